@@ -1,0 +1,53 @@
+// The letters of a page, an area, a text line or a form field. Positions are signed, like the letter ranges of the
+// nodes, and every range is half-open.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dorvu/Types.h"
+
+class LetterArray : public std::vector<_LS_LETTER> {
+ public:
+  using std::vector<_LS_LETTER>::vector;
+
+  int Count() const { return static_cast<int>(size()); }
+  bool Holds(int position) const { return position >= 0 && position < Count(); }
+
+  // The letters of [low, high) that exist.
+  std::span<const _LS_LETTER> Slice(int low, int high) const {
+    low = std::clamp(low, 0, Count());
+    return {begin() + low, begin() + std::clamp(high, low, Count())};
+  }
+  std::span<_LS_LETTER> Slice(int low, int high) {
+    low = std::clamp(low, 0, Count());
+    return {begin() + low, begin() + std::clamp(high, low, Count())};
+  }
+
+  std::u16string Text(int low, int high) const {
+    std::u16string text;
+    for (const _LS_LETTER& letter : Slice(low, high)) text.push_back(letter.charCode);
+    return text;
+  }
+  std::u16string Text() const { return Text(0, Count()); }
+
+  // `letters` may lie inside this array.
+  void Append(std::span<const _LS_LETTER> letters) {
+    const std::vector<_LS_LETTER> copy(letters.begin(), letters.end());
+    insert(end(), copy.begin(), copy.end());
+  }
+
+  // A position beyond the end appends.
+  void InsertAt(int position, _LS_LETTER letter) { insert(begin() + std::clamp(position, 0, Count()), letter); }
+
+  // A position without a letter changes nothing.
+  void RemoveAt(int position) {
+    if (Holds(position)) erase(begin() + position);
+  }
+
+  // Drops the letters and their buffer: afterwards the array counts as never filled.
+  void Free() { LetterArray().swap(*this); }
+  bool IsAllocated() const { return capacity() > 0; }
+};
