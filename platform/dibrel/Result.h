@@ -19,6 +19,10 @@ enum class RECERR : int32_t {
   WriteFailed = ResultBits(0x8004c415),
   SyntaxError = ResultBits(0x8004c416),
   UnknownSetting = ResultBits(0x8004c417),
+  ModuleMissing = ResultBits(0x8004c420),  // no such internal module, or no recogniser installed
+  BadImage = ResultBits(0x8004c421),       // not an image of a supported format and size
+  NoPixels = ResultBits(0x8004c422),
+  RecognitionFailed = ResultBits(0x8004c423),
 
   // The store and the element model (facility 0xda).
   StoreError = ResultBits(0x8004da06),  // also the code of the document formatter's fault reports

@@ -1,0 +1,61 @@
+// Gives the formatter the installed fonts, and a FontInfo for each font that it asks for.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "FontMapper/FontInfo.h"
+#include "FontMapper/LogFont.h"
+#include "zontak/Fonts.h"
+
+class FontInfoCache {
+ public:
+  explicit FontInfoCache(FontCacheMode mode = FontCacheMode::Metrics) : m_mode(mode) {}
+
+  // Never null, and valid until the cache is cleared. Requests with the same name, boldness, slant and underline share
+  // an entry.
+  FontInfo* GetFont(const LOGFONTW& request);
+  FontInfo* GetFontByIndex(int index) { return GetFont(GetLogFont(index)); }
+
+  // The first installed face of a family (ignoring case), or -1.
+  int FindFontIndex(std::u16string_view family) const;
+  int FindFontIndex(std::string_view family) const;
+  // The installed face that serves a request: of its style when there is one, else the first of its family; or -1.
+  int FindFontClass(const LOGFONTW& request) const;
+
+  // The request for an installed face; all zero when there is no such face.
+  LOGFONTW GetLogFont(int index) const;
+  LOGFONTW GetLogFontByName(std::u16string_view family) const { return GetLogFont(FindFontIndex(family)); }
+  LOGFONTW GetLogFontByName(std::string_view family) const { return GetLogFont(FindFontIndex(family)); }
+
+  int GetFontCount() const { return static_cast<int>(SystemFonts().size()); }
+  size_t GetEntryCount() const;
+  void Clear();
+
+  FontCacheMode GetMode() const { return m_mode; }
+  void SetMode(FontCacheMode mode);    // a change clears the cache
+  void InitTable(FontCacheMode mode);  // keeps the entries
+
+  // Waits until no other thread is inside the cache.
+  void WaitForOtherUsers() const;
+
+ private:
+  struct Key {
+    std::u16string faceName;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    auto operator<=>(const Key&) const = default;
+  };
+
+  std::span<const SF_FONT> SystemFonts() const;
+
+  FontCacheMode m_mode;
+  bool m_hasTable = m_mode == FontCacheMode::Metrics;
+  std::map<Key, FontInfo> m_entries;
+  mutable std::mutex m_mutex;
+};
