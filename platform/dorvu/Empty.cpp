@@ -1,1 +1,0 @@
-// Keeps the library linkable while it has no sources: delete with the first one.
