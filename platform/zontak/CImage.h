@@ -30,11 +30,15 @@ class ZONTAK_API CImage : public IMG_INFO {
   static constexpr int32_t kBlackWhite = 1;  // bits per pixel
   static constexpr int32_t kGrey = 8;
   static constexpr int32_t kColor = 24;
+  static constexpr int32_t kMaxSide = 65535;  // pixels: letters have 16-bit coordinates
+  static constexpr int32_t kDefaultDpi = 300;
+  static constexpr int32_t kMinDpi = 10;
+  static constexpr int32_t kMaxDpi = 9600;
 
   CImage() = default;
   explicit CImage(const IMG_INFO& info) : IMG_INFO(info) {}
 
-  // Gives the image white pixels (the last entry, with a palette).
+  // Gives the image white pixels.
   void AllocatePixels();
   bool HasPixels() const { return !m_pixels.empty(); }
   bool IsPalette() const { return !palette.empty(); }
@@ -46,8 +50,10 @@ class ZONTAK_API CImage : public IMG_INFO {
 
   ImageRgb Pixel(int x, int y) const;
   void SetPixel(int x, int y, ImageRgb color);  // the nearest colour that the image can hold
+  void Fill(const tagRECT& area, ImageRgb color);
 
-  // A copy of the part of `area` that lies on the image.
+  // The part of `area` that lies on the image, and a copy of its pixels.
+  tagRECT OnImage(const tagRECT& area) const;
   CImage Cropped(const tagRECT& area) const;
   // A copy of another depth, without a palette.
   CImage Converted(int32_t newBitsPerPixel) const;

@@ -46,7 +46,7 @@ ZONTAK_API RECERR kRecGetImgArea(int sid, const CPage* page, IMAGEINDEX index, c
 // A new page that holds an image of `page` in another depth. The caller frees it with kRecFreeImg.
 ZONTAK_API RECERR kRecTransformImg(int sid, const CPage* page, IMAGEINDEX index, int bitsPerPixel, CPage** result);
 
-// The skew in thousandths: how far a vertical edge moves to the right for each unit that it goes down. 0 when it cannot
-// be measured.
+// The skew in thousandths: positive when the page is turned clockwise, so that upper lines lie further right.
+// 0 when it cannot be measured.
 ZONTAK_API RECERR ImgAskSlope(const CPage* page, int32_t* slope);
 ZONTAK_API RECERR ImgAskRotation(const CPage* page, IMG_ROTATE* rotation);

@@ -87,7 +87,6 @@ class ZONTAK_API MANWIN {
  private:
   MANWIN() = default;
 
-  MANWIN* OpenCopy(const XmlText& name) const;
   void Append(const std::string& element) const;
   std::string Paint() const;
 
