@@ -247,7 +247,7 @@ constexpr uint32_t L_MU_ENDOFZONE = 0x0010;
 constexpr uint32_t L_MU_SOFTHYPHEN = 0x0040;
 constexpr uint32_t L_MU_BULLET = 0x8000;
 
-enum _LE_TABLETYPE : int32_t { L_TT_NORMAL = 0, L_TT_LAYOUT = 7 };
+enum _LE_TABLETYPE : int32_t { L_TT_NORMAL = 0, L_TT_RECOGNISED = 1, L_TT_LAYOUT = 7 };
 
 enum _LE_RENDERTABLE : int32_t { L_RT_TABS = 0, L_RT_GRID = 1 };
 

@@ -104,7 +104,9 @@ const char* L_GetSuperScriptName(_LE_SUBSUPERSCRIPT code) {
       code, {NAMED(L_SU_NOSET), NAMED(L_SU_NONE), NAMED(L_SU_SUBSCRIPT), NAMED(L_SU_SUPERSCRIPT), NAMED(L_SU_DROPCAP)});
 }
 
-const char* L_GetTableTypeName(_LE_TABLETYPE code) { return NameOf(code, {NAMED(L_TT_NORMAL), NAMED(L_TT_LAYOUT)}); }
+const char* L_GetTableTypeName(_LE_TABLETYPE code) {
+  return NameOf(code, {NAMED(L_TT_NORMAL), NAMED(L_TT_RECOGNISED), NAMED(L_TT_LAYOUT)});
+}
 
 const char* L_GetTextDirectionName(_LE_TEXTDIRECTION code) {
   return NameOf(code, {NAMED(L_TD_NOSET), NAMED(L_TD_LEFT_TO_RIGHT), NAMED(L_TD_RIGHT_TO_LEFT), NAMED(L_TD_UPSIDE_DOWN),

@@ -239,7 +239,8 @@ struct _LS_PFONT {
   uint16_t highLetterSize = 0;
   uint16_t lowLetterNumber = 0;
   uint16_t lowLetterSize = 0;
-  uint16_t extraMeasures[2] = {};
+  uint16_t ascenderSize = 0;  // how far the letters reach above and below the baseline
+  uint16_t descenderSize = 0;
   int16_t width = 0;
   uint32_t backgroundColor = L_C_White;
   uint32_t foregroundColor = L_C_Black;
