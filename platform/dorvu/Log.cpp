@@ -1,5 +1,6 @@
 #include "dorvu/Log.h"
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -8,6 +9,7 @@ namespace {
 struct Log {
   std::recursive_mutex mutex;
   L_LOGSINK sink;
+  std::atomic<bool> hasSink = false;
 };
 
 // Never destroyed: other libraries log while they are unloaded.
@@ -31,8 +33,11 @@ void Write(const _LS_LOGRECORD& record) {
 L_LOGSINK L_SetLogSink(L_LOGSINK sink) {
   Log& log = TheLog();
   const std::lock_guard lock(log.mutex);
+  log.hasSink = sink != nullptr;
   return std::exchange(log.sink, std::move(sink));
 }
+
+bool L_HasLogSink() { return TheLog().hasSink; }
 
 void L_NewLog(std::string_view module, std::string_view source, int32_t line, std::string_view text, int32_t indent) {
   Write({false, module, source, line, text, RECERR::Ok, L_NULL_ID, indent});

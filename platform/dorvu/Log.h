@@ -26,6 +26,9 @@ using L_LOGSINK = std::function<void(const _LS_LOGRECORD&)>;
 // Returns the sink that was installed before. Without one, records are discarded.
 DORVU_API L_LOGSINK L_SetLogSink(L_LOGSINK sink);
 
+// Lets a caller skip building a text that nobody would read. Takes no lock.
+DORVU_API bool L_HasLogSink();
+
 DORVU_API void L_NewLog(std::string_view module, std::string_view source, int32_t line, std::string_view text,
                         int32_t indent = L_LOG_INDENT);
 

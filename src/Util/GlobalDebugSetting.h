@@ -1,0 +1,66 @@
+// The library's own debug settings ("Formatter.debug"), through which the document formatter reports its faults.
+#pragma once
+
+#include <string_view>
+
+#include "Util/DebugGroups.h"
+#include "Util/NupaAssert.h"
+#include "dibrel/Files.h"
+#include "dibrel/Result.h"
+
+struct DFDebugSetting {
+  CBoolSetting enabled{"Formatter.debug.df", kSettingTuning};
+  CBoolSetting dump{"Formatter.debug.df.dump", kSettingTuning};
+  CBoolSetting check{"Formatter.debug.df.check", kSettingTuning};
+  CBoolSetting draw{"Formatter.debug.df.draw", kSettingTuning};
+  CBoolSetting waitAtDraw{"Formatter.debug.df.waitAtDraw", kSettingTuning};
+  UniqueFile textFile;  // "DocFormatter.txt" in the dump directory, while dumping is on
+  CategoryListSetting dumpPoints{"Formatter.debug.df.enabledDumpPoints"};
+  CategoryListSetting checkPoints{"Formatter.debug.df.enabledCheckPoints"};
+  CategoryListSetting drawPoints{"Formatter.debug.df.enabledDrawPoints"};
+};
+
+class GlobalDebugSetting final : public INupaAssert {
+ public:
+  // Turns off what hangs on a switch that is off, and readies the files and lists of what stays on.
+  void Derive();
+
+  // A line of the statistics file.
+  void WriteDebugLogLine(std::string_view category, std::u16string_view documentName, std::string_view text,
+                         const char* file, int line, const char* module) const;
+
+  // Logs the text with the name of the code, and notes it in the statistics.
+  void Fault(RECERR code, std::string_view text, std::u16string_view documentName, const char* file, int line,
+             const char* module) const;
+  [[noreturn]] void FaultAndThrow(RECERR code, std::string_view text, std::u16string_view documentName,
+                                  const char* file, int line, const char* module) const;
+
+  // For use inside a handler. The first passes the exception on only when rethrowExceptions is set.
+  void ReportException(std::string_view text, std::u16string_view documentName, const char* file, int line,
+                       const char* module) const;
+  [[noreturn]] void ReportExceptionAndRethrow(std::string_view text, std::u16string_view documentName, const char* file,
+                                              int line, const char* module) const;
+
+  void InternalAssert(std::string_view text, std::u16string_view documentName, const char* file, int line,
+                      const char* module) override;
+  void ExternalAssert(std::string_view text, std::u16string_view documentName, const char* file, int line,
+                      const char* module) override;
+
+  CBoolSetting enabled{"Formatter.debug", kSettingTuning};
+  CBoolSetting showSts{"Formatter.debug.showSts", kSettingTuning};
+  DebugDrawGroup draw{"Formatter.debug.draw"};
+  DebugDumpGroup dump{"Formatter.debug.dump"};
+  CUStringSetting memLeak{"Formatter.debug.dump.memLeak", kSettingTuning};
+  CBoolSetting assertInternal{"Formatter.debug.assert.internal", kSettingTuning};
+  CBoolSetting assertExternal{"Formatter.debug.assert.external", kSettingTuning};
+  CIntSetting numOfAssert{"Formatter.debug.assert.numOfAssert", kSettingTuning};
+  DebugStatisticsGroup statistics{"Formatter.debug.statistics"};
+  DebugCheckGroup check{"Formatter.debug.check"};
+  DFDebugSetting df;
+  bool rethrowExceptions = false;
+
+ private:
+  void DeriveDocFormatterGroup();
+  void Report(std::string_view category, std::string_view text, std::u16string_view documentName, const char* file,
+              int line, const char* module) const;
+};
