@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Util/DFTrace.h"
+
+inline constexpr DFReporter kTokenizerReport("DFormat/DFTokenizer");
