@@ -1,0 +1,47 @@
+// The grid of a logical or physical table. Places outside the grid are ignored by every operation.
+#pragma once
+
+#include <vector>
+
+#include "Nupa/base/Ref.h"
+#include "dorvu/Types.h"
+
+class CellGrid {
+ public:
+  // Indexed [row][column]; empty until first needed.
+  template <class T>
+  using Matrix = std::vector<std::vector<T>>;
+
+  bool HasSlot(int32_t column, int32_t row) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
+
+  // Enters a logical cell in all the slots of its ranges.
+  void FillCellMap(const NupaNodePtr& cell);
+  // The same for any node; null clears the slots. The ranges include both ends.
+  void FillSlots(_LS_COUNTRANGE columnRange, _LS_COUNTRANGE rowRange, const NupaNodePtr& cell);
+  NupaNodePtr CellAt(int32_t column, int32_t row) const;
+  // Moves every logical cell's box onto the grid that starts at the origin, and hands it the grid's background if it
+  // has none of its own.
+  void UpdateCellShapes(int32_t originX, int32_t originY);
+
+  void EnsureBorders();
+  // Where the grid has no lines yet they read as the default ones. Outside the grid `borders` stays as it is.
+  void GetCellBorders(_LS_BORDER& borders, int32_t column, int32_t row) const;
+  // A side of type `L_LINE_NOSET` stays as it is.
+  void SetCellBorders(int32_t column, int32_t row, const _LS_BORDER& borders);
+
+  uint32_t GetCellBackground(int32_t column, int32_t row) const;
+  void SetCellBackground(uint32_t color, int32_t column, int32_t row);
+
+  // Everything but the two counts.
+  void Clear();
+
+  int32_t rows = 0;
+  int32_t columns = 0;
+  std::vector<int32_t> rowHeights;
+  std::vector<int32_t> columnWidths;
+  Matrix<NupaNodePtr> cellMap;
+  // One row and one column more than the grid: the line along the top, and along the left, of each slot.
+  Matrix<_LS_LINEATTR> horizontalBorders;
+  Matrix<_LS_LINEATTR> verticalBorders;
+  Matrix<uint32_t> backgrounds;
+};
