@@ -21,7 +21,7 @@ DORVU_API _LS_DIRECTIONATTRIBUTE L_GetTextDirectionAttribute(_LE_TEXTDIRECTION d
 DORVU_API RECERR L_ConvertOCRZoneType2DorvuZoneType(int32_t ocrType, bool numbered, _LE_ZONETYPE* type);
 DORVU_API RECERR L_ConvertDorvuZoneType2OcrZoneType(_LE_ZONETYPE type, bool* numbered, int32_t* ocrType);
 
-// Plain 12 point text, with every field set.
+// Plain 10 point text, with every field set.
 DORVU_API RECERR L_GetDefaultCharFormat(_LS_CHARACTERFORMAT* format);
 
 // Spells a list marker and its separator, spread evenly over the marker's rectangle. The marker's own restart value,
