@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dorvu/Types.h"
@@ -78,6 +79,9 @@ struct NupaFontAttr {
   void DumpObj(IObjDump* dump) const;
 
   bool operator==(const NupaFontAttr&) const = default;
+  bool operator<(const NupaFontAttr& other) const {
+    return std::tie(family, pitch, name) < std::tie(other.family, other.pitch, other.name);
+  }
 };
 
 // Copies the text up to its first NUL.

@@ -38,6 +38,7 @@ class NupaStorage {
   FontInfoCache* m_fontCache = nullptr;  // without it, text runs measure 0
   INupaAssert* m_assert = nullptr;
   RotationMode m_rotationMode = RotationMode::MirrorAll;
+  std::set<_LS_COUNTRANGE> m_paraRanges;  // of the paragraphs loaded so far
 
  private:
   friend class StorageLink;

@@ -1,0 +1,31 @@
+// The steps that the element classes share when they load and write themselves. A node without a storage finds no other
+// node and queues nothing.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "Nupa/base/NupaNode.h"
+#include "Nupa/base/StoreCall.h"
+
+// Leaves the text as it is when the call fails; gives the call's result.
+#define NUPA_LOAD_TEXT(get, id, text) LoadStoreText(get, id, text, NUPA_CALL_SITE(#get "(" #id ", &" #text ")"))
+
+RECERR LoadStoreText(RECERR (*get)(LS_OBJID, const char16_t**), LS_OBJID id, std::u16string& text,
+                     const StoreCallSite& site);
+
+inline LS_OBJID IdOrNull(const NupaNodePtr& node) { return node ? node->m_ownID : L_NULL_ID; }
+
+// The node that is registered under the id in the storage of `asking`.
+NupaNodePtr FindStoredNode(const NupaNode& asking, LS_OBJID id);
+// Have `LoadLinks` or `SaveLinks` called once the whole tree is loaded or written.
+void LoadLinksLater(const NupaNode& node);
+void SaveLinksLater(const NupaNode& node);
+
+// Gives the node the object that an add or insert call made, and registers it. False for the null id of a failed call.
+bool AdoptStoreObject(NupaNode& node, LS_OBJID id);
+
+// Makes the parent's new last child and loads it.
+NupaNodePtr LoadChild(NupaNode& parent, const TypedObjId& child, const NupaLoadFilter& filter);
+// The filter is asked for each child.
+void LoadAcceptedChildren(NupaNode& parent, std::span<const TypedObjId> children, const NupaLoadFilter& filter);

@@ -1,0 +1,24 @@
+// Document-level objects keep the ids tied to them twice: as their users want them, and as the store holds them.
+#pragma once
+
+#include <set>
+
+#include "dorvu/Types.h"
+
+using TiedIds = std::set<LS_OBJID>;
+
+// Calls `tie` for each id that only `current` has and `untie` for each that only `stored` has, in id order. Afterwards
+// the two are equal.
+template <class Tie, class Untie>
+void SyncTiedIds(const TiedIds& current, TiedIds& stored, Tie tie, Untie untie) {
+  TiedIds all = current;
+  all.insert(stored.begin(), stored.end());
+  for (const LS_OBJID& id : all) {
+    if (!stored.contains(id)) tie(id);
+    if (!current.contains(id)) untie(id);
+  }
+  stored = current;
+}
+
+// Forgets the ids whose objects no longer exist.
+void DropDeletedIds(TiedIds& ids);
