@@ -3,6 +3,15 @@
 
 #include "dorvu/Types.h"
 
+// The bits of an area's flags.
+constexpr uint32_t L_AF_IMAGE_UNDER_TEXT = 0x01;
+constexpr uint32_t L_AF_ON_IMAGE = 0x02;
+constexpr uint32_t L_AF_FORM_CONTENT = 0x04;
+constexpr uint32_t L_AF_OUT_OF_CELL = 0x08;
+constexpr uint32_t L_AF_LINE_NUMBERS = 0x10;
+constexpr uint32_t L_AF_OVERLAPPED_IMAGE = 0x20;
+constexpr uint32_t L_AF_PICTURE_LIKE = 0x40;
+
 DORVU_API RECERR L_LAOpenLArea(LS_OBJID id);
 DORVU_API RECERR L_LACloseLArea(LS_OBJID id);
 DORVU_API RECERR L_LADeleteLArea(LS_OBJID id);

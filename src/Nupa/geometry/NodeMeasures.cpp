@@ -7,6 +7,10 @@ _LE_TEXTDIRECTION EffectiveDirection(const NupaNode& node) {
   return L_TD_NOSET;
 }
 
+bool FlowsRightToLeft(const NupaNode& node) {
+  return EffectiveDirection(node) == L_TD_VERTICAL && node.m_orientation == L_ROT_NONE;
+}
+
 uint32_t InheritedBackground(const NupaNode& node) {
   return node.m_Parent ? EffectiveBackground(*node.m_Parent) : L_C_DefBackground;
 }
@@ -22,6 +26,15 @@ bool HasOwnBackground(const NupaNode& node) {
   const uint32_t beneath = InheritedBackground(node);
   return color != (beneath == L_C_DefBackground ? L_C_White : beneath);
 }
+
+bool HasDistinctBackground(const NupaNode& node) {
+  const uint32_t color = node.GetBackgroundColor();
+  return color != L_C_DefBackground && color != InheritedBackground(node);
+}
+
+bool StandsOut(const NupaNode& node) { return node.HasDecoration() || HasOwnBackground(node); }
+
+bool IsTransparent(const NupaNode& node) { return !node.HasDecoration() && !HasDistinctBackground(node); }
 
 NupaShape ShapeFromNodeList(const NodeList& nodes) {
   NupaShape boxes;
