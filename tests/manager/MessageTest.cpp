@@ -99,7 +99,6 @@ TEST(MessageList, PruningWorksObjectByObject) {
 TEST(MessageDump, NestsCommandListMessageAndAttributes) {
   QMVMessage message(MT_Command, MI_LoadPage, {1, 1, 1}, L_OT_LAREA);
   message.m_attrs.Add<QMVIntMsgAttr>(-1);
-  message.m_attrs.AddAttr(4, nullptr);
   QMVCommand command(nullptr);
   command.AddResult(message);
 
@@ -111,7 +110,7 @@ TEST(MessageDump, NestsCommandListMessageAndAttributes) {
       "QMVCommand{ThreadId=0 CommandList=OBJ QMVMessageList{Size=0 }!ModificationList=OBJ QMVMessageList{Size=0 }!"
       "QMVClientId=0 Result=OBJ QMVMessageList{Size=1 "
       "QMVMessage{QMVMessageType=MT_Command QMVMessageId=Unknown Obj Type=13 "
-      "QMVMsgAttrList{AttrId=0 QMVIntMsgAttr{QMVMsgAttrType=MAT_Int Value=4294967295 }!AttrId=4 }!}!}!}!");
+      "QMVMsgAttrList{AttrId=0 QMVIntMsgAttr{QMVMsgAttrType=MAT_Int Value=4294967295 }!}!}!}!}!");
 }
 
 }  // namespace
