@@ -1,0 +1,209 @@
+#include "DFormat/cluster/DFStyleFinderCharFormat2.h"
+
+#include <cmath>
+
+#include "DFormat/cluster/DFStyleParams.h"
+#include "DFormat/cluster/DiffStatistics.h"
+#include "DFormat/cluster/FormatVote.h"
+
+namespace {
+
+using Run = DFStyleFinderCharFormat2;
+
+constexpr uint32_t kMaxShortRun = 4;  // characters
+constexpr int32_t kBoldItalic = L_FS_BOLD | L_FS_ITALIC;
+constexpr _LE_STRIKETHROUGH kNeutralStrikeThrough = L_ST_SINGLE;
+constexpr float kMaxColorDistance = 3 * 255;
+
+const DFStyleParams& Params() { return DFStyleParams::Current(); }
+
+// Also when only one run sets the attribute, and sets it to what it would be anyway.
+template <class Value, class Neutral>
+bool Agree(const Run& a, const Run& b, uint32_t bit, Value _LS_CHARACTERFORMAT::*field, Neutral neutral) {
+  if (a.Has(bit) && b.Has(bit)) return a.*field == b.*field;
+  return (!a.Has(bit) || a.*field == neutral) && (!b.Has(bit) || b.*field == neutral);
+}
+
+float GetFontSizeDiff(const Run& a, const Run& b) {
+  if (a.Has(L_CF_FONTSIZE) != b.Has(L_CF_FONTSIZE)) return Params().unitFontSize;
+  if (a.fontSize == b.fontSize) return 0;
+  float ratio = static_cast<float>(a.fontSize) / static_cast<float>(b.fontSize);
+  if (ratio < 1) ratio = 1 / ratio;
+  return std::min(1.0F, ratio - 1) * Params().unitFontSize;
+}
+
+float GetFontStyleDiff(const Run& a, const Run& b) {
+  const float weight = Params().maxDiffFontStyle;
+  if (Agree(a, b, L_CF_FONTSTYLE, &Run::fontStyle, L_FS_NORMAL)) return 0;
+  if (a.Has(L_CF_FONTSTYLE) != b.Has(L_CF_FONTSTYLE) || (a.fontStyle & ~kBoldItalic) != 0) return weight / 2;
+  const int32_t changed = a.fontStyle ^ b.fontStyle;
+  return changed == L_FS_BOLD || changed == L_FS_ITALIC ? weight / 2 : weight;
+}
+
+float GetCharSpacingDiff(const Run& a, const Run& b) {
+  const float unit = Params().charSpacingDistance;
+  float diff = 0;
+  if (a.Has(L_CF_CHARSPACING) && b.Has(L_CF_CHARSPACING)) {
+    diff = std::abs(static_cast<float>(a.charSpacing - b.charSpacing)) / unit;
+  } else if (a.Has(L_CF_CHARSPACING) || b.Has(L_CF_CHARSPACING)) {
+    const Run& spaced = a.Has(L_CF_CHARSPACING) ? a : b;
+    diff = std::max(unit / 2, std::abs(static_cast<float>(spaced.charSpacing)) / unit);
+  }
+  return diff > unit ? kNoMergeDistance : diff;
+}
+
+// From 0 to 1.
+float ColorDistance(uint32_t a, uint32_t b) {
+  int distance = 0;
+  for (const int shift : {0, 8, 16})
+    distance += std::abs(static_cast<uint8_t>(a >> shift) - static_cast<uint8_t>(b >> shift));
+  return static_cast<float>(distance) / kMaxColorDistance;
+}
+
+float GetForegroundColorDiff(const Run& a, const Run& b) {
+  if (Agree(a, b, L_CF_FOREGROUNDCOLOR, &Run::foregroundColor, L_C_DefForeground)) return 0;
+  // The automatic colour has the components of black.
+  return ColorDistance(a.foregroundColor, b.foregroundColor) * Params().maxDiffForegroundColor;
+}
+
+float GetBackgroundColorDiff(const Run& a, const Run& b) {
+  if (Agree(a, b, L_CF_BACKGROUNDCOLOR, &Run::backgroundColor, L_C_DefBackground)) return 0;
+  const auto shown = [](const Run& run) {
+    return run.backgroundColor == L_C_DefBackground ? L_C_White : run.backgroundColor;
+  };
+  return ColorDistance(shown(a), shown(b)) * Params().maxDiffBackgroundColor;
+}
+
+float GetUnderlineDiff(const Run& a, const Run& b) {
+  const float weight = Params().maxDiffUnderline;
+  if (Agree(a, b, L_CF_UNDERLINE, &Run::underline, L_UL_NONE)) return 0;
+  switch (a.underline) {
+    case L_UL_NONE:
+      return b.underline == L_UL_SINGLE ? weight / 2 : weight;
+    case L_UL_SINGLE:
+      return weight / 2;
+    case L_UL_DOUBLE:
+      return b.underline == L_UL_SINGLE ? weight : weight / 2;
+    default:
+      return 0;
+  }
+}
+
+float GetStrikeThroughDiff(const Run& a, const Run& b) {
+  return Agree(a, b, L_CF_STRIKETHROUGH, &Run::strikeThrough, kNeutralStrikeThrough)
+             ? 0
+             : Params().maxDiffStrikethrough / 2;
+}
+
+float GetSubSuperScriptDiff(const Run& a, const Run& b) {
+  const float weight = Params().maxDiffSubsuperscript;
+  if (Agree(a, b, L_CF_SUBSUPERSCRIPT, &Run::subSuperScript, L_SU_NONE)) return 0;
+  switch (a.subSuperScript) {
+    case L_SU_NONE:
+    case L_SU_DROPCAP:
+      return weight / 2;
+    case L_SU_SUBSCRIPT:
+      return b.subSuperScript == L_SU_SUPERSCRIPT ? weight : weight / 2;
+    case L_SU_SUPERSCRIPT:
+      return b.subSuperScript == L_SU_SUBSCRIPT ? weight : weight / 2;
+    default:
+      return 0;
+  }
+}
+
+float GetLanguageDiff(const Run& a, const Run& b) {
+  if (a.Has(L_CF_LANGUAGE) != b.Has(L_CF_LANGUAGE)) return Params().maxDiffLanguage / 2;
+  return a.Has(L_CF_LANGUAGE) && a.language != b.language ? Params().maxDiffLanguage : 0;
+}
+
+// Code 0 is unknown, and half way to any other.
+float CodeDiff(int32_t a, int32_t b, float weight) {
+  if (a == b) return 0;
+  return a != 0 && b != 0 ? weight : weight / 2;
+}
+
+float GetFontFamilyDiff(const Run& a, const Run& b) {
+  if (a.visibleLength == 1 || b.visibleLength == 1) return 0;
+  const float diff = CodeDiff(a.family, b.family, Params().maxDiffFontFamily);
+  return a.visibleLength == 2 || b.visibleLength == 2 ? diff / 2 : diff;
+}
+
+float GetFontPitchDiff(const Run& a, const Run& b) { return CodeDiff(a.pitch, b.pitch, Params().maxDiffFontPitch); }
+
+bool IsInHeaderOrFooter(const Run& run) {
+  return run.groupType == L_GT_HEADER || run.groupType == L_GT_FOOTER || run.groupType == L_GT_DOC_HEADER ||
+         run.groupType == L_GT_DOC_FOOTER;
+}
+
+float GetGroupTypeDiff(const Run& a, const Run& b) {
+  if ((a.groupType == L_GT_UNKNOWN) != (b.groupType == L_GT_UNKNOWN)) return Params().maxDiffCharStyleFinder / 2;
+  return IsInHeaderOrFooter(a) != IsInHeaderOrFooter(b) ? Params().maxDiffCharStyleFinder : 0;
+}
+
+AttributeDiff<Run> g_attributes[] = {
+    {"GetFontSizeDiff", GetFontSizeDiff},
+    {"GetFontStyleDiff", GetFontStyleDiff},
+    {"GetCharSpacingDiff", GetCharSpacingDiff},
+    {"GetForegroundColorDiff", GetForegroundColorDiff},
+    {"GetBackgroundColorDiff", GetBackgroundColorDiff},
+    {"GetUnderlineDiff", GetUnderlineDiff},
+    {"GetStrikeThroughDiff", GetStrikeThroughDiff},
+    {"GetSubSuperScriptDiff", GetSubSuperScriptDiff},
+    {"GetLanguageDiff", GetLanguageDiff},
+    {"GetFontFamilyDiff", GetFontFamilyDiff},
+    {"GetFontPitchDiff", GetFontPitchDiff},
+    {"GetGroupTypeDiff", GetGroupTypeDiff},
+};
+
+bool IsShort(const Run& run) { return run.visibleLength >= 1 && run.visibleLength <= kMaxShortRun; }
+
+float Reliability(const Run& run) {
+  if (run.visibleLength == 1) return 0.25F;
+  return run.visibleLength == 2 ? 0.5F : 1.0F;
+}
+
+}  // namespace
+
+float GetCharAttributeDiff(const Run& a, const Run& b) {
+  kClusterTrace.Piece(kTraceDistances, " ");
+  return a.Has(b.set) ? SumDiffs(g_attributes, a, b) : kNoMergeDistance;
+}
+
+float DFStyleFinderCharFormat2::GetDiff(const Run& other) const {
+  TracePairHeading("CS[", paraId, runLength, other.paraId, other.runLength);
+  float diff = GetCharAttributeDiff(*this, other);
+  if (diff == kNoMergeDistance) {
+    kClusterTrace.Line(kTraceDistances, "INF)");
+    return diff;
+  }
+  if (IsShort(*this) && IsShort(other)) diff *= Reliability(*this) * Reliability(other);
+  kClusterTrace.Line(kTraceDistances, "R%.2f)", diff);
+  return diff;
+}
+
+void DFStyleFinderCharFormat2::MakeRepresentative(const CCluster<Run>& cluster, Run& representative) {
+  CharFormatVote format(L_CF_ALL & ~L_CF_TEXTDIRECTION, Params().metricFontSize, Params().metricCharspacing);
+  WeightedVote<_LE_GROUPTYPE> groupType;
+  WeightedVote<uint32_t> visibleLength;
+  for (const Run* member : cluster) {
+    format.Add(*member, *member, member->runLength);
+    groupType.Add(member->groupType, member->runLength);
+    visibleLength.Add(member->visibleLength, member->runLength);
+  }
+
+  if (cluster.size() == 1) representative.paraId = cluster.front()->paraId;
+  format.ApplyTo(representative);
+  if (representative.Has(L_CF_FONTSIZE)) representative.meanFontSize = format.MeanFontSize();
+  if (!representative.Has(L_CF_SCALE)) representative.scale = Params().defaultCharFormat.scale;
+  static_cast<NupaFontAttr&>(representative) = format.Font();
+  representative.runLength = format.TotalWeight();
+  representative.groupType = groupType.Winner().value_or(kAnyGroupType);
+  representative.visibleLength = visibleLength.Winner().value_or(0);
+}
+
+double DFCharFindClusterer2::CalcMaxDist(std::optional<float> largestDiff) const {
+  const float maxdist =
+      ShareOfLargestDiff(largestDiff, Params().multiplierCharStyleFinder, Params().maxDiffCharStyleFinder);
+  kClusterTrace.Line(kTraceThresholds, "charfind maxdist = %.2f", maxdist);
+  return maxdist;
+}

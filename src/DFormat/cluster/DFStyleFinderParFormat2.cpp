@@ -1,0 +1,212 @@
+#include "DFormat/cluster/DFStyleFinderParFormat2.h"
+
+#include <cmath>
+
+#include "DFormat/cluster/AlignmentTable.h"
+#include "DFormat/cluster/DFStyleParams.h"
+#include "DFormat/cluster/DiffStatistics.h"
+#include "DFormat/cluster/FormatVote.h"
+
+namespace {
+
+using Para = DFStyleFinderParFormat2;
+
+constexpr int32_t kFontSizeUnitsPerTwip = 5;
+// The line spacing of a paragraph with fewer characters says nothing, or little.
+constexpr uint32_t kMinSpacedWeight = 5;
+constexpr uint32_t kReliablySpacedWeight = 100;
+constexpr float kDiffPerDroppedCharacter = 3;
+
+constexpr AlignmentTable kAlignments{{
+    {0, 0.25, 0.25, 0.25, 0.25, 0.25},  // not set
+    {0.25, 0, 1, 1, 0.125, 1},          // left
+    {1, 1, 0, 1, 1, 1},                 // centred
+    {0.5, 1, 1, 0, 1, 1},               // right
+    {0.25, 0.5, 1, 1, 0, 1},            // justified
+    {1, 1, 1, 1, 1, 1},
+}};
+
+const DFStyleParams& Params() { return DFStyleParams::Current(); }
+
+float Capped(float diff, float cap) { return diff > cap ? kNoMergeDistance : diff; }
+float Gap(int32_t a, int32_t b) { return std::abs(static_cast<float>(a - b)); }
+
+// Which of two paragraphs set an attribute.
+struct Setters {
+  Setters(const Para& a, const Para& b, uint32_t bit)
+      : both(a.Has(bit) && b.Has(bit)),
+        only(a.Has(bit) == b.Has(bit) ? nullptr
+             : a.Has(bit)             ? &a
+                                      : &b) {}
+
+  bool None() const { return !both && only == nullptr; }
+
+  bool both;
+  const Para* only;
+};
+
+float GetAlignmentDiff(const Para& a, const Para& b) {
+  const Setters setters(a, b, L_PF_ALIGNMENT);
+  if (Params().maxDiffAlignment <= 0 || setters.None()) return 0;
+  if (setters.only != nullptr && (setters.only == &a ? b : a).alignment == L_ALIGN_NOSET) return 0;
+  return Params().maxDiffAlignment * kAlignments.Diff(a.alignment, b.alignment);
+}
+
+float GetFirstLineIndentDiff(const Para& a, const Para& b) {
+  const float cap = Params().maxDiffFirstLineIndent;
+  const Setters setters(a, b, L_PF_FIRSTLINEINDENT);
+  if (cap <= 0 || setters.None()) return 0;
+  if (setters.both) return Capped(Gap(a.firstLineIndent, b.firstLineIndent) / Params().indentDistance, cap);
+  return Capped(std::max(cap / 2, Gap(setters.only->firstLineIndent, 0) / Params().indentDistance), cap);
+}
+
+float GetLeftIndentDiff(const Para& a, const Para& b) {
+  const float cap = Params().maxDiffLeftIndent;
+  if (cap <= 0 || !Setters(a, b, L_PF_LEFTINDENT).both) return 0;
+  return Capped(Gap(a.leftIndent, b.leftIndent) / Params().indentDistance, cap);
+}
+
+float GetRightIndentDiff(const Para& a, const Para& b) {
+  const float cap = Params().maxDiffRightIndent;
+  const Setters setters(a, b, L_PF_RIGHTINDENT);
+  if (cap <= 0 || setters.None()) return 0;
+  if (setters.both) return Capped(Gap(a.rightIndent, b.rightIndent) / Params().indentDistance, cap);
+  return Capped(static_cast<float>(setters.only->rightIndent) / (2 * Params().indentDistance), cap);
+}
+
+// Both spaces are measured in the first paragraph's font size.
+float SpaceDiff(const Para& a, const Para& b, uint32_t bit, int32_t _LS_PARAGRAPHFORMAT::*space, float cap) {
+  if (cap <= 0 || ((a.ignoreMask | b.ignoreMask) & bit) != 0 || !Setters(a, b, bit).both) return 0;
+  const auto measure = [&](const Para& para) {
+    const auto relative = static_cast<float>(double{kFontSizeUnitsPerTwip} * (para.*space) / a.fontSize);
+    return std::sqrt(relative / Params().spaceDistance);
+  };
+  return Capped(std::abs(measure(a) - measure(b)), cap);
+}
+
+float GetSpaceBeforeDiff(const Para& a, const Para& b) {
+  return SpaceDiff(a, b, L_PF_SPACEBEFORE, &Para::spaceBefore, Params().maxDiffSpaceBefore);
+}
+
+float GetSpaceAfterDiff(const Para& a, const Para& b) {
+  return SpaceDiff(a, b, L_PF_SPACEAFTER, &Para::spaceAfter, Params().maxDiffSpaceAfter);
+}
+
+int32_t EffectiveLineSpacing(const Para& para) {
+  const int32_t height = para.fontSize / kFontSizeUnitsPerTwip;
+  switch (para.lineSpacing.type) {
+    case L_LST_DOUBLE:
+      return 2 * height;
+    case L_LST_ONEANDHALF:
+      return static_cast<int32_t>(height * 1.5);
+    case L_LST_ATLEAST:
+      return std::max(height, para.lineSpacing.exact);
+    case L_LST_EXACTLY:
+      return para.lineSpacing.exact;
+    default:
+      return height;
+  }
+}
+
+float GetLineSpacingDiff(const Para& a, const Para& b) {
+  const float cap = Params().maxDiffLineSpacing;
+  const Setters setters(a, b, L_PF_LINESPACING);
+  const uint32_t weight = std::min(a.weight, b.weight);
+  if (cap <= 0 || setters.None() || weight < kMinSpacedWeight) return 0;
+  const float diff =
+      setters.both ? Capped(Gap(EffectiveLineSpacing(a), EffectiveLineSpacing(b)) / Params().lineSpaceDistance, cap)
+                   : cap / 2;
+  return weight >= kReliablySpacedWeight ? diff : diff / 2;
+}
+
+float GetPaginationDiff(const Para& a, const Para& b) {
+  const float cap = Params().maxDiffPagination;
+  const Setters setters(a, b, L_PF_PAGINATION);
+  if (!setters.both) return setters.None() ? 0 : cap / 2;
+  const int differing =
+      (a.pagination != b.pagination) + (a.keepWithNext != b.keepWithNext) + (a.keepTogether != b.keepTogether);
+  return Capped(static_cast<float>(differing) * (cap / 2), cap);
+}
+
+// Drop capitals are compared where the pagination is set, whatever their own bit says.
+float GetDropCapDiff(const Para& a, const Para& b) {
+  const float cap = Params().maxDiffDropCap;
+  const Setters setters(a, b, L_PF_PAGINATION);
+  if (setters.only != nullptr) {
+    return setters.only->bullets.type == L_BULT_NONE || setters.only->dropCap.type == L_DROP_NONE ? 0 : cap / 2;
+  }
+  if (setters.None() || (a.dropCap.type == L_DROP_NONE && b.dropCap.type == L_DROP_NONE)) return 0;
+  float diff = a.dropCap.type == b.dropCap.type ? 0 : cap / 2;
+  diff += Gap(a.dropCap.sizeInLine, b.dropCap.sizeInLine);
+  diff += Gap(a.dropCap.distance, b.dropCap.distance) / Params().indentDistance;
+  diff += kDiffPerDroppedCharacter * Gap(a.dropCap.charNumber, b.dropCap.charNumber);
+  return Capped(diff, cap);
+}
+
+AttributeDiff<Para> g_attributes[] = {
+    {"GetAlignmentDiff", GetAlignmentDiff},     {"GetFirstLineIndentDiff", GetFirstLineIndentDiff},
+    {"GetLeftIndentDiff", GetLeftIndentDiff},   {"GetRightIndentDiff", GetRightIndentDiff},
+    {"GetSpaceBeforeDiff", GetSpaceBeforeDiff}, {"GetSpaceAfterDiff", GetSpaceAfterDiff},
+    {"GetLineSpacingDiff", GetLineSpacingDiff}, {"GetPaginationDiff", GetPaginationDiff},
+    {"GetDropCapDiff", GetDropCapDiff},
+};
+
+LS_OBJID TracedId(const Para& para) { return para.charFormat != nullptr ? para.charFormat->paraId : para.pageId; }
+
+ParaQuanta QuantaOf(const Para& para) {
+  ParaQuanta quanta = ParaQuanta::FromDefaults();
+  quanta.indent = Params().metricIndent;
+  quanta.space = std::trunc(static_cast<float>(para.fontSize) * Params().metricSpace / double{kFontSizeUnitsPerTwip});
+  quanta.dropCap = Params().metricDropCap;
+  return quanta;
+}
+
+}  // namespace
+
+float DFStyleFinderParFormat2::GetAttributeDiff(const Para& other) const {
+  kClusterTrace.Piece(kTraceDistances, " ");
+  return SumDiffs(g_attributes, *this, other);
+}
+
+float DFStyleFinderParFormat2::GetDiff(const Para& other) const {
+  if ((charFormat == nullptr) != (other.charFormat == nullptr)) {
+    kClusterTrace.Piece(kTraceThresholds, "consCS: dfptr NULL %p %p\n", static_cast<const void*>(charFormat),
+                        static_cast<const void*>(other.charFormat));
+    return kNoMergeDistance;
+  }
+  TracePairHeading("PS[", TracedId(*this), weight, TracedId(other), other.weight);
+  const float diff = GetAttributeDiff(other);
+  kClusterTrace.Piece(kTraceDistances, diff == kNoMergeDistance ? "INF)" : "R%.2f)", diff);
+  if (charFormat == nullptr) {
+    kClusterTrace.Line(kTraceDistances, "charFormatPtr = NULL");
+    return diff;
+  }
+  const float charDiff = GetCharAttributeDiff(*charFormat, *other.charFormat);
+  kClusterTrace.Line(kTraceDistances, "");
+  return diff + charDiff;
+}
+
+void DFStyleFinderParFormat2::MakeRepresentative(const CCluster<Para>& cluster, Para& representative) {
+  ParaFormatVote format;
+  WeightedVote<_LE_GROUPTYPE> groupType;
+  LinkVote<DFStyleFinderCharFormat2> charFormat;
+  for (const Para* member : cluster) {
+    format.Add(*member, member->weight, QuantaOf(*member));
+    groupType.Add(member->groupType, member->weight);
+    if (member->charFormat != nullptr) charFormat.Add(member->charFormat, member->weight);
+  }
+
+  static_cast<NupaParaFormat&>(representative) = format.Result();
+  representative.weight = format.TotalWeight();
+  representative.groupType = groupType.Winner().value_or(representative.groupType);
+  representative.charFormat = charFormat.Winner();
+  representative.fontSize =
+      representative.charFormat != nullptr ? representative.charFormat->fontSize : Params().defaultCharFormat.fontSize;
+}
+
+double DFParaFindClusterer2::CalcMaxDist(std::optional<float> largestDiff) const {
+  const float maxdist =
+      ShareOfLargestDiff(largestDiff, Params().multiplierParaStyleFinder, Params().maxDiffParaStyleFinder);
+  kClusterTrace.Line(kTraceThresholds, "parafind maxdist = %.2f", maxdist);
+  return maxdist;
+}

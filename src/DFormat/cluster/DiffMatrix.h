@@ -1,0 +1,43 @@
+// The distances between all pairs of clusters, with the closest pair always at hand.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+// At this distance two clusters never merge.
+inline constexpr float kNoMergeDistance = 987654336.0F;
+
+struct DiffPair {
+  float diff = 0;
+  int32_t first = 0;  // the lower cluster number
+  int32_t second = 0;
+
+  bool operator<(const DiffPair& other) const { return diff < other.diff; }
+};
+
+class DiffMatrix {
+ public:
+  explicit DiffMatrix(int32_t count);
+
+  // Among equal distances the one that has stood longest is the closest. A NaN counts as `kNoMergeDistance`.
+  void SetDiff(int32_t a, int32_t b, float diff);
+  void RemovePair(int32_t a, int32_t b);
+
+  std::optional<DiffPair> ClosestPair() const;
+  std::optional<float> LargestDiff() const;
+
+  // One character for each pair: tenths as digits, greater distances as letters.
+  void DumpDiffs(const char* title, const DiffPair& lastMerge, const std::function<bool(int32_t)>& hasMembers) const;
+
+ private:
+  using Pairs = std::multiset<DiffPair>;
+
+  char CellMark(int32_t row, int32_t column) const;
+
+  int32_t m_count;
+  Pairs m_pairs;
+  std::vector<std::optional<Pairs::iterator>> m_cells;  // the triangle above the diagonal
+};

@@ -1,0 +1,48 @@
+// A distance is a sum of attribute differences. Each of them is traced and counted, to help with tuning.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+// The totals of one attribute's differences since the process began. Make one static object for each attribute.
+class DiffStatistics {
+ public:
+  DiffStatistics(const char* name);
+  DiffStatistics(const DiffStatistics&) = delete;
+  DiffStatistics& operator=(const DiffStatistics&) = delete;
+
+  void RecordDiff(float diff);
+  void Dump() const;
+
+ private:
+  const char* m_name;
+  std::atomic<uint32_t> m_count = 0;
+  std::atomic<uint32_t> m_infCount = 0;
+  std::atomic<float> m_diffSum = 0;
+};
+
+// A table of all attributes, to the trace.
+void DumpDiffStatistics(const char* label);
+
+template <class Element>
+struct AttributeDiff {
+  DiffStatistics statistics;
+  float (*measure)(const Element& a, const Element& b);
+};
+
+// Adds one attribute's difference. False when the sum has reached `kNoMergeDistance`, which a NaN does as well.
+bool AddDiff(float& sum, DiffStatistics& statistics, float diff);
+
+// Stops at the first attribute that rules a merge out.
+template <class Attributes, class Element>
+float SumDiffs(Attributes& attributes, const Element& a, const Element& b) {
+  float sum = 0;
+  for (AttributeDiff<Element>& attribute : attributes) {
+    if (!AddDiff(sum, attribute.statistics, attribute.measure(a, b))) break;
+  }
+  return sum;
+}
+
+// The threshold of the style clusterers: a share of the largest distance, but at most `limit`.
+float ShareOfLargestDiff(std::optional<float> largestDiff, float share, float limit);
