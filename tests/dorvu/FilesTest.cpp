@@ -1,0 +1,163 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "StoredPage.h"
+
+namespace stored {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StoreFiles : testing::Test {
+  StoreFiles() { fs::create_directory(folder); }
+  ~StoreFiles() override { fs::remove_all(folder); }
+
+  std::string Bytes() const {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void SetBytes(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
+
+  void WriteSample() const {
+    Page sample(path);
+    const LS_OBJID paragraph = sample.AddParagraph(u"Hi");
+    EXPECT_OK(L_LPSetCharFormat(paragraph, {0, 1}, kBold));
+    EXPECT_OK(L_LGAddLParaId(sample.AddGroup(), paragraph));
+    L_LTMergeLCells(sample.AddTable(1, 2), {0, 0}, {0, 1});
+  }
+
+  const fs::path folder = fs::path(testing::TempDir()) / ("store-files-" + std::to_string(getpid()));
+  const fs::path file = folder / u"könyv.store";
+  const std::u16string name = file.u16string();
+  const char16_t* const path = name.c_str();
+};
+
+TEST_F(StoreFiles, AStorageComesBackWithItsIdsLinksAndFormats) {
+  Page old(path);
+  const LS_OBJID paragraph = old.AddParagraph(u"Bold text");
+  const LS_OBJID group = old.AddGroup();
+  const LS_OBJID font = L_LPGAddLFont(old.logical);
+  const LS_OBJID table = old.AddTable(2, 2);
+  const LS_OBJID cell = L_LTMergeLCells(table, {0, 1}, {1, 1});
+  const LS_OBJID front = L_DDInsertPage(old.document, L_NULL_ID, u"front");
+  const LS_OBJID deleted = L_LAAddLPara(old.area);
+  EXPECT_OK(L_LPDeleteLPara(deleted));
+  EXPECT_OK(L_LPSetCharFormat(paragraph, {0, 4}, kBold));
+  EXPECT_OK(L_LFSetFontName(font, u"Gothic"));
+  EXPECT_OK(L_LGAddLParaId(group, paragraph));
+  EXPECT_OK(L_LCRSetObjectId(L_LPAddLCrossRef(paragraph), paragraph));
+  EXPECT_OK(L_LASetAnchor(old.area, {L_FLOW_AROUND, paragraph}));
+  EXPECT_OK(L_CloseDorvuStorage(old.storage));
+  EXPECT_FALSE(L_IsValidObj(paragraph));
+
+  _LS_STREAMINFO info;
+  EXPECT_EQ(L_GetStreamType(path, &info), L_STREAM_STORAGE);
+  EXPECT_EQ(info.format, L_FILE_FORMAT);
+  const LS_OBJID storage = L_OpenDorvuStorage(path, L_OM_OLD_ERROR);
+  ASSERT_TRUE(storage);
+  const auto now = [&](LS_OBJID id) { return LS_OBJID{storage.sectionId, id.pageId, id.localId}; };
+  EXPECT_THAT(PagesOf(Read(L_SGetLogicalDocument, storage)), ElementsAre(now(front), now(old.page)));
+  EXPECT_EQ(RunsOf(now(paragraph)), u"Bold| text|");
+  EXPECT_EQ(std::u16string(Read(L_LFGetFontName, now(font))), u"Gothic");
+  EXPECT_EQ(Read(L_LAGetAnchor, now(old.area)).id, now(paragraph));
+  EXPECT_EQ(Read(L_LPGetCrossRefCounter, now(paragraph)), 1);
+  EXPECT_EQ(Read(L_LCGetRowRange, now(cell)), (Range{0, 1}));
+  EXPECT_THAT(InArea(now(old.area)), ElementsAre(now(paragraph), now(table)));
+  EXPECT_GT(L_LAAddLPara(now(old.area)), now(deleted));
+
+  EXPECT_THAT(InGroup(now(group)), ElementsAre(now(paragraph)));
+  EXPECT_OK(L_LPDeleteLPara(now(paragraph)));
+  EXPECT_THAT(InGroup(now(group)), IsEmpty());
+  EXPECT_OK(L_CloseDorvuStorage(storage));
+}
+
+TEST_F(StoreFiles, OpenModesDecideWhatIsWritten) {
+  LS_OBJID page = L_NewDorvuPage(path, L_OM_OLD_ERROR);
+  EXPECT_EQ(Read(L_LOGetParentId, page), L_NULL_ID);
+  EXPECT_OK(L_PGSetPageState(page, 1));
+  EXPECT_OK(L_CloseDorvuPage(page));
+  EXPECT_EQ(L_NewDorvuPage(path, L_OM_OLD_ERROR), L_NULL_ID);
+  EXPECT_EQ(L_OpenDorvuStorage(path, L_OM_READ_ONLY), L_NULL_ID);
+
+  for (const auto& [mode, state] : {std::pair{L_OM_READ_ONLY, 1u}, {L_OM_READ_WRITE, 1u}, {L_OM_READ_ONLY, 2u}}) {
+    page = L_OpenDorvuPage(path, mode);
+    EXPECT_EQ(Read(L_PGGetPageState, page), state);
+    EXPECT_OK(L_PGSetPageState(page, state + 1));
+    EXPECT_OK(L_CloseDorvuPage(page));
+  }
+  EXPECT_EQ(L_NewDorvuPage((folder / "missing" / "page").u16string().c_str()), L_NULL_ID);
+}
+
+TEST_F(StoreFiles, AFullDiskLeavesTheOldFileAndTheOpenStorage) {
+  WriteSample();
+  const std::string old = Bytes();
+  const LS_OBJID storage = L_OpenDorvuStorage(path, L_OM_READ_WRITE);
+  L_SAddNewVirtualPage(storage, u"more");
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tiny{100, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  const RECERR result = L_CloseDorvuStorage(storage);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(result, RECERR::WriteFailed);
+  EXPECT_EQ(Bytes(), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+  EXPECT_OK(L_CloseDorvuStorage(storage));
+  EXPECT_GT(Bytes().size(), old.size());
+}
+
+TEST_F(StoreFiles, TruncatedCorruptedAndForeignFilesAreRefused) {
+  WriteSample();
+  const std::string whole = Bytes();
+  std::vector<std::string> damaged{"<html>This is something else altogether.</html>", whole + "x"};
+  for (size_t i = 0; i < whole.size(); i += 7) {
+    damaged.push_back(whole.substr(0, i));
+    damaged.emplace_back(whole)[i] ^= 0x40;
+  }
+  for (const std::string& bytes : damaged) {
+    SetBytes(bytes);
+    ASSERT_EQ(L_OpenDorvuStorage(path, L_OM_READ_ONLY), L_NULL_ID);
+    EXPECT_EQ(L_GetLastError(), RECERR::SyntaxError);
+  }
+}
+
+// Damage that the checksum vouches for reaches the reader, which refuses it or gives a tree that is safe to use.
+TEST_F(StoreFiles, ForgedFilesDoNoHarm) {
+  constexpr size_t kHeadSize = 32;
+  WriteSample();
+  const std::string whole = Bytes();
+  int accepted = 0;
+  for (size_t i = kHeadSize; i < whole.size(); ++i) {
+    std::string forged = whole;
+    forged[i] = forged[i] == 0 ? '\xff' : static_cast<char>(forged[i] + 1);
+    uint64_t checksum = 0xcbf29ce484222325;
+    for (const unsigned char byte : forged.substr(kHeadSize)) checksum = (checksum ^ byte) * 0x100000001b3;
+    for (size_t k = 0; k < sizeof checksum; ++k)
+      forged[kHeadSize - sizeof checksum + k] = static_cast<char>(checksum >> 8 * k);
+    SetBytes(forged);
+
+    const LS_OBJID storage = L_OpenDorvuStorage(path, L_OM_READ_ONLY);
+    if (!storage) continue;
+    ++accepted;
+    for (uint32_t local = 1; local < 12; ++local) {
+      const LS_OBJID id{storage.sectionId, 1, local};
+      bool isRun = false;
+      L_LPNextTextRun(id, nullptr, &isRun);
+      L_LPInsertText(id, u"x", -1);
+      L_LPDeleteText(id, {0, 2});
+      L_LTMergeLCells(id, {0, 0}, {0, 1});
+    }
+    EXPECT_OK(L_CloseDorvuStorage(storage));
+  }
+  EXPECT_GT(accepted, 0);
+}
+
+}  // namespace
+}  // namespace stored

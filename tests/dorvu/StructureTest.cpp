@@ -1,0 +1,227 @@
+#include <thread>
+
+#include "StoredPage.h"
+
+namespace stored {
+namespace {
+
+using Structure = PageTest;
+
+TEST_F(Structure, IdsNameTheStorageAndPageAndAreNeverReused) {
+  EXPECT_EQ(storage, (LS_OBJID{storage.sectionId, 0, 1}));
+  EXPECT_EQ(page, (LS_OBJID{storage.sectionId, 1, 1}));
+  const LS_OBJID first = L_LAAddLPara(area);
+  EXPECT_EQ(first.pageId, page.pageId);
+  EXPECT_OK(L_LPDeleteLPara(first));
+  EXPECT_GT(L_LAAddLPara(area), first);
+
+  const LS_OBJID second = L_DDAddPage(document, nullptr);
+  EXPECT_OK(L_DDDeletePage(document, second));
+  EXPECT_GT(L_DDAddPage(document, nullptr), second);
+}
+
+TEST_F(Structure, CallsOnDeadOrForeignIdsFailHarmlessly) {
+  const LS_OBJID paragraph = L_LAAddLPara(area);
+  EXPECT_OK(L_LADeleteLArea(area));
+  for (const LS_OBJID id : {L_NULL_ID, area, logical}) {
+    uint32_t flags = 7;
+    for (const RECERR result :
+         {L_LAOpenLArea(id), L_LAGetFlags(id, &flags), L_LASetFlags(id, 1), L_LADeleteLArea(id)}) {
+      EXPECT_TRUE(Failed(result));
+      EXPECT_FALSE(IsFormatterError(result));
+    }
+    EXPECT_EQ(flags, 7u);
+    EXPECT_EQ(L_LAAddLPara(id), L_NULL_ID);
+    EXPECT_EQ(L_GetLastError(), RECERR::InvalidObject);
+  }
+  EXPECT_EQ(L_GetObjType(paragraph), L_OT_NONE);
+  EXPECT_OK(L_LACloseLArea(area));
+
+  LS_OBJID next = page;
+  EXPECT_OK(L_LANextLParlikeId(area, &next, nullptr));
+  EXPECT_EQ(next, L_NULL_ID);
+  next = page;
+  EXPECT_TRUE(Failed(L_LANextLParlikeId(logical, &next, nullptr)));
+  EXPECT_EQ(next, L_NULL_ID);
+}
+
+TEST_F(Structure, OpensAreCountedButGateNothing) {
+  EXPECT_OK(L_LAOpenLArea(area));
+  EXPECT_EQ(L_GetOpenCount(area), 2);
+  for (int i = 0; i < 3; ++i) EXPECT_OK(L_LACloseLArea(area));
+  EXPECT_EQ(L_GetOpenCount(area), 0);
+  EXPECT_OK(L_LASetFlags(area, 5));
+  EXPECT_EQ(Read(L_LAGetFlags, area), 5u);
+}
+
+TEST_F(Structure, AGroupOwnsItsSubgroupsAndOnlyRefersToContent) {
+  const LS_OBJID group = AddGroup();
+  const LS_OBJID paragraph = L_LAAddLPara(area);
+  const LS_OBJID picture = L_LAAddLPic(area);
+  EXPECT_OK(L_LGAddLParaId(group, paragraph));
+  const LS_OBJID subgroup = L_LGAddLGroup(group);
+  EXPECT_OK(L_LGInsertLPictureId(group, L_NULL_ID, picture));
+  EXPECT_OK(L_LGAddLParaId(group, paragraph));
+  EXPECT_THAT(InGroup(group), ElementsAre(picture, paragraph, subgroup));
+  EXPECT_EQ(Read(L_LOGetParentId, paragraph), area);
+  EXPECT_EQ(Read(L_LOGetParentId, storage), L_NULL_ID);
+
+  EXPECT_OK(L_LPIDeleteLPicture(picture));
+  EXPECT_THAT(InGroup(group), ElementsAre(paragraph, subgroup));
+  EXPECT_OK(L_LGDeleteLGroup(group));
+  EXPECT_FALSE(L_IsValidObj(subgroup));
+  EXPECT_THAT(InArea(area), ElementsAre(paragraph));
+}
+
+TEST_F(Structure, DeletingCascadesButLeavesLettersAndEmptiedContainers) {
+  const LS_OBJID paragraph = AddParagraph(u"text");
+  const LS_OBJID line = L_LPAddLTextLine(paragraph);
+  const LS_OBJID group = AddGroup();
+  EXPECT_OK(L_LGAddLParaId(group, paragraph));
+  EXPECT_OK(L_LADeleteLArea(area));
+  EXPECT_FALSE(L_IsValidObj(line));
+  EXPECT_THAT(InGroup(group), IsEmpty());
+  EXPECT_EQ(Read(L_PPGGetNumberOfLetters, physical), 4);
+}
+
+TEST_F(Structure, ANewLayerReplacesTheOldAndItsLinksInTheDocument) {
+  const LS_OBJID article = L_LPGAddLArticle(logical);
+  EXPECT_OK(L_DDInsertLArticle(document, L_NULL_ID, article));
+  EXPECT_EQ(Read(L_LOGetParentId, article), logical);
+
+  const LS_OBJID replacement = L_PGAddLogicalPage(page);
+  EXPECT_EQ(Read(L_PGGetLogicalPage, page), replacement);
+  EXPECT_FALSE(L_IsValidObj(area));
+  EXPECT_THAT(Members(document, L_DDInitLArticleIterator, L_DDNextLArticleId), IsEmpty());
+}
+
+TEST_F(Structure, AMoveKeepsIdsChildrenAndLinks) {
+  const LS_OBJID first = L_LAAddLPara(area);
+  const LS_OBJID second = L_LAAddLPara(area);
+  const LS_OBJID line = L_LPAddLTextLine(first);
+  const LS_OBJID group = AddGroup();
+  EXPECT_OK(L_LGAddLParaId(group, first));
+
+  EXPECT_OK(L_LPSave(first));
+  EXPECT_THAT(InArea(area), ElementsAre(first, second));
+  EXPECT_OK(L_LAInsertThisLPara(area, second));
+  EXPECT_THAT(InArea(area), ElementsAre(second, first));
+
+  const LS_OBJID other = L_LPGAddLArea(logical);
+  EXPECT_OK(L_LPSave(first));
+  EXPECT_OK(L_LAInsertThisLPara(other, L_NULL_ID));
+  EXPECT_THAT(InArea(area), ElementsAre(second));
+  EXPECT_EQ(Read(L_LOGetParentId, first), other);
+  EXPECT_EQ(Read(L_LOGetParentId, line), first);
+  EXPECT_THAT(InGroup(group), ElementsAre(first));
+}
+
+TEST_F(Structure, ARefusedMoveLeavesTheObjectWhereItWas) {
+  const LS_OBJID group = AddGroup();
+  const LS_OBJID subgroup = L_LGAddLGroup(group);
+  EXPECT_OK(L_LGSave(group));
+  EXPECT_TRUE(Failed(L_LGInsertThisLGroup(subgroup, L_NULL_ID)));
+  EXPECT_THAT(InGroup(group), ElementsAre(subgroup));
+
+  const LS_OBJID paragraph = L_LAAddLPara(area);
+  const LS_OBJID other = L_LPGAddLArea(logical);
+  const LS_OBJID onAnotherPage = L_LPGAddLArea(L_PGAddLogicalPage(L_DDAddPage(document, nullptr)));
+  EXPECT_OK(L_LPSave(paragraph));
+  EXPECT_TRUE(Failed(L_LAInsertThisLPara(other, group)));
+  EXPECT_TRUE(Failed(L_LAInsertThisLPara(onAnotherPage, L_NULL_ID)));
+  std::thread([&] { EXPECT_TRUE(Failed(L_LAInsertThisLPara(other, L_NULL_ID))); }).join();
+  EXPECT_THAT(InArea(area), ElementsAre(paragraph));
+}
+
+TEST_F(Structure, AnExtraFramePutFirstStaysExtra) {
+  const LS_OBJID first = L_LPGAddExtraLFramed(logical);
+  const LS_OBJID second = L_LPGAddExtraLFramed(logical);
+  EXPECT_OK(L_LFRSave(second));
+  EXPECT_OK(L_LPGInsertThisLFramed(logical, L_NULL_ID));
+  EXPECT_THAT(Members(logical, L_LPGInitExtraLFramedIterator, L_LPGNextExtraLFramedId), ElementsAre(second, first));
+}
+
+TEST_F(Structure, CursorsSurviveOtherWalksAndDeletions) {
+  const Ids all{L_LAAddLPara(area), L_LAAddLPara(area), L_LAAddLPara(area), L_LAAddLPara(area)};
+  EXPECT_THAT(Members(area, L_LAInitLParlikeIterator, L_LANextLParlikeId, true),
+              ElementsAre(all[3], all[2], all[1], all[0]));
+
+  const L_ITERATOR cursor = Read(L_LACreateLParlikeIterator, area);
+  const auto step = [&](LS_OBJID* id) { return L_LANextLParlikeId(area, id, nullptr, cursor); };
+  EXPECT_OK(L_LAInitLParlikeIterator(area, cursor));
+  LS_OBJID given;
+  EXPECT_OK(step(&given));
+  EXPECT_OK(L_LPDeleteLPara(given));
+  EXPECT_OK(L_LPDeleteLPara(all[1]));
+  EXPECT_THAT(InArea(area), ElementsAre(all[2], all[3]));
+  EXPECT_THAT(Rest(step), ElementsAre(all[2], all[3]));
+
+  EXPECT_OK(L_LADeleteLParlikeIterator(area, cursor));
+  EXPECT_TRUE(Failed(step(&given)));
+}
+
+TEST_F(Structure, PagesAreReorderedUnderTheirIdsAndTheVirtualPageStaysOut) {
+  const LS_OBJID last = L_DDAddPage(document, u"last");
+  const LS_OBJID front = L_DDInsertPage(document, L_NULL_ID, u"front");
+  const LS_OBJID hidden = L_SAddNewVirtualPage(storage, u"virtual");
+  EXPECT_OK(L_DDChangePageOrder(document, front, last));
+  EXPECT_THAT(PagesOf(document), ElementsAre(last, page, front));
+  EXPECT_OK(L_DDMovePageAfter(document, last, page));
+  EXPECT_THAT(PagesOf(document), ElementsAre(page, last, front));
+  EXPECT_TRUE(Failed(L_DDDeletePage(document, hidden)));
+  EXPECT_EQ(L_SAddNewLogicalDocument(storage), L_NULL_ID);
+
+  const auto pages = Read(L_DDGetIDoc, document)->PageList();
+  EXPECT_EQ(pages->Count(), 3);
+  EXPECT_EQ(pages->PageAt(3), nullptr);
+  EXPECT_OK(pages->PageAt(1)->SetState(L_PS_FORMATTED));
+  EXPECT_EQ(Read(L_PGGetPageState, last), L_PS_FORMATTED);
+}
+
+TEST_F(Structure, TheCrossRefCounterFollowsItsReferences) {
+  const LS_OBJID source = L_LAAddLPara(area);
+  const LS_OBJID target = L_LAAddLPara(area);
+  const Ids references{L_LPAddLCrossRef(source), L_LPAddLCrossRef(source)};
+  for (const LS_OBJID reference : references) EXPECT_OK(L_LCRSetObjectId(reference, target));
+  EXPECT_EQ(Read(L_LPGetCrossRefCounter, target), 2);
+  EXPECT_OK(L_LCRSetObjectId(references[0], source));
+  EXPECT_EQ(Read(L_LPGetCrossRefCounter, target), 1);
+  EXPECT_OK(L_LPDeleteLPara(source));
+  EXPECT_EQ(Read(L_LPGetCrossRefCounter, target), 0);
+}
+
+TEST_F(Structure, AKernelPageIsLoadedOnceAndOnlyIfThereIsALoader) {
+  const LS_OBJID image = L_PPGAddPImage(physical);
+  EXPECT_OK(L_PISetFileImage(image, u"scan.png", 2));
+  CPage* kernelPage = nullptr;
+  const L_IMAGELOADER old = L_SetImageLoader(nullptr);
+  EXPECT_EQ(L_PIGetHImg(image, &kernelPage), RECERR::NoImage);
+
+  int loads = 0;
+  L_SetImageLoader([&](const char16_t*, int32_t) {
+    ++loads;
+    return std::shared_ptr<CPage>(std::shared_ptr<void>(), reinterpret_cast<CPage*>(&loads));
+  });
+  EXPECT_EQ(Read(L_PIGetHImg, image), Read(L_PIGetOCRHImg, image));
+  EXPECT_EQ(loads, 1);
+  L_SetImageLoader(old);
+}
+
+TEST_F(Structure, ThreadsShareOneArea) {
+  constexpr int kThreads = 4;
+  constexpr int kEach = 500;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&] {
+      for (int k = 0; k < kEach; ++k) {
+        EXPECT_OK(L_LPSave(L_LAAddLPara(area)));
+        EXPECT_OK(L_LAInsertThisLPara(area, L_NULL_ID));
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(InArea(area).size(), size_t{kThreads * kEach});
+}
+
+}  // namespace
+}  // namespace stored
