@@ -1,7 +1,7 @@
 #include "input/CPage2Nupa.h"
 
 #include "Nupa/base/NodeTree.h"
-#include "Nupa/diag/NodeXmlDump.h"
+#include "Nupa/diag/NodeDump.h"
 #include "Nupa/physical/NupaPImage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"

@@ -32,6 +32,16 @@ class CellGrid {
   uint32_t GetCellBackground(int32_t column, int32_t row) const;
   void SetCellBackground(uint32_t color, int32_t column, int32_t row);
 
+  // Clears the grid when the counts change.
+  void Resize(int32_t rowCount, int32_t columnCount) {
+    if (rowCount != rows || columnCount != columns) Clear();
+    rows = rowCount;
+    columns = columnCount;
+  }
+  // Moves the sizes, the map, the lines and the backgrounds with a quarter turn or a mirror, and ignores other turns.
+  // The cells' own ranges are the caller's to turn.
+  void TurnSlots(_LE_ROTATION turn);
+
   // Everything but the two counts.
   void Clear();
 

@@ -25,6 +25,12 @@ void SaveLinksLater(const NupaNode& node);
 // Gives the node the object that an add or insert call made, and registers it. False for the null id of a failed call.
 bool AdoptStoreObject(NupaNode& node, LS_OBJID id);
 
+// Throws `RECERR::InvalidObject` unless the parent is of the one type that can hold the node being stored.
+inline LS_OBJID RequiredParentId(const NupaNodePtr& parent, NodeType type) {
+  if (!parent.Is(type)) throw RECERR::InvalidObject;
+  return parent->m_ownID;
+}
+
 // Makes the parent's new last child and loads it.
 NupaNodePtr LoadChild(NupaNode& parent, const TypedObjId& child, const NupaLoadFilter& filter);
 // The filter is asked for each child.

@@ -2,6 +2,7 @@
 
 #include "Nupa/diag/NodeDraw.h"
 #include "Nupa/diag/NodeDump.h"
+#include "Nupa/diag/Quietly.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Util/DumpPath.h"
 #include "Util/GlobalFormatterSettingImpl.h"
@@ -11,15 +12,6 @@ namespace {
 constexpr char kReportSource[] = "Util/Setting";
 constexpr float kMessageSize = 120;
 constexpr int32_t kMessageRise = 150;  // twips above the node
-
-// Diagnostics never disturb a run.
-template <class Action>
-void Quietly(Action action) {
-  try {
-    action();
-  } catch (...) {
-  }
-}
 
 std::string ListedText(std::string_view point, const NupaCheckError& finding) {
   return StrFormat(" - %s - %s", point, finding.message);

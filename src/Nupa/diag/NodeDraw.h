@@ -51,10 +51,15 @@ class NupaWinMan {
   MANWIN* GetWindow(NodeType type) const;
   void SetWindow(NodeType type, MANWIN* window) { m_windows.at(static_cast<size_t>(type)) = window; }
   MW_COLOR GetPenColour(NodeType type) const;
+  // Gives the kinds that are worth a window of their own a clone of `base`, and all the others `base` itself.
+  void CloneWindows(MANWIN* base);
 
  private:
   std::array<MANWIN*, kNodeTypeCount> m_windows{};
 };
+
+// Draws the subtree into the window and its clones.
+void DrawNodeInWindow(const NupaNode& node, MANWIN* window);
 
 // What page windows must fit into, in pixels.
 struct DebugScreen {

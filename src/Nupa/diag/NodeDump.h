@@ -7,6 +7,8 @@
 
 #include "Nupa/base/Ref.h"
 #include "Nupa/diag/NodeSettings.h"
+#include "Nupa/diag/Quietly.h"
+#include "dibrel/Strings.h"
 #include "dorvu/Types.h"
 
 class DorvuInfoXMLWriter;
@@ -17,7 +19,13 @@ void DumpNodeTreeXmlDefault(const NupaNode& node, std::u16string_view path);
 void DumpNodeXmlRecursive(const NupaNode& node, DorvuInfoXMLWriter& writer, int depth, const NodeDumpSetting& setting);
 
 void DumpTreeToFile(const NupaNode& node, std::string_view path);
+inline void DumpNodeToFile(const NupaNode& node, std::u16string_view path) { DumpTreeToFile(node, Utf8Str(path)); }
 void DumpTreeListToFile(const NodeList& nodes, std::string_view path);
+// In key order.
+template <class Map>
+void DumpNodeMap(const Map& nodes, std::FILE* file) {
+  for (const auto& [key, node] : nodes) Quietly([&, &tree = node] { tree->DumpTree(file, 0, 0); });
+}
 // One line for each letter, with the words that they form.
 void DumpLetterArray(std::span<const _LS_LETTER> letters, std::FILE* file);
 // A node's heading and `DumpFields` between their banners, for the classes that have a `DumpTree` of their own.
@@ -31,4 +39,5 @@ const char* DumpNameOf(_LE_BULLETTYPE type);
 const char* DumpNameOf(_LE_BULLETSPACE space);
 const char* DumpNameOf(_LE_PAGINATION pagination);
 const char* DumpNameOf(_LE_DROPCAPTYPE type);
+const char* DumpNameOf(_LE_SUBSUPERSCRIPT script);
 const char* DumpNameOfColor(uint32_t color);

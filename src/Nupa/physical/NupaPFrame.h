@@ -15,7 +15,7 @@ class NupaPFrame : public NupaNode {
   // The parent is the physical page or a frame.
   void WriteTree(LS_OBJID parentId, NodeType parentType) override;
   void WriteAttributes() override;
-  void ChangeOrientation(_LE_ROTATION direction, _LS_SIZE pageSize) override;
+  void ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) override;
   bool HasDecoration() const override;
   _LS_BORDER GetBorders() const override { return m_border; }
   uint32_t GetBackgroundColor() const override { return m_backgroundColor; }

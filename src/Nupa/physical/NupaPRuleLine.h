@@ -28,7 +28,7 @@ class NupaPRuleLine : public NupaNode {
   void Load(const NupaLoadFilter& filter) override;
   void WriteTree(LS_OBJID parentId, NodeType parentType) override;
   void WriteAttributes() override;
-  void ChangeOrientation(_LE_ROTATION direction, _LS_SIZE pageSize) override;
+  void ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) override;
   void DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const override;
 
   _LS_LINEATTR m_LineAttr{L_LINE_NONE, 0, L_C_Black};

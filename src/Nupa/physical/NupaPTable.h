@@ -35,14 +35,14 @@ class NupaPTable : public NupaNode {
   // The cells are clipped to the new edge, never widened.
   void ExtendLeft(int32_t delta) override;
   void ExtendRight(int32_t delta) override;
-  void ChangeOrientation(_LE_ROTATION direction, _LS_SIZE pageSize) override;
+  void ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) override;
   void DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const override;
 
   CellGrid m_grid;
   _LE_TABLETYPE m_type = L_TT_NORMAL;
 
  private:
-  void LoadGrid();
+  void LoadGridSizes();
 
   std::vector<LS_OBJID> m_cellIds;  // found by the last `LoadAttributes`, row by row
 };

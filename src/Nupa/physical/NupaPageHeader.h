@@ -40,7 +40,7 @@ class NupaPageHeader : public NupaNode {
   void SetStatistic(L_STATISTICS_TYPE key, uint32_t value) { m_pageStatistics[key] = value; }
 
   // Turns the whole page; the mode holds for this turn only.
-  void ChangeOrientationWithMode(_LE_ROTATION direction, _LS_SIZE pageSize, RotationMode mode);
+  void ChangeOrientationWithMode(_LE_ROTATION turn, _LS_SIZE pageSize, RotationMode mode);
 
   // A window that shows the page, fitted into `box` (pixels) when that has a size; null when it cannot be opened.
   MANWIN* OpenDebugWindow(const std::string& title, tagPOINT position = {}, tagSIZE box = {},
@@ -83,6 +83,5 @@ class NupaPageHeader : public NupaNode {
 
  private:
   void LoadAttributes();
-  void LoadAndResolve(const NupaLoadFilter& filter);
   void CheckZoneOrder(NodeCheckSetting& setting, CheckList& findings);
 };

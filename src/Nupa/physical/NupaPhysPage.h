@@ -49,7 +49,7 @@ class NupaPhysPage : public NupaNode {
   // Gives the fonts, and so the letters, the local ids of the new store objects.
   void WriteTree(LS_OBJID parentId, NodeType parentType) override;
   void WriteAttributes() override;
-  void ChangeOrientation(_LE_ROTATION direction, _LS_SIZE pageSize) override;
+  void ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) override;
   void DumpFields(std::FILE* file) const override;
   void DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const override;
   void Draw(MANWIN* window, int depth, int index, const NodeDrawSetting& setting) const override;
@@ -67,10 +67,10 @@ class NupaPhysPage : public NupaNode {
   bool m_hasImage = false;  // the recognised page came with an image that the runtime can describe
 
  private:
-  struct StoredChildren;
+  struct StoredKind;
 
-  std::vector<StoredChildren> LoadOwnData();
-  void LoadChildren(const StoredChildren& children, const NupaLoadFilter& filter);
+  std::vector<StoredKind> LoadOwnData();
+  void LoadChildren(const StoredKind& kind, const NupaLoadFilter& filter);
   void WriteFontsAndLetters();
   void WriteChildrenOfType(NodeType type);
   void DropOwnLinks();
