@@ -14,6 +14,7 @@ struct LETTER {
   enum FontFlag : uint16_t {
     kUpright = 0x0001,
     kItalic = 0x0002,
+    kNormalWeight = 0x0004,
     kBold = 0x0008,
     kSansSerif = 0x0010,
     kSerif = 0x0020,

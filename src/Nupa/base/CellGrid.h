@@ -45,6 +45,23 @@ class CellGrid {
   // Everything but the two counts.
   void Clear();
 
+  // --- Editing the grid of a logical table; the bodies are in Nupa/table. ---
+
+  // Clears the grid when that changes its counts. Afterwards every row and column has a size, at first 0.
+  void SetCounts(int32_t rowCount, int32_t columnCount);
+  // Where the lines between the rows, or the columns, lie: from the origin to the far edge.
+  std::vector<int32_t> RowLines(int32_t originY) const;
+  std::vector<int32_t> ColumnLines(int32_t originX) const;
+  // Writes the lines around and within a block of slots, all but those of type `L_LINE_NOSET`.
+  void SetRangeBorders(_LS_COUNTRANGE columnRange, _LS_COUNTRANGE rowRange, const _LS_TABLELINES& lines);
+  // Takes a cell out of the map, and erases the lines within it. The cell keeps its ranges.
+  void UnmapCell(const NupaLCell& cell);
+  // These merge a column or row, but not the first, into the one before it. Cells that come to share a slot become one.
+  void RemoveColumn(int32_t column);
+  void RemoveRow(int32_t row);
+  // Follows a quarter turn or a mirroring, with the cells' ranges. Other turns change nothing.
+  void ChangeOrientation(_LE_ROTATION turn);
+
   int32_t rows = 0;
   int32_t columns = 0;
   std::vector<int32_t> rowHeights;

@@ -145,6 +145,16 @@ bool NupaShape::IntersectWith(const NupaShape& other) {
   return true;
 }
 
+bool NupaShape::ClipToRect(const tagRECT& clip) {
+  CRectSet inside;
+  for (const tagRECT& rect : rects) {
+    if (Overlaps(rect, clip)) inside.AddRect(Intersection(rect, clip), RectInsertion::Plain);
+  }
+  if (inside.Rects().empty()) return false;
+  *this = inside.ToShape();
+  return true;
+}
+
 void NupaShape::ClipTo(const NupaShape& other) {
   NupaShape outside = *this;
   outside.SubtractAllRects(other, Subtraction::Free);

@@ -56,6 +56,8 @@ class NupaShape {
   bool IntersectWith(const NupaShape& other);
   // Keeps exactly the part that the other shape covers.
   void ClipTo(const NupaShape& other);
+  // Keeps the part within the rectangle. When there is none, nothing changes and the result is false.
+  bool ClipToRect(const tagRECT& clip);
   // True when every subtraction left a chain. A strict one is all or nothing.
   bool SubtractAllRects(const NupaShape& other, Subtraction mode = Subtraction::Strict);
   // One shape for each vertical chain. `rebuild` first merges the rectangles that meet sideways.

@@ -1,0 +1,3 @@
+#include "zontak/Settings.h"
+
+CBoolSetting sts_formEnableReadableLFRFieldNames("Kernel.Form.EnableReadableLFRFieldNames", kSettingHidden, false);
