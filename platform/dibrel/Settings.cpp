@@ -4,6 +4,7 @@
 #include <charconv>
 #include <list>
 #include <mutex>
+#include <utility>
 
 #include "dibrel/SettingsTable.h"
 #include "dibrel/Strings.h"

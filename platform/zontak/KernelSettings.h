@@ -10,6 +10,7 @@ enum class ProcessingMode {
 };
 
 extern ZONTAK_API CEnumSetting sts_ProcessingMode;
+// Field names in form files keep their spaces, which otherwise become underscores.
 extern ZONTAK_API CBoolSetting sts_formEnableReadableLFRFieldNames;
 
 inline bool IsWordProcessorMode() {

@@ -7,7 +7,7 @@
 #include "input/forms/CWZFormPage.h"
 #include "input/forms/FormRichText.h"
 #include "input/forms/FormValidation.h"
-#include "zontak/Settings.h"
+#include "zontak/KernelSettings.h"
 
 namespace {
 
