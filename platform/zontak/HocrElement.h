@@ -1,0 +1,60 @@
+// An element of an hOCR document, with the properties in its title. Private to the library.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dibrel/Geometry.h"
+#include "zontak/PageContent.h"
+
+namespace hocr {
+
+// A fault at a byte of the document.
+struct Fault {
+  ptrdiff_t offset = 0;
+  std::string message;
+};
+
+// Whatever reads a property throws a Fault when it is malformed.
+class Element {
+ public:
+  explicit Element(pugi::xml_node node) : m_node(node) {}
+
+  std::vector<Element> Children() const;
+  bool IsText() const { return m_node.type() == pugi::node_pcdata || m_node.type() == pugi::node_cdata; }
+  std::string_view Text() const { return m_node.value(); }
+
+  bool IsTag(std::initializer_list<std::string_view> names) const;
+  bool HasClass(std::initializer_list<std::string_view> names) const;
+  bool HasDescendantOfClass(std::initializer_list<std::string_view> names) const;
+  std::string_view Attribute(const char* name) const { return m_node.attribute(name).value(); }
+
+  // Without its quotes; none when the title lacks it.
+  std::optional<std::string_view> Property(std::string_view name) const;
+  // Empty when the title lacks it.
+  std::vector<double> Numbers(std::string_view name, double min, double max) const;
+  std::optional<double> Number(std::string_view name, double min, double max) const;
+  std::vector<tagRECT> Boxes(std::string_view name) const;
+  std::optional<tagRECT> Box() const;
+  // A box that must be there and must reach into the page.
+  tagRECT BoxOn(const tagRECT& page) const;
+
+  [[noreturn]] void Fail(std::string message) const { throw Fault{m_node.offset_debug(), std::move(message)}; }
+
+ private:
+  pugi::xml_node m_node;
+};
+
+struct TableCell {
+  Element element;
+  size_t index = 0;  // in the table's cells
+};
+
+// The grid of a <table>, still without text; `cells` receives the elements that hold it.
+ocr::Table ReadTableGrid(const Element& table, const tagRECT& page, bool rightToLeft, std::vector<TableCell>& cells);
+
+}  // namespace hocr

@@ -1,0 +1,76 @@
+#include "zontak/Typesetting.h"
+
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <array>
+
+#include "zontak/Characters.h"
+
+namespace ocr {
+
+namespace {
+
+// In ems.
+constexpr font::GlyphExtents kSquareGlyph = {{0.06, 0.82, 0.94, -0.08}, 1};
+constexpr font::GlyphExtents kTypicalGlyph = {{0.04, 0.66, 0.48, 0}, 0.52};
+constexpr double kBlankHeight = 0.45;
+constexpr double kSuperscriptRise = 0.33;
+constexpr double kSubscriptRise = -0.14;
+
+font::GlyphBoundingBox Placed(const font::GlyphBoundingBox& box, double scale, double x, double y) {
+  return {x + box.left * scale, y + box.top * scale, x + box.right * scale, y + box.bottom * scale};
+}
+
+font::GlyphExtents ExtentsInEms(const font::TrueTypeFont* face, char16_t code) {
+  const uint32_t glyph = face != nullptr ? face->getGlyphIndexByUnicode(code) : 0;
+  if (glyph == 0) return ChrUIsRotatable(code) ? kTypicalGlyph : kSquareGlyph;
+  const double scale = 1.0 / face->getFontUnit();
+  const auto [box, advance] = face->getGlyphExtents(glyph);
+  if (box.right <= box.left) return {{0, kBlankHeight, advance * scale, 0}, advance * scale};
+  return {Placed(box, scale, 0, 0), advance * scale};
+}
+
+double Rise(uint16_t flags) {
+  if ((flags & LETTER::kSuperscript) != 0) return kSuperscriptRise;
+  return (flags & LETTER::kSubscript) != 0 ? kSubscriptRise : 0;
+}
+
+}  // namespace
+
+TypesetWord Typeset(const Word& word, std::string_view family) {
+  TypesetWord result;
+  const font::TrueTypeFont* face = nullptr;
+  for (size_t i = 0; i < word.text.size(); ++i) {
+    const char16_t code = word.text[i];
+    const uint16_t flags = word.FlagsAt(i);
+    if (i == 0 || flags != word.FlagsAt(i - 1)) {
+      face = font::FindFont(family, (flags & LETTER::kBold) != 0, (flags & LETTER::kItalic) != 0);
+    }
+    if (i > 0 && (U16_IS_TRAIL(code) || ChrUIsCombining(code))) {
+      result.glyphs.push_back(result.glyphs.back());
+      continue;
+    }
+    const font::GlyphExtents glyph = ExtentsInEms(face, code);
+    const double scale = (flags & kScriptFlags) != 0 ? kScriptScale : 1;
+    result.glyphs.push_back(Placed(glyph.box, scale, result.advance, Rise(flags)));
+    result.advance += glyph.advance * scale;
+  }
+
+  if (IsRightToLeft(word.text)) {
+    for (auto& box : result.glyphs) box = {result.advance - box.right, box.top, result.advance - box.left, box.bottom};
+  }
+  if (!result.glyphs.empty()) result.ink = result.glyphs.front();
+  for (const auto& box : result.glyphs) {
+    result.ink = {std::min(result.ink.left, box.left), std::max(result.ink.top, box.top),
+                  std::max(result.ink.right, box.right), std::min(result.ink.bottom, box.bottom)};
+  }
+  return result;
+}
+
+bool IsRightToLeft(std::u16string_view text) {
+  const auto letter = std::ranges::find_if(text, ChrUIsAlpha);
+  return letter != text.end() && ChrUIsRightToLeft(*letter);
+}
+
+}  // namespace ocr
