@@ -86,6 +86,16 @@ class NupaNodeShapeObject {
     Positions verticallyOverlapping;
   };
 
+  // Without a neighbour the entry is `end()`.
+  struct Nearest {
+    static constexpr int32_t kNoGap = kMaxCoordinate;
+
+    Position entry;
+    int32_t gap = kNoGap;
+
+    explicit operator bool() const { return gap != kNoGap; }
+  };
+
   static constexpr tagRECT kUnbounded{0, 0, 2147482648, 2147482648};
 
   explicit NupaNodeShapeObject(const tagRECT& referenceBox = kUnbounded) : m_referenceBox(referenceBox) {}
@@ -109,6 +119,10 @@ class NupaNodeShapeObject {
   void AddNodes(const NodeList& nodes, Tag tag = Tag::Second);
   // Removes the node's first entry and rebuilds.
   bool RemoveNode(NupaNodePtr node);
+  // The same for the entry's node; false for `end()`.
+  bool RemoveNodeOfEntry(Position entry);
+  // Rebuilds, and is true, when there were any.
+  bool RemoveEntriesWithTag(Tag tag);
   // Copies every node's layout shape into its entry again and rebuilds.
   void RefreshShapes();
 
@@ -135,6 +149,18 @@ class NupaNodeShapeObject {
   Positions CollectEntries();
   NodeList GetNodes();
 
+  // The entry whose node, as it is now, lies nearest on those sides without overlapping the shape; `end()` for none.
+  // `ShapeSides::All` also looks diagonally. Needs no build.
+  Position FindNearest(const NupaShape& shape, ShapeSides sides);
+  // From the entries of the entry's node to the present boxes of their neighbours' nodes. An overlap is a negative gap,
+  // which wins, except below, where it does not count. They build what is out of date.
+  Nearest FindNearestAbove(Position entry, Tag tag = Tag::Any);
+  Nearest FindNearestBelow(Position entry, Tag tag = Tag::Any);
+  Nearest FindNearestLeft(Position entry, Tag tag = Tag::Any);
+  Nearest FindNearestRight(Position entry, Tag tag = Tag::Any);
+
+  // Sets every node's `m_extShape` to its own shape grown by `GapsAround`.
+  void GrowShapesToNeighbours();
   SideEdgeLengths MeasureSideEdges(int32_t maxGap, ShapeSides sides) const;
   // Widens the steps of the node's own shape towards the neighbouring steps, as far as there is room. With
   // `kMaxCoordinate` as the shift, each step reaches for the shape's box instead.
@@ -144,8 +170,12 @@ class NupaNodeShapeObject {
   std::list<Entry> m_entries;
 
  private:
-  NeighbourGaps CalcNeighbourGaps(size_t recordIndex) const;
+  enum class Built { Nothing, Records, NeighbourLists };
 
+  NeighbourGaps CalcNeighbourGaps(size_t recordIndex) const;
+  Nearest FindNearestNeighbour(Position entry, Tag tag, ShapeSides side);
+
+  Built m_built = Built::Nothing;
   tagRECT m_referenceBox;
   tagRECT m_unionBox = kEmptyUnion;
   std::vector<Record> m_records;

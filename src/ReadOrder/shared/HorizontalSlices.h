@@ -1,0 +1,22 @@
+// Finds the horizontal bands that objects form, and cuts a multi-column into two bands.
+#pragma once
+
+#include <vector>
+
+#include "Nupa/base/NupaNode.h"
+
+class CROD;
+
+// What takes no part in forming bands. Rule lines and page-high pictures never do.
+struct SliceFilter {
+  bool skipIrregularPictures = true;
+  bool skipEmptyFrames = true;
+  float aspectLimit = 6.0f;  // pictures this thin, and frames this narrow
+};
+
+// Sorts the objects by their tops and gives the bands from top to bottom: none for no objects, and a single zeroed one
+// when all are filtered out.
+std::vector<NupaShape> FindSliceCandidates(const CROD& rod, NodeList& objects, const SliceFilter& filter = {});
+
+// What lies below y goes into a new multi-column, and what straddles it into the frame. Does nothing outside a frame.
+void SplitMultiColumnAtY(NupaLMultiColumn& multiColumn, int32_t y);

@@ -1,0 +1,25 @@
+// Replaces several areas by one, with one new zone. The usual way:
+//
+//   if (!CanMergeAreas(rod, areas)) return;
+//   const NodeList newLines = MergeTextLines(rod, lines);
+//   if (const Ref<NupaLArea> merged = MergeAreas(rod, areas, lines)) {
+//     column.AddArea(merged);
+//     AppendChildNode(*rod.m_physPage, merged->m_pZone);
+//   } else {
+//     ReleaseLines(newLines);
+//   }
+#pragma once
+
+#include "Nupa/base/Ref.h"
+
+class CROD;
+
+// The areas have zones, run the same way, and no foreign zone lies in their joint outline.
+bool CanMergeAreas(const CROD& rod, const NodeList& areas);
+
+// Null, with nothing changed, when they cannot be merged. The new area's children are a deep copy of each old area and
+// then the content; the old areas and their zones leave the page. The caller places the new area and its zone.
+Ref<NupaLArea> MergeAreas(const CROD& rod, const NodeList& areas, const NodeList& content);
+
+// The nodes share one direction, and are turned so that their lines run from left to right.
+bool RunLeftToRightTogether(const NodeList& nodes);

@@ -1,0 +1,7 @@
+// The joint outline of a group of nodes.
+#pragma once
+
+#include "Nupa/base/NupaNode.h"
+
+// All their rectangles in list order, neither merged nor normalised.
+NupaShape UnionShapeOfNodes(const NodeList& nodes, ShapeKind kind = ShapeKind::Main);
