@@ -14,6 +14,8 @@ constexpr char16_t kReplacement = u'\uFFFD';
 constexpr char16_t kZeroWidthSpace = u'\u200B';
 constexpr char16_t kFirstAccented = u'\u00C0';
 constexpr char16_t kFirstUpright = u'\u1100';  // Hangul Jamo
+constexpr char16_t kFirstLamAlef = u'\uFEF5';
+constexpr char16_t kLastLamAlef = u'\uFEFC';
 constexpr char16_t kAsciiEnd = 0x80;
 
 // Symbol fonts put their glyphs into this part of the private use area.
@@ -127,12 +129,17 @@ void ChrConvBuffer2ArabicPresentation(std::span<char16_t> text) {
   const auto length = static_cast<int32_t>(text.size());
   std::u16string shaped(text.size(), u' ');
   UErrorCode status = U_ZERO_ERROR;
-  u_shapeArabic(text.data(), length, shaped.data(), length,
-                U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR | U_SHAPE_TEXT_DIRECTION_LOGICAL, &status);
+  const int32_t shapedLength =
+      u_shapeArabic(text.data(), length, shaped.data(), length, U_SHAPE_LETTERS_SHAPE, &status);
   if (U_FAILURE(status)) return;
-  std::ranges::transform(text, shaped, text.begin(), [](char16_t plain, char16_t form) {
-    return form == u' ' && plain != u' ' ? kZeroWidthSpace : form;
-  });
+  shaped.resize(shapedLength);
+  size_t place = 0;
+  for (const char16_t form : shaped) {
+    if (place >= text.size()) break;
+    const bool joinsTwo = form >= kFirstLamAlef && form <= kLastLamAlef && form != text[place];
+    text[place++] = form;
+    if (joinsTwo && place < text.size()) text[place++] = kZeroWidthSpace;
+  }
 }
 
 const char* ChrRecommendBulletFont(char16_t bullet) {

@@ -27,6 +27,13 @@ bool Continues(const tagRECT& upper, const tagRECT& lower) {
   return upper.bottom == lower.top && upper.left == lower.left && upper.right == lower.right;
 }
 
+tagRECT BoundsOf(const std::vector<tagRECT>& rects) {
+  if (rects.empty()) return {};
+  QPRZ_Rect bounds;
+  for (const tagRECT& rect : rects) bounds.Add(rect);
+  return bounds;
+}
+
 }  // namespace
 
 void QPRZ_Rect::Add(const tagRECT& other) {
@@ -42,13 +49,6 @@ void QPRZ_Shape::SetShape(const tagRECT& rect) { SetShape(TRectBaseShape{rect, {
 void QPRZ_Shape::SetShape(const TRectBaseShape& shape) {
   m_rects = shape.rects.empty() ? std::vector{shape.boundingRect} : std::vector(shape.rects.begin(), shape.rects.end());
   Normalise();
-}
-
-tagRECT QPRZ_Shape::GetBoundRectangle() const {
-  if (IsShapeEmpty()) return {};
-  QPRZ_Rect bounds;
-  for (const tagRECT& rect : m_rects) bounds.Add(rect);
-  return bounds;
 }
 
 bool QPRZ_Shape::IsIntersect(const tagRECT& rect) const {
@@ -70,6 +70,7 @@ void QPRZ_Shape::Union(const QPRZ_Shape& other) {
 
 void QPRZ_Shape::Offset(int dx, int dy) {
   for (tagRECT& rect : m_rects) rect = {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+  m_bounds = BoundsOf(m_rects);
 }
 
 void QPRZ_Shape::RemoveAbove(int y) {
@@ -82,13 +83,13 @@ void QPRZ_Shape::RemoveBelow(int y) {
   Normalise();
 }
 
-void QPRZ_Shape::IncLeftSide(int amount) { MoveSide(&tagRECT::left, &tagRECT::right, -1, amount); }
+void QPRZ_Shape::IncLeftSide(int amount) { MoveSide(&tagRECT::left, -amount); }
 
-void QPRZ_Shape::IncTopSide(int amount) { MoveSide(&tagRECT::top, &tagRECT::bottom, -1, amount); }
+void QPRZ_Shape::IncTopSide(int amount) { MoveSide(&tagRECT::top, -amount); }
 
-void QPRZ_Shape::IncRightSide(int amount) { MoveSide(&tagRECT::right, &tagRECT::left, 1, amount); }
+void QPRZ_Shape::IncRightSide(int amount) { MoveSide(&tagRECT::right, amount); }
 
-void QPRZ_Shape::IncBottomSide(int amount) { MoveSide(&tagRECT::bottom, &tagRECT::top, 1, amount); }
+void QPRZ_Shape::IncBottomSide(int amount) { MoveSide(&tagRECT::bottom, amount); }
 
 void QPRZ_Shape::IncLeftSideTo(int x) {
   for (size_t i = 0; i < m_rects.size(); ++i) {
@@ -106,22 +107,23 @@ void QPRZ_Shape::IncRightSideTo(int x) {
   Normalise();
 }
 
-// `outwards` is the sign of the direction in which the side faces.
-void QPRZ_Shape::MoveSide(Edge side, Edge opposite, int outwards, int amount) {
-  const tagRECT bounds = GetBoundRectangle();
-  const int target = bounds.*side + outwards * amount;
-  const auto isAtOrBeyondTarget = [&](int position) { return (position - target) * outwards >= 0; };
-  const bool reachesTarget = std::ranges::any_of(m_rects, [&](const tagRECT& rect) {
-    return isAtOrBeyondTarget(rect.*side) && !isAtOrBeyondTarget(rect.*opposite);
-  });
-  if (amount < 0 && !reachesTarget) {
-    // The side lands in a gap or beyond the whole shape: its rectangles go there as a thin strip.
-    for (tagRECT& rect : m_rects) {
-      if (isAtOrBeyondTarget(rect.*opposite)) rect.*opposite = target - outwards;
-    }
-  }
+void QPRZ_Shape::MoveSide(Edge side, int distance) {
+  if (IsShapeEmpty()) return;
+  m_bounds.*side += distance;
+  // A side that has passed its opposite waits for that one to follow.
+  if (!HasArea(m_bounds)) return;
+
   for (tagRECT& rect : m_rects) {
-    if (rect.*side == bounds.*side || isAtOrBeyondTarget(rect.*side)) rect.*side = target;
+    rect = {std::max(rect.left, m_bounds.left), std::max(rect.top, m_bounds.top), std::min(rect.right, m_bounds.right),
+            std::min(rect.bottom, m_bounds.bottom)};
+  }
+  std::erase_if(m_rects, std::not_fn(HasArea));
+  if (m_rects.empty()) m_rects = {m_bounds};
+  const tagRECT reached = BoundsOf(m_rects);
+  for (tagRECT& rect : m_rects) {
+    for (const Edge edge : {&tagRECT::left, &tagRECT::top, &tagRECT::right, &tagRECT::bottom}) {
+      if (rect.*edge == reached.*edge) rect.*edge = m_bounds.*edge;
+    }
   }
   Normalise();
 }
@@ -129,6 +131,7 @@ void QPRZ_Shape::MoveSide(Edge side, Edge opposite, int outwards, int amount) {
 void QPRZ_Shape::Normalise() {
   std::vector<tagRECT> pieces = std::exchange(m_rects, {});
   std::erase_if(pieces, std::not_fn(HasArea));
+  m_bounds = BoundsOf(pieces);
   std::ranges::stable_sort(pieces, {}, &tagRECT::left);
   std::set<int> heights;
   for (const tagRECT& piece : pieces) heights.insert({piece.top, piece.bottom});

@@ -29,13 +29,13 @@ class ZONTAK_API QPRZ_Shape {
   QPRZ_Shape() = default;
   explicit QPRZ_Shape(const tagRECT& rect) { SetShape(rect); }
 
-  void SetEmpty() { m_rects.clear(); }
+  void SetEmpty() { *this = {}; }
   void SetShape(const tagRECT& rect);
   void SetShape(const TRectBaseShape& shape);
   void SetShape(const QPRZ_Shape& shape) { *this = shape; }
 
   bool IsShapeEmpty() const { return m_rects.empty(); }
-  tagRECT GetBoundRectangle() const;  // all zero for an empty shape
+  tagRECT GetBoundRectangle() const { return m_bounds; }  // all zero for an empty shape
   int Height() const { return ::Height(GetBoundRectangle()); }
   int GetRectCount() const { return static_cast<int>(m_rects.size()); }
   const std::vector<tagRECT>& GetRectArray() const { return m_rects; }
@@ -51,8 +51,8 @@ class ZONTAK_API QPRZ_Shape {
   void RemoveAbove(int y);
   void RemoveBelow(int y);
 
-  // Move one side outwards, taking along the rectangles that touch it; a negative amount cuts the shape back, though
-  // never to nothing.
+  // Move one side outwards, taking along the rectangles that touch it; a negative amount cuts the shape back. The other
+  // sides of the bounding rectangle stay where they are.
   void IncLeftSide(int amount);
   void IncTopSide(int amount);
   void IncRightSide(int amount);
@@ -65,8 +65,9 @@ class ZONTAK_API QPRZ_Shape {
  private:
   using Edge = int32_t tagRECT::*;
 
-  void MoveSide(Edge side, Edge opposite, int outwards, int amount);
+  void MoveSide(Edge side, int distance);
   void Normalise();
 
   std::vector<tagRECT> m_rects;
+  tagRECT m_bounds;
 };

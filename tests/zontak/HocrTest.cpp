@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "PageRules.h"
+#include "dibrel/Format.h"
+#include "zontak/Hocr.h"
+#include "zontak/Languages.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+// The body starts on line 2.
+std::string Document(const std::string& body) {
+  return "<html lang='fr'><body><div class='ocr_page' title='image \"/etc/a;b\"; bbox 0 0 2000 3000'>\n" + body +
+         "</div></body></html>";
+}
+
+CPage Load(const std::string& body) {
+  CPage page = ParseHocr(Document(body), "page.hocr").at(0);
+  EXPECT_THAT(BrokenRules(page), IsEmpty());
+  return page;
+}
+
+// A line of one word, 200 by 40 pixels.
+std::string Line(int x, int y, const std::string& text, const std::string& properties = "") {
+  const std::string box = StrFormat("bbox %d %d %d %d", x, y, x + 200, y + 40);
+  return StrFormat("<span class='ocr_line' title='%s'><span class='ocrx_word' title='%s; %s'>%s</span></span>", box,
+                   box, properties, text);
+}
+
+std::string Area(const std::string& lines) { return "<div class='ocr_carea'>" + lines + "</div>"; }
+
+TEST(Hocr, ReadsZonesLinesAndWordsWithTheirProperties) {
+  const CPage page = Load(R"(
+    <div class='ocr_carea' title='bbox 90 90 910 260'><p class='ocr_par' lang='deu'>
+      <span class='ocr_header' title='bbox 100 100 900 150; baseline 0.01 -14'>
+        <span class='ocrx_word' title='bbox 100 100 300 150; x_font Arial; x_fsize 12; x_wconf 0'><b>Groß</b></span>
+        <em><span class='ocrx_word' title='bbox 700 100 900 150; x_fsize 12'>A&amp;B&nbsp;H<sub>2</sub></span></em>
+        <span class='ocrx_word' title='bbox 0 0 0 0'> </span>
+      </span></p>
+      <p class='ocr_par' lang='de'><span class='ocr_line' title='bbox 100 200 950 250'>no   word	boxes</span></p>
+    </div>
+    <div class='ocr_carea' title='bbox 5 5 50 50'></div>
+    <div class='ocr_photo' title='bbox 100 400 900 800'></div>
+    <div class='ocr_separator' title='bbox 1000 100 1004 800'></div>)");
+
+  EXPECT_THAT(ZoneTexts(page), ElementsAre("Groß A&B H2/no word boxes/", ""));
+  EXPECT_EQ(page.OCRZone(0)->rect, (tagRECT{90, 90, 950, 260}));
+  EXPECT_THAT(page.GetLanguagesFromOCRZones(), ElementsAre(1));
+  EXPECT_EQ(page.OCRZone(1)->type, ZONETYPE::Picture);
+  EXPECT_EQ(page.Line(0)->start, (tagPOINT{1002, 100}));
+  EXPECT_EQ(page.Line(0)->width, 4);
+
+  const LETTER &first = LetterAt(page, u"G"), &second = LetterAt(page, u"A");
+  EXPECT_EQ(page.Letters().FontName(first), "Arial");
+  EXPECT_EQ(first.suspectLevel, 63);
+  EXPECT_EQ(second.suspectLevel, 0);
+  EXPECT_EQ(first.baseLine, 137);
+  EXPECT_EQ(second.baseLine, 143);
+  EXPECT_TRUE(first.fontFlags & LETTER::kBold);
+  EXPECT_TRUE(second.fontFlags & LETTER::kItalic);
+  EXPECT_TRUE(LetterAt(page, u"2").fontFlags & LETTER::kSubscript);
+  EXPECT_EQ(page.GetImage(IMAGEINDEX::Current)->dpiX, 300);
+  EXPECT_EQ(page.GetPathName(), "");
+}
+
+TEST(Hocr, ReadsSeveralPages) {
+  const std::vector<CPage> pages = ParseHocr(R"(<body><div class='ocr_page' title='bbox 0 0 10 20; scan_res 200 100'/>
+                                                      <div class='ocr_page' title='bbox 0 0 30 40'/></body>)",
+                                             "");
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].GetImage(IMAGEINDEX::BlackWhite)->dpiY, 100);
+  EXPECT_EQ(pages[1].GetImage(IMAGEINDEX::Current)->height, 40);
+  EXPECT_EQ(pages[1].GetPage(), 1);
+}
+
+TEST(Hocr, SizesAreSteadiedOrEstimatedAndAGivenOneGetsAnInstalledFont) {
+  const CPage page =
+      Load(Area(Line(100, 100, "ordinary", "x_fsize 11; x_font Unheard_Of") + Line(100, 150, "jitter", "x_fsize 12") +
+                Line(100, 200, "large", "x_fsize 16") + Line(100, 250, "<b>bold</b>", "x_fsize 12")) +
+           Area(Line(100, 900, "Typography")));
+
+  EXPECT_EQ(LetterAt(page, u"jitter").pointSize, 11);
+  EXPECT_EQ(LetterAt(page, u"large").pointSize, 16);
+  EXPECT_EQ(LetterAt(page, u"bold").pointSize, 12);
+  EXPECT_THAT(page.Letters().FontName(LetterAt(page, u"ordinary")),
+              testing::AnyOf("Arial", "Times New Roman", "Courier New"));
+  const LETTER& unsized = LetterAt(page, u"Typography");
+  EXPECT_NEAR(unsized.pointSize, 40 / 0.9 * 72 / 300, 0.5);
+  EXPECT_NEAR(unsized.baseLine, 930, 2);
+  EXPECT_EQ(page.Letters().FontName(unsized), "");
+}
+
+TEST(Hocr, LetterBoxesAreUsedOnlyWhenPlausible) {
+  const auto firstLetter = [](const char* box) {
+    return LetterAt(Load(StrFormat(R"(<span class='ocrx_word' title='bbox 100 100 170 134; x_fsize 12'>
+        <span class='ocrx_cinfo' title='x_bboxes %s'>H</span>
+        <span class='ocrx_cinfo' title='x_bboxes 137 100 170 134'>H</span></span>)",
+                                   box)),
+                    u"HH")
+        .Box();
+  };
+  EXPECT_EQ(firstLetter("100 101 129 134"), (tagRECT{100, 101, 129, 134}));
+  EXPECT_NEAR(firstLetter("100 100 170 134").right, 133, 3);
+}
+
+TEST(Hocr, LinesOutsideAreasAreGroupedByPlaceAndTurnedLinesGetTheirOwnZone) {
+  const CPage page = Load(Line(100, 100, "one") + Line(100, 150, "two") + Line(900, 100, "three") +
+                          Area(Line(100, 500, "flat") +
+                               "<span class='ocr_line' title='bbox 500 500 540 700; textangle 90'>upwards</span>") +
+                          "<div class='ocr_carea' dir='rtl'>" + Line(100, 900, "שלום") + "</div>");
+
+  EXPECT_THAT(ZoneTexts(page), ElementsAre("one/two/", "three/", "flat/", "upwards/", "שלום/"));
+  EXPECT_EQ(page.OCRZone(3)->type, ZONETYPE::LeftText);
+  EXPECT_GT(LetterAt(page, u"u").y, LetterAt(page, u"s").y);
+  EXPECT_EQ(page.OCRZone(4)->language, kernel_language::kHebrew);
+  EXPECT_GT(LetterAt(page, u"ש").x, LetterAt(page, u"ם").x);
+}
+
+TEST(Hocr, TableCellsSnapToOneGrid) {
+  const CPage page =
+      Load(StrFormat(R"(<table class='ocr_table' title='bbox 100 100 1000 400'><tbody>
+      <tr><td rowspan='2' title='bbox 100 100 396 300'>%s</td><td colspan='2' title='bbox 404 100 1000 198'>%s</td></tr>
+      <tr><td title='bbox 406 202 700 300'></td><td title='bbox 700 203 1000 300'>%s</td></tr>
+      <tr><td title='bbox 100 300 395 400'>bare</td></tr></tbody></table>)",
+                     Line(120, 120, "tall") + Line(120, 170, "cell"), Line(420, 120, "wide"), Line(720, 220, "one")));
+
+  EXPECT_THAT(ZoneTexts(page), ElementsAre("tall/cell|wide|one|bare|"));
+  const CTable& table = *page.OCRZone(0)->table;
+  EXPECT_THAT(table.GetVSplitters(), ElementsAre(300, 600));
+  EXPECT_THAT(table.GetHSplitters(), ElementsAre(100, 200));
+  EXPECT_EQ(table.GetCellNumber(), 7);
+  EXPECT_EQ(table.GetCellInfo(LetterAt(page, u"one").cell)->rect, (tagRECT{600, 100, 900, 200}));
+}
+
+TEST(Hocr, FaultsAreReportedWithFileAndPlace) {
+  const auto word = [](const char* title) {
+    return Document(StrFormat("<span class='ocrx_word' title='%s'>a</span>", title));
+  };
+  const auto table = [](const char* cells) {
+    return Document(StrFormat("<table class='ocr_table'><tr>%s</tr></table>", cells));
+  };
+  std::string nested;
+  for (int i = 0; i < 500; ++i) nested = "<div>" + nested + "</div>";
+  const std::pair<std::string, const char*> kCases[] = {
+      {Document("<p></div>"), "bad.hocr:2:6: not well-formed"},
+      {"<html/>", "bad.hocr: there is no ocr_page"},
+      {word(""), "bad.hocr:2:2: bbox is missing"},
+      {word("bbox 1 2 3"), "bbox needs four numbers"},
+      {word("bbox 9 2 3 4"), "bbox is inside out"},
+      {word("bbox 0 0 0 0"), "outside the page"},
+      {word("bbox 1 2 3 1e30"), "\"1e30\" is not a number"},
+      {word("bbox 1 2 3 4; x_fsize nan"), "x_fsize"},
+      {Document("loose"), "text outside any word"},
+      {Document(nested), "nested too deeply"},
+      {"<div class='ocr_page' title='bbox 0 0 70000 10'/>", "from 1 to 65535 pixels"},
+      {"<div class='ocr_page' title='bbox 0 0 10 10; scan_res 0 0'/>", "scan_res"},
+      {table("<td colspan='99999999'/>"), "colspan"},
+      {table("<td title='bbox 500 0 900 9'/><td title='bbox 0 0 9 9'/><td title='bbox 10 0 20 9'/>"), "form no grid"},
+  };
+  for (const auto& fault : kCases) {
+    EXPECT_THAT([&] { ParseHocr(fault.first, "bad.hocr"); }, ThrowsMessage<HocrError>(HasSubstr(fault.second)));
+  }
+  EXPECT_THAT([] { LoadHocrFile("/no/such.hocr"); },
+              ThrowsMessage<HocrError>(HasSubstr("/no/such.hocr: cannot be opened")));
+}
+
+}  // namespace
