@@ -64,8 +64,9 @@ void NupaPFrame::CopyAttributes(const NupaNodePtr& source) {
 }
 
 void NupaPFrame::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
+  const _LE_ROTATION applied = AppliedTurn(turn, m_orientation);
   NupaNode::ChangeOrientation(turn, pageSize);
-  RotateBorderSet(m_border, turn);
+  RotateBorderSet(m_border, applied);
 }
 
 bool NupaPFrame::HasDecoration() const {

@@ -91,9 +91,10 @@ void NupaPRuleLine::CopyAttributes(const NupaNodePtr& source) {
 }
 
 void NupaPRuleLine::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
+  const _LE_ROTATION applied = AppliedTurn(turn, m_orientation);
   NupaNode::ChangeOrientation(turn, pageSize);
   for (tagPOINT* point : {&m_StartOrigPosition, &m_EndOrigPosition, &m_StartPosition, &m_EndPosition}) {
-    RotatePoint(*point, turn, pageSize);
+    RotatePoint(*point, applied, pageSize);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/diag/NodeDraw.h"
+#include "Nupa/geometry/Orientation.h"
 #include "Nupa/physical/NupaPCell.h"
 #include "Nupa/table/NupaLCell.h"
 #include "Nupa/table/NupaLTable.h"
@@ -269,8 +270,9 @@ void NupaPTable::ExtendRight(int32_t delta) {
 }
 
 void NupaPTable::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
+  const _LE_ROTATION applied = AppliedTurn(turn, m_orientation);
   NupaNode::ChangeOrientation(turn, pageSize);
-  RotateGrid(m_grid, turn);
+  RotateGrid(m_grid, applied);
 }
 
 void NupaPTable::ReleaseReferences() {

@@ -194,10 +194,11 @@ void NupaPhysPage::CopyAttributes(const NupaNodePtr& source) {
 }
 
 void NupaPhysPage::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
+  const _LE_ROTATION applied = AppliedTurn(turn, m_orientation);
   NupaNode::ChangeOrientation(turn, pageSize);
-  if (IsQuarterTurn(turn)) std::swap(m_PageSize.width, m_PageSize.height);
-  RotateMargins(m_Margin, turn);
-  RotateLetterArray(m_letterArray, turn, pageSize, !IsQuarterTurn(turn) || m_orientation != L_ROT_NONE);
+  if (IsQuarterTurn(applied)) std::swap(m_PageSize.width, m_PageSize.height);
+  RotateMargins(m_Margin, applied);
+  RotateLetterArray(m_letterArray, applied, pageSize, !IsQuarterTurn(applied) || m_orientation != L_ROT_NONE);
 }
 
 void NupaPhysPage::ReleaseReferences() {
