@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "Nupa/physical/NupaPImage.h"
+
 namespace {
 
 NodePosition FindEntry(NupaNode& parent, const NupaNodePtr& node) {
@@ -183,6 +185,10 @@ bool HasChildOfType(const NupaNode& parent, NodeType type) { return FindChildOfT
 int CountChildrenOfType(const NupaNode& parent, NodeType type) {
   return static_cast<int>(
       std::ranges::count_if(parent.m_list, [type](const NupaNodePtr& child) { return child.Is(type); }));
+}
+
+Ref<NupaPImage> FindPageImageNode(const NupaNode& page) {
+  return FindChildOfType(page, NodeType::PImage).As<NupaPImage>();
 }
 
 void CollectNodesOfType(const NupaNode& node, NodeType type, NodeList& found) { Collect(node, {type}, found); }

@@ -50,6 +50,8 @@ RECERR Step(RECERR (*next)(LS_OBJID, _LS_COUNTRANGE*, LS_OBJID*, L_ITERATOR), LS
   return next(id, &range, &child, nullptr);
 }
 
+RECERR Step(RECERR (*next)(LS_OBJID, LS_OBJID*), LS_OBJID id, LS_OBJID& child) { return next(id, &child); }
+
 TypedObjId Typed(LS_OBJID id) { return {L_GetObjType(id), id}; }
 
 }  // namespace store_walk

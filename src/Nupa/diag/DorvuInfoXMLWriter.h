@@ -2,13 +2,30 @@
 #pragma once
 
 #include <span>
-#include <vector>
+#include <utility>
 
 #include "Nupa/base/Ref.h"
 #include "dorvu/Types.h"
 #include "zontak/XMLFileWriter.h"
 
 class NupaShape;
+
+// An element for the length of a scope: add its attributes first, then its content.
+class [[nodiscard]] XmlElement {
+ public:
+  XmlElement(XMLFileWriter& writer, XmlText name) : m_writer(&writer), m_name(std::move(name)) {
+    writer.StartBeginNode(m_name);
+  }
+  XmlElement(XmlElement&& other) noexcept
+      : m_writer(std::exchange(other.m_writer, nullptr)), m_name(std::move(other.m_name)) {}
+  ~XmlElement() {
+    if (m_writer) m_writer->EndNode(m_name);
+  }
+
+ private:
+  XMLFileWriter* m_writer;
+  XmlText m_name;
+};
 
 class DorvuInfoXMLWriter : public XMLFileWriter {
  public:
