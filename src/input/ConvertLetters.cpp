@@ -7,6 +7,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "dibrel/Strings.h"
 #include "input/CPage2NupaContext.h"
+#include "input/LetterRecord.h"
 #include "zontak/CPage.h"
 #include "zontak/Characters.h"
 
@@ -44,73 +45,22 @@ int16_t VerticalBaseLine(const LETTER& letter, const tagRECT& box, PixelScale re
   return static_cast<int16_t>(plausible ? resolution.X(letter.baseLine) - box.left : Width(box) / 2);
 }
 
-uint32_t MakeUp(const LETTER& letter) {
-  uint32_t makeUp = 0;
-  if (letter.layout & LETTER::kEndOfLine) makeUp |= L_MU_ENDOFLINE;
-  if (letter.layout & LETTER::kEndOfParagraph) makeUp |= L_MU_ENDOFPARA;
-  if (letter.layout & LETTER::kEndOfZone) makeUp |= L_MU_ENDOFWORD;
-  if (letter.layout & LETTER::kEndOfCell) makeUp |= L_MU_ENDOFZONE;
-  if (letter.attributes & LETTER::kBullet) makeUp |= L_MU_BULLET;
-  if (letter.attributes & LETTER::kSoftHyphen) makeUp |= L_MU_SOFTHYPHEN;
-  return makeUp;
-}
-
-_LE_LEADER LeaderOfSpace(const LETTER& space) {
-  switch (space.GetSpaceKind()) {
-    case LETTER::SpaceKind::DotLeader:
-      return L_LEADER_DOTTED;
-    case LETTER::SpaceKind::LineLeader:
-      return L_LEADER_SINGLE_LINE;
-    case LETTER::SpaceKind::HyphenLeader:
-      return L_LEADER_HYPHENATED;
-    default:
-      return L_LEADER_NOT;
-  }
-}
-
-void SetSpace(_LS_LETTER& record, const LETTER& space) {
-  // It needs some extent across its line.
+// A space needs some extent across its line.
+void WidenSpace(_LS_LETTER& record, const LETTER& space) {
   const bool inVerticalLine = (space.layout & LETTER::kVerticalMask) != 0;
   if (!inVerticalLine && space.height == 0) record.t = record.b - 1;
   if (inVerticalLine && space.width == 0) record.r = record.l + 1;
-  record.charCode = u' ';
-  record.firstChoiceIdx = LeaderOfSpace(space);
-  record.numOfChoices = space.SpaceCount();
-}
-
-void SetCharacter(_LS_LETTER& record, const LETTER& letter, const CPage& page) {
-  if (letter.attributes & LETTER::kSoftHyphen) {
-    record.charCode = u'-';
-  } else if (letter.code == u' ') {
-    SetSpace(record, letter);
-  } else {
-    const bool unreadable = letter.code < u' ' && letter.suspectLevel == kUnreadableSuspectLevel;
-    record.charCode = unreadable ? kUnreadableLetter : letter.code;
-    if (letter.choiceCount != 0 && !page.Alternatives().empty()) {
-      record.numOfChoices = letter.choiceCount;
-      record.firstChoiceIdx = letter.firstChoice;
-    }
-  }
-}
-
-int32_t FontIdOrNone(CPage2NupaContext& context, const LETTER& letter) {
-  try {
-    return context.fonts.FindOrAddPFont(context.page.Letters(), letter, FontOrigin::Recognised);
-  } catch (...) {
-    return 0;
-  }
 }
 
 _LS_LETTER ConvertLetter(CPage2NupaContext& context, const LETTER& letter) {
   const tagRECT box = BoxOnPage(letter, context.resolution, context.physPage->m_PageSize);
-  _LS_LETTER record;
+  _LS_LETTER record = LetterRecordOf(letter, !context.page.Alternatives().empty());
   record.SetRect(box);
-  record.suspectLevel = letter.suspectLevel;
   record.baseLine = IsVertical(context.page, letter) ? VerticalBaseLine(letter, box, context.resolution)
                                                      : HorizontalBaseLine(letter, box, context.resolution);
-  record.makeUp = MakeUp(letter);
-  SetCharacter(record, letter, context.page);
-  record.pFontLocalId = FontIdOrNone(context, letter);
+  if (record.charCode == u' ') WidenSpace(record, letter);
+  if (record.charCode < u' ' && letter.suspectLevel == kUnreadableSuspectLevel) record.charCode = kUnreadableLetter;
+  record.pFontLocalId = FontIdOrNone(context.fonts, context.page.Letters(), letter, FontOrigin::Recognised);
   return record;
 }
 

@@ -1,6 +1,7 @@
 // The grid of a logical or physical table. Places outside the grid are ignored by every operation.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "Nupa/base/Ref.h"
@@ -32,11 +33,13 @@ class CellGrid {
   uint32_t GetCellBackground(int32_t column, int32_t row) const;
   void SetCellBackground(uint32_t color, int32_t column, int32_t row);
 
-  // Clears the grid when the counts change.
+  // Clears the grid when the counts change. Afterwards every row and column has a size, at first 0.
   void Resize(int32_t rowCount, int32_t columnCount) {
     if (rowCount != rows || columnCount != columns) Clear();
     rows = rowCount;
     columns = columnCount;
+    rowHeights.resize(std::max(rows, 0));
+    columnWidths.resize(std::max(columns, 0));
   }
   // Moves the sizes, the map, the lines and the backgrounds with a quarter turn or a mirror, and ignores other turns.
   // The cells' own ranges are the caller's to turn.
@@ -47,8 +50,6 @@ class CellGrid {
 
   // --- Editing the grid of a logical table; the bodies are in Nupa/table. ---
 
-  // Clears the grid when that changes its counts. Afterwards every row and column has a size, at first 0.
-  void SetCounts(int32_t rowCount, int32_t columnCount);
   // Where the lines between the rows, or the columns, lie: from the origin to the far edge.
   std::vector<int32_t> RowLines(int32_t originY) const;
   std::vector<int32_t> ColumnLines(int32_t originX) const;

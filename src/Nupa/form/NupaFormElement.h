@@ -51,7 +51,4 @@ class NupaFormElement : public NupaNode, public FrameDecoration {
   virtual void DumpXmlAttributes(DorvuInfoXMLWriter& /*writer*/, const NodeDumpSetting& /*setting*/) const {}
   static void DumpXmlLink(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting, const char* pointerName,
                           const char* idName, const NupaNodePtr& target);
-
- private:
-  void Adopt(LS_OBJID created);
 };

@@ -33,5 +33,6 @@ class NupaLetterField : public NupaFormElement {
 
  private:
   const FormElementCalls& StoreCalls() const final;
-  void WriteChainLink();
+  // Nothing happens without a stored next field.
+  void SaveChainLink();
 };

@@ -53,7 +53,7 @@ class NupaLTable : public NupaNode {
   void DrawWithGrid(NupaWinMan& windows, int depth, int index) const;
 
   // Replaces the table's content. The logical cells share their children with the physical ones.
-  void BuildFromPTable(const Ref<NupaPTable>& source);
+  void BuildFromPTable(Ref<NupaPTable> source);
   // Fills an empty table with one cell for each node. When they overlap beyond the limits, the table stays empty and
   // the nodes stay with their parent.
   void BuildFromNodes(const NodeList& nodes, const OverlapLimits& limits, bool copyNodes = false);
@@ -82,5 +82,15 @@ class NupaLTable : public NupaNode {
   int32_t m_bodyStart = 0;  // the number of header rows that paragraph detection found; not stored
 
  private:
+  struct StoredIds {
+    std::vector<LS_OBJID> pTables;
+    std::vector<LS_OBJID> cells;
+  };
+
+  StoredIds LoadOwnData();
+  // Returns the cells, row by row.
+  std::vector<LS_OBJID> LoadGrid();
+  void LoadChildren(const StoredIds& ids, const NupaLoadFilter& filter);
+  void DropOwnLinks();
   void DropContent();
 };

@@ -134,6 +134,7 @@ class CWZTextLineObject final : public CWZFormObject {
   void ConvertUnits(const FormUnitConversion& conversion) override;
 
   bool HasLetterRange() const { return m_firstLetter != kNoLetter && m_letterEnd != kNoLetter; }
+  bool HasLetters() const { return m_firstLetter >= 0 && m_letterEnd > m_firstLetter; }
   // The part of the text that lies within the line.
   tagRECT VisibleTextRect() const;
 
