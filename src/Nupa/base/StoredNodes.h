@@ -11,6 +11,15 @@
 // Leaves the text as it is when the call fails; gives the call's result.
 #define NUPA_LOAD_TEXT(get, id, text) LoadStoreText(get, id, text, NUPA_CALL_SITE(#get "(" #id ", &" #text ")"))
 
+// For a call that gives a new object's id: a null id is logged, and given, as `RECERR::InvalidObject`.
+#define NUPA_CREATE_CALL(...) \
+  LogStoreResult((__VA_ARGS__) ? RECERR::Ok : RECERR::InvalidObject, NUPA_CALL_SITE(#__VA_ARGS__))
+
+// For the logged calls without which the work cannot go on.
+inline void ThrowUnlessOk(RECERR code) {
+  if (code != RECERR::Ok) throw code;
+}
+
 RECERR LoadStoreText(RECERR (*get)(LS_OBJID, const char16_t**), LS_OBJID id, std::u16string& text,
                      const StoreCallSite& site);
 

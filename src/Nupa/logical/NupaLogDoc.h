@@ -65,13 +65,16 @@ class NupaLogDoc : public NupaNode {
   std::set<Ref<NupaDHdrFooter>> m_storedHdrFooters;
 
  private:
+  void ClearCurrentObjects();
+  void ClearStoredObjects();
   void LoadFontsAndStyles();
   void LoadArticleIds();
   void LoadPageIds();
-  void LoadHdrFooters();
   void OpenOrCreate(LS_OBJID parentObjId);
   void WriteObjects();
   void FinishWrite();
-  LS_OBJID LastArticleUpTo(LS_OBJID pageId) const;
+  bool ListsPage(LS_OBJID pageId) const;
+  void ListPageAfter(LS_OBJID pageId, LS_OBJID previous);
+  LS_OBJID LastArticleBefore(LS_OBJID pageId) const;
   void ReinsertPageArticles(LS_OBJID pageId);
 };

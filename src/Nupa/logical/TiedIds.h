@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "dorvu/Types.h"
+#include "Nupa/base/StoreCall.h"
 
 using TiedIds = std::set<LS_OBJID>;
 
@@ -20,5 +20,6 @@ void SyncTiedIds(const TiedIds& current, TiedIds& stored, Tie tie, Untie untie) 
   stored = current;
 }
 
+TiedIds TiedIdsOf(const std::vector<TypedObjId>& objects);
 // Forgets the ids whose objects no longer exist.
 void DropDeletedIds(TiedIds& ids);

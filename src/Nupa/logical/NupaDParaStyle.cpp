@@ -1,0 +1,56 @@
+#include "Nupa/logical/NupaDParaStyle.h"
+
+#include "Nupa/base/StoredNodes.h"
+#include "Nupa/logical/NupaDCharStyle.h"
+#include "dorvu/Document.h"
+#include "dorvu/DocumentStyles.h"
+#include "dorvu/Styles.h"
+
+void NupaDParaStyle::ClearLinks() {
+  m_charStyle.reset();
+  NupaLParaStyle::ClearLinks();
+}
+
+void NupaDParaStyle::LoadAndRegister() {
+  if (ReadFromStore()) RegisterInStorage();
+}
+
+bool NupaDParaStyle::ReadFromStore() {
+  if (!IsStored()) return false;
+  ThrowUnlessOk(NUPA_STORE_CALL(L_DPSOpenDParaStyle(m_ownID)));
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_DPSCloseDParaStyle, m_ownID);
+  LS_OBJID charStyleId;
+  ThrowUnlessOk(NUPA_STORE_CALL(L_DPSGetDCharStyle(m_ownID, &charStyleId)));
+  m_charStyle = FindStoredNode(*this, charStyleId).As<NupaDCharStyle>();
+  _LS_PARAGRAPHFORMAT format;
+  ThrowUnlessOk(NUPA_STORE_CALL(L_DPSGetParFormat(m_ownID, &format)));
+  m_paraFormat = format;
+  NUPA_LOAD_TEXT(L_DPSGetStyleName, m_ownID, m_styleName);
+  NUPA_STORE_CALL(L_DPSGetState(m_ownID, &m_state));
+  m_lParaStyles = m_storedLParaStyles =
+      TiedIdsOf(NUPA_STORE_CHILDREN(L_DPSInitLParaStyleIterator, L_DPSNextLParaStyleId, m_ownID));
+  return true;
+}
+
+void NupaDParaStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
+  if (IsStored()) {
+    ThrowUnlessOk(NUPA_STORE_CALL(L_DPSOpenDParaStyle(m_ownID)));
+  } else {
+    ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddDParaStyle(parentObjId)));
+    RegisterInStorage();
+    m_storedLParaStyles.clear();
+  }
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_DPSCloseDParaStyle, m_ownID);
+  ThrowUnlessOk(NUPA_STORE_CALL(L_DPSSetParFormat(m_ownID, m_paraFormat)));
+  NUPA_STORE_CALL(L_DPSSetState(m_ownID, m_state));
+  NUPA_STORE_CALL(L_DPSSetStyleName(m_ownID, m_styleName.c_str()));
+  if (m_charStyle) ThrowUnlessOk(NUPA_STORE_CALL(L_DPSSetDCharStyle(m_ownID, m_charStyle->m_ownID)));
+
+  const auto tie = [this](LS_OBJID style) {
+    NUPA_STORE_CALL(L_DPSAddLParaStyle(m_ownID, style));
+    NUPA_STORE_CALL(L_LPSSetStyleName(style, m_styleName.c_str()));
+  };
+  const auto untie = [this](LS_OBJID style) { NUPA_STORE_CALL(L_DPSDeleteLParStyleId(m_ownID, style)); };
+  DropDeletedIds(m_storedLParaStyles);
+  SyncTiedIds(m_lParaStyles, m_storedLParaStyles, tie, untie);
+}

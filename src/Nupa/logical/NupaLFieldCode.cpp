@@ -1,0 +1,45 @@
+#include "Nupa/logical/NupaLFieldCode.h"
+
+#include "Nupa/base/StoredNodes.h"
+#include "Nupa/diag/DorvuInfoXMLWriter.h"
+#include "Nupa/diag/NodeSettings.h"
+#include "dorvu/FieldCode.h"
+#include "dorvu/Names.h"
+#include "dorvu/Paragraph.h"
+
+void NupaLFieldCode::CopyAttributes(const NupaNodePtr& source) {
+  NupaNode::CopyAttributes(source);
+  if (const Ref<NupaLFieldCode> field = source.As<NupaLFieldCode>()) m_fieldCodeType = field->m_fieldCodeType;
+}
+
+void NupaLFieldCode::Load(const NupaLoadFilter&) {
+  NUPA_STORE_CALL(L_LFCOpenLFieldCode(m_ownID));
+  if (!IsStored()) return;
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_LFCCloseLFieldCode, m_ownID);
+  RegisterInStorage();
+  NUPA_STORE_CALL(L_LFCGetRange(m_ownID, &m_Range));
+  NUPA_STORE_CALL(L_LFCGetType(m_ownID, &m_fieldCodeType));
+}
+
+void NupaLFieldCode::WriteTree(LS_OBJID parentId, NodeType) {
+  if (IsStored()) {
+    NUPA_STORE_CALL(L_LFCOpenLFieldCode(m_ownID));
+  } else if (!AdoptStoreObject(*this, L_LPAddLFieldCode(parentId, m_Range))) {
+    return;
+  }
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_LFCCloseLFieldCode, m_ownID);
+  WriteAttributes();
+}
+
+void NupaLFieldCode::WriteAttributes() {
+  NUPA_STORE_CALL(L_LFCSetRange(m_ownID, m_Range));
+  NUPA_STORE_CALL(L_LFCSetType(m_ownID, m_fieldCodeType));
+}
+
+void NupaLFieldCode::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
+  if (!setting.enabled) return;
+  NupaNode::DumpXmlData(writer, setting);
+  writer.StartBeginNode("DorvuData");
+  writer.AddStringAttributeIfNoEmpty("FieldCodeType", L_GetFieldCodeTypeName(m_fieldCodeType));
+  writer.StopEmptyNode("DorvuData");
+}
