@@ -1,12 +1,35 @@
 #include "Nupa/layout/NupaLArea.h"
 
+#include "Nupa/base/StoredNodes.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/layout/SideEdge.h"
 #include "Nupa/layout/SideLists.h"
+#include "Nupa/layout/StorePlace.h"
+#include "Nupa/layout/StoredAnchor.h"
 #include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "dorvu/Area.h"
+#include "dorvu/Column.h"
+#include "dorvu/Frame.h"
+#include "dorvu/LogicalPage.h"
 
 namespace {
+
+constexpr StorePlace kPlaces[] = {
+    NUPA_STORE_PLACE(NodeType::LogPage, L_LPGAddLArea, L_LPGInsertLArea, L_LPGInsertThisLArea),
+    NUPA_STORE_PLACE(NodeType::Column, L_LCOLAddLArea, L_LCOLInsertLArea, L_LCOLInsertThisLArea),
+    NUPA_STORE_PLACE(NodeType::Frame, L_LFRAddLArea, L_LFRInsertLArea, L_LFRInsertThisLArea),
+};
+
+// The marks that the store keeps. In either direction they are only ever added.
+constexpr std::pair<AreaMark, uint32_t> kStoredMarks[] = {
+    {LAT_OnImage, L_AF_ON_IMAGE},         {LAT_ImageUnderText, L_AF_IMAGE_UNDER_TEXT},
+    {LAT_FormContent, L_AF_FORM_CONTENT}, {LAT_OutOfCell, L_AF_OUT_OF_CELL},
+    {LAT_LineNumbers, L_AF_LINE_NUMBERS}, {LAT_OverlappedImage, L_AF_OVERLAPPED_IMAGE},
+    {LAT_PictureLike, L_AF_PICTURE_LIKE},
+};
 
 bool IsAreaOfType(const NupaNodePtr& node, _LE_AREATYPE type) {
   const Ref<NupaLArea> area = node.As<NupaLArea>();
@@ -230,3 +253,111 @@ double NupaLArea::CalcTextLineAreaSize() const {
 }
 
 bool NupaLArea::HasDecoration() const { return NupaDecoratedNode::HasDecoration() || m_areaType == LAT_PictureLike; }
+
+void NupaLArea::Load(const NupaLoadFilter& filter) {
+  LoadAttributes();
+  if (FilterAccepts(filter, L_OT_LAREA)) LoadChildren(filter);
+}
+
+void NupaLArea::LoadAttributes() {
+  m_childIds.clear();
+  NUPA_STORE_CALL(L_LAOpenLArea(m_ownID));
+  if (!IsStored()) return;
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_LACloseLArea, m_ownID);
+  RegisterInStorage();
+
+  if (const Ref<NupaPageHeader> header = FindAncestor<NupaPageHeader>(); header && header->m_physPage) {
+    if (const Ref<NupaPZone> zone = FindPZoneById(header->m_physPage->m_zonesByLogicalId, m_ownID)) m_pZone = zone;
+  }
+
+  m_shape = m_OShape = {};
+  _LS_ANCHOR anchor;
+  NUPA_STORE_CALL(L_LAGetType(m_ownID, &m_Type));
+  NUPA_STORE_CALL(L_LAGetBackgroundColor(m_ownID, &m_backgroundColor));
+  NUPA_LOAD_SHAPE(L_LAGetShape, m_ownID, m_shape);
+  NUPA_LOAD_SHAPE(L_LAGetOriginalShape, m_ownID, m_OShape);
+  NUPA_STORE_CALL(L_LAGetDistanceFromText(m_ownID, &m_distfromtext));
+  NUPA_STORE_CALL(L_LAGetTextDirection(m_ownID, &m_txtDirection));
+  m_childIds = NUPA_STORE_CHILDREN(L_LAInitLParlikeIterator, L_LANextLParlikeId, m_ownID);
+  NUPA_STORE_CALL(L_LAGetAnchor(m_ownID, &anchor));
+  LoadAnchor(*this, anchor);
+  NUPA_STORE_CALL(L_LAGetFlags(m_ownID, &m_dorvuFlag));
+  for (const auto& [mark, flag] : kStoredMarks) {
+    if (m_dorvuFlag & flag) m_areaType |= mark;
+  }
+  NUPA_STORE_CALL(L_LAGetBorder(m_ownID, &m_border));
+  NUPA_STORE_CALL(L_LAGetShadow(m_ownID, &m_shadow));
+  NUPA_STORE_CALL(L_LAGetPattern(m_ownID, &m_pattern));
+  NUPA_STORE_CALL(L_LAGetRoundCorner(m_ownID, &m_roundCorner));
+}
+
+void NupaLArea::LoadChildren(const NupaLoadFilter& filter) {
+  for (const TypedObjId& child : std::exchange(m_childIds, {})) {
+    if (FilterAccepts(filter, L_OT_LAREA, child.type)) {
+      LoadChild(*this, child, filter);
+    } else {
+      m_childIds.push_back(child);
+    }
+  }
+}
+
+void NupaLArea::WriteTree(LS_OBJID parentId, NodeType parentType) {
+  if (IsStored()) {
+    NUPA_STORE_CALL(L_LAOpenLArea(m_ownID));
+  } else if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) {
+    return;
+  }
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_LACloseLArea, m_ownID);
+  WriteAttributes();
+  WriteChildrenOfTypes(*this, kParalike);
+}
+
+void NupaLArea::WriteAttributes() {
+  if (!IsStored()) return;
+  NUPA_STORE_CALL(L_LASetType(m_ownID, m_Type));
+  NUPA_STORE_CALL(L_LASetBackgroundColor(m_ownID, m_backgroundColor));
+  NUPA_STORE_CALL(L_LASetShape(m_ownID, m_shape.ToStore()));
+  NUPA_STORE_CALL(L_LASetOriginalShape(m_ownID, m_OShape.ToStore()));
+  NUPA_STORE_CALL(L_LASetDistanceFromText(m_ownID, m_distfromtext));
+  NUPA_STORE_CALL(L_LASetTextDirection(m_ownID, m_txtDirection));
+  if (AnchorToSaveNow(*this)) SaveLinks();
+  for (const auto& [mark, flag] : kStoredMarks) {
+    if (HasMark(mark)) m_dorvuFlag |= flag;
+  }
+  NUPA_STORE_CALL(L_LASetFlags(m_ownID, m_dorvuFlag));
+  NUPA_STORE_CALL(L_LASetBorder(m_ownID, m_border));
+  NUPA_STORE_CALL(L_LASetShadow(m_ownID, m_shadow));
+  NUPA_STORE_CALL(L_LASetPattern(m_ownID, m_pattern));
+  NUPA_STORE_CALL(L_LASetRoundCorner(m_ownID, m_roundCorner));
+}
+
+void NupaLArea::SaveLinks() {
+  if (const auto anchor = AnchorToSave(*this)) NUPA_STORE_CALL(L_LASetAnchor(m_ownID, *anchor));
+}
+
+void NupaLArea::DeleteChildrenInStore() {
+  if (!IsStored()) return;
+  const auto opened = NUPA_OPEN(L_LAOpenLArea, L_LACloseLArea, m_ownID);
+  for (const NupaNodePtr& child : m_list) {
+    if (kParalike.Contains(child->GetType())) child->DeleteInStore();
+  }
+}
+
+RECERR NupaLArea::DeleteInStore() { return NUPA_STORE_CALL(L_LADeleteLArea(m_ownID)); }
+
+void NupaLArea::AddToStore(const NupaNodePtr& parent) {
+  const StorePlace& place = PlaceUnder(kPlaces, parent);
+  AdoptStoreObject(*this, place.add(parent->m_ownID));
+  L_LACloseLArea(m_ownID);
+}
+
+void NupaLArea::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr& sibling) {
+  const StorePlace& place = PlaceUnder(kPlaces, parent);
+  AdoptStoreObject(*this, place.insert(parent->m_ownID, IdOrNull(sibling)));
+  L_LACloseLArea(m_ownID);
+}
+
+RECERR NupaLArea::SaveAndInsertThis(const NupaNodePtr& parent, const NupaNodePtr& sibling) {
+  NUPA_STORE_CALL(L_LASave(m_ownID));
+  return PlaceUnder(kPlaces, parent).InsertSaved(parent->m_ownID, IdOrNull(sibling));
+}

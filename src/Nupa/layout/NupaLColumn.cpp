@@ -1,6 +1,7 @@
 #include "Nupa/layout/NupaLColumn.h"
 
 #include "Nupa/base/NodeSort.h"
+#include "Nupa/base/StoredNodes.h"
 #include "Nupa/geometry/BoxGrowth.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/layout/NupaLArea.h"
@@ -8,8 +9,19 @@
 #include "Nupa/layout/NupaLRuleLine.h"
 #include "Nupa/layout/SideEdge.h"
 #include "Nupa/layout/SideLists.h"
+#include "Nupa/layout/StorePlace.h"
+#include "dorvu/Column.h"
+#include "dorvu/Frame.h"
+#include "dorvu/LogicalPage.h"
+#include "dorvu/MultiColumn.h"
 
 namespace {
+
+constexpr StorePlace kPlaces[] = {
+    NUPA_STORE_PLACE(NodeType::LogPage, L_LPGAddLColumn, L_LPGInsertLColumn, L_LPGInsertThisLColumn),
+    NUPA_STORE_PLACE(NodeType::MultiColumn, L_LMCOLAddLColumn, L_LMCOLInsertLColumn, L_LMCOLInsertThisLColumn),
+    NUPA_STORE_PLACE(NodeType::Frame, L_LFRAddLColumn, L_LFRInsertLColumn, L_LFRInsertThisLColumn),
+};
 
 void MergeDirection(NupaLColumn& column, const NupaNode& node) {
   MergeIncomingDirection(column, column.m_txtDirection, column.m_areas.empty(), node);
@@ -200,4 +212,62 @@ void NupaLColumn::CopyAttributes(const NupaNodePtr& source) {
 
 void SortColumnsByKey(ColumnList& columns, NodeKey key) {
   if (key <= NodeKey::Height) SortNodesByKey(columns, key);
+}
+
+void NupaLColumn::Load(const NupaLoadFilter& filter) {
+  LoadAttributes();
+  if (FilterAccepts(filter, L_OT_LCOLUMN)) LoadChildren(filter);
+}
+
+void NupaLColumn::LoadAttributes() {
+  m_childIds.clear();
+  NUPA_STORE_CALL(L_LCOLOpenLColumn(m_ownID));
+  if (!IsStored()) return;
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_LCOLCloseLColumn, m_ownID);
+  RegisterInStorage();
+
+  m_shape = m_origShape = {};
+  NUPA_LOAD_SHAPE(L_LCOLGetShape, m_ownID, m_shape);
+  NUPA_LOAD_SHAPE(L_LCOLGetOriginalShape, m_ownID, m_origShape);
+  m_childIds = NUPA_STORE_CHILDREN(L_LCOLInitLAreaIterator, L_LCOLNextLAreaId, m_ownID);
+}
+
+void NupaLColumn::LoadChildren(const NupaLoadFilter& filter) { LoadAcceptedChildren(*this, m_childIds, filter); }
+
+void NupaLColumn::WriteTree(LS_OBJID parentId, NodeType parentType) {
+  if (IsStored()) {
+    NUPA_STORE_CALL(L_LCOLOpenLColumn(m_ownID));
+    RegisterInStorage();
+  } else if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) {
+    return;
+  }
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_LCOLCloseLColumn, m_ownID);
+  WriteAttributes();
+  WriteChildrenOfTypes(*this, {NodeType::Area, NodeType::RuleLine});
+}
+
+void NupaLColumn::WriteAttributes() {
+  NUPA_STORE_CALL(L_LCOLSetShape(m_ownID, m_shape.ToStore()));
+  NUPA_STORE_CALL(L_LCOLSetOriginalShape(m_ownID, m_origShape.ToStore()));
+}
+
+RECERR NupaLColumn::DeleteInStore() { return NUPA_STORE_CALL(L_LCOLDeleteLColumn(m_ownID)); }
+
+void NupaLColumn::AddToStore(const NupaNodePtr& parent) {
+  const StorePlace& place = PlaceUnder(kPlaces, parent);
+  AdoptStoreObject(*this, place.add(parent->m_ownID));
+  L_LCOLCloseLColumn(m_ownID);
+}
+
+void NupaLColumn::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr& sibling) {
+  const StorePlace& place = PlaceUnder(kPlaces, parent);
+  AdoptStoreObject(*this, place.insert(parent->m_ownID, IdOrNull(sibling)));
+  L_LCOLCloseLColumn(m_ownID);
+}
+
+void NupaLColumn::UnsupportedStoreOp() { throw RECERR::NeverSupported; }
+
+RECERR NupaLColumn::SaveAndInsertThis(const NupaNodePtr& parent, const NupaNodePtr& sibling) {
+  NUPA_STORE_CALL(L_LCOLSave(m_ownID));
+  return PlaceUnder(kPlaces, parent).InsertSaved(parent->m_ownID, IdOrNull(sibling));
 }

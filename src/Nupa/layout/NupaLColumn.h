@@ -58,6 +58,8 @@ class NupaLColumn : public NupaNode {
   void ConvertToWordLike(NupaNode& container, NodePosition& position);
   // Dissolves the frames whose content could as well stand in the column; it goes behind the position in `m_list`.
   void ReplaceSingleAreaFrames(NodePosition position);
+  // `NupaLFramed::DissolveInto` this column, with `m_areas` kept in step.
+  void DissolveFrame(Ref<NupaLFramed> frame, NodePosition position);
   // Moves the content to the end of the target, which must be a frame, and flattens the frames in it.
   void FlattenFramesInto(const NupaNodePtr& target);
 

@@ -1,5 +1,6 @@
 #include "Nupa/layout/NupaLMultiColumn.h"
 
+#include "Nupa/base/StoredNodes.h"
 #include "Nupa/geometry/BoxGrowth.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
@@ -7,8 +8,17 @@
 #include "Nupa/layout/NupaLRuleLine.h"
 #include "Nupa/layout/SideEdge.h"
 #include "Nupa/layout/SideLists.h"
+#include "Nupa/layout/StorePlace.h"
+#include "dorvu/Frame.h"
+#include "dorvu/LogicalPage.h"
+#include "dorvu/MultiColumn.h"
 
 namespace {
+
+constexpr StorePlace kPlaces[] = {
+    NUPA_STORE_PLACE(NodeType::LogPage, L_LPGAddLMultiColumn, L_LPGInsertLMultiColumn, L_LPGInsertThisLMultiColumn),
+    NUPA_STORE_PLACE(NodeType::Frame, L_LFRAddLMultiColumn, L_LFRInsertLMultiColumn, L_LFRInsertThisLMultiColumn),
+};
 
 void MergeDirection(NupaLMultiColumn& multiColumn, const NupaNode& node) {
   MergeIncomingDirection(multiColumn, multiColumn.m_txtDirection, multiColumn.m_columns.empty(), node);
@@ -274,4 +284,61 @@ void NupaLMultiColumn::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
   const _LE_ROTATION applied = AppliedTurn(turn, m_orientation);
   NupaNode::ChangeOrientation(turn, pageSize);
   m_origShape.RotateForTextDirection(applied, pageSize);
+}
+
+void NupaLMultiColumn::Load(const NupaLoadFilter& filter) {
+  LoadAttributes();
+  if (FilterAccepts(filter, L_OT_LMULTICOLUMN)) LoadAcceptedChildren(*this, m_childIds, filter);
+}
+
+void NupaLMultiColumn::LoadAttributes() {
+  m_childIds.clear();
+  NUPA_STORE_CALL(L_LMCOLOpenLMultiColumn(m_ownID));
+  if (!IsStored()) return;
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_LMCOLCloseLMultiColumn, m_ownID);
+  RegisterInStorage();
+
+  m_shape = m_origShape = {};
+  NUPA_LOAD_SHAPE(L_LMCOLGetShape, m_ownID, m_shape);
+  NUPA_LOAD_SHAPE(L_LMCOLGetOriginalShape, m_ownID, m_origShape);
+  NUPA_STORE_CALL(L_LMCOLGetTextDirection(m_ownID, &m_txtDirection));
+  m_childIds = NUPA_STORE_CHILDREN(L_LMCOLInitLArealikeIterator, L_LMCOLNextLArealikeId, m_ownID);
+}
+
+void NupaLMultiColumn::WriteTree(LS_OBJID parentId, NodeType parentType) {
+  if (IsStored()) {
+    NUPA_STORE_CALL(L_LMCOLOpenLMultiColumn(m_ownID));
+  } else if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) {
+    return;
+  }
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_LMCOLCloseLMultiColumn, m_ownID);
+  WriteAttributes();
+  WriteChildrenOfTypes(*this, {NodeType::Column, NodeType::RuleLine});
+}
+
+void NupaLMultiColumn::WriteAttributes() {
+  NUPA_STORE_CALL(L_LMCOLSetShape(m_ownID, m_shape.ToStore()));
+  NUPA_STORE_CALL(L_LMCOLSetOriginalShape(m_ownID, m_origShape.ToStore()));
+  NUPA_STORE_CALL(L_LMCOLSetTextDirection(m_ownID, m_txtDirection));
+}
+
+RECERR NupaLMultiColumn::DeleteInStore() { return NUPA_STORE_CALL(L_LMCOLDeleteLMultiColumn(m_ownID)); }
+
+void NupaLMultiColumn::AddToStore(const NupaNodePtr& parent) {
+  const StorePlace& place = PlaceUnder(kPlaces, parent);
+  AdoptStoreObject(*this, place.add(parent->m_ownID));
+  L_LMCOLCloseLMultiColumn(m_ownID);
+}
+
+void NupaLMultiColumn::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr& sibling) {
+  const StorePlace& place = PlaceUnder(kPlaces, parent);
+  AdoptStoreObject(*this, place.insert(parent->m_ownID, IdOrNull(sibling)));
+  L_LMCOLCloseLMultiColumn(m_ownID);
+}
+
+void NupaLMultiColumn::UnsupportedStoreOp() { throw RECERR::NeverSupported; }
+
+RECERR NupaLMultiColumn::SaveAndInsertThis(const NupaNodePtr& parent, const NupaNodePtr& sibling) {
+  NUPA_STORE_CALL(L_LMCOLSave(m_ownID));
+  return PlaceUnder(kPlaces, parent).InsertSaved(parent->m_ownID, IdOrNull(sibling));
 }

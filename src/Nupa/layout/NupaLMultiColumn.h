@@ -191,6 +191,9 @@ class NupaLMultiColumn : public NupaNode {
   _LE_TEXTDIRECTION m_txtDirection = L_TD_NOSET;  // merged from the columns
   NupaShape m_origShape;
   std::vector<TypedObjId> m_childIds;
+
+ private:
+  void LoadAttributes();
 };
 
 using MultiColumnList = std::list<Ref<NupaLMultiColumn>>;
