@@ -36,7 +36,7 @@ struct CZone : ZONE {
     kMarked = 0x0100,
   };
 
-  std::vector<tagRECT> rects;  // empty for a plain rectangle
+  std::vector<tagRECT> rects;  // may be empty for a plain rectangle
   std::optional<CTable> table;
   std::shared_ptr<CZoneFormData> formData;
   uint32_t backgroundColor = kNoKernelColor;

@@ -166,6 +166,8 @@ void PrepareZone(Zone& zone, const tagRECT& page) {
     MakeTableZone(zone.properties, *zone.table);
   } else {
     GrowAroundWords(zone.properties, zone.lines, page);
+    // The formatter turns and checks a zone by its rectangles, not by its box.
+    if (zone.properties.rects.empty()) zone.properties.rects = {zone.properties.rect};
   }
 }
 

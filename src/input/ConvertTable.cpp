@@ -72,15 +72,7 @@ void PlaceCell(CellGrid& grid, NupaPCell& cell, _LS_COUNTRANGE rows, _LS_COUNTRA
   cell.m_row = rows.low;
   cell.m_col = columns.low;
   grid.FillSlots(columns, rows, &cell);
-  for (int32_t row = rows.low; row <= rows.high; ++row) {
-    for (int32_t column = columns.low; column <= columns.high; ++column) {
-      grid.SetCellBorders(column, row,
-                          {.top = row == rows.low ? outer.top : kCoveredLine,
-                           .bottom = row == rows.high ? outer.bottom : kCoveredLine,
-                           .left = column == columns.low ? outer.left : kCoveredLine,
-                           .right = column == columns.high ? outer.right : kCoveredLine});
-    }
-  }
+  grid.SetRangeBorders(columns, rows, {outer, kCoveredLine, kCoveredLine});
 }
 
 void AddPicture(NupaPCell& cell, const LETTER& placeholder, const Ref<NupaPImage>& image) {

@@ -63,9 +63,7 @@ void DumpRunFormat(std::FILE* file, const NupaCharFormat& format) {
        NameInTable(format.underline, L_UL_NONE, {"NONE", "SINGLE", "DOUBLE"}, kUnknownName));
   line(L_CF_STRIKETHROUGH, "strikeThrough  ",
        NameInTable(format.strikeThrough, L_ST_NONE, {"NONE", "SINGLE"}, kUnknownName));
-  line(L_CF_SUBSUPERSCRIPT, "subSuperScript ",
-       NameInTable(format.subSuperScript, L_SU_NONE, {"NONE", "SUBSCRIPT", "SUPERSCRIPT", "L_SU_DROPCAP"},
-                   kUnknownName));
+  line(L_CF_SUBSUPERSCRIPT, "subSuperScript ", DumpNameOf(format.subSuperScript));
   line(L_CF_FOREGROUNDCOLOR, "foregroundColor", ColorText(format.foregroundColor));
   line(L_CF_BACKGROUNDCOLOR, "backgroundColor", ColorText(format.backgroundColor));
   line(L_CF_LANGUAGE, "language       ", format.language);
@@ -126,6 +124,10 @@ const char* DumpNameOf(_LE_PAGINATION pagination) {
 
 const char* DumpNameOf(_LE_DROPCAPTYPE type) {
   return NameInTable(type, L_DROP_NONE, {"L_DROP_NONE", "L_DROP_DROPPED", "L_DROP_INMARGIN"}, kUnknownName);
+}
+
+const char* DumpNameOf(_LE_SUBSUPERSCRIPT script) {
+  return NameInTable(script, L_SU_NONE, {"NONE", "SUBSCRIPT", "SUPERSCRIPT", "L_SU_DROPCAP"}, kUnknownName);
 }
 
 const char* DumpNameOfColor(uint32_t color) {

@@ -78,14 +78,13 @@ void NupaPCell::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& s
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("DorvuData");
+  const XmlElement data(writer, "DorvuData");
   writer.AddPairAttribute("rowRange", m_rowRange);
   writer.AddPairAttribute("colRange", m_colRange);
   writer.AddAttribute("row", m_row);
   writer.AddAttribute("col", m_col);
   writer.AddHexAttribute("backgroundColor", m_backgroundColor);
   if (m_txtDirection != L_TD_NOSET) writer.WriteTextDirectionAttribute(m_txtDirection);
-  writer.StopEmptyNode("DorvuData");
 }
 
 void NupaPCell::Check(NodeCheckSetting& setting, CheckList& findings) {

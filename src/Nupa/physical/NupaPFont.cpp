@@ -86,10 +86,8 @@ void NupaPFont::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& s
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("FMData");
+  const XmlElement data(writer, "FMData");
   writer.AddAttribute("FontName", m_FontName);
   writer.AddAttribute("Scale", m_Scale);
-  writer.StopBeginNode("FMData");
   writer.WritePFontXml(m_pFont);
-  writer.EndNode("FMData");
 }

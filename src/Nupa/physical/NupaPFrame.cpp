@@ -85,10 +85,8 @@ void NupaPFrame::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& 
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("DorvuData");
+  const XmlElement data(writer, "DorvuData");
   writer.AddAttribute("frameType", L_GetFrameTypeName(m_frameType));
   writer.AddHexAttribute("backgroundColor", m_backgroundColor);
-  writer.StopBeginNode("DorvuData");
   writer.WriteBordersXml(m_border);
-  writer.EndNode("DorvuData");
 }

@@ -100,12 +100,11 @@ void NupaPImage::CopyAttributes(const NupaNodePtr& source) {
 void NupaPImage::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("DorvuData");
+  const XmlElement data(writer, "DorvuData");
   writer.AddAttribute("dpi", dpi);
   writer.AddAttribute("pixelDepth", pixelDepth);
   writer.AddAttribute("ImageFileName", m_ImageFileName);
   writer.AddAttribute("PageNumber", m_PageNumber);
   writer.AddAttribute("appPageId", m_appPageId);
   writer.AddAttribute("origImgName", GetImageFileName().fileName);
-  writer.StopEmptyNode("DorvuData");
 }

@@ -102,12 +102,11 @@ void NupaPRuleLine::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSettin
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("DorvuData");
+  const XmlElement data(writer, "DorvuData");
   writer.WriteBorderAttributes(m_LineAttr);
   writer.AddPointAttribute("start", m_StartPosition);
   writer.AddPointAttribute("end", m_EndPosition);
   writer.AddHexAttribute("statusBits", m_StatusBits);
   writer.AddPointAttribute("StartOrig", m_StartOrigPosition);
   writer.AddPointAttribute("EndOrig", m_EndOrigPosition);
-  writer.StopEmptyNode("DorvuData");
 }

@@ -99,9 +99,8 @@ void RotateGrid(CellGrid& grid, _LE_ROTATION turn) {
 void WriteSizesXml(DorvuInfoXMLWriter& writer, const char* listName, const char* name, std::span<const int32_t> sizes) {
   writer.BeginNode(listName);
   for (int32_t size : sizes) {
-    writer.StartBeginNode(name);
+    const XmlElement element(writer, name);
     writer.AddAttribute("size", size);
-    writer.StopEmptyNode(name);
   }
   writer.EndNode(listName);
 }
@@ -309,11 +308,9 @@ void NupaPTable::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& 
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("DorvuData");
+  const XmlElement data(writer, "DorvuData");
   writer.AddAttribute("type", L_GetTableTypeName(m_type));
-  writer.StopBeginNode("DorvuData");
   WriteSizesXml(writer, "Rows", "RowGridSize", m_grid.rowHeights);
   WriteSizesXml(writer, "Cols", "ColGridSize", m_grid.columnWidths);
   writer.WriteTextXml("Borders", BordersText(m_grid));
-  writer.EndNode("DorvuData");
 }

@@ -70,19 +70,14 @@ void NupaPWordInfo::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSettin
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("DorvuData");
+  const XmlElement data(writer, "DorvuData");
   writer.AddHexAttribute("Flags", m_Flags);
   if (m_origPWordID) writer.AddObjIdAttribute("origPWordID", m_origPWordID);
-  if (m_alternativeWords.empty()) {
-    writer.StopEmptyNode("DorvuData");
-    return;
-  }
-  writer.StopBeginNode("DorvuData");
+  if (m_alternativeWords.empty()) return;
   writer.BeginNode("AlternativeWords", /*lineBreak=*/false);
   for (size_t i = 0; i < m_alternativeWords.size(); ++i) {
     if (i > 0) writer.WriteXmlText("; ");
     writer.WriteOcrText(m_alternativeWords[i]);
   }
   writer.EndNode("AlternativeWords");
-  writer.EndNode("DorvuData");
 }

@@ -40,10 +40,9 @@ void DrawPageImage(MANWIN& window, const NupaPhysPage& page) {
 void WriteStatisticsXml(DorvuInfoXMLWriter& writer, const std::map<L_STATISTICS_TYPE, uint32_t>& statistics) {
   writer.BeginNode("Statistics");
   for (const auto& [key, value] : statistics) {
-    writer.StartBeginNode("Value");
+    const XmlElement element(writer, "Value");
     writer.AddAttribute("Key", key);
     writer.AddAttribute("Value", value);
-    writer.StopEmptyNode("Value");
   }
   writer.EndNode("Statistics");
 }
@@ -52,9 +51,8 @@ void WriteLanguagesXml(DorvuInfoXMLWriter& writer, const std::set<int32_t>& lang
   if (languages.empty()) return;
   writer.BeginNode("Languages");
   for (int32_t language : languages) {
-    writer.StartBeginNode("Lang");
+    const XmlElement element(writer, "Lang");
     writer.AddAttribute("name", L_GetLanguageName(language));
-    writer.StopEmptyNode("Lang");
   }
   writer.EndNode("Languages");
 }
@@ -116,7 +114,7 @@ void NupaPageHeader::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetti
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("DorvuData");
+  const XmlElement data(writer, "DorvuData");
   const bool namesImage = m_physPage && !m_physPage->GetImageFileName().empty();
   writer.AddAttribute("ImagePath", namesImage ? m_physPage->GetImageFileName() : setting.imagePath);
   WriteLinkAttributes(writer, "PhysPage", m_physPage, setting);
@@ -126,10 +124,8 @@ void NupaPageHeader::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetti
   writer.AddHexAttribute("pageState", m_pageState);
   writer.AddHexAttribute("backgroundColor", m_backgroundColor);
   if (m_txtDirection != L_TD_NOSET) writer.WriteTextDirectionAttribute(m_txtDirection);
-  writer.StopBeginNode("DorvuData");
   WriteStatisticsXml(writer, m_pageStatistics);
   WriteLanguagesXml(writer, m_languages);
-  writer.EndNode("DorvuData");
 }
 
 void NupaPageHeader::Check(NodeCheckSetting& setting, CheckList& findings) {

@@ -92,18 +92,16 @@ void NupaPhysPage::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("DorvuData");
+  const XmlElement data(writer, "DorvuData");
   writer.AddAttribute("FileName", m_fileName);
   writer.AddSizeAttribute("PageSize", m_PageSize);
   writer.AddRectAttribute("Margin", m_Margin);
-  writer.StopBeginNode("DorvuData");
   writer.WriteLetterArrayXml(m_letterArray);
   if (m_default_LFontAttr) {
     writer.BeginNode("DefaultLFont");
     m_default_LFontAttr->DumpXmlData(writer, setting);
     writer.EndNode("DefaultLFont");
   }
-  writer.EndNode("DorvuData");
 }
 
 void NupaPhysPage::Draw(MANWIN* window, int depth, int index, const NodeDrawSetting& setting) const {

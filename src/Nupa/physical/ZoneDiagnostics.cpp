@@ -118,7 +118,7 @@ void NupaPZone::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& s
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode("DorvuData");
+  const XmlElement data(writer, "DorvuData");
   writer.AddAttribute("ZoneType", L_GetZoneTypeName(m_zoneType));
   writer.AddAttribute("ZoneOrigin", L_GetZoneOriginName(m_Origin));
   writer.AddAttribute("AppZoneID", m_appZoneID);
@@ -133,8 +133,6 @@ void NupaPZone::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& s
   if (m_pTableId) writer.AddObjIdAttribute("TableId", m_pTableId);
   if (m_txtDirection != L_TD_NOSET) writer.WriteTextDirectionAttribute(m_txtDirection);
   writer.AddAttribute("ZoneName", m_zoneName);
-  writer.StopBeginNode("DorvuData");
-  writer.EndNode("DorvuData");
 }
 
 void NupaPZone::Draw(MANWIN* window, int depth, int index, const NodeDrawSetting& setting) const {
