@@ -53,6 +53,8 @@ class NupaLPara : public NupaNode {
   void ExtendRight(int32_t delta) override;
   void ExtendTop(int32_t delta) override;
   void ExtendBottom(int32_t delta) override;
+  // Rebuilds the shape from the lines.
+  void RecalcShape();
   void ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) override;
 
   // Within the cell or else the area; all 0 without either.

@@ -79,6 +79,8 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   // From the line's own letters, or else from the page's.
   std::u16string GetRangeText(_LS_COUNTRANGE range) const;
   int32_t CountTabLetters() const;
+  // Turns the tab letters into spaces if the line has tab stops, and forgets the stops and a soft line break.
+  void ReplaceTabLetters();
 
   // A segment runs up to and including the first letter behind which a line may break. Without letters it is (-1, -1);
   // behind the last one it is empty, at the letter count.
