@@ -1,6 +1,8 @@
 #include "Nupa/geometry/CRectSet.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "Nupa/geometry/NupaShape.h"
 
