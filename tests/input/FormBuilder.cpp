@@ -1,27 +1,9 @@
 #include "FormBuilder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "dibrel/Files.h"
 #include "input/forms/CWZArchive.h"
-
-FormFile::FormFile() {
-  static int count = 0;
-  m_path = std::filesystem::path(testing::TempDir()) /
-           ("form-" + std::to_string(getpid()) + "-" + std::to_string(++count) + ".lfr");
-}
-
-FormFile::~FormFile() { std::filesystem::remove(m_path); }
-
-std::string FormFile::Bytes() const {
-  std::ifstream stream(m_path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-void FormFile::SetBytes(const std::string& bytes) const { std::ofstream(m_path, std::ios::binary) << bytes; }
 
 void FormFile::Write(CWZFormPage& page, uint16_t version) const {
   const UniqueFile file = OpenFile(Path(), "wb");

@@ -6,21 +6,22 @@
 #include <vector>
 
 #include "input/forms/CWZFormPage.h"
+#include "support/TempDirectory.h"
 
-// A file of the running test's own, removed at the end.
+// A form file in a directory of its own.
 class FormFile {
  public:
-  FormFile();
-  FormFile(const FormFile&) = delete;
-  ~FormFile();
-
   const char* Path() const { return m_path.c_str(); }
-  std::string Bytes() const;
-  void SetBytes(const std::string& bytes) const;
+  std::u16string WidePath() const { return m_directory.WidePath(kName); }
+  std::string Bytes() const { return m_directory.Read(kName); }
+  void SetBytes(const std::string& bytes) const { m_directory.Write(kName, bytes); }
   void Write(CWZFormPage& page, uint16_t version = kFormVersionDefault) const;
 
  private:
-  std::filesystem::path m_path;
+  static constexpr const char* kName = "form.lfr";
+
+  TempDirectory m_directory;
+  std::filesystem::path m_path = m_directory.Path(kName);
 };
 
 class FormBuilder {

@@ -4,9 +4,6 @@
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/layout/NupaLArea.h"
-#include "Nupa/layout/NupaLColumn.h"
-#include "Nupa/layout/NupaLFramed.h"
-#include "Nupa/layout/NupaLMultiColumn.h"
 #include "Nupa/layout/SideLists.h"
 #include "Nupa/physical/NupaPCell.h"
 #include "Nupa/physical/NupaPTable.h"
@@ -66,17 +63,6 @@ void ResizeColumns(Iterator width, Iterator end, int32_t delta) {
 void DiscardWithZone(const Ref<NupaLArea>& area) {
   if (area->m_pZone) DiscardNode(std::exchange(area->m_pZone, nullptr));
   DiscardNode(area);
-}
-
-void MoveIntoContainer(const NupaNodePtr& node, const NupaNodePtr& container, const NupaNodePtr& tableArea) {
-  if (const auto frame = container.As<NupaLFramed>()) {
-    const auto multiColumn = node.As<NupaLMultiColumn>();
-    multiColumn ? frame->AddMultiColumn(multiColumn) : frame->AddFrame(node);
-  } else if (const auto column = container.As<NupaLColumn>()) {
-    column->InsertAreaAfter(node, tableArea);
-  } else if (const auto multiColumn = container.As<NupaLMultiColumn>()) {
-    multiColumn->AddFrame(node);
-  }
 }
 
 }  // namespace
@@ -220,7 +206,7 @@ void NupaLTable::CleanupCellAreas() {
 void NupaLTable::AttachToContainer(NupaNodePtr container) {
   if (!container && m_Parent) container = m_Parent->m_Parent;
   for (const NupaNodePtr& child : NodesOf(m_list)) {
-    if (!child.Is<NupaLCell>()) MoveIntoContainer(child, container, m_Parent);
+    if (container && !child.Is<NupaLCell>()) HandToContainer(*container, child, m_Parent);
   }
   DiscardNode(this);
 }
