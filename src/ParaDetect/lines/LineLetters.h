@@ -1,0 +1,43 @@
+// Edits the letters of a text line. The ranges of its runs and its word information follow the letters.
+#pragma once
+
+#include <span>
+
+#include "Nupa/logical/NupaLTextLine.h"
+
+constexpr bool HasLetterBox(const _LS_LETTER& letter) { return letter.Rect() != tagRECT{}; }
+// A space that stands for a row of dots or the like.
+constexpr bool IsLeaderSpace(const _LS_LETTER& letter) { return letter.charCode == u' ' && letter.firstChoiceIdx != 0; }
+constexpr bool IsPlainSpace(const _LS_LETTER& letter) { return letter.charCode == u' ' && letter.firstChoiceIdx == 0; }
+constexpr bool IsInkedLetter(const _LS_LETTER& letter) { return letter.charCode != u' ' && HasLetterBox(letter); }
+constexpr bool IsSentenceMark(char16_t code) { return code == u'.' || code == u'!' || code == u'?'; }
+
+// A letter without box or font.
+constexpr _LS_LETTER BareLetter(char16_t code, uint32_t makeUp = 0) {
+  _LS_LETTER letter;
+  letter.charCode = code;
+  letter.makeUp = makeUp;
+  return letter;
+}
+
+// A position beyond the end appends. A run that ends at the position takes the letter in.
+void InsertLetter(NupaLTextLine& line, _LS_LETTER letter, int32_t position);
+// A position without a letter changes nothing. A run that is left empty goes.
+void RemoveLetter(NupaLTextLine& line, int32_t position);
+void RemoveLetterRange(NupaLTextLine& line, int32_t first, int32_t last);
+
+// The run that holds the letter, or else the fallback.
+NupaNodePtr FindRunAt(const NupaLTextLine& line, int32_t position, const NupaNodePtr& fallback = nullptr);
+
+// Gives up the line's tab stops and its soft line break; the tabs become spaces.
+void ReplaceTabLetters(NupaLTextLine& line);
+// Sets `m_NumDropped` when the letters start in one of the fonts.
+void CountDroppedLetters(NupaLTextLine& line, std::span<const _LS_LETTER> letters, const NodeList& dropFonts);
+
+bool StartsInLowerCase(const NupaLTextLine& line);
+// Its last letter is the stop, or the one before it is, as when a space follows.
+bool EndsWithStop(const NupaLTextLine& line, char16_t stop);
+// A Latin or an ideographic one.
+bool EndsWithFullStop(const NupaLTextLine& line);
+
+inline constexpr char16_t kIdeographicFullStop = 0x3002;

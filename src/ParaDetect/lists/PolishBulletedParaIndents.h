@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Nupa/base/Ref.h"
+
+void PolishBulletedParaIndents(const NodeList& areas);

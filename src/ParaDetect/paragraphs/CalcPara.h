@@ -1,0 +1,14 @@
+// Gives paragraphs their alignment and indents from the way their lines stand in the area.
+#pragma once
+
+#include "Nupa/base/Ref.h"
+
+struct CalcParaOptions {
+  bool calcIndents = true;     // also of the tables and pictures in the areas
+  bool calcAreaValues = true;  // first finds each paragraph's first and last line
+};
+
+// What a format has set already is kept. The default run may be null.
+void CalcPara(const NodeList& areas, const NupaNodePtr& defaultRun, CalcParaOptions options = {});
+// Adds a tab and a stop at the left indent where a hanging first line would otherwise jump past it.
+void AddHangingIndentTabs(const NodeList& areas);

@@ -1,0 +1,16 @@
+// The end of the workflow: the letters leave the text lines for the owner's array, and the lines go.
+#pragma once
+
+#include "Nupa/base/LetterArray.h"
+#include "Nupa/base/Ref.h"
+
+// Appends the paragraph's text to the pool, with its line breaks and its paragraph mark. The runs of its lines become
+// its own children, their word information the owner's.
+void BuildResult(NupaLPara& para, NupaNode& owner, LetterArray& pool);
+// Does so for all paragraphs, and makes paragraphs for empty cells, empty areas and loose form fields. Nothing happens
+// unless the owner is a physical page or an area.
+void CreateResult(NupaNode& owner, const NodeList& textAreas, const NodeList& tableAreas, const NodeList& formFields);
+
+void ForgetLines(const NodeList& textAreas, const NodeList& tableAreas);
+// Gives the zones and the physical cells the ranges of what was made of them.
+void UpdateZoneRanges(const NodeList& textAreas, const NodeList& tableAreas);

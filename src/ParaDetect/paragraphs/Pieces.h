@@ -1,0 +1,17 @@
+// A piece is a run of an area's children that may form paragraphs of one kind. It is an area without parent in the
+// area's `m_secondList`, and only refers to the lines, which stay children of the area.
+#pragma once
+
+#include "ParaDetect/TextTree.h"
+
+// The shape becomes the box around the area's own lines. A box with a coordinate of 0 stays as it is.
+void RecalcRectFromLines(NupaLArea& area);
+Ref<NupaLArea> MakePiece(NodeList children, _LE_ALIGNMENT alignment);
+// The pieces between the area's cut marks; none when no mark cuts it.
+NodeList SplitAtMarks(NupaLArea& area);
+
+// A piece may hold pieces of its own: these are the lines at any depth, in order.
+TextLines FlattenPiece(const NupaLArea& piece);
+// Puts a new paragraph in the place of some of the area's lines, at least one. It has their box and the first tab stops
+// among them.
+Ref<NupaLPara> WrapLinesInPara(NupaLArea& area, const TextLines& lines);

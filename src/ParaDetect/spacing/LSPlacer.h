@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Nupa/base/Ref.h"
+
+class FormatterSettingImpl;
+
+// Sets the line spacing of the paragraphs and the spaces between them. The run and the page may be null.
+void UpdateParaLSP(const NodeList& areas, const Ref<NupaTextRun>& defaultRun, const Ref<NupaPhysPage>& physPage,
+                   FormatterSettingImpl& settings);
