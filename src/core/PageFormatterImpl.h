@@ -1,0 +1,53 @@
+// The page formatter: the frame around each run (settings, lock, storage, saving), and the context of the workflow.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "DFormat/hints/CFormatterHintMan.h"
+#include "Nupa/base/Ref.h"
+#include "Util/FormatterSettingImpl.h"
+#include "morvat/PageFormatter.h"
+
+class MANWIN;
+
+class PageFormatterImpl final : public PageFormatter {
+ public:
+  explicit PageFormatterImpl(int sid);
+
+  void Release() override;
+  RECERR FormatPage(LS_OBJID source, LS_OBJID target) override;
+  RECERR FormatPageInPlace(LS_OBJID page) override { return FormatPage(page, page); }
+  RECERR FormatPageToFile(LS_OBJID source, const char16_t* path) override;
+  RECERR FormatRecognizedPage(CPage* page, LS_OBJID target, int32_t appPageId, const STATISTIC* statistics) override;
+  PageFormatterSetting* GetSetting() override { return m_settings.get(); }
+
+  // A new window on the page in hand; without a name the last one, if there is one. Null unless drawing is on.
+  MANWIN* GetCheckpointWindow(std::string_view name = {});
+  void DropPage();
+
+  CFormatterHintMan m_hintMan{0};
+  std::unique_ptr<FormatterSettingImpl> m_settings;  // null when it could not be made; every operation then fails
+
+  // The page in hand, during `PageFormatterMain`.
+  Ref<NupaPageHeader> m_pageHeader;
+  Ref<NupaPhysPage> m_physPage;
+  Ref<NupaPImage> m_pageImage;
+  Ref<NupaLogPage> m_logPage;
+  bool m_pageIsWhole = false;  // the last run has left a logical page with all its text and a reading order
+
+ private:
+  ~PageFormatterImpl() override = default;
+
+  RECERR FormatStoredPage(LS_OBJID source, LS_OBJID target);
+  RECERR ConvertAndFormat(CPage& page, LS_OBJID target, int32_t appPageId, const STATISTIC* statistics);
+  RECERR RunWorkflow(const Ref<NupaPageHeader>& header);
+  void FinishRun(LS_OBJID target);
+  void ResetDebugFields();
+
+  MANWIN* m_window = nullptr;
+};
+
+// For the library's own use. `Release` it.
+PageFormatterImpl* CreatePageFormatter(int sid);
+size_t LivePageFormatterCount();
