@@ -29,6 +29,7 @@ NupaNodeShapeObject::Position NupaNodeShapeObject::Find(const NupaNodePtr& node)
 }
 
 NupaNodeShapeObject::Position NupaNodeShapeObject::AddNode(NupaShape shape, NupaNodePtr node, Tag tag) {
+  m_built = std::min(m_built, Built::Records);
   return m_entries.insert(end(), {std::move(shape), std::move(node), tag == Tag::First ? Tag::First : Tag::Second});
 }
 
@@ -42,6 +43,14 @@ bool NupaNodeShapeObject::RemoveNode(NupaNodePtr node) {
   const Position entry = Find(node);
   if (entry == end()) return false;
   m_entries.erase(entry);
+  Build();
+  return true;
+}
+
+bool NupaNodeShapeObject::RemoveNodeOfEntry(Position entry) { return entry != end() && RemoveNode(entry->node); }
+
+bool NupaNodeShapeObject::RemoveEntriesWithTag(Tag tag) {
+  if (m_entries.remove_if([tag](const Entry& entry) { return tag == Tag::Any || entry.tag == tag; }) == 0) return false;
   Build();
   return true;
 }
@@ -66,10 +75,12 @@ void NupaNodeShapeObject::Build(BuildMode mode) {
     }
   }
   m_gaps.assign(m_records.size(), std::nullopt);
+  m_built = Built::Records;
   if (mode == BuildMode::WithNeighbourLists) BuildNeighbourLists();
 }
 
 void NupaNodeShapeObject::BuildNeighbourLists() {
+  if (m_built == Built::Records) m_built = Built::NeighbourLists;
   m_neighbours.clear();
   for (Position entry = begin(); entry != end(); ++entry) {
     entry->position = m_neighbours.size();
@@ -173,6 +184,19 @@ NodeList NupaNodeShapeObject::GetNodes() {
   NodeList nodes;
   for (const Position& entry : CollectEntries()) nodes.push_back(entry->node);
   return nodes;
+}
+
+void NupaNodeShapeObject::GrowShapesToNeighbours() {
+  for (const Entry& entry : m_entries) {
+    if (!entry.node) continue;
+    const NeighbourGaps room = GapsAround(entry);
+    NupaShape& grown = entry.node->m_extShape;
+    grown = entry.node->m_shape;
+    if (room.left > 0) grown.ExtendLeft(room.left);
+    if (room.right > 0) grown.ExtendRight(room.right);
+    if (room.up > 0) grown.ExtendTop(room.up);
+    if (room.down > 0) grown.ExtendBottom(room.down);
+  }
 }
 
 SideEdgeLengths NupaNodeShapeObject::MeasureSideEdges(int32_t maxGap, ShapeSides sides) const {
