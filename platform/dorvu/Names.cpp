@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "dorvu/Page.h"
+
 #define NAMED(code) \
   Name { code, #code }
 
@@ -137,8 +139,10 @@ const char* L_GetFontStyleName(int32_t code) {
 }
 
 const char* L_GetPageStateName(uint32_t code) {
-  return NameOf(code, {NAMED(L_PS_HEADER_FOOTER), NAMED(L_PS_FORMATTED), NAMED(L_PS_LOADED), NAMED(L_PS_NEW_PAGE),
-                       NAMED(L_PS_READ_ONLY_PAGE)});
+  return NameOf(code,
+                {NAMED(L_PS_CHARACTER_STYLES), NAMED(L_PS_STYLES), NAMED(L_PS_MARGINS), NAMED(L_PS_PAGE_FORMATTED),
+                 NAMED(L_PS_PAGE_STYLES), NAMED(L_PS_HAS_TEXT), NAMED(L_PS_HEADINGS), NAMED(L_PS_HEADER_FOOTER),
+                 NAMED(L_PS_FORMATTED), NAMED(L_PS_LOADED), NAMED(L_PS_NEW_PAGE), NAMED(L_PS_READ_ONLY_PAGE)});
 }
 
 const char* L_GetLanguageName(int32_t code) {

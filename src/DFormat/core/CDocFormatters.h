@@ -1,14 +1,63 @@
-// The registry of document formatters and of the element storages that are alive.
+// The one registry of the library. It keeps each document's formatter between the calls of an incremental section, and
+// tells the formatters about the pages that page formatters are at work on.
 #pragma once
 
-class NupaStorage;
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 
-class CDocFormatters {
- public:
-  void AddStorage(NupaStorage* storage);
-  // False when the storage was not counted.
-  bool ReleaseStorage(NupaStorage* storage);
+#include "DFormat/core/CNupaStorages.h"
+
+class CDFReaderStorage;
+class CDocFormatter;
+class CFindTextSessions;
+
+// Shared, so that a formatter outlives a call during which its section is ended. Empty when there is none.
+struct DocFormatterEntry {
+  explicit operator bool() const { return formatter != nullptr; }
+
+  std::shared_ptr<CDFReaderStorage> reader;
+  std::shared_ptr<CDocFormatter> formatter;
 };
 
-// Null before the first InitFormatter and after the last QuitFormatter.
+class CDocFormatters final : public CNupaStorages {
+ public:
+  // The storage's pages will be read again by their formatter.
+  void AddStorage(NupaStorage* storage) override;
+  // Their records let go of its nodes.
+  bool ReleaseStorage(NupaStorage* storage) override;
+
+  // Makes the formatter and reads the document on first use; the flags count only then. A failure is reported.
+  DocFormatterEntry GetDocFormatter(LS_OBJID storageId, uint32_t formatFlags);
+  DocFormatterEntry FindDocFormatter(uint16_t storageNumber) const;
+  // False when the storage has no formatter.
+  bool CloseDocFormatter(LS_OBJID storageId);
+
+  std::optional<std::u16string> GetDocumentName(uint16_t storageNumber) const;
+  std::optional<std::u16string> GetFirstDocumentName() const;
+
+  // The open text searches, which end with the registry. The search code makes the list when it first needs it.
+  std::shared_ptr<CFindTextSessions> m_searches;
+
+ private:
+  DocFormatterEntry NewDocFormatter(LS_OBJID storageId, uint32_t formatFlags);
+
+  tagCRITICAL_SECTION m_creationLock;          // keeps two threads from making the same formatter
+  mutable tagCRITICAL_SECTION m_registryLock;  // no other lock is taken under it
+  std::map<uint16_t, DocFormatterEntry> m_formatters;
+};
+
+// Null unless the library is initialised.
 CDocFormatters* DocFormatterRegistry();
+
+// Counts an element storage in the registry, if there is one, for a scope.
+class ScopedStorageRegistration {
+ public:
+  explicit ScopedStorageRegistration(NupaStorage& storage);
+  ScopedStorageRegistration(const ScopedStorageRegistration&) = delete;
+  ~ScopedStorageRegistration();
+
+ private:
+  NupaStorage& m_storage;
+};

@@ -1,0 +1,132 @@
+#include "DFormat/core/CDocFormatters.h"
+
+#include <atomic>
+
+#include "DFormat/core/CDocFormatter.h"
+#include "DFormat/core/CheckVirtualPage.h"
+#include "DFormat/core/DFLifeCycle.h"
+#include "DFormat/logdoc/CLogDoc.h"
+#include "DFormat/reader/CDFReaderStorage.h"
+
+namespace {
+
+constexpr DFReporter kReporter(kDFFormatterSource);
+
+std::atomic<CDocFormatters*> g_registry = nullptr;
+
+std::u16string FirstDocumentName() {
+  const CDocFormatters* registry = g_registry;
+  return registry ? registry->GetFirstDocumentName().value_or(u"") : u"";
+}
+
+void ForEachPageOf(const NupaStorage& storage, const CDocFormatters& registry,
+                   void (CDocFormatter::*operation)(LS_OBJID)) {
+  std::set<LS_OBJID> pages;
+  storage.CollectPageIds(pages);
+  for (const LS_OBJID page : pages) {
+    if (const DocFormatterEntry entry = registry.FindDocFormatter(page.sectionId)) {
+      const CDocFormatter::Access access(*entry.formatter);
+      (entry.formatter.get()->*operation)(page);
+    }
+  }
+}
+
+}  // namespace
+
+void CDocFormatters::AddStorage(NupaStorage* storage) {
+  CNupaStorages::AddStorage(storage);
+  ForEachPageOf(*storage, *this, &CDocFormatter::AddWorkingPage);
+}
+
+bool CDocFormatters::ReleaseStorage(NupaStorage* storage) {
+  if (!CNupaStorages::ReleaseStorage(storage)) return false;
+  ForEachPageOf(*storage, *this, &CDocFormatter::ReleasePageNode);
+  return true;
+}
+
+DocFormatterEntry CDocFormatters::FindDocFormatter(uint16_t storageNumber) const {
+  const std::lock_guard lock(m_registryLock);
+  const auto entry = m_formatters.find(storageNumber);
+  return entry == m_formatters.end() ? DocFormatterEntry() : entry->second;
+}
+
+DocFormatterEntry CDocFormatters::GetDocFormatter(LS_OBJID storageId, uint32_t formatFlags) {
+  if (DocFormatterEntry entry = FindDocFormatter(storageId.sectionId)) return entry;
+  const std::lock_guard creating(m_creationLock);
+  if (DocFormatterEntry entry = FindDocFormatter(storageId.sectionId)) return entry;
+  return NewDocFormatter(storageId, formatFlags);
+}
+
+DocFormatterEntry CDocFormatters::NewDocFormatter(LS_OBJID storageId, uint32_t formatFlags) {
+  const DFTrace trace(kDFFormatterSource, "NewDocFormatter");
+  DocFormatterEntry entry;
+  const RECERR result = trace.Guard(kDocFormatterFailures, [&] {
+    entry.reader = std::make_shared<CDFReaderStorage>(nullptr, storageId);
+    const LS_OBJID virtualPageId = CheckVirtualPage(storageId, kDFFormatterSource);
+    entry.formatter = std::make_shared<CDocFormatter>(storageId, virtualPageId, formatFlags);
+
+    const CDocFormatter::Access access(*entry.formatter);
+    entry.reader->m_formatter = entry.formatter.get();
+    entry.reader->m_logDocId = entry.formatter->m_logDoc->m_ownID;
+    entry.reader->Open();
+    entry.reader->ReadChildren();
+
+    const std::lock_guard lock(m_registryLock);
+    m_formatters.emplace(storageId.sectionId, entry);
+  });
+  return result == RECERR::Ok ? entry : DocFormatterEntry();
+}
+
+bool CDocFormatters::CloseDocFormatter(LS_OBJID storageId) {
+  std::unique_lock lock(m_registryLock);
+  const auto removed = m_formatters.extract(storageId.sectionId);
+  lock.unlock();
+  if (!removed) return false;
+
+  const DocFormatterEntry& entry = removed.mapped();
+  const CDocFormatter::Access access(*entry.formatter);
+  entry.formatter->CloseLogicalDocument();
+  entry.reader->Close();
+  return true;
+}
+
+std::optional<std::u16string> CDocFormatters::GetDocumentName(uint16_t storageNumber) const {
+  const DocFormatterEntry entry = FindDocFormatter(storageNumber);
+  return entry ? std::optional(entry.reader->m_storageName) : std::nullopt;
+}
+
+std::optional<std::u16string> CDocFormatters::GetFirstDocumentName() const {
+  const std::lock_guard lock(m_registryLock);
+  if (m_formatters.empty()) return std::nullopt;
+  return m_formatters.begin()->second.reader->m_storageName;
+}
+
+CDocFormatters* DocFormatterRegistry() { return g_registry; }
+
+ScopedStorageRegistration::ScopedStorageRegistration(NupaStorage& storage) : m_storage(storage) {
+  if (CDocFormatters* registry = g_registry) registry->AddStorage(&m_storage);
+}
+
+ScopedStorageRegistration::~ScopedStorageRegistration() {
+  if (CDocFormatters* registry = g_registry) registry->ReleaseStorage(&m_storage);
+}
+
+void DFDllLoad() {
+  kReporter.Guard(kDocFormatterFailures, [] {
+    g_registry = new CDocFormatters;
+    SetDocumentNameSource(FirstDocumentName);
+    kReporter.Log("Dll Loaded");
+  });
+}
+
+void DFQuit() {
+  kReporter.Guard(kDocFormatterFailures, [] {
+    if (DestroyDocFormatterRegistry()) kReporter.Log("QuitDF");
+  });
+}
+
+bool DestroyDocFormatterRegistry() {
+  SetDocumentNameSource(nullptr);
+  const std::unique_ptr<CDocFormatters> registry(g_registry.exchange(nullptr));
+  return registry != nullptr;
+}

@@ -1,0 +1,32 @@
+// An open store object whose closing is checked. When a failure leaves the scope first, it is closed silently.
+#pragma once
+
+#include <utility>
+
+#include "Util/DFTrace.h"
+
+class [[nodiscard]] CheckedOpen {
+ public:
+  using Call = RECERR (*)(LS_OBJID);
+
+  // For an object that an add or insert call left open.
+  CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call close) : m_reporter(reporter), m_id(id), m_close(close) {}
+  CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call open, Call close, const char* openText,
+              int line = __builtin_LINE())
+      : m_reporter(reporter), m_id(id), m_close(close) {
+    reporter.Check(open(id), openText, line);
+  }
+  CheckedOpen(const CheckedOpen&) = delete;
+  ~CheckedOpen() {
+    if (m_close) m_close(m_id);
+  }
+
+  void Close(const char* callText, int line = __builtin_LINE()) {
+    m_reporter.Check(std::exchange(m_close, nullptr)(m_id), callText, line);
+  }
+
+ private:
+  DFReporter m_reporter;
+  LS_OBJID m_id;
+  Call m_close;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class CDocFormatter;
+class CPageInfo;
+
+// Files the paragraphs of a new page that may be part of a running header or footer.
+void FindPossibleHeaderFooters(CDocFormatter& formatter, CPageInfo& page);
