@@ -54,3 +54,7 @@ constexpr uint32_t ResultValue(RECERR code) { return static_cast<uint32_t>(code)
 
 // Whether the formatter raised the code itself (bits 8 to 15 are 0xdb), as opposed to passing on a store failure.
 constexpr bool IsFormatterError(RECERR code) { return ((ResultValue(code) >> 8) & 0xff) == 0xdb; }
+
+inline void ThrowIfFailed(RECERR code) {
+  if (Failed(code)) throw code;
+}

@@ -94,6 +94,13 @@ LS_OBJID L_NewDorvuStorage(const char16_t* path, _LE_OPENMODE mode) { return New
 LS_OBJID L_OpenDorvuStorage(const char16_t* path, _LE_OPENMODE mode) { return OpenFile(path, mode, L_OT_STORAGE); }
 RECERR L_CloseDorvuStorage(LS_OBJID storage) { return CloseFile(storage, L_OT_STORAGE); }
 
+RECERR L_SaveDorvuStorageAs(LS_OBJID storage, const char16_t* path) {
+  return Guarded([&] {
+    ReplaceFile(Resolved(path), L_STREAM_STORAGE, Encode(Require(storage, L_OT_STORAGE)));
+    return RECERR::Ok;
+  });
+}
+
 LS_OBJID L_NewDorvuPage(const char16_t* path, _LE_OPENMODE mode) { return NewFile(path, mode, L_OT_PAGE); }
 LS_OBJID L_OpenDorvuPage(const char16_t* path, _LE_OPENMODE mode) { return OpenFile(path, mode, L_OT_PAGE); }
 RECERR L_CloseDorvuPage(LS_OBJID page) { return CloseFile(page, L_OT_PAGE); }

@@ -22,6 +22,8 @@ DORVU_API _LE_STREAMTYPE L_GetStreamType(const char16_t* path, _LS_STREAMINFO* i
 DORVU_API LS_OBJID L_NewDorvuStorage(const char16_t* path = nullptr, _LE_OPENMODE mode = L_OM_OLD_ERROR);
 DORVU_API LS_OBJID L_OpenDorvuStorage(const char16_t* path, _LE_OPENMODE mode);
 DORVU_API RECERR L_CloseDorvuStorage(LS_OBJID storage);
+// Writes the storage as it is now, in place of any file of that name. Its own file, if it has one, stays its own.
+DORVU_API RECERR L_SaveDorvuStorageAs(LS_OBJID storage, const char16_t* path);
 
 DORVU_API LS_OBJID L_NewDorvuPage(const char16_t* path = nullptr, _LE_OPENMODE mode = L_OM_OLD_ERROR);
 DORVU_API LS_OBJID L_OpenDorvuPage(const char16_t* path, _LE_OPENMODE mode);

@@ -1,5 +1,5 @@
-// The image of a page. The store keeps where it came from; the pixels belong to a kernel page that is never written to
-// a file.
+// The image of a page: where it came from, and the kernel page that holds its pixels. The store's file keeps those
+// pixels as they are when it is written, so that what was redacted in them stays redacted.
 #pragma once
 
 #include <functional>

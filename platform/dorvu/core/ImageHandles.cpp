@@ -4,6 +4,7 @@
 
 #include "dorvu/core/Objects.h"
 #include "dorvu/records/Image.h"
+#include "zontak/ImageEditing.h"
 
 namespace dorvu {
 namespace {
@@ -11,6 +12,10 @@ namespace {
 L_IMAGELOADER g_loader;
 
 }  // namespace
+
+void ImageRecord::PackPixels() {
+  if (kernelPage) packedPixels = PackPageImages(*kernelPage);
+}
 
 L_IMAGELOADER ExchangeImageLoader(L_IMAGELOADER loader) {
   const std::lock_guard lock(StoreMutex());
@@ -21,6 +26,10 @@ RECERR LendKernelPage(LS_OBJID id, CPage** page) {
   if (!page) return Noted(RECERR::InvalidArgument);
   *page = nullptr;
   return With<ImageRecord>(id, [&](ImageRecord& image) {
+    if (!image.kernelPage && !image.packedPixels.empty()) {
+      image.kernelPage = UnpackPageImages(image.packedPixels);
+      if (!image.kernelPage) return RECERR::BadImage;
+    }
     if (!image.kernelPage && g_loader && !image.path.empty()) {
       image.kernelPage = g_loader(image.path.c_str(), image.pageNumber);
     }

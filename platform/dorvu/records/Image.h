@@ -17,7 +17,13 @@ struct ImageRecord : Object {
 
   std::shared_ptr<CPage> kernelPage;
 
-  void Fields(auto& archive) { archive(path, pageNumber, appPageId, info); }
+  std::string packedPixels;  // as the file holds them; the kernel page, once there is one, is newer
+
+  void PackPixels();
+  void Fields(auto& archive) {
+    PackPixels();
+    archive(path, pageNumber, appPageId, info, packedPixels);
+  }
 };
 
 }  // namespace dorvu

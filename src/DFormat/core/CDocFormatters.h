@@ -8,10 +8,10 @@
 #include <string>
 
 #include "DFormat/core/CNupaStorages.h"
+#include "search/FindTextSessions.h"
 
 class CDFReaderStorage;
 class CDocFormatter;
-class CFindTextSessions;
 
 // Shared, so that a formatter outlives a call during which its section is ended. Empty when there is none.
 struct DocFormatterEntry {
@@ -37,8 +37,7 @@ class CDocFormatters final : public CNupaStorages {
   std::optional<std::u16string> GetDocumentName(uint16_t storageNumber) const;
   std::optional<std::u16string> GetFirstDocumentName() const;
 
-  // The open text searches, which end with the registry. The search code makes the list when it first needs it.
-  std::shared_ptr<CFindTextSessions> m_searches;
+  CFindTextSessions m_searches;  // they end with the registry
 
  private:
   DocFormatterEntry NewDocFormatter(LS_OBJID storageId, uint32_t formatFlags);

@@ -1,0 +1,57 @@
+// Bit-parallel matching of patterns against a text that is fed one letter at a time, exactly or with one edit.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CApproxMatcher {
+ public:
+  enum class Result { None, Exact, Substituted, Missing, Extra };
+
+  // Bit i of a mask says that the pattern's first i + 1 letters end at the letter that was fed last.
+  struct Word {
+    uint64_t exact = 0;
+    uint64_t substituted = 0;
+    uint64_t extra = 0;
+    uint64_t missing = 0;
+  };
+  using States = std::vector<Word>;
+
+  // The pattern is not empty, and in the order in which the text is fed.
+  explicit CApproxMatcher(std::u16string_view pattern);
+
+  States StartStates() const { return States(m_noPlaces.size()); }
+  Result Step(States& states, char16_t letter) const;
+  int32_t Length() const { return m_length; }
+
+ private:
+  int32_t m_length;
+  std::vector<uint64_t> m_noPlaces;
+  std::unordered_map<char16_t, std::vector<uint64_t>> m_places;  // where each letter stands in the pattern
+};
+
+class CApproxMatcherSet {
+ public:
+  struct Match {
+    int32_t length = 0;
+    bool approximate = false;
+  };
+  using States = std::vector<CApproxMatcher::States>;
+
+  // `options` are FindTextOption bits.
+  CApproxMatcherSet(const std::vector<std::u16string>& patterns, int options);
+
+  States StartStates() const;
+  // The best match that ends at this letter: exact before approximate, then the longest.
+  std::optional<Match> Feed(States& states, char16_t letter) const;
+
+ private:
+  char16_t Folded(char16_t letter) const;
+
+  bool m_approximate;
+  bool m_matchCase;
+  std::vector<CApproxMatcher> m_matchers;
+};

@@ -1,0 +1,101 @@
+#include "search/FindPageText.h"
+
+#include <algorithm>
+
+#include "Nupa/base/StoreCall.h"
+#include "dorvu/Store.h"
+
+namespace {
+
+std::vector<TypedObjId> MembersOf(const TypedObjId& object) {
+  const auto children = [&](auto init, auto next) {
+    return StoreChildren(object.id, init, next, [](RECERR code, bool) { ThrowIfFailed(code); });
+  };
+  switch (object.type) {
+    case L_OT_LOGICALPAGE:
+      return children(L_LPGInitArticleIterator, L_LPGNextArticleId);
+    case L_OT_LARTICLE:
+      return children(L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId);
+    case L_OT_LGROUP:
+      return children(L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
+    case L_OT_LTABLE:
+      return children(L_LTInitLCellIterator, L_LTNextLCell);
+    case L_OT_LCELL:
+      return children(L_LCInitLParalikeIterator, L_LCNextLParalikeId);
+    default:
+      return {};
+  }
+}
+
+bool IsHeaderOrFooterGroup(const TypedObjId& object) {
+  _LE_GROUPTYPE type = L_GT_NONE;
+  if (object.type == L_OT_LGROUP) ThrowIfFailed(L_LGGetType(object.id, &type));
+  return type == L_GT_HEADER || type == L_GT_FOOTER || type == L_GT_DOC_HEADER || type == L_GT_DOC_FOOTER ||
+         type == L_GT_PAGE_HEADER || type == L_GT_PAGE_FOOTER;
+}
+
+void CollectParagraphs(const TypedObjId& object, bool inHeaderOrFooter, std::vector<ReadParagraph>& paragraphs) {
+  if (object.type == L_OT_LPARA) {
+    paragraphs.push_back({.id = object.id, .inHeaderOrFooter = inHeaderOrFooter});
+    ThrowIfFailed(L_LPGetTextRegion(object.id, &paragraphs.back().region));
+  }
+  inHeaderOrFooter = inHeaderOrFooter || IsHeaderOrFooterGroup(object);
+  for (const TypedObjId& member : MembersOf(object)) CollectParagraphs(member, inHeaderOrFooter, paragraphs);
+}
+
+}  // namespace
+
+std::vector<ReadParagraph> ParagraphsInReadingOrder(LS_OBJID root) {
+  std::vector<ReadParagraph> paragraphs;
+  CollectParagraphs({L_GetObjType(root), root}, false, paragraphs);
+  return paragraphs;
+}
+
+std::span<const _LS_LETTER> LettersOfPage(LS_OBJID page) {
+  LS_OBJID physicalPage;
+  ThrowIfFailed(L_PGGetPhysicalPage(page, &physicalPage));
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  if (physicalPage) ThrowIfFailed(L_PPGGetLetters(physicalPage, &letters, &count));
+  return {letters, static_cast<std::size_t>(count)};
+}
+
+void AddTextRange(TextRanges& ranges, _LS_COUNTRANGE range) {
+  for (_LS_COUNTRANGE& known : ranges) {
+    if (known.low > range.high || range.low > known.high) continue;
+    known = {std::min(known.low, range.low), std::max(known.high, range.high)};
+    return;
+  }
+  ranges.push_back(range);
+}
+
+CFindPageText::CFindPageText(LS_OBJID page) : m_letters(LettersOfPage(page)) {
+  LS_OBJID logicalPage;
+  ThrowIfFailed(L_PGGetLogicalPage(page, &logicalPage));
+  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
+    const auto [low, high] = paragraph.region;
+    if (low < 0 || low >= high || high > std::ssize(m_letters)) continue;
+    m_regions.push_back(paragraph.region);
+    m_firstIndices.push_back(Count() + high - low);
+  }
+}
+
+std::size_t CFindPageText::RegionAt(int32_t index) const {
+  return std::ranges::upper_bound(m_firstIndices, index) - m_firstIndices.begin() - 1;
+}
+
+int32_t CFindPageText::IndexToTextPosition(int32_t index) const {
+  const std::size_t region = RegionAt(index);
+  return m_regions[region].low + index - m_firstIndices[region];
+}
+
+TextRanges CFindPageText::SplitIndexRange(_LS_COUNTRANGE indices) const {
+  TextRanges ranges;
+  for (int32_t index = indices.low; index < indices.high;) {
+    const int32_t end = std::min(m_firstIndices[RegionAt(index) + 1], indices.high);
+    const int32_t position = IndexToTextPosition(index);
+    ranges.push_back({position, position + end - index});
+    index = end;
+  }
+  return ranges;
+}

@@ -1,0 +1,194 @@
+#include "search/RECFT.h"
+
+#include <algorithm>
+
+#include "dorvu/Store.h"
+#include "search/TextRedactor.h"
+#include "zontak/Characters.h"
+
+namespace {
+
+constexpr int32_t kLast = -1;  // as a page or a position
+constexpr uint32_t kHighlightColor = 0x0000FFFF;
+
+std::vector<std::u16string> CopyPatterns(const char16_t* const* patterns) {
+  std::vector<std::u16string> copies;
+  for (; patterns != nullptr && *patterns != nullptr && **patterns != 0; ++patterns) copies.emplace_back(*patterns);
+  return copies;
+}
+
+bool IsHyphenOrDash(const _LS_LETTER& letter) {
+  return std::u16string_view(u"-\u00AD\u2013\u2014").find(letter.charCode) != std::u16string_view::npos;
+}
+
+bool IsWordBoundary(const CFindPageText& text, int32_t index) {
+  if (index < 0 || index >= text.Count()) return true;
+  const char16_t code = text.LetterAt(index).charCode;
+  return ChrUIsPunct(code) || ChrUIsSpace(code);
+}
+
+_LS_CHARACTERFORMAT FormatOf(FindTextAction action, bool apply) {
+  switch (action) {
+    case FTA_Highlight:
+      return {.set = L_CF_BACKGROUNDCOLOR, .backgroundColor = apply ? kHighlightColor : L_C_DefBackground};
+    case FTA_StrikeThrough:
+      return {.set = L_CF_STRIKETHROUGH, .strikeThrough = apply ? L_ST_SINGLE : L_ST_NONE};
+    case FTA_MarkForRedaction:
+      return {.set = L_CF_BACKGROUNDCOLOR, .backgroundColor = apply ? kRedactionMark : L_C_DefBackground};
+  }
+  return {};
+}
+
+LS_OBJID LogicalPageOf(LS_OBJID page) {
+  LS_OBJID logicalPage;
+  ThrowIfFailed(L_PGGetLogicalPage(page, &logicalPage));
+  return logicalPage;
+}
+
+}  // namespace
+
+RECFT::RECFT(std::unique_ptr<DorvuPageList> pageList, const FindTextOpenArgs& args)
+    : m_pageList(std::move(pageList)),
+      m_options(args.options),
+      m_contextSize(args.contextSize),
+      m_pageIndex(args.pageIndex == kLast ? m_pageList->Count() - 1 : args.pageIndex),
+      m_position(args.position),
+      m_matchers(CopyPatterns(args.patterns), args.options),
+      m_states(m_matchers.StartStates()) {}
+
+std::unique_ptr<RECFT> RECFT::Open(const FindTextOpenArgs& args) {
+  if (args.contextSize < 0 || args.contextSize > _FoundText::kMaxContext) return nullptr;
+  LS_OBJID documentId = args.documentId;
+  if (L_GetObjType(documentId) == L_OT_STORAGE) L_SGetLogicalDocument(args.documentId, &documentId);
+  std::unique_ptr<DorvuDocument> document;
+  if (L_GetObjType(documentId) != L_OT_LOGICALDOCUMENT || Failed(L_DDGetIDoc(documentId, &document))) return nullptr;
+
+  std::unique_ptr<RECFT> search(new RECFT(document->PageList(), args));
+  const std::unique_ptr<DorvuPage> page = search->m_pageList->PageAt(search->m_pageIndex);
+  if (!page) return nullptr;
+  const int32_t count = CFindPageText(page->Id()).Count();
+  if (args.position == kLast) search->m_position = std::max(count - 1, 0);
+  if (search->m_position < 0 || (count > 0 && search->m_position >= count)) return nullptr;
+  return search;
+}
+
+LS_OBJID RECFT::PageAt(int32_t index) const {
+  const std::unique_ptr<DorvuPage> page = m_pageList->PageAt(index);
+  if (!page) throw RECERR::InvalidArgument;
+  return page->Id();
+}
+
+bool RECFT::FindNext(_FoundText& found, bool thisPageOnly) {
+  found = {};
+  while (!m_exhausted && !SearchPage(found)) m_exhausted = thisPageOnly || !TurnPage();
+  return !m_exhausted;
+}
+
+bool RECFT::TurnPage() {
+  m_pageIndex += Direction();
+  const std::unique_ptr<DorvuPage> page = m_pageList->PageAt(m_pageIndex);
+  if (!page) return false;
+  m_position = IsBackward() ? CFindPageText(page->Id()).Count() - 1 : 0;
+  m_states = m_matchers.StartStates();
+  return true;
+}
+
+bool RECFT::SearchPage(_FoundText& found) {
+  const std::unique_ptr<DorvuPage> page = m_pageList->PageAt(m_pageIndex);
+  if (!page) return false;
+  const CFindPageText text(page->Id());
+  if (IsBackward()) m_position = std::min(m_position, text.Count() - 1);
+  return Scan(text, Hyphens::Read, found) || Scan(text, Hyphens::Skip, found);
+}
+
+// Without a hit, the search stays where it was.
+bool RECFT::Scan(const CFindPageText& text, Hyphens hyphens, _FoundText& found) {
+  CApproxMatcherSet::States states = m_states;
+  for (int32_t index = m_position; index >= 0 && index < text.Count(); index += Direction()) {
+    const _LS_LETTER& letter = text.LetterAt(index);
+    if (hyphens == Hyphens::Skip && IsHyphenOrDash(letter)) continue;
+    const auto match = m_matchers.Feed(states, letter.charCode);
+    const auto hit = match ? HitEndingAt(text, index, match->length, hyphens) : std::nullopt;
+    if (!hit) continue;
+    Report(text, *hit, match->approximate, found);
+    m_position = index + Direction();
+    m_states = std::move(states);
+    return true;
+  }
+  return false;
+}
+
+// `last` is the letter that was fed last, so the hit's first one when searching backwards.
+std::optional<_LS_COUNTRANGE> RECFT::HitEndingAt(const CFindPageText& text, int32_t last, int32_t length,
+                                                 Hyphens hyphens) const {
+  int32_t first = last + Direction();
+  while (length > 0) {
+    first -= Direction();
+    // The page has shrunk under a match that was under way.
+    if (first < 0 || first >= text.Count()) return std::nullopt;
+    if (hyphens == Hyphens::Read || !IsHyphenOrDash(text.LetterAt(first))) --length;
+  }
+  const _LS_COUNTRANGE hit{std::min(first, last), std::max(first, last) + 1};
+  const bool wholeWord = IsWordBoundary(text, hit.low - 1) && IsWordBoundary(text, hit.high);
+  if ((m_options & FindWholeWord) != 0 && !wholeWord) return std::nullopt;
+  return hit;
+}
+
+void RECFT::Report(const CFindPageText& text, _LS_COUNTRANGE hit, bool approximate, _FoundText& found) const {
+  found.pageIndex = m_pageIndex;
+  found.contextStart = std::max(hit.low - m_contextSize, 0);
+  found.contextLength = std::min(hit.high + m_contextSize, text.Count()) - found.contextStart;
+  found.hitOffset = hit.low - found.contextStart;
+  found.hitLength = hit.high - hit.low;
+  found.approximate = approximate ? 1 : 0;
+  for (int32_t i = 0; i < std::min(found.contextLength, _FoundText::kMaxContext); ++i) {
+    const _LS_LETTER& letter = text.LetterAt(found.contextStart + i);
+    found.text[i] = letter.charCode;
+    found.rects[i] = letter.Rect();
+  }
+}
+
+TextRanges RECFT::PositionsOf(const _FoundText& found) const {
+  const CFindPageText text(PageAt(found.pageIndex));
+  const int64_t low = int64_t{found.contextStart} + found.hitOffset;
+  if (low < 0 || found.hitLength < 0 || low + found.hitLength > text.Count()) throw RECERR::InvalidArgument;
+  return text.SplitIndexRange({static_cast<int32_t>(low), static_cast<int32_t>(low + found.hitLength)});
+}
+
+void RECFT::ProcessFound(const _FoundText& found, FindTextAction action, bool apply) const {
+  const LS_OBJID logicalPage = LogicalPageOf(PageAt(found.pageIndex));
+  for (const _LS_COUNTRANGE range : PositionsOf(found)) {
+    ThrowIfFailed(L_LPGSetCharFormat(logicalPage, range, FormatOf(action, apply)));
+  }
+}
+
+void RECFT::RedactFoundText(const _FoundText& found) {
+  const LS_OBJID page = PageAt(found.pageIndex);
+  const int32_t countBefore = CFindPageText(page).Count();
+  CTextRedactor redactor(LogicalPageOf(page));
+  redactor.AddRanges(PositionsOf(found));
+  redactor.Run();
+  if (found.pageIndex != m_pageIndex) return;
+
+  // Go on with the letter that would have come next, or beside the bars when that one is gone.
+  const int32_t growth = CFindPageText(page).Count() - countBefore;
+  const int32_t low = found.contextStart + found.hitOffset;
+  const int32_t high = low + found.hitLength;
+  if (m_position >= high) {
+    m_position += growth;
+  } else if (m_position >= low) {
+    m_position = IsBackward() ? low - 1 : high + growth;
+  }
+  m_states = m_matchers.StartStates();
+}
+
+void RECFT::ExecuteRedaction(int32_t pageIndex) const {
+  const bool allPages = pageIndex < 0;
+  for (int32_t index = std::max(pageIndex, 0); index < (allPages ? m_pageList->Count() : pageIndex + 1); ++index) {
+    const LS_OBJID logicalPage = LogicalPageOf(PageAt(index));
+    if (allPages && !logicalPage) continue;
+    CTextRedactor redactor(logicalPage);
+    redactor.AddMarkedText();
+    redactor.Run();
+  }
+}

@@ -1,0 +1,95 @@
+#include "search/RedactImage.h"
+
+#include <algorithm>
+
+#include "Nupa/base/StoreCall.h"
+#include "Nupa/geometry/Rect.h"
+#include "Nupa/geometry/Units.h"
+#include "dorvu/Image.h"
+#include "zontak/ImageEditing.h"
+
+namespace {
+
+constexpr ImageRgb kBlack;
+
+// The box of the line around a letter. The bars of an earlier redaction may have lost the end of their line.
+tagRECT SegmentExtentAt(const LetterArray& letters, int32_t position) {
+  tagRECT extent = letters[position].Rect();
+  for (const int32_t step : {-1, 1}) {
+    for (int32_t i = position + step; letters.Holds(i); i += step) {
+      const _LS_LETTER& letter = letters[i];
+      const bool onOtherLine = step < 0 ? letter.b < extent.top : letter.t > extent.bottom;
+      const bool pastBreak = ((letter.makeUp | (step > 0 ? letters[i - 1].makeUp : 0)) & kBreakMakeUp) != 0;
+      if (pastBreak || (letter.charCode == kRedactionBar && onOtherLine)) break;
+      AddLetterBox(extent, letter);
+    }
+  }
+  return extent;
+}
+
+// Also covers every letter's own box, whatever the font size says.
+tagRECT CoverOf(const RedactItem& word, const LetterArray& letters) {
+  tagRECT box = word.box;
+  for (const _LS_LETTER& letter : letters.Slice(word.range.low, word.range.high)) {
+    if (HasSurface(letter.Rect())) box = Union(box, letter.Rect());
+  }
+  return box;
+}
+
+std::vector<tagRECT> GroupBoxes(const std::vector<RedactItem>& words, const LetterArray& letters) {
+  std::vector<tagRECT> boxes;
+  for (auto first = words.begin(); first != words.end();) {
+    const auto end =
+        std::find_if(first, words.end(), [&](const RedactItem& word) { return word.group != first->group; });
+    tagRECT box;
+    for (const RedactItem& word : std::span(first, end)) {
+      const tagRECT cover = CoverOf(word, letters);
+      if (HasSurface(cover)) box = HasSurface(box) ? Union(box, cover) : cover;
+    }
+    if (HasSurface(box)) {
+      const tagRECT withLine = Union(box, SegmentExtentAt(letters, first->range.low));
+      boxes.push_back(first->vertical ? tagRECT{withLine.left, box.top, withLine.right, box.bottom}
+                                      : tagRECT{box.left, withLine.top, box.right, withLine.bottom});
+    }
+    first = end;
+  }
+  return boxes;
+}
+
+void PutArea(LS_OBJID imageId, IMAGEINDEX index, tagPOINT position, const CImage& area) {
+  CPage* page = nullptr;
+  ThrowIfFailed(L_PIGetHImg(imageId, &page));
+  const OpenedObject lent(imageId, L_PIReleaseHImg);
+  ThrowIfFailed(ImgPutArea(page, index, position, area));
+  page->DropImage(IMAGEINDEX::Thumbnail);
+}
+
+void FillBox(LS_OBJID imageId, IMAGEINDEX index, const CImage& image, const tagRECT& box, RedactionJournal& journal) {
+  const tagRECT pixels = image.OnImage({TwipsToPixels(box.left, image.dpiX), TwipsToPixels(box.top, image.dpiY),
+                                        TwipsToPixels(box.right, image.dpiX), TwipsToPixels(box.bottom, image.dpiY)});
+  if (!HasSurface(pixels)) return;
+  CImage before = image.Cropped(pixels);
+  CImage after = before;
+  after.Fill({0, 0, after.width, after.height}, kBlack);
+  journal.Change(std::move(before), std::move(after), [=](const CImage& area) {
+    PutArea(imageId, index, {pixels.left, pixels.top}, area);
+  });
+}
+
+}  // namespace
+
+void FillImage(LS_OBJID image, const std::vector<RedactItem>& words, const LetterArray& letters,
+               RedactionJournal& journal) {
+  CPage* page = nullptr;
+  const RECERR result = L_PIGetHImg(image, &page);
+  if (result == RECERR::NoImage) return;
+  ThrowIfFailed(result);
+  const OpenedObject lent(image, L_PIReleaseHImg);
+
+  for (const tagRECT& box : GroupBoxes(words, letters)) {
+    for (const IMAGEINDEX index : kFullSizeImages) {
+      const CImage* pixels = page->GetImage(index);
+      if (pixels != nullptr && pixels->HasPixels()) FillBox(image, index, *pixels, box, journal);
+    }
+  }
+}

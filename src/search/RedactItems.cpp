@@ -1,0 +1,102 @@
+#include "search/RedactItems.h"
+
+#include <algorithm>
+
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/geometry/IntStatistics.h"
+#include "Nupa/geometry/NodeMeasures.h"
+#include "Nupa/logical/NupaLCharStyle.h"
+#include "dorvu/Conversions.h"
+
+namespace {
+
+// A horizontal word's box reaches this far from its baseline, in twips for each point of its font size.
+constexpr int32_t kAscentPerPoint = 15;
+constexpr int32_t kDescentPerPoint = 5;
+constexpr int32_t kFontUnitsPerWholePoint = 100;
+
+using Runs = std::vector<Ref<NupaTextRun>>;
+
+bool IsWhite(const _LS_LETTER& letter) { return letter.charCode <= u' '; }
+bool IsBreak(const LetterArray& letters, int32_t position) {
+  return letters.Holds(position) && (letters[position].makeUp & kBreakMakeUp) != 0;
+}
+
+Ref<NupaTextRun> FindTextRunAt(const Runs& runs, int32_t position) {
+  const auto run = std::ranges::find_if(runs, [&](const auto& candidate) {
+    return candidate->m_Range.low <= position && position < candidate->m_Range.high;
+  });
+  return run == runs.end() ? nullptr : *run;
+}
+
+int32_t EndOfItem(const LetterArray& letters, _LS_COUNTRANGE rest) {
+  const bool white = IsWhite(letters[rest.low]);
+  int32_t end = rest.low + 1;
+  while (end < rest.high && IsWhite(letters[end]) == white && (white || !IsBreak(letters, end - 1))) ++end;
+  return end;
+}
+
+// Wherever a run ends inside the word, all of the word so far is measured in that run and adds to the width.
+void MeasureWord(RedactItem& word, const Runs& runs, const LetterArray& letters) {
+  for (int32_t position = word.range.low; position < word.range.high;) {
+    const Ref<NupaTextRun> run = FindTextRunAt(runs, position);
+    position = run ? std::min(run->m_Range.high, word.range.high) : position + 1;
+    if (!run) continue;
+    const TextMeasure measure = run->MeasureText(letters.Slice(word.range.low, position));
+    word.width += measure.leadingBearing + measure.width + measure.trailingBearing;
+    if (!word.run || StyledFormat(*run).fontSize > StyledFormat(*word.run).fontSize) word.run = run;
+  }
+}
+
+void PlaceOnBaseline(RedactItem& word, const LetterArray& letters) {
+  std::vector<int32_t> baselines;
+  for (const _LS_LETTER& letter : letters.Slice(word.range.low, word.range.high)) {
+    baselines.push_back((word.vertical ? letter.l : letter.t) + letter.baseLine);
+  }
+  const int32_t baseline = VectorMode(baselines, 1);
+  if (!word.vertical && word.run) {
+    const int32_t points = StyledFormat(*word.run).fontSize / kFontUnitsPerWholePoint;
+    word.box.top = baseline - kAscentPerPoint * points;
+    word.box.bottom = baseline + kDescentPerPoint * points;
+  }
+  word.baselineOffset = baseline - (word.vertical ? word.box.left : word.box.top);
+}
+
+}  // namespace
+
+void RedactItems::Collect(const NupaNodePtr& paragraph, _LS_COUNTRANGE range, const LetterArray& letters) {
+  const bool vertical = !L_GetTextDirectionAttribute(EffectiveDirection(*paragraph)).horizontal;
+  const Runs runs = CollectNodes<NupaTextRun>(*paragraph);
+  while (range.low < range.high) {
+    RedactItem item{paragraph, {range.low, EndOfItem(letters, range)}, letters[range.low].Rect(), vertical};
+    for (const _LS_LETTER& letter : letters.Slice(item.range.low, item.range.high)) AddLetterBox(item.box, letter);
+    range.low = item.range.high;
+    if (IsWhite(letters[item.range.low])) {
+      gaps.push_back(std::move(item));
+      continue;
+    }
+    item.text = letters.Text(item.range.low, item.range.high);
+    item.group = m_group;
+    MeasureWord(item, runs, letters);
+    PlaceOnBaseline(item, letters);
+    if (IsBreak(letters, item.range.high - 1) || IsBreak(letters, item.range.high)) ++m_group;
+    words.push_back(std::move(item));
+  }
+  ++m_group;
+}
+
+NupaCharFormat StyledFormat(const NupaTextRun& run) {
+  NupaCharFormat format = run.m_charFormat;
+  if (const Ref<NupaLCharStyle> style = run.m_charStyle.As<NupaLCharStyle>()) {
+    if (style->m_charFormat.Has(L_CF_FONTSIZE)) format.fontSize = style->m_charFormat.fontSize;
+    if (style->m_charFormat.Has(L_CF_TEXTDIRECTION)) format.textdirection = style->m_charFormat.textdirection;
+  }
+  return format;
+}
+
+void AddLetterBox(tagRECT& box, const _LS_LETTER& letter) {
+  if (letter.l >= 0 && (box.left < 0 || letter.l < box.left)) box.left = letter.l;
+  if (letter.t >= 0 && (box.top < 0 || letter.t < box.top)) box.top = letter.t;
+  box.right = std::max(box.right, letter.r);
+  box.bottom = std::max(box.bottom, letter.b);
+}

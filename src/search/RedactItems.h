@@ -1,0 +1,49 @@
+// The words that a redaction replaces, and the white space between them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Nupa/base/LetterArray.h"
+#include "Nupa/base/NupaTextRun.h"
+
+inline constexpr char16_t kRedactionBar = u'|';
+
+// A letter with one of these ends its word, and the black rectangle on the image.
+inline constexpr uint32_t kBreakMakeUp = L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFZONE;
+
+struct RedactItem {
+  NupaNodePtr paragraph;
+  _LS_COUNTRANGE range;  // positions on the page
+  tagRECT box;
+  bool vertical = false;
+
+  // Of a word only.
+  std::u16string text;
+  int32_t group = 0;  // neighbours on a line share it
+  int32_t width = 0;  // as typeset
+  int32_t baselineOffset = 0;
+  Ref<NupaTextRun> run;  // the one with the largest font
+
+  _LS_COUNTRANGE InParagraph() const {
+    return {range.low - paragraph->m_Range.low, range.high - paragraph->m_Range.low};
+  }
+};
+
+class RedactItems {
+ public:
+  // `range` lies in the paragraph.
+  void Collect(const NupaNodePtr& paragraph, _LS_COUNTRANGE range, const LetterArray& letters);
+
+  std::vector<RedactItem> words;
+  std::vector<RedactItem> gaps;
+
+ private:
+  int32_t m_group = 0;
+};
+
+// The run's format, with the size and the direction of its character style where that sets them.
+NupaCharFormat StyledFormat(const NupaTextRun& run);
+
+// Widens a box by those coordinates of the letter that are known.
+void AddLetterBox(tagRECT& box, const _LS_LETTER& letter);

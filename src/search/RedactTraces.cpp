@@ -1,0 +1,220 @@
+#include "search/RedactTraces.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "Nupa/base/StoreCall.h"
+#include "Nupa/geometry/Rect.h"
+#include "dorvu/Store.h"
+#include "search/FindPageText.h"
+
+namespace {
+
+using Words = std::vector<RedactItem>;
+
+template <class Init, class Next>
+std::vector<TypedObjId> Children(LS_OBJID id, Init init, Next next) {
+  return StoreChildren(id, init, next, [](RECERR code, bool) { ThrowIfFailed(code); });
+}
+
+LS_OBJID Related(RECERR (*get)(LS_OBJID, LS_OBJID*), LS_OBJID id) {
+  LS_OBJID related;
+  ThrowIfFailed(get(id, &related));
+  return related;
+}
+
+bool RangesOverlap(_LS_COUNTRANGE a, _LS_COUNTRANGE b) { return a.low < b.high && b.low < a.high; }
+
+// Overwrites single letters of a page and their alternative characters, leaving every position as it is.
+class LetterEraser {
+ public:
+  explicit LetterEraser(LS_OBJID page) : m_physicalPage(Related(L_PGGetPhysicalPage, page)) {
+    m_letters.Append(LettersOfPage(page));
+    m_text = m_letters.Text();
+    const char16_t* choices = nullptr;
+    int32_t count = 0;
+    ThrowIfFailed(L_PPGGetAlternatives(m_physicalPage, &choices, &count));
+    m_oldChoices = m_choices = std::u16string_view(choices, count);
+  }
+
+  const LetterArray& Letters() const { return m_letters; }
+
+  void EraseChoices(int32_t position) {
+    const _LS_LETTER& letter = m_letters[position];
+    if (letter.charCode <= u' ' || letter.firstChoiceIdx >= m_choices.size()) return;
+    const std::size_t count = std::min<std::size_t>(letter.numOfChoices, m_choices.size() - letter.firstChoiceIdx);
+    m_choices.replace(letter.firstChoiceIdx, count, count, kRedactionBar);
+  }
+
+  void Erase(int32_t position) {
+    if (m_letters[position].charCode <= u' ') return;
+    EraseChoices(position);
+    m_erased.insert(position);
+  }
+
+  void EraseCopies(const std::u16string& word, _LS_COUNTRANGE range) {
+    const std::u16string_view text = std::u16string_view(m_text).substr(0, std::max(range.high, 0));
+    for (std::size_t at = text.find(word, range.low); at != text.npos; at = text.find(word, at + 1)) {
+      for (std::size_t i = 0; i < word.size(); ++i) Erase(static_cast<int32_t>(at + i));
+    }
+  }
+
+  void Write(RedactionJournal& journal) const {
+    const LS_OBJID page = m_physicalPage;
+    if (m_choices != m_oldChoices) {
+      journal.Change(m_oldChoices, m_choices, [page](const std::u16string& choices) {
+        ThrowIfFailed(L_PPGSetAlternatives(page, choices.data(), static_cast<int32_t>(choices.size())));
+      });
+    }
+    for (const int32_t position : m_erased) {
+      _LS_LETTER bar = m_letters[position];
+      bar.charCode = kRedactionBar;
+      journal.Change(m_letters[position], bar,
+                     [=](const _LS_LETTER& letter) { ThrowIfFailed(L_PPGModifyLetters(page, position, &letter, 1)); });
+    }
+    for (const TypedObjId& word : Children(page, L_PPGInitPWordInfoIterator, L_PPGNextPWordInfoId)) {
+      _LS_COUNTRANGE range;
+      ThrowIfFailed(L_PWIGetRange(word.id, &range));
+      const auto erased = m_erased.lower_bound(range.low);
+      if (erased != m_erased.end() && *erased < range.high) EraseAlternativeWords(word.id, journal);
+    }
+  }
+
+ private:
+  static void EraseAlternativeWords(LS_OBJID word, RedactionJournal& journal) {
+    std::vector<std::u16string> readings;
+    ThrowIfFailed(L_PWIInitAlternativeWordIterator(word));
+    for (const char16_t* reading = nullptr;
+         Succeeded(L_PWINextAlternativeWord(word, &reading)) && reading != nullptr;) {
+      readings.emplace_back(reading);
+    }
+    journal.Change(readings, {}, [word](const std::vector<std::u16string>& kept) {
+      ThrowIfFailed(L_PWIDeleteAllAlternativeWord(word));
+      for (const std::u16string& reading : kept) ThrowIfFailed(L_PWIAddAlternativeWord(word, reading.c_str()));
+    });
+  }
+
+  LS_OBJID m_physicalPage;
+  LetterArray m_letters;
+  std::u16string m_text;
+  std::u16string m_oldChoices;
+  std::u16string m_choices;
+  std::set<int32_t> m_erased;
+};
+
+// Edits leave the letters that they replace on the page.
+TextRanges UnusedRanges(const NodeList& paragraphs, int32_t letterCount) {
+  std::set<_LS_COUNTRANGE> used{{letterCount, letterCount}};
+  for (const NupaNodePtr& paragraph : paragraphs) used.insert(paragraph->m_Range);
+  TextRanges unused;
+  int32_t position = 0;
+  for (const _LS_COUNTRANGE range : used) {
+    if (position < std::min(range.low, letterCount)) unused.push_back({position, std::min(range.low, letterCount)});
+    position = std::max(position, range.high);
+  }
+  return unused;
+}
+
+void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
+  LetterEraser eraser(page);
+  const TextRanges unusedRanges = UnusedRanges(paragraphs, eraser.Letters().Count());
+  for (const RedactItem& word : words) {
+    for (int32_t position = word.range.low; position < word.range.high; ++position) eraser.EraseChoices(position);
+    for (const _LS_COUNTRANGE unused : unusedRanges) {
+      eraser.EraseCopies(word.text, unused);
+      // Another reading of the same place.
+      for (int32_t position = unused.low; position < unused.high; ++position) {
+        if (Overlaps(eraser.Letters()[position].Rect(), word.box)) eraser.Erase(position);
+      }
+    }
+  }
+  eraser.Write(journal);
+}
+
+// A link that runs over several lines or paragraphs is several links with one target.
+void ClearLinks(const std::vector<LS_OBJID>& paragraphs,
+                const std::function<bool(_LS_COUNTRANGE, const std::u16string&)>& isRedacted,
+                RedactionJournal& journal) {
+  std::multimap<std::u16string, LS_OBJID> links;
+  std::set<std::u16string> redacted;
+  for (const LS_OBJID paragraph : paragraphs) {
+    for (const TypedObjId& link : Children(paragraph, L_LPInitLCrossRefIterator, L_LPNextLCrossRefId)) {
+      const char16_t* url = nullptr;
+      _LS_COUNTRANGE range;
+      ThrowIfFailed(L_LCRGetURL(link.id, &url));
+      ThrowIfFailed(L_LCRGetRange(link.id, &range));
+      if (url == nullptr || *url == 0) continue;
+      links.emplace(url, link.id);
+      if (isRedacted(range, url)) redacted.insert(url);
+    }
+  }
+  for (const auto& [url, link] : links) {
+    if (!redacted.contains(url)) continue;
+    // Undoing an edit may have put a new link in the place of this one, with the target that it had then.
+    journal.Change(url, {}, [link](const std::u16string& target) {
+      if (L_IsValidObj(link)) ThrowIfFailed(L_LCRSetURL(link, target.c_str()));
+    });
+  }
+}
+
+void ClearLinksOverWords(const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
+  std::vector<LS_OBJID> ids;
+  for (const NupaNodePtr& paragraph : paragraphs) ids.push_back(paragraph->m_ownID);
+  ClearLinks(
+      ids,
+      [&](_LS_COUNTRANGE link, const std::u16string&) {
+        return std::ranges::any_of(words, [&](const RedactItem& word) { return RangesOverlap(link, word.range); });
+      },
+      journal);
+}
+
+std::set<std::u16string> WordsInHeadersAndFooters(LS_OBJID logicalPage, const Words& words) {
+  std::set<std::u16string> texts;
+  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
+    for (const RedactItem& word : words) {
+      if (paragraph.inHeaderOrFooter && word.paragraph->m_ownID == paragraph.id) texts.insert(word.text);
+    }
+  }
+  return texts;
+}
+
+LS_OBJID PageOf(LS_OBJID object) {
+  while (L_GetObjType(object) != L_OT_PAGE) object = Related(L_LOGetParentId, object);
+  return object;
+}
+
+void ClearCopiesInArticle(LS_OBJID article, const std::set<std::u16string>& texts, RedactionJournal& journal) {
+  LetterEraser eraser(PageOf(article));
+  std::vector<LS_OBJID> paragraphs;
+  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(article)) {
+    paragraphs.push_back(paragraph.id);
+    for (const std::u16string& text : texts) eraser.EraseCopies(text, paragraph.region);
+  }
+  eraser.Write(journal);
+  ClearLinks(
+      paragraphs,
+      [&](_LS_COUNTRANGE, const std::u16string& url) {
+        return std::ranges::any_of(texts, [&](const std::u16string& text) { return url.find(text) != url.npos; });
+      },
+      journal);
+}
+
+void ClearDocumentHeaders(LS_OBJID page, const Words& words, RedactionJournal& journal) {
+  const LS_OBJID document = Related(L_LOGetParentId, page);
+  if (L_GetObjType(document) != L_OT_LOGICALDOCUMENT) return;
+  const std::set<std::u16string> texts = WordsInHeadersAndFooters(Related(L_PGGetLogicalPage, page), words);
+  if (texts.empty()) return;
+  for (const TypedObjId& header : Children(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    const LS_OBJID article = Related(L_DHFGetLArticleId, header.id);
+    if (L_IsValidObj(article)) ClearCopiesInArticle(article, texts, journal);
+  }
+}
+
+}  // namespace
+
+void ClearTracesOfWords(LS_OBJID page, const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
+  ClearLetters(page, words, paragraphs, journal);
+  ClearLinksOverWords(words, paragraphs, journal);
+  ClearDocumentHeaders(page, words, journal);
+}

@@ -1,0 +1,124 @@
+#include "search/ReplaceByBars.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <ranges>
+
+#include "FontMapper/FontInfoCache.h"
+#include "Nupa/geometry/Units.h"
+#include "Nupa/logical/NupaLCharStyle.h"
+#include "Nupa/logical/NupaLFont.h"
+#include "dorvu/Store.h"
+#include "search/FindPageText.h"
+
+namespace {
+
+constexpr int32_t kFullScale = 1000;
+constexpr uint32_t kBarFields = L_CF_ALL & ~(L_CF_FONTSTYLE | L_CF_TEXTDIRECTION);
+
+struct BarMetrics {
+  double lead = 0;
+  double glyph = 0;
+  double trail = 0;
+};
+
+// From half the word's length to one and a half times, so that the bars do not tell it.
+int32_t RandomReplacementLength(const RedactItem& word) {
+  const int32_t length = std::max(word.range.high - word.range.low, 2);
+  return std::rand() % length + 1 + length / 2;
+}
+
+Ref<NupaLFont> FontOf(const NupaTextRun& run) {
+  const Ref<NupaLCharStyle> style = run.m_charStyle.As<NupaLCharStyle>();
+  return style && style->m_Font ? style->m_Font : run.m_font.As<NupaLFont>();
+}
+
+std::optional<BarMetrics> GlyphMetrics(const NupaLFont& font, const NupaCharFormat& format, FontInfoCache& fonts) {
+  FontInfo& info = *fonts.GetFont(fonts.GetLogFontByName(font.m_fontAttr.name));
+  const int32_t size = FontSizeToTwips(format.fontSize);
+  const GlyphPage* page = info.GetGlyphPage(size, GlyphPageIndex(kRedactionBar));
+  if (page == nullptr) return std::nullopt;
+
+  const GlyphRecord& bar = (*page)[IndexInGlyphPage(kRedactionBar)];
+  BarMetrics metrics{bar.left, std::trunc(std::max(bar.HorizontalExtent(), 1.0)), bar.advanceWidth - bar.right};
+  if (!L_GetTextDirectionAttribute(format.textdirection).horizontal) {
+    metrics.trail = std::max(info.GetMetrics(size).lineHeight - metrics.lead - metrics.glyph, metrics.trail);
+  }
+  return metrics;
+}
+
+_LS_CHARACTERFORMAT BlackOnBlack(uint32_t fields) {
+  _LS_CHARACTERFORMAT format;
+  ThrowIfFailed(L_GetDefaultCharFormat(&format));
+  format.set = fields;
+  format.foregroundColor = format.backgroundColor = L_C_Black;
+  format.scale = kFullScale;
+  return format;
+}
+
+void FormatBars(const RedactItem& word, _LS_COUNTRANGE bars, FontInfoCache& fonts) {
+  const LS_OBJID paragraph = word.paragraph->m_ownID;
+  _LS_CHARACTERFORMAT format = BlackOnBlack(kBarFields);
+  if (word.run) {
+    const NupaCharFormat styled = StyledFormat(*word.run);
+    format.fontSize = styled.fontSize;
+    format.language = styled.language;
+    if (const Ref<NupaLFont> font = FontOf(*word.run)) {
+      ThrowIfFailed(L_LPSetFontId(paragraph, bars, font->m_ownID));
+      if (const std::optional<BarMetrics> bar = GlyphMetrics(*font, styled, fonts)) {
+        const int32_t count = bars.high - bars.low;
+        format.charSpacing =
+            static_cast<int32_t>((bar->lead - count * (bar->lead + bar->glyph + bar->trail) + word.width) / count);
+      }
+    }
+  }
+  ThrowIfFailed(L_LPSetCharFormat(paragraph, bars, format));
+}
+
+// A word that ended a line hands that on to its last bar.
+void KeepBreak(LS_OBJID page, LS_OBJID paragraph, int32_t lastBar, uint32_t makeUp) {
+  if ((makeUp & kBreakMakeUp) == 0) return;
+  _LS_COUNTRANGE region;
+  LS_OBJID physicalPage;
+  ThrowIfFailed(L_LPGetTextRegion(paragraph, &region));
+  ThrowIfFailed(L_PGGetPhysicalPage(page, &physicalPage));
+  _LS_LETTER bar = LettersOfPage(page)[region.low + lastBar];
+  bar.makeUp |= makeUp & kBreakMakeUp;
+  ThrowIfFailed(L_PPGModifyLetters(physicalPage, region.low + lastBar, &bar, 1));
+}
+
+void ReplaceWord(LS_OBJID page, const RedactItem& word, const LetterArray& letters, FontInfoCache& fonts) {
+  const LS_OBJID paragraph = word.paragraph->m_ownID;
+  const _LS_COUNTRANGE old = word.InParagraph();
+  const int32_t count = RandomReplacementLength(word);
+  const _LS_COUNTRANGE bars{old.low, old.low + count};
+
+  // In this order the bars join the word's line even when the word is its last.
+  ThrowIfFailed(L_LPInsertText(paragraph, std::u16string(count, kRedactionBar).c_str(), old.low - 1));
+  ThrowIfFailed(L_LPDeleteText(paragraph, {bars.high, old.high + count}));
+  ThrowIfFailed(L_LPSetRect(paragraph, bars, word.box, word.baselineOffset));
+  KeepBreak(page, paragraph, bars.high - 1, letters[word.range.high - 1].makeUp);
+  FormatBars(word, bars, fonts);
+}
+
+// A gap is as thick as the word before it.
+void BlackOutGap(const RedactItem& gap, const std::vector<RedactItem>& words) {
+  const LS_OBJID paragraph = gap.paragraph->m_ownID;
+  ThrowIfFailed(
+      L_LPSetCharFormat(paragraph, gap.InParagraph(), BlackOnBlack(L_CF_FOREGROUNDCOLOR | L_CF_BACKGROUNDCOLOR)));
+  const auto word = std::ranges::find(words, gap.range.low, [](const RedactItem& item) { return item.range.high; });
+  if (word == words.end()) return;
+  const tagRECT box = gap.vertical ? tagRECT{word->box.left, gap.box.top, word->box.right, gap.box.bottom}
+                                   : tagRECT{gap.box.left, word->box.top, gap.box.right, word->box.bottom};
+  ThrowIfFailed(L_LPSetRect(paragraph, gap.InParagraph(), box, word->baselineOffset));
+}
+
+}  // namespace
+
+void ReplaceByBars(LS_OBJID page, const RedactItems& items, const LetterArray& letters, FontInfoCache& fonts) {
+  for (const RedactItem& gap : items.gaps) BlackOutGap(gap, items.words);
+  // From the back, so that the positions of the others stay true.
+  for (const RedactItem& word : std::views::reverse(items.words)) ReplaceWord(page, word, letters, fonts);
+}

@@ -1,0 +1,64 @@
+#include "search/TextRedactor.h"
+
+#include <algorithm>
+
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPImage.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "dorvu/Object.h"
+#include "search/RedactImage.h"
+#include "search/RedactTraces.h"
+#include "search/ReplaceByBars.h"
+
+CTextRedactor::CTextRedactor(LS_OBJID logicalPage) {
+  if (L_GetObjType(logicalPage) != L_OT_LOGICALPAGE) throw RECERR::NoLogicalPage;
+  LS_OBJID page;
+  ThrowIfFailed(L_LOGetParentId(logicalPage, &page));
+
+  const NodeOwner::Scope scope(m_nodes);
+  m_storage.m_fontCache = &m_fontCache;
+  m_pageHeader = NupaPageHeader::LoadFromPage(page, &m_storage);
+  if (!m_pageHeader->m_logPage) throw RECERR::NoLogicalPage;
+  if (m_pageHeader->m_physPage) m_paragraphs = CollectNodesOfType(*m_pageHeader->m_logPage, NodeType::Para);
+}
+
+const LetterArray& CTextRedactor::Letters() const { return m_pageHeader->m_physPage->m_letterArray; }
+
+void CTextRedactor::AddRanges(const TextRanges& ranges) {
+  for (const _LS_COUNTRANGE range : ranges) {
+    for (const NupaNodePtr& paragraph : m_paragraphs) {
+      const _LS_COUNTRANGE own = paragraph->m_Range;
+      const _LS_COUNTRANGE shared{std::max(range.low, own.low), std::min({range.high, own.high, Letters().Count()})};
+      if (own.low >= 0 && shared.low < shared.high) m_items.Collect(paragraph, shared, Letters());
+    }
+  }
+}
+
+void CTextRedactor::AddMarkedText() {
+  std::set<_LS_COUNTRANGE> marked;
+  for (const Ref<NupaTextRun>& run : CollectNodes<NupaTextRun>(*m_pageHeader->m_logPage)) {
+    if (run->m_charFormat.backgroundColor == kRedactionMark) marked.insert(run->m_Range);
+  }
+  TextRanges ranges;
+  for (const _LS_COUNTRANGE range : marked) AddTextRange(ranges, range);
+  AddRanges(ranges);
+}
+
+void CTextRedactor::Run(RedactionJournal& journal) {
+  if (m_items.words.empty() && m_items.gaps.empty()) return;
+  std::ranges::stable_sort(m_items.words, {}, [](const RedactItem& word) { return word.range.low; });
+
+  // The text goes last: while it is there, a redaction that has failed can be found and tried again.
+  if (const Ref<NupaPImage> image = FindPageImageNode(*m_pageHeader->m_physPage)) {
+    FillImage(image->m_ownID, m_items.words, Letters(), journal);
+  }
+  ClearTracesOfWords(m_pageHeader->m_ownID, m_items.words, m_paragraphs, journal);
+  ReplaceByBars(m_pageHeader->m_ownID, m_items, Letters(), m_fontCache);
+}
+
+void CTextRedactor::Run() {
+  RedactionJournal discarded;
+  Run(discarded);
+}

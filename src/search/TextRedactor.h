@@ -1,0 +1,37 @@
+// Makes text unrecoverable from one stored page: its words become black bars, in the text and in the page's images.
+#pragma once
+
+#include "FontMapper/FontInfoCache.h"
+#include "Nupa/base/NodeOwner.h"
+#include "Nupa/base/NupaStorage.h"
+#include "search/FindPageText.h"
+#include "search/RedactItems.h"
+#include "search/RedactionJournal.h"
+
+// The background colour of text that waits to be redacted.
+inline constexpr uint32_t kRedactionMark = 0xFE000000;
+
+// It reads a tree of its own and writes to the store alone. Every operation throws a RECERR when it cannot do all of
+// its work.
+class CTextRedactor {
+ public:
+  explicit CTextRedactor(LS_OBJID logicalPage);
+
+  // Positions on the page, which must not overlap; letters that no paragraph holds are passed over.
+  void AddRanges(const TextRanges& ranges);
+  void AddMarkedText();
+
+  // Once.
+  void Run(RedactionJournal& journal);
+  void Run();
+
+ private:
+  const LetterArray& Letters() const;
+
+  FontInfoCache m_fontCache;
+  NupaStorage m_storage;
+  NodeOwner m_nodes;
+  Ref<NupaPageHeader> m_pageHeader;
+  NodeList m_paragraphs;
+  RedactItems m_items;
+};

@@ -1,0 +1,130 @@
+#include <random>
+
+#include "search/SearchFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> HitsIn(std::string_view text, const std::vector<std::u16string>& patterns, int options = 0) {
+  TestDocument document;
+  document.Add(PageWith(text));
+  return Search(document.Storage(), patterns, options).Hits();
+}
+
+TEST(FindText, WalksThePagesInBothDirections) {
+  TestDocument document;
+  document.Add(PageWith("A cat and a Cat sat"));
+  document.Add(PageBuilder());
+  document.AddEmptyPage();
+  document.Add(PageWith("No dog, one cat here"));
+
+  EXPECT_THAT(Search(document.Document(), {u"cat"}, 0, 2).Hits(),
+              ElementsAre("0:2:A cat a", "0:12:a Cat s", "3:12:e cat h"));
+  EXPECT_THAT(Search(document.Storage(), {u"cat"}, FindBackward).Hits(),
+              ElementsAre("3:12:cat", "0:12:Cat", "0:2:cat"));
+  EXPECT_THAT(Search(document.Storage(), {u"Cat"}, FindMatchCase).Hits(), ElementsAre("0:12:Cat"));
+
+  Search search(document.Storage(), {u"dog", u"sat"});
+  EXPECT_EQ(DFFindTextNext(search.handle, &search.hit, true), RECERR::NoMoreHits);
+  EXPECT_EQ(DFFindTextNext(search.handle, &search.hit, false), RECERR::NoMoreHits);
+}
+
+TEST(FindText, MatchesByItsOptions) {
+  EXPECT_THAT(HitsIn("concatenate (cat)", {u"cat"}, FindWholeWord), ElementsAre("0:13:cat"));
+  EXPECT_THAT(HitsIn("an inter-national", {u"international"}), ElementsAre("0:3:inter-national"));
+  EXPECT_THAT(HitsIn("an inter-national", {u"international"}, FindBackward), ElementsAre("0:3:inter-national"));
+  EXPECT_THAT(HitsIn("1123", {u"123"}), ElementsAre("0:1:123"));
+  EXPECT_THAT(HitsIn("abc", {u"ab", u"abc", u"bc"}), ElementsAre("0:0:ab", "0:0:abc"));
+  EXPECT_THAT(HitsIn("Tea", {u""}), IsEmpty());
+
+  EXPECT_THAT(HitsIn("horse, hirse, horsse, hrse, house", {u"horse"}), ElementsAre("0:0:horse"));
+  EXPECT_THAT(HitsIn("hirse, horxse, hrse, HÖRSE, hose", {u"horse"}, FindApproximate | FindWholeWord),
+              testing::IsSupersetOf({"0:0:hirse", "0:7:horxse", "0:15:hrse", "0:21:HÖRSE"}));
+}
+
+TEST(FindText, ALongPatternMustMatchToItsEnd) {
+  std::string text;
+  while (text.size() < 320) text += "word ";
+  EXPECT_THAT(HitsIn(text + "end", {Utf8toUtf16(text + "end")}), testing::SizeIs(1));
+  EXPECT_THAT(HitsIn(text + "end", {Utf8toUtf16(text + "and")}), IsEmpty());
+}
+
+TEST(FindText, FindsEveryOccurrenceThatAPlainSearchFinds) {
+  std::mt19937 random(7);
+  const auto randomText = [&](std::size_t length) {
+    std::string text;
+    while (text.size() < length) text += "ab"[random() % 2];
+    return text;
+  };
+  for (int round = 0; round < 10; ++round) {
+    const std::string text = randomText(60);
+    TestDocument document;
+    document.Add(PageWith(text));
+    for (std::size_t length = 1; length <= 6; ++length) {
+      const std::string pattern = randomText(length);
+      std::vector<std::string> expected;
+      for (auto at = text.find(pattern); at != text.npos; at = text.find(pattern, at + 1)) {
+        expected.push_back("0:" + std::to_string(at) + ":" + pattern);
+      }
+      EXPECT_EQ(Search(document.Storage(), {Utf8toUtf16(pattern)}).Hits(), expected) << text;
+      std::ranges::reverse(expected);
+      EXPECT_EQ(Search(document.Storage(), {Utf8toUtf16(pattern)}, FindBackward).Hits(), expected) << text;
+    }
+  }
+}
+
+TEST(FindText, FormatsAHitAndTakesThatBack) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("Some marked words"));
+  const Search search(document.Storage(), {u"marked"});
+
+  EXPECT_EQ(DFProcessText(search.handle, &search.hit, FTA_Highlight, true), RECERR::Ok);
+  EXPECT_EQ(DFProcessText(document.Storage(), &search.hit, FTA_StrikeThrough, true), RECERR::Ok);
+  EXPECT_EQ(page.RunWith("marked").text, "marked");
+  EXPECT_EQ(page.RunWith("marked").format.backgroundColor, 0x0000FFFFU);
+  EXPECT_EQ(page.RunWith("marked").format.strikeThrough, L_ST_SINGLE);
+
+  DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, true);
+  DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, false);
+  EXPECT_EQ(DFExecuteRedaction(document.Storage(), -1), RECERR::Ok);
+  EXPECT_EQ(page.RunWith("marked").format.backgroundColor, L_C_DefBackground);
+}
+
+TEST(FindText, RefusesBadArguments) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("Some words"));
+  const LS_OBJID storage = document.Storage();
+  const char16_t* patterns[] = {u"words", nullptr};
+  RECFT* handle = nullptr;
+  _FoundText hit;
+
+  for (const auto& [id, pageIndex, position, context] : {std::tuple{page.Id(), 0, 0, 0},
+                                                         {storage, 1, 0, 0},
+                                                         {storage, 0, 99, 0},
+                                                         {storage, 0, -2, 0},
+                                                         {storage, 0, 0, 256},
+                                                         {storage, 0, 0, -1}}) {
+    EXPECT_EQ(DFFindTextFirst(id, pageIndex, position, patterns, 0, context, &handle, &hit, false), RECERR::OpenFailed);
+  }
+  EXPECT_EQ(DFFindTextFirst(storage, 0, 0, patterns, 0, 0, nullptr, &hit, false), RECERR::InvalidArgument);
+  EXPECT_EQ(DFFindTextFirst(storage, 0, 0, patterns, 0, 0, &handle, nullptr, false), RECERR::InvalidArgument);
+  ASSERT_EQ(DFFindTextFirst(storage, 0, 0, patterns, 0, 0, &handle, &hit, false), RECERR::Ok);
+
+  hit.hitLength = 99;
+  EXPECT_EQ(DFRedactText(handle, &hit), RECERR::InvalidArgument);
+  EXPECT_EQ(DFProcessText(handle, &hit, FTA_Highlight, true), RECERR::InvalidArgument);
+  EXPECT_EQ(DFRedactText(storage, nullptr), RECERR::InvalidArgument);
+  EXPECT_THAT(page.Texts(), ElementsAre("Some words"));
+
+  EXPECT_EQ(DFFindTextClose(handle), RECERR::Ok);
+  EXPECT_EQ(DFFindTextClose(handle), RECERR::InvalidArgument);
+  EXPECT_EQ(DFFindTextNext(handle, &hit, false), RECERR::InvalidArgument);
+
+  document.AddEmptyPage();
+  EXPECT_EQ(DFExecuteRedaction(storage, 1), RECERR::InvalidArgument);
+  EXPECT_EQ(DFExecuteRedaction(storage, -1), RECERR::Ok);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "Nupa/base/StoreCall.h"
+#include "Nupa/geometry/Rect.h"
+#include "Nupa/geometry/Units.h"
+#include "dorvu/Store.h"
+#include "morvat/DocFormatter.h"
+#include "search/SearchFixture.h"
+#include "search/TextRedactor.h"
+#include "support/ScopedSetting.h"
+#include "support/TempDirectory.h"
+#include "zontak/ImageEditing.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+
+void RedactEach(LS_OBJID document, const std::u16string& word, int options = 0) {
+  for (Search search(document, {word}, options); search.HasHit(); search.Next()) {
+    ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+  }
+}
+
+LS_OBJID PhysicalPageOf(LS_OBJID page) {
+  LS_OBJID physicalPage;
+  L_PGGetPhysicalPage(page, &physicalPage);
+  return physicalPage;
+}
+
+LS_OBJID ImageOf(LS_OBJID page) {
+  return StoreChildren(PhysicalPageOf(page), L_PPGInitPImageIterator, L_PPGNextPImageId).at(0).id;
+}
+
+// Whether the store's file holds the word, as a text or as the codes of letter records.
+bool FileHolds(LS_OBJID storage, std::string_view word) {
+  const TempDirectory directory;
+  EXPECT_EQ(L_SaveDorvuStorageAs(storage, directory.WidePath("store").c_str()), RECERR::Ok);
+  const std::string bytes = directory.Read("store");
+  for (std::size_t stride = 2; stride <= sizeof(_LS_LETTER); ++stride) {
+    for (std::size_t start = 0; start + stride * word.size() <= bytes.size(); ++start) {
+      std::size_t matched = 0;
+      while (matched < word.size() && bytes[start + matched * stride] == word[matched]) ++matched;
+      if (matched == word.size()) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Redaction, ReplacesEveryOccurrenceByBlackBarsAndNothingElse) {
+  for (const int options : {0, int{FindBackward}}) {
+    TestDocument document;
+    const FormattedPage page = document.Add(PageWith("A secret secret, <b>top</b>secret and last secret"));
+    ASSERT_TRUE(FileHolds(document.Storage(), "secret"));
+    RedactEach(document.Storage(), u"secret", options);
+
+    EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|{4,9} \|{4,9}, top\|{4,9} and last \|{4,9})")));
+    EXPECT_EQ(page.RunWith("|").format.backgroundColor, L_C_Black);
+    EXPECT_EQ(page.RunWith("|").format.foregroundColor, L_C_Black);
+    EXPECT_EQ(page.RunWith("top").format.fontStyle, L_FS_BOLD);
+    EXPECT_FALSE(FileHolds(document.Storage(), "secret"));
+  }
+}
+
+TEST(Redaction, FollowsTheReadingOrderNotTheOrderOfTheLetters) {
+  PageBuilder builder;
+  builder.Text({6200, 2400, 10800, 9000}, "Right open words");
+  builder.Text({1440, 2400, 5800, 9000}, "Left secret words");
+  builder.Table({1440, 9600, 10800, 11000}, {{"Name", "secret"}, {"Tea", "open"}});
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  RedactEach(document.Storage(), u"secret");
+
+  EXPECT_THAT(page.Text(), MatchesRegex(R"(Left \|+ words.*Right open words.*Name.\|+.Tea.open.*)"));
+}
+
+TEST(Redaction, OfMarkedTextSpansLinesAndPages) {
+  TestDocument document;
+  const FormattedPage first = document.Add(PageWith("Keep the hid-\nden treasure safe"));
+  const FormattedPage second = document.Add(PageWith("The hidden treasure is here"));
+  for (Search search(document.Storage(), {u"hidden treasure"}); search.HasHit(); search.Next()) {
+    EXPECT_EQ(DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, true), RECERR::Ok);
+  }
+  EXPECT_EQ(DFExecuteRedaction(document.Storage(), 1), RECERR::Ok);
+  EXPECT_THAT(first.Text(), HasSubstr("treasure"));
+  EXPECT_THAT(second.Texts(), ElementsAre(MatchesRegex(R"(The \|+ \|+ is here)")));
+
+  EXPECT_EQ(DFExecuteRedaction(document.Storage(), -1), RECERR::Ok);
+  EXPECT_THAT(first.Text(), MatchesRegex("Keep the [|\n ]+ safe\n"));
+}
+
+// A page whose word "secret" also lies in a link, in alternative readings and among unused letters.
+FormattedPage AddPageWithTraces(TestDocument& document) {
+  const FormattedPage page = document.Add(PageWith("See www.secret.com or www.example.com now"));
+  const LS_OBJID physicalPage = PhysicalPageOf(page.Id());
+  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
+  std::vector<_LS_LETTER> letters(stored.begin(), stored.end());
+  constexpr int32_t kWord = 8;
+  for (int32_t i = 0; i < 6; ++i) {
+    letters.push_back({.charCode = letters[kWord + i].charCode});
+    letters[kWord + i].numOfChoices = 1;
+    letters[kWord + i].firstChoiceIdx = i;
+  }
+  L_PPGSetLetters(physicalPage, letters.data(), static_cast<int32_t>(letters.size()));
+  L_PPGSetAlternatives(physicalPage, u"secret", 6);
+  const LS_OBJID word = L_PPGAddPWordInfo(physicalPage);
+  L_PWISetRange(word, {kWord, kWord + 6});
+  L_PWIAddAlternativeWord(word, u"secrets");
+  return page;
+}
+
+TEST(Redaction, LeavesNoTraceInLinksAlternativesOrUnusedLetters) {
+  TestDocument document;
+  AddPageWithTraces(document);
+  RedactEach(document.Storage(), u"secret");
+  EXPECT_FALSE(FileHolds(document.Storage(), "secret"));
+  EXPECT_TRUE(FileHolds(document.Storage(), "http://www.example.com"));
+}
+
+TEST(Redaction, ItsJournalBringsTheTracesBackAndClearsThemAgain) {
+  TestDocument document;
+  const FormattedPage page = AddPageWithTraces(document);
+  RedactionJournal journal;
+  {
+    CTextRedactor redactor(page.LogicalPage());
+    redactor.AddRanges({{8, 14}});
+    redactor.Run(journal);
+  }
+  // Room for the unused letters at their old positions, as an editor's own undo would have made it.
+  const std::vector<_LS_LETTER> room(8);
+  L_PPGAddLetters(PhysicalPageOf(page.Id()), room.data(), static_cast<int32_t>(room.size()));
+
+  journal.Undo();
+  EXPECT_TRUE(FileHolds(document.Storage(), "http://www.secret.com"));
+  journal.Redo();
+  EXPECT_FALSE(FileHolds(document.Storage(), "secret"));
+}
+
+TEST(Redaction, ClearsTheCopyInADocumentHeader) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document;
+  for (uint32_t number = 0; number < 4; ++number) {
+    PageBuilder page;
+    page.Seed(number).Label({1440, 720}, "The secret annual report");
+    page.Text({1440, 2000, 10800, 13000}, "");
+    document.Add(page);
+  }
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_THAT(StoreChildren(document.Document(), L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId), Not(IsEmpty()));
+
+  RedactEach(document.Storage(), u"secret");
+  EXPECT_FALSE(FileHolds(document.Storage(), "secret"));
+  EXPECT_TRUE(FileHolds(document.Storage(), "annual"));
+}
+
+TEST(Redaction, BlacksOutTheWordInEveryImageOfTheReopenedStore) {
+  const CPage scan = PageWith("One secret word\nAnother line", kBody.LineSpacing(400)).Scan(150);
+  TestDocument document;
+  L_PIAttachHImg(ImageOf(document.Add(scan).Id()), std::make_shared<CPage>(scan));
+  const Search search(document.Storage(), {u"secret"});
+  ASSERT_EQ(DFRedactText(document.Storage(), &search.hit), RECERR::Ok);
+
+  const TempDirectory directory;
+  ASSERT_EQ(L_SaveDorvuStorageAs(document.Storage(), directory.WidePath("store").c_str()), RECERR::Ok);
+  const LS_OBJID reopened = L_OpenDorvuStorage(directory.WidePath("store").c_str(), L_OM_READ_ONLY);
+  const OpenedObject closer(reopened, L_CloseDorvuStorage);
+  LS_OBJID image = ImageOf(document.Page(0).Id());
+  image.sectionId = reopened.sectionId;
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(image, &redacted), RECERR::Ok);
+
+  tagRECT word = search.hit.rects[0];
+  for (int32_t i = 0; i < search.hit.hitLength; ++i) word = Union(word, search.hit.rects[i]);
+  word = {TwipsToPixels(word.left, 150), TwipsToPixels(word.top, 150), TwipsToPixels(word.right, 150),
+          TwipsToPixels(word.bottom, 150)};
+  const tagRECT line = Inflated(word, 0, Height(word));
+  for (const IMAGEINDEX index : {IMAGEINDEX::Original, IMAGEINDEX::Current, IMAGEINDEX::BlackWhite}) {
+    const CImage& before = *scan.GetImage(index);
+    const CImage& after = *redacted->GetImage(index);
+    int wrong = 0;
+    for (int y = 0; y < before.height / 4; ++y) {
+      for (int x = 0; x < before.width / 2; ++x) {
+        const tagRECT pixel{x, y, x + 1, y + 1};
+        if (Contains(word, pixel)) wrong += after.Pixel(x, y) != ImageRgb{};
+        if (!Contains(line, pixel)) wrong += after.Pixel(x, y) != before.Pixel(x, y);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << static_cast<int>(index);
+  }
+}
+
+}  // namespace
