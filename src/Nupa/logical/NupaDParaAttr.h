@@ -21,4 +21,5 @@ class NupaDParaAttr : public NupaNode {
 
   NupaParaFormat m_paraFormat;
   Ref<NupaDParaStyle> m_paraStyle;
+  int32_t m_textLength = 0;  // of its paragraphs; not stored
 };
