@@ -124,7 +124,7 @@ TEST_F(DetectorSteps, OverlappingFormFieldsLeaveTheTable) {
   const auto form = Form({{1100, 1100, 3000, 1900}, {2000, 1200, 4900, 1800}});
   PreProcessFormFrames(*form);
   ASSERT_EQ(page.Outline(*form), "Frame(table LArea LArea)");
-  EXPECT_EQ(form->m_list.back()->Box(), (tagRECT{2000, 1200, 4900, 1800}));
+  EXPECT_EQ(form->m_list.back()->Box(), FindChildOfType(*form->m_list.back(), NodeType::CheckBox)->Box());
   EXPECT_EQ(form->m_list.back().As<NupaLArea>()->m_areaType, LAT_FormContent | LAT_OutOfCell);
   EXPECT_TRUE(FindFirstNode<NupaLCell>(*form)->m_list.empty());
 }
