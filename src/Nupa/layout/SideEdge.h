@@ -15,7 +15,10 @@ class SideEdge {
   int32_t& Of(_LS_MARGIN& margins) const { return m_isLeft ? margins.left : margins.right; }
   // How far the node sticks out of the container; negative when it stays inside.
   int32_t Overhang(const NupaNode& node, const NupaNode& container) const {
-    return m_isLeft ? Of(container) - Of(node) : Of(node) - Of(container);
+    return Overhang(node.Box(), container.Box());
+  }
+  int32_t Overhang(const tagRECT& box, const tagRECT& container) const {
+    return m_isLeft ? container.left - box.left : box.right - container.right;
   }
 
   // Outwards. The node passes the move on to its content; the shape alone does not.

@@ -1,0 +1,98 @@
+#include "ReadOrder/fill/JoinAndGrowBehindImage.h"
+
+#include "Nupa/geometry/BoxGrowth.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/layout/NupaLFramed.h"
+#include "Nupa/layout/SideLists.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "ReadOrder/shared/ShapeGrowth.h"
+
+namespace {
+
+constexpr int32_t kReach = 10;  // twips
+
+// Only its picture's outline survives a join, so an area with text must stay out of it.
+bool IsJoinablePicture(const NupaLArea& area) {
+  return (area.IsPicture() || area.HasMark(LAT_PictureLike)) && area.m_pZone &&
+         FindFirstNodeOfType(area, NodeType::Picture) && !FindFirstNodeOfType(area, NodeType::TextLine);
+}
+
+// A seed is a picture that something overlaps. It takes in the seeds and the loose pictures that it reaches.
+class PictureJoin {
+ public:
+  explicit PictureJoin(const NupaLFramed& frame) : m_index(frame.m_shape) {
+    NodeList loose;
+    for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(CollectContent(frame, {NodeType::Area, NodeType::Frame}))) {
+      if (!IsJoinablePicture(*area)) continue;
+      if (area->HasMark(LAT_OverlappedImage)) {
+        m_seeds.push_back(area);
+      } else if (!area->FindAncestorOfType(NodeType::MultiColumn)) {
+        loose.push_back(area);
+      }
+    }
+    m_index.AddNodes(m_seeds, NupaNodeShapeObject::Tag::First);
+    m_index.AddNodes(loose);
+    m_index.Build();
+  }
+
+  // False when no seed has anything left to do. A seed that was passed over may reach one that has grown since.
+  bool JoinNext() {
+    for (const Ref<NupaLArea>& seed : NodesOf<NupaLArea>(m_seeds)) {
+      tagRECT region = RegionReachedFrom(seed->Box());
+      if (IsVoidRect(region) && seed->m_shape.rects.size() != 1) region = seed->Box();
+      if (IsVoidRect(region)) continue;
+      Absorb(seed, region);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  // Zeroed when the box reaches nothing beyond itself.
+  tagRECT RegionReachedFrom(const tagRECT& box) {
+    tagRECT region;
+    NupaShape probe(Inflated(box, kReach, kReach));
+    NupaNodeShapeObject::Positions hits;
+    while (GrowShapeByOverlaps(m_index, probe, hits) && hits.size() > 1) {
+      const tagRECT previous = std::exchange(region, {});
+      for (const auto& hit : hits) region = UnionFromZero(region, hit->shape.boundingRect);
+      if (region == previous) break;
+      probe = NupaShape(Inflated(region, kReach, kReach));
+    }
+    return region;
+  }
+
+  void Absorb(const Ref<NupaLArea>& seed, const tagRECT& region) {
+    NupaShape& picture = FindFirstNodeOfType(*seed, NodeType::Picture)->m_shape;
+    tagRECT joined = seed->Box();
+    Withdraw(seed);
+    for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(CollectOverlappingNodes(m_index, NupaShape(region)))) {
+      picture.AppendRects(FindFirstNodeOfType(*area, NodeType::Picture)->m_shape);
+      joined = UnionOfSetBoxes(joined, area->Box());
+      Withdraw(area);
+      DiscardNode(area->m_pZone);
+      DiscardNode(area);
+    }
+    seed->m_shape = seed->m_pZone->m_shape = NupaShape(joined);
+    picture = NupaShape(picture.boundingRect);
+    m_index.AddNodes({seed});
+    m_index.Build();
+  }
+
+  void Withdraw(const NupaNodePtr& area) {
+    EraseNode(m_seeds, area);
+    m_index.RemoveNode(area);
+  }
+
+  NodeList m_seeds;
+  NupaNodeShapeObject m_index;
+};
+
+}  // namespace
+
+void JoinAndGrowBehindImage(const Ref<NupaLFramed>& frame) {
+  if (!frame) return;
+  PictureJoin join(*frame);
+  while (join.JoinNext()) {
+  }
+}

@@ -1,0 +1,13 @@
+// Settles the final geometry of a frame: first its columns, then what stands in and beside them, then the frames inside
+// it in the same way. The frame's growth limit must be set.
+#pragma once
+
+#include "Nupa/base/Ref.h"
+
+class CROD;
+
+// A form, and a frame without parent, are left alone.
+void ColumnConsolidation(CROD& rod, NupaLFramed& frame);
+
+// It is a box of its own inside another frame: small against the page, or visible.
+bool IsBoxFrame(const NupaLFramed& frame, const NupaNode& page);

@@ -1,0 +1,18 @@
+// The debug checkpoints of a page that is in the middle of growing, when not all shapes fit together yet.
+#pragma once
+
+#include <string_view>
+
+#include "Nupa/base/ShapeKind.h"
+#include "Nupa/diag/NodeSettings.h"
+
+class CROD;
+
+NodeCheckSetting& GrowthCheckOptions(const CROD& rod);
+
+// Draws the nodes' shapes of that kind.
+void CheckpointShowing(const CROD& rod, std::string_view name, ShapeKind kind);
+// Labels the gutters in the drawing.
+void ColumnCheckpoint(const CROD& rod, std::string_view name);
+// The same, while columns may stick out of their multi-columns.
+void LooseColumnCheckpoint(const CROD& rod, std::string_view name);
