@@ -29,8 +29,6 @@ void RemoveLetterRange(NupaLTextLine& line, int32_t first, int32_t last);
 // The run that holds the letter, or else the fallback.
 NupaNodePtr FindRunAt(const NupaLTextLine& line, int32_t position, const NupaNodePtr& fallback = nullptr);
 
-// Gives up the line's tab stops and its soft line break; the tabs become spaces.
-void ReplaceTabLetters(NupaLTextLine& line);
 // Sets `m_NumDropped` when the letters start in one of the fonts.
 void CountDroppedLetters(NupaLTextLine& line, std::span<const _LS_LETTER> letters, const NodeList& dropFonts);
 

@@ -12,8 +12,6 @@ inline constexpr uint32_t kBasicParaFields = L_PF_ALIGNMENT | L_PF_FIRSTLINEINDE
 void SetPlainFormat(NupaParaFormat& format, uint32_t fields = kBasicParaFields);
 void SetParaAlignment(NupaLPara& para, _LE_ALIGNMENT alignment);
 
-// Both shapes, from the lines. The range is left turned inside out.
-void RecalcShape(NupaLPara& para);
 // Both shapes take the line in.
 void GrowByLine(NupaLPara& para, const NupaLTextLine& line);
 void ClipToParent(NupaLPara& para);

@@ -1,0 +1,249 @@
+// Cuts an array of letters at its line ends, and measures each stretch as a text line.
+#include <optional>
+
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/geometry/NodeMeasures.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "ParaDetect/CPD.h"
+#include "ParaDetect/TextTree.h"
+#include "ParaDetect/lines/BuildTabStops.h"
+#include "ParaDetect/lines/FindContainingNode.h"
+#include "ParaDetect/lines/LetterTally.h"
+#include "ParaDetect/lines/LineGeometry.h"
+#include "ParaDetect/lines/LineLetters.h"
+#include "ParaDetect/lines/TextElements.h"
+#include "ParaDetect/lists/FindBullets.h"
+#include "Util/FormatterSettingImpl.h"
+#include "zontak/Characters.h"
+
+namespace {
+
+constexpr _LS_COUNTRANGE kNoRange{-1, -1};
+// The make-up bits that say what ends with a letter.
+constexpr uint32_t kEndBits = 0x3F;
+
+bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0; }
+
+// The filling methods of zones whose lines take no space at their end.
+bool KeepsLineEnds(int32_t fillingMethod) { return fillingMethod == 1 || fillingMethod == 2 || fillingMethod == 7; }
+
+struct WordSize {
+  bool HasSurface() const { return width > 0 && height > 0; }
+
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t letterCount = 0;
+};
+
+// From the first letter to the one at `last`, whichever way they run.
+WordSize SizeUpTo(std::span<const _LS_LETTER> letters, size_t last) {
+  const _LS_LETTER& from = letters.front();
+  const _LS_LETTER& to = letters[last];
+  return {std::max({from.r - to.l, to.r - from.l, 0}), std::max(to.b - from.t, 0), static_cast<int32_t>(last) + 1};
+}
+
+// It ends at a space. Letters that stay upright in vertical text are words of their own.
+WordSize MeasureFirstWord(std::span<const _LS_LETTER> letters) {
+  std::optional<size_t> lastNonSpace;
+  for (size_t position = 0; position < letters.size(); ++position) {
+    const _LS_LETTER& letter = letters[position];
+    const bool isUpright = IsInkedLetter(letter) && !ChrUIsRotatable(letter.charCode);
+    if (isUpright && position == 0) lastNonSpace = 0;
+    if (lastNonSpace && (isUpright || IsPlainSpace(letter))) {
+      if (const WordSize word = SizeUpTo(letters, *lastNonSpace); word.HasSurface()) return word;
+    }
+    if (letter.charCode != u' ') lastNonSpace = position;
+  }
+  return SizeUpTo(letters, lastNonSpace.value_or(0));
+}
+
+bool EndsSentence(std::span<const _LS_LETTER> letters) {
+  const auto last =
+      std::find_if(letters.rbegin(), letters.rend(), [](auto& letter) { return letter.charCode != u' '; });
+  return last != letters.rend() && IsSentenceMark(last->charCode);
+}
+
+// The first cell that holds the line's centre, or else the nearest; null when the area has no cells.
+NupaNodePtr FindCellFor(const NupaNode& tableArea, const NupaLTextLine& line) {
+  const tagPOINT centre{CenterX(line.Box()), CenterY(line.Box())};
+  const auto distance = [centre](const Ref<NupaLCell>& cell) {
+    const tagRECT& box = cell->Box();
+    return std::hypot(std::max({box.left - centre.x, centre.x - box.right, 0}),
+                      std::max({box.top - centre.y, centre.y - box.bottom, 0}));
+  };
+  const std::vector<Ref<NupaLCell>> cells = TableCellsOf(tableArea);
+  return cells.empty() ? nullptr : *std::ranges::min_element(cells, {}, distance);
+}
+
+struct LineHome {
+  NupaNodePtr container;
+  bool liesInTextArea = false;
+};
+
+LineHome FindHome(const NupaLTextLine& line, const TextLineInput& input) {
+  for (const bool orOverlapping : {false, true}) {
+    if (const NupaNodePtr area = FindContainingNode(input.textAreas, line, orOverlapping)) return {area, true};
+    if (const NupaNodePtr area = FindContainingNode(input.tableAreas, line, orOverlapping)) {
+      if (const NupaNodePtr cell = FindCellFor(*area, line)) return {cell};
+    }
+  }
+  return {};
+}
+
+// For a line that lies nowhere, so that its text is kept.
+NupaNodePtr LastResortHome(const NupaLTextLine& line, const TextLineInput& input) {
+  if (!input.textAreas.empty()) return input.textAreas.back();
+  for (auto area = input.tableAreas.rbegin(); area != input.tableAreas.rend(); ++area) {
+    if (const NupaNodePtr cell = FindCellFor(**area, line)) return cell;
+  }
+  return nullptr;
+}
+
+// Text in upright letters has no spaces, also not where it runs on into the next line.
+void DropSpaceBetweenUprightLetters(NupaLTextLine& line, char16_t nextCode) {
+  LetterArray& letters = line.m_letters;
+  if (letters.Count() < 3 || letters.back().charCode != u' ') return;
+  if (ChrUIsRotatable(nextCode) || ChrUIsRotatable(letters[letters.Count() - 2].charCode)) return;
+  letters.pop_back();
+  for (const NupaNodePtr& child : line.m_list) {
+    auto& [low, high] = child->m_Range;
+    if (high > letters.Count()) high = std::max(letters.Count(), low);
+  }
+}
+
+// The space that parts the line's last word from the next line's first takes over the end marks.
+void AddLineEndSpace(NupaLTextLine& line, const _LS_LETTER& last) {
+  if (last.charCode == u' ' || (last.makeUp & L_MU_SOFTHYPHEN) != 0 || line.m_letters.empty()) return;
+  const Ref<NupaLArea> area = line.FindAncestor<NupaLArea>();
+  if (!area || !area->m_pZone || KeepsLineEnds(area->m_pZone->m_fillingMethod)) return;
+
+  for (const NupaNodePtr& child : line.m_list) {
+    if (child.Is(NodeType::TextRun) && child->m_Range.high == line.m_letters.Count()) ++child->m_Range.high;
+  }
+  line.m_letters.back().makeUp &= ~kEndBits;
+  line.m_letters.push_back(BareLetter(u' ', last.makeUp & kEndBits));
+}
+
+class LineAnalysis {
+ public:
+  // With a given line, the letters are its own, and it is measured where it stands.
+  LineAnalysis(LetterArray& letters, const TextLineInput& input, const FormatterSettingImpl* settings,
+               NupaLTextLine* givenLine)
+      : m_letters(letters),
+        m_input(input),
+        m_elements(input.textElements, letters.Count()),
+        m_findBullets(!settings || settings->m_findBullets),
+        m_givenLine(givenLine) {}
+
+  void Run() {
+    const int32_t count = m_letters.Count();
+    int32_t start = 0;
+    for (int32_t position = 0; position < std::min(count, m_letters.Count());) {
+      if (const NupaNodePtr made = MadeLineAt(position)) {
+        start = position = FillMadeLine(*made, start);
+        continue;
+      }
+      _LS_LETTER& letter = m_letters[position++];
+      if (letter.charCode == u'\t') letter.charCode = u' ';
+      if (EndsLine(letter) || position == count) AnalyseStretch({std::exchange(start, position), position});
+    }
+    if (!m_linesWithBullets.empty()) ClassifyLineBullets(m_linesWithBullets);
+  }
+
+ private:
+  NupaNodePtr MadeLineAt(int32_t position) const {
+    const auto found = std::ranges::find_if(m_input.madeLines, [position](const NupaNodePtr& made) {
+      return made->m_Range.low <= position && position <= made->m_Range.high;
+    });
+    return found == m_input.madeLines.end() ? nullptr : *found;
+  }
+
+  // Returns the position behind its letters.
+  int32_t FillMadeLine(NupaNode& made, int32_t start) {
+    AppendLetters(made, m_letters.Slice(start, made.m_Range.high));
+    CloneTextElements(made, m_elements);
+    return std::exchange(made.m_Range, kNoRange).high;
+  }
+
+  void AnalyseStretch(_LS_COUNTRANGE range) {
+    const std::span<const _LS_LETTER> letters = m_letters.Slice(range.low, range.high);
+    LetterTally tally;
+    for (const _LS_LETTER& letter : letters) tally.Add(letter);
+    if (!tally.HasWordLetter()) return;
+    const WordSize firstWord = MeasureFirstWord(letters);
+
+    const Ref<NupaLTextLine> line = m_givenLine ? m_givenLine : MakeLine(range);
+    line->m_Range = kNoRange;
+    tally.StoreIn(*line);
+    line->MaxSpace = tally.LargestGap().value_or(0);
+    line->HasPunctEnd |= EndsSentence(letters);
+    line->HasCapitalStart = ChrUIsUpper(letters.front().charCode);
+    CountDroppedLetters(*line, letters, m_input.dropFonts);
+    CalcExpansions(*line, m_input.defaultRun);
+    CalcLetterGeometry(*line, m_input.defaultRun);
+
+    Place(line);
+    MeasureAlongDirection(*line, firstWord);
+    if (m_letters.Holds(range.high)) DropSpaceBetweenUprightLetters(*line, m_letters[range.high].charCode);
+    if (!m_givenLine) AddLineEndSpace(*line, m_letters[range.high - 1]);
+    if (!line->m_Parent && !m_givenLine) line->ReleaseReferences();
+  }
+
+  Ref<NupaLTextLine> MakeLine(_LS_COUNTRANGE range) const {
+    const Ref<NupaLTextLine> line = MakeNode<NupaLTextLine>();
+    line->m_Range = range;
+    AppendLetters(*line, m_letters.Slice(range.low, range.high));
+    CloneTextElements(*line, m_elements);
+    return line;
+  }
+
+  void Place(const Ref<NupaLTextLine>& line) {
+    LineHome home = FindHome(*line, m_input);
+    if (!home.container && !m_givenLine) home.container = LastResortHome(*line, m_input);
+    if (!home.container) return;
+
+    if (m_givenLine) {
+      line->ReplaceTabLetters();
+    } else {
+      AppendChildNode(*home.container, line);
+    }
+    BuildTabStops(*line);
+    if (!home.liesInTextArea) return;
+
+    line->m_MinSpace = std::min(line->m_MinSpace, line->m_AveChar);
+    if (!m_findBullets) return;
+    FindBullets(*line);
+    if (!line->m_bullets.empty()) m_linesWithBullets.push_back(line);
+  }
+
+  static void MeasureAlongDirection(NupaLTextLine& line, const WordSize& firstWord) {
+    const _LE_TEXTDIRECTION inherited = line.m_Parent ? EffectiveDirection(*line.m_Parent) : L_TD_NOSET;
+    line.m_lineDirection = inherited == L_TD_NOSET ? L_TD_LEFT_TO_RIGHT : inherited;
+    CalcBaseline(line);
+    line.FirstWord = line.m_lineDirection <= L_TD_RIGHT_TO_LEFT ? firstWord.width : firstWord.height;
+    line.m_firstWordLetters = firstWord.letterCount;
+  }
+
+  LetterArray& m_letters;
+  const TextLineInput& m_input;
+  const TextElementIndex m_elements;
+  const bool m_findBullets;
+  const Ref<NupaLTextLine> m_givenLine;
+  TextLines m_linesWithBullets;
+};
+
+}  // namespace
+
+void CPD::AnalyzeTextLine(LetterArray& letters, const TextLineInput& input) const {
+  LineAnalysis(letters, input, m_settings, nullptr).Run();
+  letters.Free();
+  for (const NupaNodePtr& made : input.madeLines) {
+    if (made->m_Parent.Is(NodeType::FormGroup)) made->m_Parent->m_Range = kNoRange;
+  }
+}
+
+void CPD::Refresh(NupaLTextLine& line) const {
+  TextLineInput input;
+  if (const Ref<NupaLArea> area = line.FindAncestor<NupaLArea>()) input.textAreas.push_back(area);
+  LineAnalysis(line.m_letters, input, m_settings, &line).Run();
+}

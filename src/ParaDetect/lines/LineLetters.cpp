@@ -1,0 +1,84 @@
+#include "ParaDetect/lines/LineLetters.h"
+
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/physical/NupaPFont.h"
+#include "zontak/Characters.h"
+
+namespace {
+
+constexpr size_t kMaxDroppedLetters = 3;
+
+bool CountsInLetters(const NupaNodePtr& child) { return child.Is(NodeType::TextRun) || child.Is(NodeType::PWordInfo); }
+
+}  // namespace
+
+void InsertLetter(NupaLTextLine& line, _LS_LETTER letter, int32_t position) {
+  line.m_letters.InsertAt(position, letter);
+  for (const NupaNodePtr& child : line.m_list) {
+    if (!CountsInLetters(child)) continue;
+    auto& [low, high] = child->m_Range;
+    if (low >= position) ++low;
+    if (high > position || (high == position && child.Is(NodeType::TextRun))) ++high;
+  }
+}
+
+void RemoveLetter(NupaLTextLine& line, int32_t position) {
+  if (!line.m_letters.Holds(position)) return;
+  line.m_letters.RemoveAt(position);
+  for (const NupaNodePtr& child : NodesOf(line.m_list)) {
+    if (!CountsInLetters(child)) continue;
+    auto& [low, high] = child->m_Range;
+    if (low > position) --low;
+    if (high > position) --high;
+    if (low == high) line.RemoveChild(child);
+  }
+}
+
+void RemoveLetterRange(NupaLTextLine& line, int32_t first, int32_t last) {
+  for (int32_t count = last - first; count > 0; --count) RemoveLetter(line, first);
+}
+
+NupaNodePtr FindRunAt(const NupaLTextLine& line, int32_t position, const NupaNodePtr& fallback) {
+  for (const NupaNodePtr& child : line.m_list) {
+    if (child->m_Range.low <= position && position < child->m_Range.high && child.Is(NodeType::TextRun)) return child;
+  }
+  return fallback;
+}
+
+void NupaLTextLine::ReplaceTabLetters() {
+  if (!m_tabs.empty()) {
+    for (_LS_LETTER& letter : m_letters) {
+      if (letter.charCode == u'\t') letter.charCode = u' ';
+    }
+  }
+  m_tabs.clear();
+  SoftNewLine = false;
+}
+
+void CountDroppedLetters(NupaLTextLine& line, std::span<const _LS_LETTER> letters, const NodeList& dropFonts) {
+  if (letters.empty()) return;
+  const int32_t fontId = letters.front().pFontLocalId;
+  const auto isTheFont = [fontId](const NupaNodePtr& node) {
+    return node.Is<NupaPFont>() && node->As<NupaPFont>()->localID == fontId;
+  };
+  if (std::ranges::none_of(dropFonts, isTheFont)) return;
+
+  const size_t limit = std::min(letters.size(), kMaxDroppedLetters);
+  size_t count = 1;
+  while (count < limit && letters[count].pFontLocalId == fontId) ++count;
+  line.m_NumDropped = static_cast<int32_t>(count);
+}
+
+bool StartsInLowerCase(const NupaLTextLine& line) {
+  return !line.m_letters.empty() && ChrUIsLower(line.m_letters.front().charCode);
+}
+
+bool EndsWithStop(const NupaLTextLine& line, char16_t stop) {
+  const LetterArray& letters = line.m_letters;
+  if (letters.empty()) return false;
+  return letters.back().charCode == stop || (letters.Count() > 2 && letters[letters.Count() - 2].charCode == stop);
+}
+
+bool EndsWithFullStop(const NupaLTextLine& line) {
+  return EndsWithStop(line, u'.') || EndsWithStop(line, kIdeographicFullStop);
+}

@@ -1,0 +1,107 @@
+// Writes the text of one paragraph into the letter pool.
+#include "Nupa/base/Letters.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/logical/NupaLPara.h"
+#include "ParaDetect/lines/LineLetters.h"
+#include "ParaDetect/lines/TextElements.h"
+#include "ParaDetect/paragraphs/CreateResult.h"
+
+namespace {
+
+constexpr uint32_t kLineAndParaEnd = L_MU_ENDOFLINE | L_MU_ENDOFPARA;
+constexpr uint32_t kAllEnds = kLineAndParaEnd | L_MU_ENDOFWORD | L_MU_ENDOFZONE;
+// On the letter before an inserted break, in place of the marks below it that the break has taken over.
+constexpr uint32_t kBeforeInsertedBreak = 0x100;
+constexpr uint32_t kHandedOverMarks = kBeforeInsertedBreak - 1;
+
+void MakeBreakOf(_LS_LETTER& letter, char16_t code, uint32_t mark) {
+  letter.charCode = code;
+  letter.makeUp |= mark;
+  letter.numOfChoices = 0;
+  letter.firstChoiceIdx = 0;
+}
+
+class ParaWriter {
+ public:
+  ParaWriter(NupaLPara& para, NupaNode& owner, LetterArray& pool) : m_para(para), m_owner(owner), m_pool(pool) {}
+
+  void Write() {
+    m_para.m_Range.low = m_pool.Count();
+    if (m_para.m_hasText) {
+      for (const NupaNodePtr& child : NodesOf(m_para.m_list)) WriteChild(*child);
+    }
+    if (m_pool.Count() == m_para.m_Range.low) {
+      m_pool.push_back(BareLetter(u'\n', kLineAndParaEnd));
+    } else {
+      EndParagraph();
+    }
+    m_para.m_Range.high = m_pool.Count();
+  }
+
+ private:
+  void WriteChild(NupaNode& child) {
+    if (NupaLTextLine* line = child.As<NupaLTextLine>()) {
+      EndLine();
+      WriteElement(*line);
+      m_lastLine = line;
+    } else if (child.Is(NodeType::FormGroup)) {
+      for (const NupaNodePtr& member : child.m_list) {
+        if (member.Is(NodeType::InputLine) || member.Is(NodeType::TextLine)) WriteElement(*member);
+      }
+      m_pool.push_back(BareLetter(u'\n', kLineAndParaEnd));
+    } else if (child.Is(NodeType::CheckBox) || child.Is(NodeType::CircleText)) {
+      WriteElement(child);
+    }
+  }
+
+  void WriteElement(NupaNode& element) {
+    MoveLettersToPool(element, m_pool);
+    MoveNodesOfTypeToParent(element.m_list, NodeType::PWordInfo, m_owner);
+    MoveNodesOfTypeToParent(element.m_list, NodeType::TextRun, m_para);
+  }
+
+  // Marks whatever came before, also the end of the previous paragraph, as the end of a line.
+  void EndLine() {
+    if (m_pool.Count() < 2) return;
+    _LS_LETTER& last = m_pool.back();
+    if (!m_lastLine || !m_lastLine->SoftNewLine) {
+      if ((last.makeUp & L_MU_SOFTBREAK) == 0) last.makeUp |= L_MU_ENDOFLINE;
+    } else if (last.charCode == u' ') {
+      MakeBreakOf(last, u'\r', L_MU_SOFTBREAK);
+    } else {
+      _LS_LETTER lineBreak = BareLetter(u'\r', (last.makeUp & ~L_MU_SOFTHYPHEN) | L_MU_SOFTBREAK);
+      lineBreak.pFontLocalId = last.pFontLocalId;
+      last.makeUp = (last.makeUp & ~kHandedOverMarks) | kBeforeInsertedBreak;
+      AppendToLastLine(lineBreak);
+    }
+  }
+
+  void EndParagraph() {
+    _LS_LETTER& last = m_pool.back();
+    if (last.charCode == 0 || IsWhitespaceCode(last.charCode)) {
+      MakeBreakOf(last, u'\n', L_MU_ENDOFPARA);
+    } else if (last.charCode != u'-') {
+      m_pool.push_back(BareLetter(u'\n', L_MU_ENDOFPARA));
+    } else if (m_para.m_para2Link) {
+      AppendToLastLine(BareLetter(u'\n', kLineAndParaEnd));
+    } else {
+      // No word runs on from here, so the hyphen is a real one.
+      last.makeUp = (last.makeUp & ~(kAllEnds | L_MU_SOFTHYPHEN)) | kBeforeInsertedBreak;
+      AppendToLastLine(BareLetter(u'\n', kAllEnds));
+    }
+  }
+
+  void AppendToLastLine(const _LS_LETTER& letter) {
+    m_pool.push_back(letter);
+    if (m_lastLine) ++m_lastLine->m_Range.high;
+  }
+
+  NupaLPara& m_para;
+  NupaNode& m_owner;
+  LetterArray& m_pool;
+  NupaLTextLine* m_lastLine = nullptr;
+};
+
+}  // namespace
+
+void BuildResult(NupaLPara& para, NupaNode& owner, LetterArray& pool) { ParaWriter(para, owner, pool).Write(); }

@@ -1,0 +1,215 @@
+#include "ParaDetect/paragraphs/CalcPara.h"
+
+#include <optional>
+
+#include "Nupa/geometry/IntStatistics.h"
+#include "Nupa/table/NupaLPicture.h"
+#include "Nupa/table/NupaLTable.h"
+#include "ParaDetect/lines/LineLetters.h"
+#include "ParaDetect/paragraphs/ParaAlignment.h"
+#include "ParaDetect/paragraphs/ParaLines.h"
+
+namespace {
+
+constexpr uint32_t kIndentFields = L_PF_FIRSTLINEINDENT | L_PF_LEFTINDENT | L_PF_RIGHTINDENT;
+constexpr int32_t kMinLinesForRightIndent = 4;
+
+// Twips.
+constexpr int32_t kMaxCentredSkew = 150;
+constexpr int32_t kMaxOrdinaryRag = 333;
+constexpr int32_t kMinObjectIndent = 51;
+constexpr int32_t kObjectCentreTolerance = 75;
+constexpr int32_t kMaxNarrowArea = 750;  // in a wider one a picture has twice that tolerance
+
+// Each indent is set only where the format has none yet.
+class IndentSetter {
+ public:
+  IndentSetter(NupaLPara& para, const ParaEdges& edges, const NupaLArea& area)
+      : m_para(para),
+        m_format(para.m_Format),
+        m_edges(edges),
+        m_area(area),
+        m_grid(area.FindAncestorOfType(NodeType::Table) ? kFineGrid : kCoarseGrid) {}
+
+  void Apply() {
+    if (m_para.lineNumber == 1) {
+      IndentOneLine();
+    } else if (m_format.alignment == L_ALIGN_CENTERED) {
+      IndentCentred();
+    } else if (m_format.alignment == L_ALIGN_RIGHT) {
+      IndentFlushRight();
+    } else {
+      IndentFlushLeft();
+    }
+    m_format.set |= kIndentFields;
+  }
+
+ private:
+  void IndentOneLine() {
+    const NupaLTextLine& line = *m_edges.first;
+    const bool isRight = m_format.alignment == L_ALIGN_RIGHT;
+    const bool placesItself = (isRight || m_format.alignment == L_ALIGN_CENTERED) && line.m_tabs.empty();
+    SetLeft(placesItself ? 0 : OnGrid(line.m_leftSpace));
+    SetFirstLine(0);
+    SetRight(isRight ? std::max(line.m_rightSpace - kCoarseGrid, 0) : 0);
+  }
+
+  void IndentCentred() {
+    const int32_t skew = VectorMin(m_edges.lefts) - VectorMin(m_edges.rights);
+    if (skew > kMaxCentredSkew) m_format.leftIndent = OnGrid(skew);
+  }
+
+  // Only lines that wrap by themselves need a left edge.
+  void IndentFlushRight() {
+    int32_t left = m_para.Box().right;
+    bool wraps = false;
+    for (const Ref<NupaLTextLine>& line : m_edges.lines) {
+      if (line->SoftNewLine) continue;
+      if (!line->m_letters.empty()) left = std::min(left, line->Box().left);
+      wraps |= line != m_edges.lines.back();
+    }
+    SetLeft(wraps ? OnGrid(left - m_area.Box().left) : 0);
+    SetFirstLine(0);
+    SetRight(0);
+  }
+
+  void IndentFlushLeft() {
+    SetLeft(OnGrid(VectorMean(IntSpan(m_edges.lefts).subspan(1))));
+    if (!m_format.Has(L_PF_RIGHTINDENT)) IndentRightOfFlushLeft();
+    const int32_t firstRoom = m_edges.first->m_leftSpace;
+    const int32_t overhang = m_format.leftIndent - firstRoom;
+    SetFirstLine(overhang > 0 && overhang < kCoarseGrid ? 0 : OnGrid(firstRoom) - m_format.leftIndent);
+  }
+
+  void IndentRightOfFlushLeft() {
+    const int32_t room = VectorMin(m_edges.rights);
+    if (!m_edges.StartsWithLongLine() && !m_edges.hasNeedlessBreak) {
+      const bool showsEdge = m_format.alignment == L_ALIGN_JUSTIFIED && m_para.lineNumber >= kMinLinesForRightIndent;
+      if (showsEdge) SetRight(OnGrid(room));
+    } else if (m_format.alignment == L_ALIGN_LEFT && room > std::max(Width(m_area.Box()) / 4, kMaxOrdinaryRag)) {
+      // Lines this short were broken by hand.
+      MarkParaLines(m_para);
+    } else {
+      SetRight(OnGrid(room));
+    }
+  }
+
+  int32_t OnGrid(int32_t value) const { return FloorToGrid(value, m_grid); }
+  void SetLeft(int32_t indent) {
+    if (!m_format.Has(L_PF_LEFTINDENT)) m_format.leftIndent = indent;
+  }
+  void SetRight(int32_t indent) {
+    if (!m_format.Has(L_PF_RIGHTINDENT)) m_format.rightIndent = indent;
+  }
+  void SetFirstLine(int32_t indent) {
+    if (!m_format.Has(L_PF_FIRSTLINEINDENT)) m_format.firstLineIndent = indent;
+  }
+
+  NupaLPara& m_para;
+  NupaParaFormat& m_format;
+  const ParaEdges& m_edges;
+  const NupaLArea& m_area;
+  const int32_t m_grid;
+};
+
+// A table or a picture.
+template <class Object>
+void PlaceObject(Object& object, const NupaLArea& area, int32_t tolerance) {
+  const int32_t leftRoom = object.Box().left - area.Box().left;
+  const int32_t rightRoom = area.Box().right - object.Box().right;
+  if (std::abs(leftRoom - rightRoom) < tolerance) {
+    object.m_alignment = L_ALIGN_CENTERED;
+  } else if (leftRoom >= kMinObjectIndent) {
+    object.m_leftIndent = FloorToGrid(leftRoom, kCoarseGrid);
+  }
+}
+
+void PlaceTableOrPicture(NupaNode& object, const NupaLArea& area) {
+  if (NupaLTable* table = object.As<NupaLTable>()) PlaceObject(*table, area, kObjectCentreTolerance);
+  if (NupaLPicture* picture = object.As<NupaLPicture>()) {
+    PlaceObject(*picture, area, (Width(area.Box()) > kMaxNarrowArea ? 2 : 1) * kObjectCentreTolerance);
+  }
+}
+
+const NupaLPara* FirstAlignedPara(const NupaLArea& area) {
+  for (const Ref<NupaLPara>& para : ParasOf(area)) {
+    if (para->m_Format.alignment != L_ALIGN_NOSET && para->m_firstLine) return para.get();
+  }
+  return nullptr;
+}
+
+void MeasurePara(NupaLPara& para, const ParaEdges& edges, const NupaNodePtr& defaultRun) {
+  CalcExpansions(para, defaultRun);
+  para.m_shape.UpdateBoundingRect();
+  ClipToParent(para);
+  para.m_firstLine = edges.first;
+  para.m_lastLine = edges.last;
+  for (const Ref<NupaLTextLine>& line : edges.lines) {
+    para.m_pushedFromLeft = std::max(para.m_pushedFromLeft, line->PushedFromLeft);
+    para.m_pushedFromRight = std::max(para.m_pushedFromRight, line->PushedFromRight);
+  }
+}
+
+void CalcParasOfArea(NupaLArea& area, const NupaNodePtr& defaultRun, bool calcIndents) {
+  const NupaLPara* reference = nullptr;
+  for (const NupaNodePtr& child : area.m_list) {
+    if (child.Is<NupaLTable>() || child.Is<NupaLPicture>()) {
+      if (calcIndents) PlaceTableOrPicture(*child, area);
+      reference = nullptr;
+    }
+    NupaLPara* para = child->As<NupaLPara>();
+    if (!para) continue;
+    if (!para->m_hasText || para->lineNumber < 1 || LinesOf(*para).empty()) {
+      SetPlainFormat(para->m_Format);
+      continue;
+    }
+
+    const ParaEdges edges(*para);
+    MeasurePara(*para, edges, defaultRun);
+    if (para->m_Format.alignment == L_ALIGN_NOSET) {
+      DecideParaAlignment(*para, edges, area, reference ? reference : FirstAlignedPara(area));
+    }
+    if (calcIndents && (~para->m_Format.set & kIndentFields) != 0) IndentSetter(*para, edges, area).Apply();
+    reference = para;
+  }
+}
+
+// The first tab of the first line that stands left of where a later line starts.
+std::optional<int32_t> FindTabInOverhang(const TextLines& lines) {
+  for (size_t later = 1; later < lines.size(); ++later) {
+    const LetterArray& letters = lines.front()->m_letters;
+    for (int32_t position = 1; position < letters.Count(); ++position) {
+      if (letters[position].charCode == u'\t' && letters[position - 1].r < lines[later]->Box().left) return position;
+    }
+  }
+  return std::nullopt;
+}
+
+void AddHangingIndentTab(NupaLPara& para) {
+  NupaParaFormat& format = para.m_Format;
+  if (!format.Has(L_PF_FIRSTLINEINDENT) || !format.Has(L_PF_TABS) || format.firstLineIndent >= 0) return;
+  std::vector<_LS_TAB> stops(format.Tabs().begin(), format.Tabs().end());
+  if (stops.empty() || stops.front().position <= para.Box().left - format.firstLineIndent) return;
+
+  const TextLines lines = LinesOf(para);
+  if (const std::optional<int32_t> position = FindTabInOverhang(lines)) {
+    InsertLetter(*lines.front(), BareLetter(u'\t'), *position);
+    stops.push_back({format.leftIndent, L_ALIGN_LEFT, stops.front().leadingChar});
+    format.SetTabs(stops);
+  }
+}
+
+}  // namespace
+
+void CalcPara(const NodeList& areas, const NupaNodePtr& defaultRun, CalcParaOptions options) {
+  for (const Ref<NupaLArea>& area : AreasIn(areas)) {
+    if (options.calcAreaValues) CalcParaValues(*area);
+    CalcParasOfArea(*area, defaultRun, options.calcIndents);
+  }
+}
+
+void AddHangingIndentTabs(const NodeList& areas) {
+  for (const Ref<NupaLArea>& area : AreasIn(areas)) {
+    for (const Ref<NupaLPara>& para : ParasOf(*area)) AddHangingIndentTab(*para);
+  }
+}

@@ -1,0 +1,48 @@
+#include "ParaDetect/paragraphs/CutAreas.h"
+
+#include "ParaDetect/paragraphs/CutRules.h"
+#include "ParaDetect/paragraphs/Pieces.h"
+
+namespace {
+
+// Replaces every piece that the rule marks by its parts, which the rule does not see again.
+template <class Rule>
+void SplitPieces(const NodeList& areas, Rule rule) {
+  for (const Ref<NupaLArea>& area : AreasIn(areas)) {
+    ReplacePieces(*area, [&](NupaLArea& piece) {
+      rule(piece, *area);
+      return SplitAtMarks(piece);
+    });
+  }
+}
+
+}  // namespace
+
+void CutAreasLinesSize(const NodeList& areas) {
+  for (const Ref<NupaLArea>& area : AreasIn(areas)) {
+    CutByLinesSize(*area);
+    NodeList pieces = SplitAtMarks(*area);
+    if (pieces.empty()) pieces.push_back(MakePiece(area->m_list, area->m_alignment));
+    area->m_secondList.splice(area->m_secondList.begin(), pieces);
+  }
+}
+
+void CutAreasDiffLineWidth(const NodeList& areas) { SplitPieces(areas, CutByLineWidth); }
+
+void CutAreasByTabulators(const NodeList& areas) {
+  SplitPieces(areas, [](NupaLArea& piece, const NupaLArea&) { CutByTabulators(piece); });
+}
+
+void SetLeftSize_DropCap(const NodeList& areas) {
+  for (const Ref<NupaLArea>& area : AreasIn(areas)) {
+    for (const Ref<NupaLArea>& piece : AreasIn(area->m_secondList)) SetLeftSizeDropCap(*piece);
+  }
+}
+
+void CutAreasBulletTabsDropped(const NodeList& areas) {
+  SplitPieces(areas, [](NupaLArea& piece, const NupaLArea&) { CutByBulletTabsDropped(piece); });
+}
+
+void CutAreasLastLine(const NodeList& areas) { SplitPieces(areas, CutAtLastLines); }
+
+void CutAreasFirstLine(const NodeList& areas) { SplitPieces(areas, CutAtFirstLines); }

@@ -1,0 +1,98 @@
+#include "ParaDetect/paragraphs/LinkParagraphs.h"
+
+#include "Nupa/layout/NupaLMultiColumn.h"
+#include "ParaDetect/TextTree.h"
+
+namespace {
+
+constexpr int32_t kMinOtherFontSize = 100;  // hundredths of a point
+constexpr int32_t kSeamSpaces = 2;
+
+bool RunsOn(const NupaLPara& previous, const NupaLPara& next) {
+  const NupaParaFormat& before = previous.m_Format;
+  const NupaParaFormat& after = next.m_Format;
+  if (before.alignment == L_ALIGN_CENTERED || after.alignment == L_ALIGN_CENTERED) return false;
+  if (after.firstLineIndent != 0 || after.bullets.type != L_BULT_NONE) return false;
+  if (std::abs(previous.mostFontSize - next.mostFontSize) >= kMinOtherFontSize) return false;
+  // Where paragraphs begin with an indent, one without it is no beginning.
+  if (before.firstLineIndent != 0 && next.lineNumber > 1) return true;
+
+  const bool endsFull = Width(previous.m_lastLine->Box()) > 2 * Width(previous.Box()) / 3;
+  return endsFull && !(previous.m_lastLine->HasPunctEnd && next.m_firstLine->HasCapitalStart);
+}
+
+// Of no width, right behind the letter before the position.
+_LS_LETTER SeamSpace(const NupaLTextLine& line, int32_t position) {
+  _LS_LETTER space = position > 0 ? line.m_letters[position - 1] : _LS_LETTER{.r = line.Box().right};
+  space.l = ++space.r;
+  space.charCode = u' ';
+  space.makeUp = L_MU_ENDOFLINE;
+  space.firstChoiceIdx = 0;  // on a space it would be a leader
+  space.numOfChoices = 0;
+  return space;
+}
+
+// The paragraph mark will take the place of the last space or line break; another space must stay to part the words.
+void PrepareSeam(NupaLTextLine& line) {
+  const std::u16string text = line.m_letters.Text();
+  const auto endBefore = [&text](const char16_t* codes) {
+    return static_cast<int32_t>(text.find_last_not_of(codes) + 1);
+  };
+  const int32_t count = line.m_letters.Count();
+
+  if (const int32_t end = endBefore(u"\r\n"); end < count) {
+    if (end == 0 || text[end - 1] != u' ') line.m_letters.InsertAt(end, SeamSpace(line, end));
+    return;
+  }
+  const int32_t end = endBefore(u" ");
+  for (int32_t spaces = count - end; spaces < kSeamSpaces; ++spaces) line.m_letters.InsertAt(end, SeamSpace(line, end));
+}
+
+void LinkColumns(const NupaLMultiColumn& multiColumn) {
+  Ref<NupaLPara> carried;
+  for (const Ref<NupaLColumn>& column : multiColumn.m_columns) {
+    Ref<NupaLPara> last;
+    for (const Ref<NupaLArea>& area : AreasIn(column->m_list)) {
+      for (const NupaNodePtr& child : area->m_list) {
+        if (child.Is<NupaLPara>()) {
+          last = child.As<NupaLPara>();
+          if (carried) LinkContinuedPara(*carried, *last);
+        }
+        carried.reset();
+      }
+    }
+    carried = last;
+  }
+}
+
+}  // namespace
+
+void LinkParagraphs(NupaNode& container) {
+  for (const NupaNodePtr& child : container.m_list) {
+    if (const NupaLMultiColumn* multiColumn = child->As<NupaLMultiColumn>()) {
+      LinkColumns(*multiColumn);
+    } else if (child.Is(NodeType::Column) || child.Is(NodeType::Frame)) {
+      LinkParagraphs(*child);
+    }
+  }
+}
+
+void LinkContinuedPara(NupaLPara& previous, NupaLPara& next) {
+  if (!previous.m_lastLine || !next.m_firstLine || !RunsOn(previous, next)) return;
+  previous.m_para2Link = &next;
+  next.LinkedPara = true;
+  PrepareSeam(*previous.m_lastLine);
+}
+
+void MarkTabLineBreaks(NupaLArea& area) {
+  for (const Ref<NupaLPara>& para : ParasOf(area)) {
+    Ref<NupaLTextLine> previous;
+    for (const Ref<NupaLTextLine>& line : LinesOf(*para)) {
+      if (previous && !line->m_letters.empty() && line->m_letters.front().charCode == u'\t')
+        previous->SoftNewLine = true;
+      const std::vector<_LS_TAB>& tabs = line->m_tabs;
+      if (tabs.size() > 1 || (tabs.size() == 1 && tabs.front().alignment != L_ALIGN_LEFT)) line->SoftNewLine = true;
+      previous = line;
+    }
+  }
+}
