@@ -15,6 +15,7 @@ class DetectorFixture : public testing::Test {
  protected:
   DetectorFixture() {
     settings.m_rethrowOnError = true;
+    settings.m_findBullets = false;
     page.header->m_txtDirection = L_TD_LEFT_TO_RIGHT;
     page.logPage->m_shape =
         NupaShape(tagRECT{0, 0, LayoutBuilder::kLetterPage.width, LayoutBuilder::kLetterPage.height});

@@ -103,7 +103,7 @@ class LineMerge : public DetectorFixture {
 TEST_F(LineMerge, JoinsTheLinesOfARowWithOneSpace) {
   const Ref<NupaLTextLine> first = Line(u"one ", {1000, 1000, 1400, 1200});
   NodeList lines{first, Line(u"two ", {1350, 1000, 1750, 1200}), Line(u"six ", {2000, 1200, 2400, 1400}),
-                 Line(u"ten ", {2349, 1200, 2749, 1400}), Line(u"end ", {3000, 1401, 3400, 1600})};
+                 Line(u"ten ", {2349, 1200, 2749, 1400}), Line(u"end ", {2749, 1401, 3149, 1600})};
   const NodeList newLines = MergeTextLines(rod, lines);
 
   EXPECT_THAT(Texts(lines), ElementsAre(u"one two six ", u"ten ", u"end "));
