@@ -1,5 +1,6 @@
 // The consistency checks of the layout containers.
 #include "Nupa/diag/NodeCheck.h"
+#include "Nupa/geometry/CoveredShare.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/NupaNodeShapeObject.h"
 #include "Nupa/layout/NupaLArea.h"
@@ -121,17 +122,6 @@ void CheckSideLists(NupaLMultiColumn& multiColumn, CheckList& findings) {
     if (!ContainsNode(multiColumn.m_list, column)) ReportCheckError(findings, kNotAChild, column);
   }
   ReportUnlisted(multiColumn.m_list, listed, "Not found in m_frames and m_columns", findings);
-}
-
-float CoveredShare(const NupaShape& shape, const NupaShape& cover) {
-  float total = 0;
-  float covered = 0;
-  for (const tagRECT& rect : shape.rects) {
-    const float surface = static_cast<float>(Width(rect)) * static_cast<float>(Height(rect));
-    total += surface;
-    covered += surface * GetShapeCoverRatio(cover, rect);
-  }
-  return total == 0 ? 0 : covered / total;
 }
 
 bool MayOverlap(const NupaNode& node, const NodeCheckSetting& setting) {

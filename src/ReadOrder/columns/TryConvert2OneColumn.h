@@ -7,4 +7,7 @@
 
 class CROD;
 
+inline constexpr int32_t kAnyLineCount = 0;
+
+// `maxLines` applies only where the columns lie further apart than words do. Sorts the columns whatever the result.
 bool TryConvert2OneColumn(CROD& rod, const Ref<NupaLMultiColumn>& multiColumn, int32_t maxLines);

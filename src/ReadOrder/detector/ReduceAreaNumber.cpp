@@ -121,7 +121,8 @@ void ReduceAreaNumber(CROD& rod, const Ref<NupaLFramed>& mainFrame) {
   rod.Checkpoint("ReduceAreaNumber_Before_Slice", mainFrame);
   Slice(rod, mainFrame);
   rod.Checkpoint("ReduceAreaNumber_After_Slice", mainFrame);
-  for (const auto& band : NodesOf<NupaLMultiColumn>(mainFrame->m_multiColumns)) TryConvert2OneColumn(rod, band, 0);
+  for (const auto& band : NodesOf<NupaLMultiColumn>(mainFrame->m_multiColumns))
+    TryConvert2OneColumn(rod, band, kAnyLineCount);
   rod.Checkpoint("ReduceAreaNumber_TryConvert2OneColumn_Slice", mainFrame);
   JoinBandsOfOneChild(rod, *mainFrame);
   rod.Checkpoint("ReduceAreaNumber_JoinMultiColumn_Slice", mainFrame);

@@ -2,7 +2,7 @@
 
 #include "Nupa/geometry/BoxGrowth.h"
 #include "Nupa/geometry/NodeMeasures.h"
-#include "ReadOrder/shared/ColumnWidthSet.h"
+#include "ReadOrder/shared/WidthClasses.h"
 
 namespace {
 
@@ -35,20 +35,6 @@ void ColumnGroup::AddNodes(const NupaNodePtr& node) {
 int32_t BuildColumnWidthSet(const std::list<ColumnGroup>& groups) {
   ColumnWidthSet widths;
   for (const ColumnGroup& group : groups) widths.Add(Width(group.bounds), nullptr, group.area);
-
-  int32_t dominantWidth = 0;
-  double largestSum = 0.0;
-  for (auto entry = widths.begin(); entry != widths.end();) {
-    const int32_t narrowest = entry->width;
-    auto heaviest = entry;
-    double sum = 0.0;
-    for (; entry != widths.end() && entry->width - narrowest <= kMaxWidthSpread; ++entry) {
-      sum += entry->weight;
-      if (entry->weight > heaviest->weight) heaviest = entry;
-    }
-    if (sum < largestSum) continue;
-    largestSum = sum;
-    dominantWidth = heaviest->width;
-  }
-  return dominantWidth;
+  const WidthEntries dominant = FindDominantWidthClass(widths, kMaxWidthSpread).members;
+  return dominant.empty() ? 0 : dominant.front().width;
 }

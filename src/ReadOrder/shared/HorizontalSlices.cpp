@@ -32,7 +32,7 @@ bool IsSkippedFrame(const NupaNode& frame, const tagRECT& page, const SliceFilte
   if (filter.skipEmptyFrames && frame.m_list.empty()) return true;
   const tagRECT& box = frame.Box();
   if (Height(box) > Width(box) && Aspect(Height(box), Width(box)) >= filter.aspectLimit) return true;
-  return IsPageHigh(box, page) && Width(page) != 0 && Percent(Width(box), Width(page)) <= kMaxNarrowPercent;
+  return IsPageHighStrip(box, page);
 }
 
 // A column with a single child is judged as that child.
@@ -60,6 +60,10 @@ void MoveColumnToFrame(const Ref<NupaLColumn>& column, NupaLFramed& frame) {
 }
 
 }  // namespace
+
+bool IsPageHighStrip(const tagRECT& box, const tagRECT& page) {
+  return IsPageHigh(box, page) && Width(page) != 0 && Percent(Width(box), Width(page)) <= kMaxNarrowPercent;
+}
 
 std::vector<NupaShape> FindSliceCandidates(const CROD& rod, NodeList& objects, const SliceFilter& filter) {
   std::vector<NupaShape> bands;

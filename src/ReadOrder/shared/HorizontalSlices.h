@@ -7,6 +7,9 @@
 
 class CROD;
 
+// More than nine tenths of the page's height, and less than a fifth of its width.
+bool IsPageHighStrip(const tagRECT& box, const tagRECT& page);
+
 // What takes no part in forming bands. Rule lines and page-high pictures never do.
 struct SliceFilter {
   bool skipIrregularPictures = true;

@@ -1,0 +1,9 @@
+// Reworks the objects of a multi-column that stand outside its columns.
+#pragma once
+
+#include "Nupa/base/Ref.h"
+
+class CROD;
+
+// The multi-column stays listed in its frame.
+void AnalyseNonFlowingObjects(CROD& rod, const Ref<NupaLMultiColumn>& multiColumn);
