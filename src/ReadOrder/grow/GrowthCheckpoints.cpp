@@ -15,9 +15,9 @@ void CheckpointShowing(const CROD& rod, std::string_view name, ShapeKind kind) {
 
 void ColumnCheckpoint(const CROD& rod, std::string_view name) {
   NodeDrawSetting& draw = rod.m_setting->m_debug.rod.drawOptions;
-  draw.gutterLabels = true;
+  draw.pageMargins = true;
   rod.ShowCheckpoint(name);
-  draw.gutterLabels = false;
+  draw.pageMargins = false;
   rod.CheckCheckpoint(name);
 }
 

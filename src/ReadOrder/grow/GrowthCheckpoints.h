@@ -12,7 +12,7 @@ NodeCheckSetting& GrowthCheckOptions(const CROD& rod);
 
 // Draws the nodes' shapes of that kind.
 void CheckpointShowing(const CROD& rod, std::string_view name, ShapeKind kind);
-// Labels the gutters in the drawing.
+// Also draws the page's margins.
 void ColumnCheckpoint(const CROD& rod, std::string_view name);
 // The same, while columns may stick out of their multi-columns.
 void LooseColumnCheckpoint(const CROD& rod, std::string_view name);
