@@ -251,7 +251,7 @@ enum _LE_TABLETYPE : int32_t { L_TT_NORMAL = 0, L_TT_RECOGNISED = 1, L_TT_LAYOUT
 
 enum _LE_RENDERTABLE : int32_t { L_RT_TABS = 0, L_RT_GRID = 1 };
 
-enum _LE_CELLTYPE : int32_t { L_CT_TEXT = 0, L_CT_NUMBER = 1, L_CT_CURRENCY = 2, L_CT_DATE = 3 };
+enum _LE_CELLTYPE : int32_t { L_CT_TEXT = 0, L_CT_DATE = 1, L_CT_INTEGER = 2, L_CT_NUMBER = 3, L_CT_CURRENCY = 4 };
 
 enum _LE_PICTYPE : int32_t { L_PIC_NONE = 0, L_PIC_BITMAP = 1 };
 

@@ -56,7 +56,8 @@ const char* L_GetAreaTypeName(_LE_AREATYPE code) {
 }
 
 const char* L_GetCellTypeName(_LE_CELLTYPE code) {
-  return NameOf(code, {NAMED(L_CT_TEXT), NAMED(L_CT_NUMBER), NAMED(L_CT_CURRENCY), NAMED(L_CT_DATE)});
+  return NameOf(code,
+                {NAMED(L_CT_TEXT), NAMED(L_CT_DATE), NAMED(L_CT_INTEGER), NAMED(L_CT_NUMBER), NAMED(L_CT_CURRENCY)});
 }
 
 const char* L_GetFieldCodeTypeName(_LE_FIELDCODETYPE code) {

@@ -5,6 +5,7 @@
 #include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/cluster/DiffStatistics.h"
 #include "DFormat/cluster/FormatVote.h"
+#include "Util/ColorDistance.h"
 
 namespace {
 
@@ -53,17 +54,14 @@ float GetCharSpacingDiff(const Run& a, const Run& b) {
 }
 
 // From 0 to 1.
-float ColorDistance(uint32_t a, uint32_t b) {
-  int distance = 0;
-  for (const int shift : {0, 8, 16})
-    distance += std::abs(static_cast<uint8_t>(a >> shift) - static_cast<uint8_t>(b >> shift));
-  return static_cast<float>(distance) / kMaxColorDistance;
+float RelativeColorDistance(uint32_t a, uint32_t b) {
+  return static_cast<float>(ColorDistance(a, b)) / kMaxColorDistance;
 }
 
 float GetForegroundColorDiff(const Run& a, const Run& b) {
   if (Agree(a, b, L_CF_FOREGROUNDCOLOR, &Run::foregroundColor, L_C_DefForeground)) return 0;
   // The automatic colour has the components of black.
-  return ColorDistance(a.foregroundColor, b.foregroundColor) * Params().maxDiffForegroundColor;
+  return RelativeColorDistance(a.foregroundColor, b.foregroundColor) * Params().maxDiffForegroundColor;
 }
 
 float GetBackgroundColorDiff(const Run& a, const Run& b) {
@@ -71,7 +69,7 @@ float GetBackgroundColorDiff(const Run& a, const Run& b) {
   const auto shown = [](const Run& run) {
     return run.backgroundColor == L_C_DefBackground ? L_C_White : run.backgroundColor;
   };
-  return ColorDistance(shown(a), shown(b)) * Params().maxDiffBackgroundColor;
+  return RelativeColorDistance(shown(a), shown(b)) * Params().maxDiffBackgroundColor;
 }
 
 float GetUnderlineDiff(const Run& a, const Run& b) {
