@@ -144,6 +144,7 @@ class CDocFormatter final : public AFastPageListHandler {
   enum class StoredPage { Delete, Keep };
 
   void SetStorage();
+  void RenumberPages(const std::vector<LS_OBJID>& pages);
   PageInfoMap::iterator ErasePageRecord(PageInfoMap::iterator position, StoredPage storedPage = StoredPage::Delete);
 
   std::unique_ptr<DorvuPageList> m_pageList;

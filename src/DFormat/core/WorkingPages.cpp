@@ -1,0 +1,156 @@
+// Which pages the formatter reads and formats again, and the store pages that it holds open meanwhile.
+#include "DFormat/core/CDocFormatter.h"
+#include "DFormat/core/CNotification.h"
+#include "DFormat/logdoc/CLogDoc.h"
+#include "DFormat/reader/UpdatePageData.h"
+#include "Nupa/logical/NupaDHdrFooter.h"
+
+namespace {
+
+constexpr size_t kMaxOpenPages = 11;
+// A change in one of these means that somebody has worked on the page.
+constexpr uint32_t kWatchedPageStates = kWrittenPageStates | L_PS_PAGE_FORMATTED;
+// The work on a page that depends on other pages.
+constexpr uint32_t kSharedWork = DFM_HeaderFooter | DFM_MarginConsolidation;
+// For each record, once for opening and once for reading.
+constexpr uint32_t kStepsPerPage = 2;
+
+bool HasLogicalPage(const DFReporter& reporter, const CPageInfo& page) {
+  if (page.m_logicalPage) return true;
+  LS_OBJID logicalPage;
+  reporter.Check(L_PGGetLogicalPage(page.m_pageheaderId, &logicalPage),
+                 "L_PGGetLogicalPage( pIt->second.m_pageheaderId, &logicalPage )");
+  return !logicalPage.IsNull();
+}
+
+void OpenMarkedPage(CDocFormatter& formatter, DFTrace& trace, LS_OBJID pageId, const CPageInfo& page) {
+  constexpr DFFailureTexts kFailures{"Dorvu Error -  Open Page error", "DocFormatter - Open Page error",
+                                     "Internal Error - Open Page error"};
+  try {
+    formatter.OpenPage(pageId);
+    if (page.NeedsWork(DFM_HeaderFooter)) formatter.OpenPage(formatter.m_virtualPageId);
+  } catch (RECERR) {
+    trace.ReportCaught(kFailures);
+  } catch (const CDFError&) {
+    trace.ReportCaught(kFailures);
+  } catch (...) {
+    trace.ReportCaught(kFailures);
+    trace.End();
+    throw;
+  }
+}
+
+}  // namespace
+
+void CDocFormatter::ForceToFormatPage(LS_OBJID pageId, uint32_t formatFlags) {
+  const DFTrace trace(kDFFormatterSource, "CDocFormatter::ForceToFormatPage");
+  CPageInfo* page = FindPage(pageId);
+  if (!page) return;
+  kDFFormatterLog.Line(2, "--- SET ForceToFormatPage PgId:%d, old_force2format:%d, new_force2format:%d", pageId.pageId,
+                       page->m_force_to_format, formatFlags);
+  page->m_force_to_format |= formatFlags;
+}
+
+void CDocFormatter::ForceToFormatAllPage(uint32_t formatFlags) {
+  const DFTrace trace(kDFFormatterSource, "CDocFormatter::ForceToFormatAllPage");
+  for (auto& [pageId, page] : m_pageMap) page.m_force_to_format |= formatFlags;
+  kDFFormatterLog.Line(2, "--- SET ForceToFormatALLPage new_force2format:%d", formatFlags);
+}
+
+void CDocFormatter::AddWorkingPage(LS_OBJID pageId) {
+  if (IsPageOfStorage(pageId, m_storageId)) m_workingPages.insert(pageId);
+}
+
+void CDocFormatter::RegisterToUpdatePageChangedPages(uint32_t formatFlags) {
+  const DFTrace trace(kDFFormatterSource, "CDocFormatter::RegisterToUpdatePageChangedPages");
+  if (m_notification) {
+    for (const LS_OBJID pageId : m_notification->GetModifiedPages()) {
+      AddWorkingPage(pageId);
+      ForceToFormatPage(pageId, formatFlags & DFM_HeaderFooter);
+    }
+    m_notification->ForgetModifications();
+  }
+
+  for (auto& [pageId, page] : m_pageMap) {
+    if (page.IsMarkedForRemoval()) continue;
+    const uint32_t stored = page.GetPageState();
+    const bool stale = ((stored ^ page.m_pagestate) & kWatchedPageStates) || !(stored & L_PS_LOADED);
+    page.m_pagestate |= stored;
+    const bool hasLogicalPage = HasLogicalPage(trace, page);
+
+    if (stale) AddWorkingPage(pageId);
+    if (hasLogicalPage && (stale || !(stored & L_PS_FORMATTED))) ForceToFormatPage(pageId, formatFlags);
+  }
+}
+
+void CDocFormatter::FindRelativePages(LS_OBJID pageId, IndexedObjIdList& relatives, uint32_t formatFlags) {
+  const DFTrace trace(kDFFormatterSource, "CDocFormatter::FindRelativePages");
+  if (relatives.Contains(pageId)) return;
+
+  const auto collect = [&](const TiedIds& pages) {
+    for (const LS_OBJID relative : pages) {
+      relatives.InsertUnique(relative);
+      ForceToFormatPage(relative, formatFlags & kSharedWork);
+    }
+  };
+  collect({pageId});
+  for (const auto& hdrFooter : m_logDoc->m_hdrFooters) {
+    if (PageOfObject(hdrFooter->m_article) == pageId) collect(hdrFooter->m_pageIds);
+  }
+  if (!(formatFlags & DFM_HeaderFooter)) return;
+  for (const auto& hdrFooter : m_logDoc->m_hdrFooters) {
+    if (hdrFooter->m_pageIds.contains(pageId)) collect(hdrFooter->m_pageIds);
+  }
+}
+
+void CDocFormatter::UpdateWorkingPages() {
+  DFTrace trace(kDFFormatterSource, "CDocFormatter::UpdateWorkingPages");
+  if (m_pageMap.empty()) return trace.OmitEnd();
+
+  const uint32_t stepsPerHalf = kStepsPerPage * GetPageCount();
+  m_progress.OpenRange(2 * stepsPerHalf, (m_progress.start + m_progress.end) / 2, m_progress.end);
+  for (const auto& [pageId, page] : m_pageMap) {
+    if (page.m_force_to_format != 0) OpenMarkedPage(*this, trace, pageId, page);
+    ReportProgress(m_progress, kStepsPerPage);
+  }
+
+  // A page may be reported as changed before it has a record, or after that is gone.
+  std::erase_if(m_workingPages, [this](LS_OBJID pageId) {
+    const CPageInfo* page = FindPage(pageId);
+    return !page || page->IsMarkedForRemoval();
+  });
+  for (const LS_OBJID pageId : m_workingPages) {
+    UpdatePageData(*this, pageId);
+    ReportProgress(m_progress, stepsPerHalf / m_workingPages.size());
+  }
+  for (const LS_OBJID pageId : m_logDoc->m_pages) {
+    if (m_workingPages.contains(pageId)) RefreshArticleView(pageId);
+  }
+  m_workingPages.clear();
+}
+
+void CDocFormatter::OpenPage(LS_OBJID pageId) {
+  DFTrace trace(kDFFormatterSource, "CDocFormatter::OpenPage");
+  if (m_openPages.contains(pageId)) return trace.OmitEnd();
+  if (m_openPages.size() >= kMaxOpenPages) {
+    return kDFFormatterLog.Line(1, "\t\t\t !!! OpenPage size error (%d)", pageId.pageId);
+  }
+  try {
+    trace.Check(L_PGOpenPage(pageId), "L_PGOpenPage(pageheaderId)");
+  } catch (RECERR) {
+    trace.End();
+    throw;
+  }
+  m_openPages.insert(pageId);
+}
+
+void CDocFormatter::ClosePages() {
+  const DFTrace trace(kDFFormatterSource, "CDocFormatter::ClosePages");
+  while (!m_openPages.empty()) {
+    const LS_OBJID pageId = m_openPages.extract(m_openPages.begin()).value();
+    trace.Guard(DFFailureTexts("Dorvu Error -  Close Page error"),
+                [&] { trace.Check(L_PGClosePage(pageId), "L_PGClosePage(*it)"); });
+    ReportProgress(m_progress, 1);
+  }
+  m_nodeStorage.ReleaseUnreferencedNodes();
+}

@@ -1,0 +1,30 @@
+// Formatting a whole document with a formatter that lives for the one call.
+#include "morvat/DocFormatter.h"
+
+#include "DFormat/core/CDocFormatter.h"
+#include "DFormat/core/CheckVirtualPage.h"
+#include "DFormat/core/FormatRun.h"
+#include "DFormat/logdoc/CLogDoc.h"
+#include "DFormat/reader/CDFReaderStorage.h"
+#include "Util/FeatureSettings.h"
+#include "core/ExportFrame.h"
+
+RECERR DocFormatter(int sid, LS_OBJID document, ProgressCallback progress, void* context) {
+  ExportFrame frame("DocFormatter", sid, progress, context);
+  const uint32_t mode = CurrentDocFormatMode();
+  return frame.Run("DocFormatter", ExportFrame::OnStop::ReportAsFailure, [&] {
+    CDFReaderStorage reader(nullptr, document);
+    CDocFormatter formatter(document, CheckVirtualPage(document, kExportSource), mode);
+    return frame.RunFormatter(formatter, mode, [&] {
+      reader.m_formatter = &formatter;
+      reader.m_logDocId = formatter.m_logDoc->m_ownID;
+      reader.ReadChildren();
+      formatter.ForceToFormatAllPage(mode);
+      formatter.OpenLogicalDocument();
+      formatter.UpdateDocumentLevel();
+      formatter.RegisterToUpdatePageChangedPages(mode);
+      formatter.UpdateWorkingPages();
+      return FormatMarkedPages(formatter);
+    });
+  });
+}

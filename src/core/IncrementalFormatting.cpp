@@ -1,0 +1,239 @@
+// The calls that apply a change of pages to a document's registered formatter, and format what the change touches.
+#include <algorithm>
+#include <span>
+
+#include "DFormat/core/CDocFormatter.h"
+#include "DFormat/core/CDocFormatters.h"
+#include "DFormat/core/FormatRun.h"
+#include "DFormat/logdoc/CLogDoc.h"
+#include "Util/FeatureSettings.h"
+#include "core/ExportFrame.h"
+#include "morvat/DocFormatter.h"
+
+namespace {
+
+template <class T>
+bool IsMissing(const T* array, int count) {
+  return !array && count > 0;
+}
+
+template <class T>
+std::span<const T> ArrayOf(const T* array, int count) {
+  return {array, static_cast<size_t>(std::max(count, 0))};
+}
+
+// One exported call. Without a SID it has no mode either.
+class IncrementalCall {
+ public:
+  IncrementalCall(const char* name, std::optional<int> sid, ProgressCallback progress, void* context)
+      : m_name(name), m_frame(name, sid, progress, context), m_mode(sid ? CurrentDocFormatMode() : DFM_Lite) {}
+
+  uint32_t Mode() const { return m_mode; }
+  const DFReporter& Reporter() const { return m_frame.Reporter(); }
+
+  RECERR Run(LS_OBJID document, const std::function<RECERR(CDocFormatter&)>& steps) {
+    return m_frame.Run(m_name, ExportFrame::OnStop::ReturnStopped, [&] {
+      CDocFormatters* registry = DocFormatterRegistry();
+      const DocFormatterEntry entry = registry ? registry->GetDocFormatter(document, m_mode) : DocFormatterEntry();
+      if (!entry) return m_frame.Refuse();
+      return m_frame.RunFormatter(*entry.formatter, m_mode, [&] { return steps(*entry.formatter); });
+    });
+  }
+
+  void ReloadLogicalDocument(CDocFormatter& formatter, int dumpNumber = kNoDumpIndex) const {
+    formatter.FullDump(WideFormat("%s_Dump_Before_LoadDoc", m_name), dumpNumber);
+    formatter.m_logDoc->Update();
+    formatter.FullDump(WideFormat("%s_Dump_After_LoadDoc", m_name));
+    formatter.OpenLogicalDocument();
+  }
+
+  void TakeUp(CDocFormatter& formatter, const DF_TUpdatePageStruct& listed) const {
+    Reporter().Log(StrFormat("%s : Update Page.", m_name));
+    formatter.AddWorkingPage(listed.page);
+    formatter.ForceToFormatPage(listed.page, listed.formatFlags);
+  }
+
+ private:
+  const char* m_name;
+  ExportFrame m_frame;
+  uint32_t m_mode;
+};
+
+enum class NewPage { Closed, Open };
+
+RECERR AddPage(IncrementalCall call, NewPage state, LS_OBJID document, const char16_t* name, LS_OBJID after,
+               LS_OBJID* newPage, const DF_TUpdatePageStruct* pages, int count) {
+  if (!newPage) return RECERR::InvalidParameter;
+  *newPage = L_NULL_ID;
+  if (IsMissing(pages, count)) return RECERR::InvalidParameter;
+
+  bool opened = false;
+  const RECERR result = call.Run(document, [&](CDocFormatter& formatter) {
+    call.ReloadLogicalDocument(formatter);
+    formatter.UpdateDocumentLevel();
+    *newPage = formatter.InsertPage(name, after);
+    for (const DF_TUpdatePageStruct& listed : ArrayOf(pages, count)) call.TakeUp(formatter, listed);
+    formatter.ForceToFormatPage(*newPage, call.Mode());
+    if (state == NewPage::Closed) {
+      formatter.UpdateWorkingPages();
+      return FormatMarkedPages(formatter);
+    }
+
+    // The caller is about to fill the page, so it is not read yet.
+    formatter.UpdateDocumentLevel();
+    const RECERR formatted = FormatMarkedPages(formatter);
+    call.Reporter().Check(L_PGOpenPage(*newPage), "L_PGOpenPage(*openedPageID)");
+    opened = true;
+    return formatted;
+  });
+  if (opened && result != RECERR::Ok) L_PGClosePage(*newPage);
+  return result;
+}
+
+bool LacksPointer(const DF_TCommand& command) {
+  return command.code == DF_CMD_ADD_PAGE && !(command.add.name && command.add.after && command.add.newPage);
+}
+
+void Apply(CDocFormatter& formatter, const DF_TCommand& command) {
+  uint32_t& flags = formatter.m_formatFlags;
+  switch (command.code) {
+    case DF_CMD_ADD_PAGE:
+      flags = command.add.formatFlags;
+      *command.add.newPage = formatter.InsertPage(command.add.name, *command.add.after);
+      formatter.ForceToFormatPage(*command.add.newPage, flags);
+      break;
+    case DF_CMD_REMOVE_PAGE:
+      flags = command.onePage.formatFlags;
+      formatter.RemovePage(command.onePage.page);
+      break;
+    case DF_CMD_UPDATE_PAGE:
+      flags = command.onePage.formatFlags;
+      formatter.AddWorkingPage(command.onePage.page);
+      formatter.ForceToFormatPage(command.onePage.page, flags);
+      break;
+    case DF_CMD_CHANGE_PAGE_ORDER:
+      flags = command.twoPages.formatFlags;
+      formatter.ForceToFormatPage(command.twoPages.first, flags);
+      formatter.ForceToFormatPage(command.twoPages.second, flags);
+      formatter.ChangePageOrder(command.twoPages.first, command.twoPages.second);
+      break;
+    case DF_CMD_MOVE_PAGE:
+      flags = command.twoPages.formatFlags;
+      formatter.ForceToFormatPage(command.twoPages.first, flags);
+      formatter.MovePage(command.twoPages.first, command.twoPages.second);
+      break;
+  }
+}
+
+}  // namespace
+
+RECERR StartIncrementalSection(int sid, LS_OBJID document, ProgressCallback progress, void* context) {
+  return IncrementalCall("StartIncrementalSection", sid, progress, context).Run(document, [](CDocFormatter& formatter) {
+    formatter.OpenLogicalDocument();
+    formatter.FullDump(u"StartIncrementalSectionTiming_Dump_After_Open");
+    formatter.UpdateDocumentLevel();
+    formatter.UpdateWorkingPages();
+    return FormatMarkedPages(formatter);
+  });
+}
+
+RECERR EndIncrementalSection(LS_OBJID document, ProgressCallback progress, void* context) {
+  ExportFrame frame("EndIncrementalSection(void)", std::nullopt, progress, context);
+  return frame.Run("EndIncrementalSection", ExportFrame::OnStop::ReportAsFailure, [&] {
+    CDocFormatters* registry = DocFormatterRegistry();
+    return registry && registry->CloseDocFormatter(document) ? RECERR::Ok : frame.Refuse();
+  });
+}
+
+RECERR UpdatePage(int sid, LS_OBJID document, LS_OBJID page, ProgressCallback progress, void* context,
+                  const DF_TUpdatePageStruct* pages, int count) {
+  IncrementalCall call("UpdatePage", sid, progress, context);
+  if (!DocFormatterRegistry()) return RECERR::Stopped;
+  if (IsMissing(pages, count)) return RECERR::InvalidParameter;
+  return call.Run(document, [&](CDocFormatter& formatter) {
+    call.ReloadLogicalDocument(formatter, static_cast<int>(++formatter.m_updateCount));
+    for (const DF_TUpdatePageStruct& listed : ArrayOf(pages, count)) {
+      call.TakeUp(formatter, listed);
+      kExportLog.Line(1, "UpdatePage: PgId:%d, Mode:%d", listed.page.pageId, listed.formatFlags);
+    }
+    formatter.UpdateDocumentLevel();
+    formatter.RegisterToUpdatePageChangedPages(call.Mode());
+    if (page) {
+      formatter.AddWorkingPage(page);
+      formatter.ForceToFormatPage(page, call.Mode());
+      kExportLog.Line(1, "UpdatePage +1: PgId:%d, Mode:%d", page.pageId, call.Mode());
+    }
+    formatter.UpdateWorkingPages();
+    return page && sts_DFNonincrementalModeEnabled ? RECERR::Ok : FormatMarkedPages(formatter);
+  });
+}
+
+RECERR AddPageToStorage(int sid, LS_OBJID document, const char16_t* name, LS_OBJID after, LS_OBJID* newPage,
+                        ProgressCallback progress, void* context, const DF_TUpdatePageStruct* pages, int count) {
+  return AddPage({"AddPageToStorage", sid, progress, context}, NewPage::Closed, document, name, after, newPage, pages,
+                 count);
+}
+
+RECERR AddPageToStorageAndOpen(int sid, LS_OBJID document, const char16_t* name, LS_OBJID after, LS_OBJID* newPage,
+                               ProgressCallback progress, void* context, const DF_TUpdatePageStruct* pages, int count) {
+  return AddPage({"AddPageToStorageAndOpen", sid, progress, context}, NewPage::Open, document, name, after, newPage,
+                 pages, count);
+}
+
+RECERR RemovePageFromStorage(int sid, LS_OBJID document, LS_OBJID page, ProgressCallback progress, void* context,
+                             const DF_TUpdatePageStruct* pages, int count) {
+  IncrementalCall call("RemovePageFromStorage", sid, progress, context);
+  if (IsMissing(pages, count)) return RECERR::InvalidParameter;
+  return call.Run(document, [&](CDocFormatter& formatter) {
+    call.ReloadLogicalDocument(formatter);
+    formatter.UpdateWorkingPages();
+    formatter.UpdateDocumentLevel();
+    formatter.RemovePage(page);
+    for (const DF_TUpdatePageStruct& listed : ArrayOf(pages, count)) call.TakeUp(formatter, listed);
+    formatter.UpdateWorkingPages();
+    return FormatMarkedPages(formatter);
+  });
+}
+
+RECERR ChangePageOrder(int sid, LS_OBJID document, LS_OBJID page1, LS_OBJID page2, ProgressCallback progress,
+                       void* context) {
+  IncrementalCall call("ChangePageOrder", sid, progress, context);
+  return call.Run(document, [&](CDocFormatter& formatter) {
+    call.ReloadLogicalDocument(formatter);
+    formatter.UpdateWorkingPages();
+    formatter.OpenPage(page1);
+    formatter.OpenPage(page2);
+    formatter.UpdateDocumentLevel();
+    formatter.ForceToFormatPage(page1, call.Mode());
+    formatter.ForceToFormatPage(page2, call.Mode());
+    formatter.ChangePageOrder(page1, page2);
+    return FormatMarkedPages(formatter);
+  });
+}
+
+RECERR MovePage(int sid, LS_OBJID document, LS_OBJID page, LS_OBJID after, ProgressCallback progress, void* context) {
+  IncrementalCall call("MovePage", sid, progress, context);
+  return call.Run(document, [&](CDocFormatter& formatter) {
+    call.ReloadLogicalDocument(formatter);
+    formatter.UpdateWorkingPages();
+    formatter.OpenPage(page);
+    formatter.UpdateDocumentLevel();
+    formatter.MovePage(page, after);
+    return FormatMarkedPages(formatter);
+  });
+}
+
+RECERR MultipleCommand(LS_OBJID document, const DF_TCommand* commands, int count, ProgressCallback progress,
+                       void* context) {
+  IncrementalCall call("MultipleCommand", std::nullopt, progress, context);
+  if (IsMissing(commands, count) || std::ranges::any_of(ArrayOf(commands, count), LacksPointer)) {
+    return RECERR::InvalidParameter;
+  }
+  return call.Run(document, [&](CDocFormatter& formatter) {
+    call.ReloadLogicalDocument(formatter);
+    formatter.UpdateDocumentLevel();
+    for (const DF_TCommand& command : ArrayOf(commands, count)) Apply(formatter, command);
+    formatter.UpdateWorkingPages();
+    return FormatMarkedPages(formatter);
+  });
+}
