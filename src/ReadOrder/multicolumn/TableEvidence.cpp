@@ -18,7 +18,7 @@ constexpr int32_t kHint = 10;
 constexpr int32_t kFair = 20;
 constexpr int32_t kStrong = 30;
 constexpr int32_t kVeryStrong = 50;
-constexpr int32_t kVeto = 100;
+constexpr int32_t kDecisive = 100;
 constexpr int32_t kRequiredLead = 20;
 
 // In twips.
@@ -160,7 +160,7 @@ bool FitsInCell(const NupaLFramed& frame, int32_t top) {
 
 }  // namespace
 
-bool TableEvidence::SpeaksForTable() const { return text < kVeto && table - text >= kRequiredLead; }
+bool TableEvidence::SpeaksForTable() const { return text < kDecisive && table - text >= kRequiredLead; }
 
 TableEvidence WeighTableEvidence(const CROD& rod, const NupaLFramed& frame, const NupaLMultiColumn& multiColumn) {
   TableEvidence evidence;
@@ -183,9 +183,9 @@ TableEvidence WeighTableEvidence(const CROD& rod, const NupaLFramed& frame, cons
   const bool fillsTallFrame =
       !neighbours.previous && !neighbours.next && Height(frame.Box()) > Height(rod.m_logPage->Box()) / kTallFramePart;
   evidence.text = ScoreColumnsAsText(columns, widestGap, multiColumn) + Points(fillsTallFrame, kVeryStrong) +
-                  Points(!rod.m_setting->m_rod.graphicsInTable, kVeto * columns.pictureColumns);
+                  Points(!rod.m_setting->m_rod.graphicsInTable, kDecisive * columns.pictureColumns);
   for (const Ref<NupaLFramed>& nested : NodesOf<NupaLFramed>(evidence.content)) {
-    evidence.text += Points(!FitsInCell(*nested, frame.Box().top), kVeto);
+    evidence.text += Points(!FitsInCell(*nested, frame.Box().top), kDecisive);
   }
   return evidence;
 }
