@@ -36,7 +36,8 @@
 #include "ParaDetect/spacing/LSPlacer.h"
 #include "ParaDetect/spacing/SetDropCaps.h"
 #include "Util/FeatureSettings.h"
-#include "Util/GuardedStep.h"
+#include "Util/FormatterSettingImpl.h"
+#include "Util/LogSource.h"
 #include "dorvu/Image.h"
 #include "zontak/Images.h"
 #include "zontak/KernelSettings.h"
@@ -46,6 +47,16 @@ namespace {
 constexpr LogSource kLog{"PF", "ParaDetect/ParaDetect"};
 constexpr uint32_t kFilledAreaColor = 0xF3F3F3;
 constexpr int32_t kUnmeasuredSlope = kMaxCoordinate;
+
+// The paragraphs are good without it, so its failure is never passed on, whatever the settings ask for.
+template <class Step>
+void OptionalStep(const char* failureText, Step step) {
+  try {
+    step();
+  } catch (...) {
+    kLog.Log(failureText);
+  }
+}
 
 // 0 when it is not known.
 int32_t ImageSlope(const NupaPhysPage& page) {
@@ -174,13 +185,13 @@ class Workflow {
     CalcPara(m_input.pictureAreas, m_input.defaultRun, {.calcAreaValues = false});
     AddHangingIndentTabs(m_areas);
     Pass("Before_TableFormat");
-    GuardedStep(kLog, m_settings, "Error in FindTablePara function", [this] { FormatTables(m_input.tableAreas); });
+    OptionalStep("Error in FindTablePara function", [this] { FormatTables(m_input.tableAreas); });
     Pass("After_TableFormat");
   }
 
   void PolishParagraphs() {
     CalcMostFontSizes(m_areas);
-    GuardedStep(kLog, m_settings, "Error in IrrergularParas", [this] { IrrergularParas(m_areas); });
+    OptionalStep("Error in IrrergularParas", [this] { IrrergularParas(m_areas); });
     Pass("Before_SetDropCaps");
     SetDropCaps(m_input.dropFonts, m_logPage, m_areas, m_input.defaultRun);
 

@@ -1,0 +1,267 @@
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/table/NupaLPicture.h"
+#include "ParaDetect/TypedText.h"
+#include "ParaDetect/lines/PageBuilding.h"
+#include "ParaDetect/paragraphs/AreaAlignment.h"
+#include "ParaDetect/paragraphs/CheckTheParas.h"
+#include "ParaDetect/paragraphs/CutAreas.h"
+#include "ParaDetect/paragraphs/FindPara.h"
+#include "ParaDetect/paragraphs/IrregularParas.h"
+#include "ParaDetect/paragraphs/LineStatistics.h"
+#include "ParaDetect/paragraphs/ParaLines.h"
+#include "ParaDetect/paragraphs/Pieces.h"
+#include "ParaDetect/paragraphs/RoundToStep.h"
+#include "ParaDetect/paragraphs/SetAlignment.h"
+#include "ParaDetect/paragraphs/SetParaLineSpacing.h"
+#include "ParaDetect/paragraphs/VerticalSpacing.h"
+#include "zontak/KernelSettings.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+const std::string kFull = "this line of text runs from edge to edge";
+const std::string kIndented = "   Here the first line is indented a bit";
+
+void SetDistances(const TypedText& text, const std::vector<int32_t>& distances) {
+  for (size_t index = 0; index < distances.size(); ++index) {
+    text.Line(index + 1).m_BaseLine = text.Line(index).m_BaseLine + distances[index];
+  }
+}
+
+std::vector<std::string> FullRows(size_t count) { return std::vector<std::string>(count, kFull); }
+
+// A row that begins a paragraph is marked with its alignment: Left, Centred, Right, Justified, or ? for any.
+const std::vector<std::string> kMarkedTexts[] = {
+    {"J|this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     " |",                                          //
+     "J|this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge"},
+    {"J|   Here the first line is indented a bit",  //
+     " |this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     "J|   Here the first line is indented a bit",  //
+     " |this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge"},
+    {"C|             A Centred Line",               //
+     " |",                                          //
+     "J|this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     " |and ends here.",                            //
+     "J|Then more of it comes, from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge"},
+    {"L|A ragged text has lines that end just",     //
+     " |anywhere, whenever the following word is",  //
+     " |somewhat longer than the room that",        //
+     " |happened to remain at the right edge, or",  //
+     " |something like that."},
+    {"C|this line of text runs from edge to edge",  //
+     " |    while the others keep to its own",      //
+     " |  centre and stand in by any amount on",    //
+     " |       either side of that middle"},
+    {"?|Apples and pears      12 of them",  //
+     "?|Plums and grapes      14 of them",  //
+     "?|Nuts and berries      16 of them"},
+    {"J|this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     " |this line of text runs from edge to edge",  //
+     " |",                                          //
+     "R|                            Yours, Annie"},
+};
+
+TEST(Paragraphs, BeginAndAreAlignedWhereAReaderSeesIt) {
+  for (const std::vector<std::string>& marked : kMarkedTexts) {
+    std::vector<std::string> rows;
+    std::string expected;
+    for (const std::string& row : marked) {
+      rows.push_back(row.substr(2));
+      if (!rows.back().empty()) expected += row[0];
+    }
+    const TypedText text(rows);
+    text.Detect();
+
+    std::string found;
+    for (const Ref<NupaLPara>& para : ParasOf(*text.area)) {
+      found += expected[found.size()] == '?' ? '?' : "-LCRJ"[para->m_Format.alignment];
+      found.append(LinesOf(*para).size() - 1, ' ');
+    }
+    EXPECT_EQ(found, expected) << testing::PrintToString(rows);
+  }
+}
+
+TEST(Paragraphs, TakeTheirIndentsFromTheirLines) {
+  const std::string inner = "      while the others stand in from it.";
+  const TypedText text({kIndented, kFull, kFull, "", kFull, inner, inner});
+  text.Detect();
+  ASSERT_THAT(text.ParaSizes(), ElementsAre(3, 3));
+  EXPECT_EQ(std::tie(text.Para(0).m_Format.firstLineIndent, text.Para(0).m_Format.leftIndent), std::tuple(360, 0));
+  EXPECT_EQ(std::tie(text.Para(1).m_Format.firstLineIndent, text.Para(1).m_Format.leftIndent), std::tuple(-720, 720));
+}
+
+TEST(Paragraphs, ZonesCanDecideTheirBreaks) {
+  const TypedText whole({kFull, "Short.", kIndented, "the end."});
+  whole.area->m_pZone->m_wholePara = 1;
+  PrepareLinesOfArea(*whole.area);
+  FindPara(whole.Areas());
+  EXPECT_THAT(whole.ParaSizes(), ElementsAre(4));
+
+  const TypedText codes(FullRows(3));
+  codes.area->m_pZone->m_fillingMethod = 4;
+  FindPara(codes.Areas());
+  EXPECT_THAT(codes.ParaSizes(), ElementsAre(1, 1, 1));
+}
+
+TEST(LineSpacing, IsTheUsualDistance) {
+  const std::pair<std::vector<int32_t>, int32_t> cases[] = {{{}, 0},
+                                                            {{251}, 251},
+                                                            {{240, 240, 480, 240, 480}, 234},
+                                                            {{480, 480, 480, 240, 480}, 240},
+                                                            {{400, 400, 400, 300}, 300},
+                                                            {{400, 400, 400, 20}, 0}};
+  for (const auto& [distances, spacing] : cases) {
+    const TypedText text(FullRows(distances.size() + 1));
+    SetDistances(text, distances);
+    EXPECT_EQ(CalcLineDistances(*text.area), spacing) << testing::PrintToString(distances);
+  }
+}
+
+TEST(Cutting, GroupsLinesByTheirSpacing) {
+  struct Case {
+    std::vector<int32_t> distances;
+    bool wordProcessor;
+    std::vector<size_t> pieces;
+  };
+  const Case cases[] = {{{240, 240, 240}, false, {4}},
+                        {{240, 240, 400}, false, {3, 1}},
+                        {{400, 240, 240}, false, {1, 3}},
+                        {{400, 600, 240, 240}, false, {2, 3}},
+                        {{400, 600, 240, 240}, true, {1, 1, 3}}};
+  for (const Case& each : cases) {
+    const ScopedSettingsCollection collection;
+    sts_ProcessingMode = each.wordProcessor;
+    const TypedText text(FullRows(each.distances.size() + 1));
+    SetDistances(text, each.distances);
+    CutAreasLinesSize(text.Areas());
+    CutAreasLSP(text.Areas());
+    EXPECT_THAT(text.PieceSizes(), ElementsAreArray(each.pieces)) << testing::PrintToString(each.distances);
+  }
+}
+
+TEST(Cutting, PartsLinesOfDifferentSizes) {
+  const TypedText text(FullRows(3));
+  text.Line(1).m_CellHeight = text.Line(1).m_MaxCellHeight = 228;
+  text.Line(2).m_CellHeight = text.Line(2).m_MaxCellHeight = 266;
+  CutAreasLinesSize(text.Areas());
+  EXPECT_THAT(text.PieceSizes(), ElementsAre(2, 1));
+}
+
+TEST(Cutting, SetsAnIndentedBlockOfFourLinesApart) {
+  for (const size_t blockLines : {3, 4}) {
+    std::vector<std::string> rows = FullRows(6);
+    rows.insert(rows.begin() + 3, blockLines, "      a quotation stands in at the left.");
+    const TypedText text(rows);
+    CutAreasLinesSize(text.Areas());
+    CutAreasDiffLineWidth(text.Areas());
+    EXPECT_EQ(text.PieceSizes(), blockLines == 4 ? std::vector<size_t>({3, 4, 3}) : std::vector<size_t>({9}));
+  }
+}
+
+TEST(Cutting, ANestedPieceGivesUpItsLinesAndNothingElse) {
+  const TypedText text(FullRows(5));
+  const Ref<NupaLPicture> picture = MakeNode<NupaLPicture>();
+  InsertChildNodeBeforeSibling(*text.area, text.lines[2], picture);
+  const NupaNodePtr nested = MakePiece({text.lines[0], text.lines[1]}, L_ALIGN_NOSET);
+  text.area->m_secondList = {MakePiece({nested, picture, text.lines[2], text.lines[3]}, L_ALIGN_NOSET)};
+
+  SetAlignmentParas(text.Areas());
+
+  EXPECT_THAT(text.ParaSizes(), ElementsAre(4));
+  EXPECT_THAT(text.area->m_list, ElementsAre(&text.Para(0), picture, text.lines[4]));
+}
+
+TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
+  const TypedText text(FullRows(4));
+  text.Line(2).MustCut = true;
+  FindPara(text.Areas());
+  CalcParaValues(*text.area);
+  text.Para(0).m_Format.lineSpacing.exact = 240;
+  text.Line(1).m_letters.pop_back();
+
+  IrrergularParas(text.Areas());
+  ASSERT_THAT(text.ParaSizes(), ElementsAre(2, 2)) << "nothing explains the break yet";
+
+  text.Para(0).m_Format.set |= L_PF_DROPCAP;
+  IrrergularParas(text.Areas());
+  ASSERT_THAT(text.ParaSizes(), ElementsAre(4));
+  EXPECT_EQ(text.Line(1).m_letters.back().charCode, u'e');
+  EXPECT_EQ(text.Para(0).m_lastLine, text.lines[3]);
+  EXPECT_EQ(text.Para(0).m_numLines, 4);
+  EXPECT_EQ(text.Para(0).Box().bottom, text.Line(3).Box().bottom);
+}
+
+TEST(CheckTheParas, FillsOnlyWhatIsMissingOrUseless) {
+  const TypedText text({"a"});
+  FindPara(text.Areas());
+  NupaParaFormat& format = text.Para(0).m_Format;
+  format.set = L_PF_LEFTINDENT | L_PF_LINESPACING;
+  format.leftIndent = format.rightIndent = 400;
+  format.lineSpacing = {L_LST_EXACTLY, -5};
+  CheckTheParas(*text.area);
+  EXPECT_EQ(std::tie(format.set, format.leftIndent, format.rightIndent), std::tuple(kBasicParaFields, 400, 0));
+  EXPECT_EQ(format.lineSpacing, (_LS_LINESPACING{L_LST_SINGLE, 100}));
+}
+
+TEST(RoundToStep, LeansToTheFullerOrTheAnchoredGridLine) {
+  EXPECT_EQ(RoundToStep({{2, 1}}, 144, 72), std::nullopt);
+  EXPECT_EQ(RoundToStep({{2, 1}}, 150, 72), 144);
+  EXPECT_EQ(RoundToStep({{2, 1}, {3, 4}}, 144, 72), 216);
+  EXPECT_EQ(RoundToStep({{2, 1}, {3, 4}}, 150, 72, 144), 144);
+  EXPECT_EQ(RoundToStep({{2, 4}, {3, 1}}, 144, 72, 200), 216);
+  EXPECT_EQ(RoundToStep({{1, 2}, {3, 2}}, 144, 72), 72);
+  EXPECT_EQ(RoundToStep({}, 100, 72), 72);
+}
+
+TEST(VerticalSpacing, LargeSpacesGiveWayFirst) {
+  const TypedText text({"a", "b", "c"});
+  for (const Ref<NupaLTextLine>& line : text.lines) WrapLinesInPara(*text.area, {line});
+  CalcParaValues(*text.area);
+  const int32_t spaces[] = {240, 150, 30};
+  for (size_t index = 0; index < 3; ++index) text.Para(index).m_Format.spaceAfter = spaces[index];
+  EXPECT_EQ(CalcVerticalExcess(*text.area), 420 + 3 * 200 - 3 * 240);
+
+  EXPECT_EQ(ReduceSpaceAfter(*text.area, 200), 300 - 180);
+  EXPECT_EQ(std::tie(text.Para(0).m_Format.spaceAfter, text.Para(1).m_Format.spaceAfter), std::tuple(96, 114));
+}
+
+TEST(VerticalSpacing, TheRuleFollowsTheDistanceOfTheBaselines) {
+  const std::pair<int32_t, _LE_LINESPACINGTYPE> cases[] = {{180, L_LST_EXACTLY}, {192, L_LST_SINGLE},
+                                                           {240, L_LST_ATLEAST}, {300, L_LST_ONEANDHALF},
+                                                           {408, L_LST_DOUBLE},  {480, L_LST_ATLEAST}};
+  for (const auto& [distance, type] : cases) {
+    const TypedText text(FullRows(2));
+    SetDistances(text, {distance});
+    WrapLinesInPara(*text.area, text.lines);
+    SetParaLineSpacing(*text.area);
+    EXPECT_EQ(text.Para(0).m_Format.lineSpacing, (_LS_LINESPACING{type, distance}));
+  }
+}
+
+TEST(AreaAlignment, FollowsTheSteadyEdges) {
+  const TypedText right({"      aa", "   aaaaa", "aaaaaaaa", "     aaa"});
+  EXPECT_TRUE(DetectRightOrCentred(*right.area));
+  EXPECT_EQ(right.area->m_alignment, L_ALIGN_RIGHT);
+
+  const TypedText block({kIndented, kFull, kFull, "end"});
+  EXPECT_FALSE(DetectRightOrCentred(*block.area));
+  DetectJustified(*block.area, nullptr, false);
+  EXPECT_EQ(block.area->m_alignment, L_ALIGN_JUSTIFIED);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "Nupa/form/NupaLCheckBox.h"
+#include "Nupa/physical/NupaPWordInfo.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/table/NupaLTable.h"
+#include "ParaDetect/TypedText.h"
+#include "ParaDetect/paragraphs/CreateResult.h"
+#include "ParaDetect/paragraphs/LinkParagraphs.h"
+#include "ParaDetect/paragraphs/ParaLines.h"
+#include "ParaDetect/paragraphs/Pieces.h"
+#include "ParaDetect/paragraphs/ScanNumericContent.h"
+
+namespace {
+
+TEST(Result, MarksTheEndsOfLinesAndParagraphs) {
+  const TypedText text({"I", "ab", "cd", "ef", "gh-"});
+  for (const size_t index : {0, 3, 4}) text.Line(index).m_letters.pop_back();
+  text.Line(2).SoftNewLine = text.Line(3).SoftNewLine = true;
+  text.Line(4).m_letters.back().makeUp = L_MU_SOFTHYPHEN;
+  WrapLinesInPara(*text.area, {text.lines[0]});
+  WrapLinesInPara(*text.area, TextLines(text.lines.begin() + 1, text.lines.end()));
+
+  CreateResult(*text.area, text.Areas(), {}, {});
+  ForgetLines(text.Areas(), {});
+
+  const LetterArray& pool = text.area->m_letterArray;
+  ASSERT_EQ(pool.Text(), u"I\nab cd\ref\rgh-\n");
+  EXPECT_EQ(text.Para(0).m_Range, (_LS_COUNTRANGE{0, 2}));
+  EXPECT_EQ(text.Para(1).m_Range, (_LS_COUNTRANGE{2, 15}));
+  EXPECT_EQ(pool[4].makeUp, L_MU_ENDOFLINE);
+  EXPECT_TRUE(pool[7].makeUp & pool[10].makeUp & L_MU_SOFTBREAK);
+  EXPECT_FALSE(pool[13].makeUp & L_MU_SOFTHYPHEN);
+  EXPECT_TRUE(pool[1].makeUp & pool[14].makeUp & L_MU_ENDOFPARA);
+  // Only the runs are left, and they count in the pool.
+  EXPECT_EQ(NodesOf<NupaTextRun>(text.Para(1).m_list).size(), text.Para(1).m_list.size());
+  EXPECT_EQ(text.Para(1).m_list.front()->m_Range, (_LS_COUNTRANGE{2, 5}));
+}
+
+TEST(Result, EmptyCellsAreasAndLooseFieldsGetAParagraph) {
+  const TypedText text({});
+  const Ref<NupaLCheckBox> box = CreateChildNode<NupaLCheckBox>(*text.area);
+  box->m_letters = TypedText::Letters({"X"});
+  const Ref<NupaLArea> empty = TypedText::Area(5, 1);
+  const Ref<NupaLArea> tableArea = TypedText::Area(5, 1);
+  const Ref<NupaLCell> cell = CreateChildNode<NupaLCell>(*CreateChildNode<NupaLTable>(*tableArea));
+
+  CreateResult(*text.area, {text.area, empty}, {tableArea}, {box});
+
+  EXPECT_EQ(text.area->m_letterArray.Text(), u"\nX\n\n");
+  EXPECT_EQ(ParasOf(*cell).at(0)->m_Range, (_LS_COUNTRANGE{0, 1}));
+  EXPECT_EQ(box->m_Parent->m_Range, (_LS_COUNTRANGE{1, 3}));
+  EXPECT_EQ(ParasOf(*empty).at(0)->m_Range, (_LS_COUNTRANGE{3, 4}));
+  EXPECT_EQ(ParasOf(*empty).at(0)->m_Format.set, kBasicParaFields);
+}
+
+TEST(Result, ThePiecesOfAWordAreJoinedAgain) {
+  const TypedText text({});
+  LetterArray letters = TypedText::Letters({"ab-", "cd"});
+  letters[2].makeUp |= L_MU_SOFTHYPHEN;
+  const Ref<NupaPWordInfo> word = MakeNode<NupaPWordInfo>();
+  word->m_Range = {0, 5};
+  text.detector.AnalyzeTextLine(letters, {.textAreas = text.Areas(), .textElements = {word}});
+  WrapLinesInPara(*text.area, LinesOf(*text.area));
+
+  CreateResult(*text.area, text.Areas(), {}, {});
+
+  const auto words = NodesOf<NupaPWordInfo>(text.area->m_list);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0]->m_Range, (_LS_COUNTRANGE{0, 5}));
+}
+
+TEST(Linking, NeedsAnOpenSentenceAndKeepsTheWordsApart) {
+  struct Case {
+    const char* end;
+    const char* start;
+    const char16_t* text;
+  };
+  for (const Case& each :
+       {Case{"runs", "On", u"runs \nOn\n"}, Case{"etc.", "on", u"etc. \non\n"}, Case{"end.", "New", u"end.\nNew\n"}}) {
+    const TypedText text({each.end, each.start});
+    for (const Ref<NupaLTextLine>& line : text.lines) WrapLinesInPara(*text.area, {line});
+    CalcParaValues(*text.area);
+
+    LinkContinuedPara(text.Para(0), text.Para(1));
+    CreateResult(*text.area, text.Areas(), {}, {});
+
+    EXPECT_EQ(text.area->m_letterArray.Text(), each.text);
+    EXPECT_EQ(text.Para(1).LinkedPara, each.text[4] == u' ');
+  }
+}
+
+TEST(NumericContent, IsReadWithTheSeparatorOfTheTablesLanguage) {
+  constexpr int32_t kGerman = 1;
+  struct Case {
+    const char* text;
+    _LE_CELLTYPE type;
+    bool hasSeparator;
+  };
+  for (const Case& each : {Case{"12,50", L_CT_NUMBER, true}, Case{"12.50 kg", L_CT_NUMBER, false},
+                           Case{"1,2,3", L_CT_TEXT, false}, Case{"abc 12", L_CT_TEXT, false}}) {
+    const TypedText text({each.text});
+    const Ref<NupaLPara> para = WrapLinesInPara(*text.area, text.lines);
+    text.area->m_language = kGerman;
+    AppendChildNode(*CreateChildNode<NupaLCell>(*text.area), para);
+
+    ScanNumericContent(*para);
+
+    EXPECT_EQ(para->m_contentType, each.type) << each.text;
+    EXPECT_EQ(para->m_hasDecimalPos, each.hasSeparator) << each.text;
+    EXPECT_EQ(para->m_decimalPos, each.hasSeparator ? 1440 + 300 : 0) << each.text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "Nupa/form/NupaLFormGroup.h"
+#include "Nupa/form/NupaLInputLine.h"
+#include "Nupa/physical/NupaPFont.h"
+#include "Nupa/physical/NupaPWordInfo.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "Nupa/table/NupaLTable.h"
+#include "ParaDetect/TypedText.h"
+#include "ParaDetect/lines/BuildTabStops.h"
+#include "ParaDetect/lines/CompensateSlope.h"
+#include "ParaDetect/lines/LineGeometry.h"
+#include "ParaDetect/lines/LineLetters.h"
+#include "ParaDetect/lines/PageBuilding.h"
+#include "ParaDetect/lines/PrepareLines.h"
+#include "ParaDetect/lines/RecalcLineData.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::u16string> TextsOf(const NupaNode& container) {
+  std::vector<std::u16string> texts;
+  for (const Ref<NupaLTextLine>& line : LinesOf(container)) texts.push_back(line->m_letters.Text());
+  return texts;
+}
+
+TEST(TextLines, AreMeasuredFromTheirLetters) {
+  const TypedText text({"Two 12  words.", "  on, and"});
+  const NupaLTextLine& line = text.Line(0);
+
+  EXPECT_THAT(TextsOf(*text.area), ElementsAre(u"Two 12 words. ", u"on, and "));
+  EXPECT_EQ(line.Box(), (tagRECT{1440, 1440, 1440 + 14 * 120, 1640}));
+  EXPECT_EQ(std::tie(line.m_BaseLine, line.m_CellHeight, line.m_AveChar), std::tuple(1600, 200, 120));
+  EXPECT_EQ(std::tie(line.m_MinSpace, line.MaxSpace), std::tuple(120, 240));
+  EXPECT_EQ(std::tie(line.FirstWord, line.m_firstWordLetters), std::tuple(360, 3));
+  EXPECT_EQ(std::tie(line.m_letterCount, line.m_alphaCount), std::tuple(11, 8));
+  EXPECT_TRUE(line.HasPunctEnd && line.HasCapitalStart);
+  EXPECT_FALSE(text.Line(1).HasPunctEnd || text.Line(1).HasCapitalStart);
+  // The added space ends the line, and the run covers it.
+  EXPECT_EQ(line.m_letters[12].makeUp, 0u);
+  EXPECT_EQ(line.m_letters[13].makeUp, L_MU_ENDOFLINE);
+  EXPECT_EQ(text.Line(1).m_list.front()->m_Range, (_LS_COUNTRANGE{0, 8}));
+}
+
+TEST(TextLines, NoLetterIsLostBehindTheLastLineEndOrBesideAllCells) {
+  const TypedText text({});
+  const Ref<NupaLArea> area = TypedText::Area(20, 4);
+  const Ref<NupaLTable> table = CreateChildNode<NupaLTable>(*area);
+  const Ref<NupaLCell> upper = CreateChildNode<NupaLCell>(*table);
+  const Ref<NupaLCell> lower = CreateChildNode<NupaLCell>(*table);
+  upper->m_shape = NupaShape(tagRECT{1440, 1440, 3000, 1680});
+  lower->m_shape = NupaShape(tagRECT{1440, 1680, 3000, 1920});
+  LetterArray letters = TypedText::Letters({"in", "", "below", "", "", "", "outside"});
+  letters.back().makeUp = 0;
+
+  text.detector.AnalyzeTextLine(letters, {.tableAreas = {area}});
+
+  EXPECT_THAT(TextsOf(*upper), ElementsAre(u"in "));
+  EXPECT_THAT(TextsOf(*lower), ElementsAre(u"below ", u"outside "));
+  EXPECT_TRUE(letters.empty());
+}
+
+TEST(TextLines, GoToTheSmallestAreaAroundThemWithCopiesOfTheirRuns) {
+  const TypedText text({});
+  const Ref<NupaLArea> large = TypedText::Area(80, 3);
+  const Ref<NupaLArea> small = TypedText::Area(80, 1);
+  LetterArray letters = TypedText::Letters({std::string(70, 'a'), "bcd"});
+
+  text.detector.AnalyzeTextLine(
+      letters, {.textAreas = {large, small}, .textElements = {TypedText::Run({71, 73}), TypedText::Run({0, 71})}});
+
+  ASSERT_THAT(TextsOf(*large), ElementsAre(u"bcd "));
+  const NodeList& runs = LinesOf(*large)[0]->m_list;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs.front()->m_Range, (_LS_COUNTRANGE{1, 4}));
+  EXPECT_EQ(runs.back()->m_Range, (_LS_COUNTRANGE{0, 1}));
+  EXPECT_EQ(LinesOf(*small).at(0)->m_list.size(), 1u);
+}
+
+TEST(TextLines, LabelsAndFieldsOfAFormGroupTakeTheirOwnLetters) {
+  const TypedText text({});
+  const Ref<NupaPageHeader> page = MakeNode<NupaPageHeader>();
+  LetterArray& letters = page->GetOrCreatePhysPage()->m_letterArray;
+  letters = TypedText::Letters({"Tel:12/34"});
+  const Ref<NupaLFormGroup> group = CreateChildNode<NupaLFormGroup>(*page);
+  group->m_Range = {0, 9};
+  NodeList made;
+  for (const _LS_COUNTRANGE range : {_LS_COUNTRANGE{4, 6}, {7, 9}}) {
+    made.push_back(CreateChildNode<NupaLInputLine>(*group));
+    made.back()->m_Range = range;
+  }
+
+  CPD::CreateTextLines(*page, made);
+  text.detector.AnalyzeTextLine(letters, {.madeLines = made});
+
+  EXPECT_THAT(TextsOf(*group), ElementsAre(u"Tel:", u"/"));
+  EXPECT_EQ(group->m_list.back().As<NupaLInputLine>()->m_letters.Text(), u"34");
+  EXPECT_EQ(group->m_Range, (_LS_COUNTRANGE{-1, -1}));
+}
+
+TEST(TextLines, WideGapsBecomeTabsRelativeToTheArea) {
+  const TypedText text({"a name here   3 pounds", "a name here    4 pounds"});
+  EXPECT_THAT(TextsOf(*text.area), ElementsAre(u"a name here 3 pounds ", u"a name here\t4 pounds "));
+  EXPECT_THAT(text.Line(1).m_tabs, ElementsAre(_LS_TAB{1800, L_ALIGN_LEFT}));
+
+  // Measuring again finds the same tab, once.
+  text.detector.Refresh(text.Line(1));
+  EXPECT_THAT(text.Line(1).m_tabs, ElementsAre(_LS_TAB{1440 + 1800, L_ALIGN_LEFT}));
+}
+
+TEST(TextLines, BulletsAndLeadersBecomeTabsAndNeighbouringTabsMerge) {
+  const TypedText text({"* ab cd ef"});
+  NupaLTextLine& line = text.Line(0);
+  line.m_letters[0].makeUp = L_MU_BULLET;
+  line.m_letters[4].firstChoiceIdx = L_LEADER_DOTTED;
+  line.m_letters[5].charCode = u' ';
+  line.m_letters[5].firstChoiceIdx = L_LEADER_HYPHENATED;
+  line.m_letters.back().firstChoiceIdx = L_LEADER_SINGLE_LINE;
+  line.m_letters.back().r = 3000;
+
+  BuildTabStops(line);
+
+  EXPECT_EQ(line.m_letters.Text(), u"*\tab \td ef\t ");
+  EXPECT_THAT(line.m_tabs, ElementsAre(_LS_TAB{1680, L_ALIGN_LEFT}, _LS_TAB{2160, L_ALIGN_LEFT, L_LEADER_DOTTED},
+                                       _LS_TAB{3000, L_ALIGN_LEFT, L_LEADER_SINGLE_LINE}));
+  EXPECT_EQ(line.HasBullet, 1680);
+}
+
+TEST(TextLines, RunsAndWordsFollowEditedLetters) {
+  const TypedText text({"1. word"});
+  NupaLTextLine& line = text.Line(0);
+  line.m_list.front()->m_Range = {0, 3};
+  const NupaNodePtr run = *AppendChildNode(line, TypedText::Run({3, 8}));
+  const Ref<NupaPWordInfo> word = CreateChildNode<NupaPWordInfo>(line);
+  word->m_Range = {3, 7};
+
+  RemoveLetterRange(line, 0, 3);
+  InsertLetter(line, BareLetter(u'!'), 4);
+
+  EXPECT_EQ(line.m_letters.Text(), u"word! ");
+  EXPECT_THAT(line.m_list, ElementsAre(run, word));
+  EXPECT_EQ(run->m_Range, (_LS_COUNTRANGE{0, 6}));
+  EXPECT_EQ(word->m_Range, (_LS_COUNTRANGE{0, 4}));
+}
+
+TEST(TextLines, StoredTextIsMeasuredWithinItsRange) {
+  const TypedText text({"  Word"}, 10);
+  NupaLTextLine& line = text.Line(0);
+  line.m_letters.back().charCode = u'\n';
+  line.m_Range = {0, 5};
+  RecalcLineData(line);
+  EXPECT_EQ(line.m_letters.Text(), u"Word ");
+  EXPECT_EQ(std::tie(line.FirstWord, line.m_MinSpace, line.MaxSpace), std::tuple(480, 0, kMinCoordinate));
+  EXPECT_EQ(std::tie(line.m_leftSpace, line.m_rightSpace), std::tuple(243, 477));
+}
+
+TEST(EdgeRoom, IsRoundedAndTakenFromTheRectangleBesideTheLine) {
+  NupaShape shape(tagRECT{100, 0, 900, 100});
+  for (const auto& [raw, rounded] : {std::pair{4, 0}, {5, 9}, {13, 9}, {14, 18}, {50, 54}, {-30, 0}}) {
+    EXPECT_EQ(CalcEdgeRoom(100 + raw, true, 500, 36, shape), rounded) << raw;
+  }
+  shape.AddRect({300, 100, 700, 200});
+  EXPECT_EQ(CalcEdgeRoom(650, false, 150, 4, shape), 50);
+  EXPECT_EQ(CalcEdgeRoom(650, false, 100, 4, shape), 0);
+}
+
+TEST(PrepareLines, RoomsSnapToTheTwoCommonest) {
+  const TypedText text({"a", "b", "c", "d", "e"}, 10);
+  const int32_t rooms[] = {0, 10, 20, 300, 310};
+  for (size_t index = 0; index < 5; ++index) text.Line(index).m_shape.boundingRect.left += rooms[index];
+  tagRECT dropCapital;
+  ReFreshLines(*text.area, text.detector, dropCapital);
+  for (size_t index = 0; index < 5; ++index) EXPECT_EQ(text.Line(index).m_leftSpace, index < 3 ? 0 : 288);
+  EXPECT_EQ(std::tie(text.area->m_mainLeftSpace, text.area->m_secondLeftSpace), std::tuple(0, 288));
+}
+
+TEST(PrepareLines, LinesBesideADropCapitalMeasureFromItAndStayWithIt) {
+  const TypedText text({"Once upon", "   a time", "there was", "a king"});
+  NupaLTextLine& first = text.Line(0);
+  const Ref<NupaPFont> font = MakeNode<NupaPFont>();
+  first.m_letters[0].pFontLocalId = font->localID = 7;
+  first.m_letters[0].b += 240;
+  CountDroppedLetters(first, first.m_letters, {font});
+  tagRECT dropCapital;
+  ReFreshLines(*text.area, text.detector, dropCapital);
+  ProtectDropCapLines(*text.area);
+
+  EXPECT_EQ(first.m_NumDropped, 1);
+  EXPECT_EQ(text.Line(1).m_leftSpace, 0);
+  EXPECT_EQ(dropCapital, tagRECT{});
+  for (size_t index = 0; index < 4; ++index) EXPECT_EQ(text.Line(index).KWP, index == 1 || index == 2) << index;
+}
+
+TEST(PrepareLines, SlopeShiftsAllLinesOrNone) {
+  const TypedText roomy({" aa", " bb", " cc"}, 4);
+  CompensateSlope(*roomy.area, 25);
+  EXPECT_EQ(std::tie(roomy.Line(0).Box().left, roomy.Line(0).Box().right), std::tuple(1560 - 12, 1800));
+  EXPECT_EQ(roomy.Line(1).m_shape.rects.at(0).right, 1800 + 6);
+
+  const TypedText tight({"aa", " bb", " cc"}, 4);
+  CompensateSlope(*tight.area, 25);
+  EXPECT_EQ(tight.Line(2).Box().right, 1800);
+}
+
+TEST(PageBuilding, MissingLinesAreFilledIn) {
+  const TypedText text({"a", "b", "c", "d", "", "", "e"});
+  InsertMissingLines(text.Areas());
+  const TextLines lines = LinesOf(*text.area);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[4]->m_BaseLine, lines[6]->m_BaseLine - 2 * text.area->m_LSP);
+  EXPECT_TRUE(lines[4]->m_letters.empty() && lines[5]->MustCut && lines[6]->MustCut);
+}
+
+}  // namespace
