@@ -215,7 +215,7 @@ class Workflow {
   // Undoes the set-up. Character spacing comes between: it needs the real cells, with their text still turned.
   void Restore() {
     const std::vector<DirectedNode> cellContent = DissolveCellAreas(m_areas);
-    CalcCharSpace(m_logPage, &m_settings);
+    if (m_logPage) CalcCharSpace(m_logPage, &m_settings);
     m_drawing.paraStatistics = true;
     Pass("After_CharSpace");
     m_drawing.paraStatistics = false;
