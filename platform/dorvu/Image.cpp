@@ -23,6 +23,9 @@ RECERR L_PIGetImgInfo(LS_OBJID id, _LS_IMGINFO* info) { return Get(id, &ImageRec
 RECERR L_PISetImgInfo(LS_OBJID id, const _LS_IMGINFO& info) { return Set(id, &ImageRecord::info, info); }
 
 RECERR L_PIAttachHImg(LS_OBJID id, std::shared_ptr<CPage> page) { return Set(id, &ImageRecord::kernelPage, page); }
+RECERR L_PIGetAttachedHImg(LS_OBJID id, std::shared_ptr<CPage>* page) {
+  return Get(id, &ImageRecord::kernelPage, page);
+}
 RECERR L_PIGetHImg(LS_OBJID id, CPage** page) { return LendKernelPage(id, page); }
 RECERR L_PIReleaseHImg(LS_OBJID id) { return Close(id, L_OT_PIMAGE); }
 RECERR L_PIGetOCRHImg(LS_OBJID id, CPage** page) { return LendKernelPage(id, page); }

@@ -28,6 +28,8 @@ DORVU_API RECERR L_PISetImgInfo(LS_OBJID id, const _LS_IMGINFO& info);
 
 // The kernel page is the attached one, or is loaded on first use. It lives as long as the image object does.
 DORVU_API RECERR L_PIAttachHImg(LS_OBJID id, std::shared_ptr<CPage> page);
+// Loads nothing: null while there is no kernel page.
+DORVU_API RECERR L_PIGetAttachedHImg(LS_OBJID id, std::shared_ptr<CPage>* page);
 DORVU_API RECERR L_PIGetHImg(LS_OBJID id, CPage** page);
 DORVU_API RECERR L_PIReleaseHImg(LS_OBJID id);
 DORVU_API RECERR L_PIGetOCRHImg(LS_OBJID id, CPage** page);

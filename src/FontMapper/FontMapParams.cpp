@@ -4,6 +4,7 @@
 
 #include "FontMapper/FontInfoCache.h"
 #include "dibrel/Settings.h"
+#include "dibrel/Strings.h"
 
 namespace {
 
@@ -49,4 +50,15 @@ FontMapParams::~FontMapParams() = default;
 
 bool FontMapParams::IsInFontNameList(std::u16string_view name) const {
   return std::ranges::any_of(fonts, [name](const FontListEntry& font) { return font.name == name; });
+}
+
+void FontMapParams::ParseFontList() {
+  for (const std::u16string_view name : SplitAtAny(fontList, u",;|")) AddFont({std::u16string(name)});
+}
+
+bool FontMapParams::AddFont(const FontListEntry& entry) {
+  if (IsInFontNameList(entry.name)) return true;
+  if (fontCache->FindFontIndex(entry.name) < 0) return false;
+  fonts.push_back(entry);
+  return true;
 }

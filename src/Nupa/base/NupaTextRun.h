@@ -86,6 +86,7 @@ class NupaTextRun : public NupaNode {
   int32_t m_cellHeight = 0;
   int32_t m_meanBaseLine = 0;
   int32_t m_meanDescent = 0;
+  int32_t m_charSpace = 0;  // the spacing found for its paragraph, until it goes into the format
 
   int32_t m_width = 0;
   int32_t m_leadingBearing = 0;

@@ -11,6 +11,7 @@
 CPage* NupaPImage::GetHImg() const {
   // A lent page goes with its store image, and saving over a page deletes that.
   if (m_lender && !L_IsValidObj(m_lender)) ReleaseHImg();
+  if (!m_hImg && m_keptPage) return m_keptPage.get();
   if (!m_hImg && IsStored()) {
     NUPA_STORE_CALL(L_PIGetHImg(m_ownID, &m_hImg));
     if (m_hImg) m_lender = m_ownID;
@@ -38,6 +39,8 @@ void NupaPImage::SetFromCPage(CPage& page) {
 
 void NupaPImage::Describe(const CImage& image) {
   dpi = image.dpiX;
+  m_dpiY = image.dpiY;
+  m_pixelSize = {image.width, image.height};
   pixelDepth = image.bitsPerPixel;
   m_palette = image.IsPalette();
 }
@@ -62,9 +65,12 @@ void NupaPImage::Load(const NupaLoadFilter&) {
     m_ImageFileName = TextOrEmpty(imgFileName);
   }
   NUPA_STORE_CALL(L_PIGetAppPageId(m_ownID, &m_appPageId));
+  NUPA_STORE_CALL(L_PIGetAttachedHImg(m_ownID, &m_keptPage));
   _LS_IMGINFO imgInfo;
   if (Failed(NUPA_STORE_CALL(L_PIGetImgInfo(m_ownID, &imgInfo)))) return;
   dpi = imgInfo.dpi.cx;
+  m_dpiY = imgInfo.dpi.cy;
+  m_pixelSize = imgInfo.size;
   pixelDepth = imgInfo.bitsPerPixel;
   m_palette = imgInfo.isPalette;
 }
@@ -76,10 +82,12 @@ void NupaPImage::WriteTree(LS_OBJID parentId, NodeType) {
 
   NUPA_STORE_CALL(L_PISetFileImage(m_ownID, m_ImageFileName.c_str(), m_PageNumber));
   NUPA_STORE_CALL(L_PISetAppPageId(m_ownID, m_appPageId));
+  if (m_keptPage) NUPA_STORE_CALL(L_PIAttachHImg(m_ownID, m_keptPage));
   if (dpi == kUnknown) return;
   // The store never opens the image file to find this out.
   _LS_IMGINFO imgInfo;
-  imgInfo.dpi = {dpi, dpi};
+  imgInfo.size = m_pixelSize;
+  imgInfo.dpi = {dpi, m_dpiY == kUnknown ? dpi : m_dpiY};
   imgInfo.bitsPerPixel = static_cast<uint16_t>(pixelDepth);
   imgInfo.isPalette = m_palette;
   NUPA_STORE_CALL(L_PISetImgInfo(m_ownID, imgInfo));
@@ -90,6 +98,9 @@ void NupaPImage::CopyAttributes(const NupaNodePtr& source) {
   const Ref<NupaPImage> image = source.As<NupaPImage>();
   if (!image) return;
   dpi = image->dpi;
+  m_dpiY = image->m_dpiY;
+  m_pixelSize = image->m_pixelSize;
+  m_keptPage = image->m_keptPage;
   pixelDepth = image->pixelDepth;
   m_palette = image->m_palette;
   m_ImageFileName = image->m_ImageFileName;

@@ -1,6 +1,7 @@
 // The image that a page was recognised from: where its file is, and the way to its pixels in the kernel.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Nupa/base/NupaNode.h"
@@ -22,7 +23,7 @@ class NupaPImage : public NupaNode {
   CPage* GetHImg() const;
   // The page stays the caller's and must outlive the node's use of it.
   void SetFromCPage(CPage& page);
-  // Takes over the resolution, the depth and the palette flag.
+  // Takes over the size, the resolution, the depth and the palette flag.
   void Describe(const CImage& image);
 
   // What the kernel page was loaded from. It is asked only once.
@@ -41,6 +42,9 @@ class NupaPImage : public NupaNode {
   int32_t dpi = kUnknown;
   int32_t pixelDepth = kUnknown;
   bool m_palette = false;
+  int32_t m_dpiY = kUnknown;
+  tagSIZE m_pixelSize;
+  std::shared_ptr<CPage> m_keptPage;  // holds the images of a page that has no file; the store shares it
   std::u16string m_ImageFileName;
   int32_t m_PageNumber = kUnknown;  // within that file
   int32_t m_appPageId = kUnknown;

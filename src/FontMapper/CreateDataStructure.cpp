@@ -1,0 +1,178 @@
+// Cuts the page's letters into lines, and the lines into runs of one physical font.
+#include "FontMapper/FontMapperData.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/geometry/BoxGrowth.h"
+#include "Nupa/geometry/NodeMeasures.h"
+#include "Nupa/logical/NupaLTextLine.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPCell.h"
+#include "Nupa/physical/NupaPFont.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "Util/GuardedStep.h"
+
+namespace {
+
+constexpr uint32_t kLineEndingMakeUp = 0xFF & ~L_MU_SOFTHYPHEN;
+// A letter has a descender when it reaches this far below the baseline: a share of the ascent, or at least the twips.
+constexpr int32_t kAscentsPerDescender = 6;
+constexpr int32_t kMinDescender = 20;
+
+bool HasBox(const _LS_LETTER& letter) { return letter.r >= 1; }
+bool IsSpace(const _LS_LETTER& letter) { return letter.charCode == u' '; }
+
+tagRECT BoxAround(std::span<const _LS_LETTER> letters) {
+  tagRECT box;
+  for (const _LS_LETTER& letter : letters) {
+    if (HasBox(letter)) box = UnionFromZero(box, letter.Rect());
+  }
+  return box;
+}
+
+void MeasureBaseline(NupaTextRun& run, std::span<const _LS_LETTER> letters, const NupaPFont& font, bool horizontal) {
+  const int32_t minDescent = std::max(font.m_pFont.ascenderSize / kAscentsPerDescender, kMinDescender);
+  int64_t baselineSum = 0, descentSum = 0;
+  int32_t baselines = 0, descents = 0;
+  for (const _LS_LETTER& letter : letters) {
+    if (!HasBox(letter)) continue;
+    const int32_t baseline = letter.baseLine + (horizontal ? letter.t : letter.l);
+    baselineSum += baseline;
+    ++baselines;
+    if (!horizontal || letter.b - baseline <= minDescent) continue;
+    descentSum += letter.b - baseline;
+    ++descents;
+  }
+  if (baselines != 0) run.m_meanBaseLine = static_cast<int32_t>(baselineSum / baselines);
+  if (descents != 0) run.m_meanDescent = static_cast<int32_t>(descentSum / descents);
+}
+
+_LE_TEXTDIRECTION RunDirection(_LE_TEXTDIRECTION lineDirection, const NupaPFont& font) {
+  if (lineDirection != L_TD_LEFT_TO_RIGHT && lineDirection != L_TD_RIGHT_TO_LEFT) return lineDirection;
+  return font.m_pFont.extraFlags != 0 ? L_TD_RIGHT_TO_LEFT : L_TD_LEFT_TO_RIGHT;
+}
+
+class TextStructureBuilder {
+ public:
+  explicit TextStructureBuilder(FontMapperData& data) : m_data(data), m_letters(data.physPage.m_letterArray) {}
+
+  // Letters behind the last line end form no line.
+  void AddLines(NupaNode& container) {
+    const _LS_COUNTRANGE range = container.m_Range;
+    for (int32_t start = range.low, i = range.low; i < range.high && m_letters.Holds(i); ++i) {
+      if (!(m_letters[i].makeUp & kLineEndingMakeUp)) continue;
+      GuardedStep(kFontMapperLog, m_data.settings, "Error in CreateLine function!", [&] {
+        CreateTextRuns(*CreateLine(container, {start, i + 1}));
+      });
+      start = i + 1;
+    }
+  }
+
+  void ListFonts() {
+    for (const auto& [physicalId, font] : m_fonts) m_data.fonts.push_back(font);
+  }
+
+ private:
+  Ref<NupaLTextLine> CreateLine(NupaNode& container, _LS_COUNTRANGE range) const {
+    const auto line = CreateChildNode<NupaLTextLine>(container);
+    line->m_shape = line->m_extShape = NupaShape(BoxAround(m_letters.Slice(range.low, range.high)));
+    line->m_Range = range;
+    line->m_charNumber = range.high - range.low;
+    line->m_lineDirection = container.GetTextDirection();
+    return line;
+  }
+
+  void CreateTextRuns(NupaLTextLine& line) {
+    const _LS_COUNTRANGE range = line.m_Range;
+    Ref<NupaPFont> font = m_data.physPage.FindPFont(FontId(range.low));
+    int32_t start = range.low;
+    for (int32_t i = range.low; i < range.high; ++i) {
+      const bool isLast = i + 1 == range.high;
+      if (!isLast && !FontChangesBehind(i, range)) continue;
+
+      const bool isLoneSpace = start == i && IsSpace(m_letters[i]);
+      if (isLoneSpace && !isLast) {
+        m_letters[i].pFontLocalId = FontId(i + 1);
+      } else if (isLoneSpace && JoinLastRun(line, i)) {
+        return;
+      } else if (font) {
+        AddRun(line, {start, i + 1}, font);
+        start = i + 1;
+      }
+      if (const Ref<NupaPFont> next = isLast ? nullptr : m_data.physPage.FindPFont(FontId(i + 1))) font = next;
+    }
+  }
+
+  int32_t FontId(int32_t letter) const { return m_letters[letter].pFontLocalId; }
+
+  // A single space between two letters of one font is no change.
+  bool FontChangesBehind(int32_t letter, _LS_COUNTRANGE line) const {
+    const int32_t next = letter + 1;
+    if (FontId(next) == FontId(letter)) return false;
+    if (IsSpace(m_letters[next]) && next + 1 < line.high && FontId(next + 1) == FontId(letter)) return false;
+    return !(IsSpace(m_letters[letter]) && letter > line.low && FontId(letter - 1) == FontId(next));
+  }
+
+  // The space that ends a line has no next run to go to. It must not be raised with a superscript, though.
+  bool JoinLastRun(NupaLTextLine& line, int32_t space) const {
+    if (line.m_list.empty()) return false;
+    NupaTextRun& run = *line.m_list.back().As<NupaTextRun>();
+    if (run.m_charFormat.subSuperScript == L_SU_SUPERSCRIPT && (m_letters[space].makeUp & L_MU_ENDOFLINE)) return false;
+    ++run.m_Range.high;
+    ++run.m_charNumber;
+    return true;
+  }
+
+  void AddRun(NupaLTextLine& line, _LS_COUNTRANGE range, const Ref<NupaPFont>& physicalFont) {
+    const Ref<NupaLFont> font = GetOrCreateLFontForPFont(m_fonts, physicalFont);
+    if (!font->m_Parent) AppendChildNode(m_data.logPage, font);
+
+    const std::span<const _LS_LETTER> letters = m_letters.Slice(range.low, range.high);
+    const auto run = CreateChildNode<NupaTextRun>(line);
+    run->m_shape = NupaShape(BoxAround(letters));
+    run->m_Range = range;
+    run->m_charNumber = range.high - range.low;
+    MeasureBaseline(*run, letters, *physicalFont, RunsAcrossThePage(line.m_lineDirection));
+    run->SetFromPhysicalFont(*physicalFont, font);
+    run->m_charFormat.textdirection = RunDirection(line.m_lineDirection, *physicalFont);
+    if (run->m_charFormat.textdirection != L_TD_NOSET) run->m_charFormat.set |= L_CF_TEXTDIRECTION;
+
+    font->m_numOfChars += run->m_charNumber;
+    ++font->m_numOfUses;
+    font->m_textRuns.push_back(run);
+    m_data.languages.insert(run->m_charFormat.language);
+  }
+
+  FontMapperData& m_data;
+  LetterArray& m_letters;
+  LFontsByPFont m_fonts;
+};
+
+void InheritDirection(NupaPCell& cell) {
+  if (cell.m_txtDirection != L_TD_NOSET) return;
+  const _LE_TEXTDIRECTION inherited = EffectiveDirection(cell);
+  cell.m_txtDirection = inherited == L_TD_NOSET ? L_TD_LEFT_TO_RIGHT : inherited;
+}
+
+}  // namespace
+
+std::vector<NupaNodePtr> CollectLetterContainers(const NupaPhysPage& page) {
+  std::vector<NupaNodePtr> containers;
+  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(page)) {
+    if (zone->m_zoneType == L_ZONE_TABLE) {
+      std::ranges::copy(CollectNodesOfType(*zone, NodeType::PCell), std::back_inserter(containers));
+    } else if (zone->m_zoneType != L_ZONE_GRAPHIC) {
+      containers.push_back(zone);
+    }
+  }
+  return containers;
+}
+
+void CreateDataStructure(FontMapperData& data) {
+  data.languages.clear();
+  TextStructureBuilder builder(data);
+  for (const NupaNodePtr& container : CollectLetterContainers(data.physPage)) {
+    if (const Ref<NupaPCell> cell = container.As<NupaPCell>()) InheritDirection(*cell);
+    builder.AddLines(*container);
+  }
+  builder.ListFonts();
+}

@@ -1,0 +1,239 @@
+#include "core/PageFormatterImpl.h"
+
+#include <list>
+#include <mutex>
+
+#include "DFormat/core/CDocFormatters.h"
+#include "Nupa/base/NodeOwner.h"
+#include "Nupa/base/NupaStorage.h"
+#include "Nupa/diag/Checkpoint.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "Util/DumpPath.h"
+#include "Util/FeatureSettings.h"
+#include "Util/GlobalFormatterSettingImpl.h"
+#include "Util/GuardedStep.h"
+#include "core/ConvInfo.h"
+#include "core/PageLog.h"
+#include "core/PageStore.h"
+#include "core/PageWorkflow.h"
+#include "dorvu/Page.h"
+#include "input/CPage2Nupa.h"
+#include "zontak/Images.h"
+
+namespace {
+
+constexpr uint32_t kLastProgressStep = 100;
+constexpr char kConstructionFailure[] = "Error in PageFormatterImpl::PageFormatterImpl!";
+
+std::mutex g_liveFormattersLock;
+std::list<PageFormatterImpl*> g_liveFormatters;  // in the order of their making
+
+// The nodes of one run and their storage, which the document formatters know of while it lives.
+class PageRun {
+ public:
+  PageRun(PageFormatterImpl& formatter, CDocFormatters& registry) : m_formatter(formatter), m_registry(registry) {
+    storage.m_fontCache = formatter.m_settings->m_fontMap.fontCache.get();
+    storage.m_assert = &formatter.m_settings->m_debug;
+  }
+  ~PageRun() {
+    if (m_registered) m_registry.ReleaseStorage(&storage);
+    m_formatter.DropPage();
+  }
+
+  void Register() {
+    m_registry.AddStorage(&storage);
+    m_registered = true;
+  }
+
+  NupaStorage storage;
+
+ private:
+  PageFormatterImpl& m_formatter;
+  CDocFormatters& m_registry;
+  bool m_registered = false;
+  ScopedNodeOwner m_nodes;
+};
+
+CDocFormatters& RequiredRegistry() {
+  if (!DocFormatterRegistry()) throw RECERR::NotInitialized;
+  return *DocFormatterRegistry();
+}
+
+// Runs an operation in the formatter's settings collection and under the formatting lock.
+template <class Operation>
+RECERR RunOperation(const FormatterSettingImpl* settings, const char* failureText, Operation operation) {
+  if (!settings) return RECERR::FormatterFailed;
+  RECERR result = RECERR::FormatterFailed;
+  GuardedStep(kPageExportLog, *settings, failureText, [&] {
+    const ScopedSID context(settings->m_sid);
+    const std::unique_lock lock = LockFormatting();
+    result = operation();
+  });
+  return result;
+}
+
+bool HasDescribedImage(const CPage& page) {
+  IMG_INFO info;
+  return page.GetImage(IMAGEINDEX::Original) &&
+         Succeeded(kRecGetImgInfo(kGetSID(), &page, IMAGEINDEX::Original, &info));
+}
+
+void DumpStorePage(const PageDumpGroup& dump, const CUStringSetting& name, LS_OBJID page) {
+  WriteConvInfo(MakePageDumpPath(dump, name.Get(), u"inf"), page);
+}
+
+}  // namespace
+
+PageFormatter* PageFormatter::Create(int sid) { return CreatePageFormatter(sid); }
+
+PageFormatterImpl* CreatePageFormatter(int sid) {
+  if (sid < 0) sid = kGetSID();
+  const ScopedSID context(sid);
+  const std::unique_lock lock = LockFormatting();
+  auto* formatter = new PageFormatterImpl(sid);
+  const std::lock_guard listLock(g_liveFormattersLock);
+  g_liveFormatters.push_back(formatter);
+  return formatter;
+}
+
+size_t LivePageFormatterCount() {
+  const std::lock_guard listLock(g_liveFormattersLock);
+  return g_liveFormatters.size();
+}
+
+PageFormatterImpl::PageFormatterImpl(int sid) {
+  try {
+    m_settings = std::make_unique<FormatterSettingImpl>(sid);
+  } catch (...) {
+    kPageExportLog.Log(kConstructionFailure);
+    return;
+  }
+  const ScopedSID context(sid);
+  GuardedStep(kPageExportLog, *m_settings, kConstructionFailure,
+              [&] { m_settings->Load(GlobalFormatterSettingImpl::FindSettingsFile(u"Formatter.sts")); });
+}
+
+void PageFormatterImpl::Release() {
+  const ScopedSID context(m_settings ? m_settings->m_sid : kGetSID());
+  const std::unique_lock lock = LockFormatting();
+  {
+    const std::lock_guard listLock(g_liveFormattersLock);
+    g_liveFormatters.remove(this);
+  }
+  delete this;
+}
+
+RECERR PageFormatterImpl::FormatPage(LS_OBJID source, LS_OBJID target) {
+  if (!source || !target) return RECERR::FormatterFailed;
+  return RunOperation(m_settings.get(), "DoPageFormat!", [&] { return FormatStoredPage(source, target); });
+}
+
+RECERR PageFormatterImpl::FormatPageToFile(LS_OBJID source, const char16_t* path) {
+  if (!source || TextOrEmpty(path).empty()) return RECERR::FormatterFailed;
+  return RunOperation(m_settings.get(), "DoPageFormat!", [&] {
+    return FillNewPageFile(path, {RECERR::FileNotCreated, RECERR::StoreError},
+                           [&](LS_OBJID target) { return FormatPage(source, target); });
+  });
+}
+
+RECERR PageFormatterImpl::FormatRecognizedPage(CPage* page, LS_OBJID target, int32_t appPageId,
+                                               const STATISTIC* statistics) {
+  if (!m_settings) return RECERR::FormatterFailed;
+  if (!page || !target) {
+    ResetDebugFields();
+    return RECERR::FormatterFailed;
+  }
+  if (!page->GetPathName().empty()) {
+    m_settings->m_debug.imagePath = Utf8toUtf16(page->GetPathName());
+    m_settings->m_debug.pageNumber = page->GetPage();
+  }
+  return RunOperation(m_settings.get(), "Error in DoPageFormat!", [&] {
+    const RECERR result = ConvertAndFormat(*page, target, appPageId, statistics);
+    ResetDebugFields();
+    return result;
+  });
+}
+
+RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target) {
+  kPageExportLog.Log("Begin Page Formatter");
+  DumpStorePage(m_settings->m_debug.dump, m_settings->m_debug.dump.dorvuBeforePF, source);
+  {
+    PageRun run(*this, RequiredRegistry());
+    const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
+    run.Register();
+    if (const RECERR result = RunWorkflow(header); Failed(result)) return result;
+
+    GuardedStep(kPageExportLog, *m_settings, "clearNewDorvuPage!", [&] { ClearStorePage(target); });
+    SavePageWithStatistics(*header, target, nullptr);
+  }
+  FinishRun(target);
+  kPageExportLog.Log("End Page Formatter");
+  return RECERR::Ok;
+}
+
+RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t appPageId,
+                                           const STATISTIC* statistics) {
+  kPageExportLog.Log("Begin Page Formatter");
+  {
+    PageRun run(*this, RequiredRegistry());
+    Ref<NupaPageHeader> header;
+    RECERR converted = RECERR::Ok;
+    const auto convert = [&] {
+      converted = CPage2Nupa(page, {appPageId, target, &run.storage, m_settings.get()}, header);
+    };
+    if (!GuardedStep(kPageExportLog, *m_settings, "Error in convert to Nupa!", convert)) return RECERR::FormatterFailed;
+    if (Failed(converted) || !header) {
+      kPageExportLog.Log("Error in convert to Nupa");
+      return converted == RECERR::TextProtected ? converted : RECERR::FormatterFailed;
+    }
+    if (header->m_physPage) header->m_physPage->m_hasImage = HasDescribedImage(page);
+    run.Register();
+    if (Failed(L_PGGetPageState(target, &header->m_pageState))) kPageExportLog.Log("Error in L_PGGetPageState!");
+    if (const RECERR result = RunWorkflow(header); Failed(result)) return result;
+
+    KeepPageImages(*header, page);
+    GuardedStep(kPageExportLog, *m_settings, "Error in delete PageHeader!", [&] { ClearStorePage(target); });
+    kPageExportLog.Log("Begin Save to Dorvu");
+    SavePageWithStatistics(*header, target, statistics);
+  }
+  FinishRun(target);
+  if (m_settings->m_progress.stopped) return RECERR::Stopped;
+  kPageExportLog.Log("End Page Formatter");
+  return RECERR::Ok;
+}
+
+// Ok when the page is fit to be stored.
+RECERR PageFormatterImpl::RunWorkflow(const Ref<NupaPageHeader>& header) {
+  m_pageIsWhole = false;
+  m_settings->m_progress.stopped = false;
+  GuardedStoppableStep(kPageExportLog, *m_settings, "Error in PFMain!", [&] { PageFormatterMain(*this, header); });
+  if (m_settings->m_progress.stopped) return RECERR::Stopped;
+  return m_pageIsWhole ? RECERR::Ok : RECERR::FormatterFailed;
+}
+
+void PageFormatterImpl::FinishRun(LS_OBJID target) {
+  DumpStorePage(m_settings->m_debug.dump, m_settings->m_debug.dump.dorvuAfterPF, target);
+  UpdateProgress(m_settings->m_progress, kLastProgressStep);
+}
+
+void PageFormatterImpl::ResetDebugFields() {
+  PageDebugSetting& debug = m_settings->m_debug;
+  debug.imagePath = u"";
+  debug.storagePath = u"";
+  debug.pageNumber = PageDebugSetting::kNoNumber;
+  debug.fm.checkOptions.zonesBefore = NodeCheckSetting::kNoZoneCount;
+  debug.rod.checkOptions.zonesBefore = NodeCheckSetting::kNoZoneCount;
+}
+
+MANWIN* PageFormatterImpl::GetCheckpointWindow(std::string_view name) {
+  if (!m_window || !name.empty()) m_window = OpenCheckpointWindow(m_settings->m_debug.draw, m_pageHeader, name);
+  return m_window;
+}
+
+void PageFormatterImpl::DropPage() {
+  m_logPage.reset();
+  m_pageImage.reset();
+  m_physPage.reset();
+  m_pageHeader.reset();
+}

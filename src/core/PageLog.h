@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Util/LogSource.h"
+
+inline constexpr LogSource kPageExportLog{"PF", "Formatter"};
+inline constexpr LogSource kWorkflowLog{"PF", "PageFormatterMain"};

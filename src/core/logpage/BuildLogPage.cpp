@@ -1,0 +1,98 @@
+#include "core/logpage/BuildLogPage.h"
+
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaTextRun.h"
+#include "Nupa/geometry/IntStatistics.h"
+#include "Nupa/geometry/NodeMeasures.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLTextLine.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/DropCapFonts.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/table/NupaLPicture.h"
+#include "ParaDetect/CPD.h"
+#include "ParaDetect/lines/PageBuilding.h"
+#include "Util/GuardedStep.h"
+#include "core/PageFormatterImpl.h"
+#include "core/PageLog.h"
+#include "core/logpage/BuildByGeometry.h"
+#include "core/logpage/BuildByZoneOrder.h"
+#include "core/logpage/StartLogPage.h"
+
+namespace {
+
+// The builders list the areas of form zones themselves.
+void ListLooseAreas(const NupaPhysPage& physPage, PageLists& lists) {
+  for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(physPage)) {
+    if (!area->FindAncestorOfType(NodeType::PZone)) lists.AddArea(area);
+  }
+}
+
+void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDetector) {
+  NupaPhysPage& physPage = *header.m_physPage;
+  CollectWordInfos(physPage, lists.runs);
+  CollectPFontsOfKind4(physPage, lists.dropFonts);
+  CPD::CreateTextLines(header, lists.formFields);
+  paraDetector.AnalyzeTextLine(physPage.m_letterArray, {.dropFonts = lists.dropFonts,
+                                                        .textAreas = lists.textAreas,
+                                                        .tableAreas = lists.tableAreas,
+                                                        .textElements = std::exchange(lists.runs, {}),
+                                                        .defaultRun = physPage.m_default_LFontAttr,
+                                                        .madeLines = lists.formFields});
+  for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(lists.textAreas)) PrepareLinesOfArea(*area);
+}
+
+// One for each letter of the runs that set a size.
+std::vector<int32_t> RunSizes(const std::vector<Ref<NupaLTextLine>>& lines) {
+  std::vector<int32_t> sizes;
+  for (const Ref<NupaLTextLine>& line : lines) {
+    for (const Ref<NupaTextRun>& run : NodesOf<NupaTextRun>(line->m_list)) {
+      if (!run->m_charFormat.Has(L_CF_FONTSIZE)) continue;
+      sizes.insert(sizes.end(), std::max(run->m_Range.high - run->m_Range.low, 0), run->m_charFormat.fontSize);
+    }
+  }
+  return sizes;
+}
+
+}  // namespace
+
+bool BuildLogPage(PageFormatterImpl& formatter, PageLists& lists, CPD& paraDetector) {
+  const FormatterSettingImpl& settings = *formatter.m_settings;
+  NupaPageHeader& header = *formatter.m_pageHeader;
+  NupaPhysPage& physPage = *formatter.m_physPage;
+  formatter.m_logPage = StartLogPage(header);
+  ApplyPageSizeHint(formatter.m_hintMan, header);
+
+  const bool built = GuardedStep(kWorkflowLog, settings, "Error in BuildLogPage function", [&] {
+    ListLooseAreas(physPage, lists);
+    const auto build = settings.m_rod.keepZoneOrderActPage_Hidden ? BuildLogPageKeepZoneOrder : BuildLogPageByGeometry;
+    build(physPage, *formatter.m_logPage, lists);
+    AdjustBackgroundColors(header);
+  });
+  MakeTextLines(header, lists, paraDetector);
+  GuardedStep(kWorkflowLog, settings, "Error in CalcMostAreaFontSize function!",
+              [&] { CalcMostAreaFontSize(physPage, lists.textAreas); });
+  return built;
+}
+
+void AdjustBackgroundColors(NupaPageHeader& header) {
+  if (header.m_backgroundColor == L_C_White) header.m_backgroundColor = L_C_DefBackground;
+  NupaLogPage& logPage = *header.m_logPage;
+  logPage.ClearRedundantBackground(logPage.CollectFramesDeep());
+  for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(logPage)) {
+    const Ref<NupaLPicture> picture = area->IsPicture() ? FindFirstNode<NupaLPicture>(*area) : nullptr;
+    if (picture) picture->m_fillColor = EffectiveBackground(*area);
+  }
+}
+
+void CalcMostAreaFontSize(const NupaPhysPage& physPage, const NodeList& textAreas) {
+  const int32_t defaultSize = physPage.m_default_LFontAttr ? physPage.m_default_LFontAttr->m_charFormat.fontSize : 0;
+  for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(textAreas)) {
+    const std::vector<Ref<NupaLTextLine>> lines = NodesOf<NupaLTextLine>(area->m_list);
+    area->m_charNumber = 0;
+    for (const Ref<NupaLTextLine>& line : lines) area->m_charNumber += line->m_letters.Count();
+    std::vector<int32_t> sizes = RunSizes(lines);
+    sizes.resize(area->m_charNumber, defaultSize);
+    area->m_mostFontSize = VectorMode(sizes, 1);
+  }
+}
