@@ -159,7 +159,8 @@ class Workflow {
 
   void FormParagraphs() {
     Pass("Before_FindBulletedParas");
-    Step(FindBulletedParas, "After_FindBulletedParas");
+    if (m_settings.m_findBullets) FindBulletedParas(m_areas);
+    Pass("After_FindBulletedParas");
     m_drawing.paraIndents = true;
     Step(SetAlignmentParas, "After_SetAlignmentParas");
     Step(GetBackTheLines, "After_GetBackTheLines");

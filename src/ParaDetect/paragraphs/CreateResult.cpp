@@ -8,16 +8,11 @@
 #include "ParaDetect/TextTree.h"
 #include "ParaDetect/lines/LineLetters.h"
 #include "ParaDetect/paragraphs/ParaLines.h"
+#include "ParaDetect/spacing/FinishedText.h"
 
 namespace {
 
 constexpr int32_t kMaxUnindentedField = 36;  // twips
-
-LetterArray* PoolOf(NupaNode& owner) {
-  if (NupaPhysPage* page = owner.As<NupaPhysPage>()) return &page->m_letterArray;
-  NupaLArea* area = owner.As<NupaLArea>();
-  return area ? &area->m_letterArray : nullptr;
-}
 
 void BuildParasOf(const NupaNode& container, NupaNode& owner, LetterArray& pool) {
   for (const Ref<NupaLPara>& para : ParasOf(container)) BuildResult(*para, owner, pool);
@@ -87,7 +82,7 @@ void ForgetLinesOf(const NupaNode& container) {
 }  // namespace
 
 void CreateResult(NupaNode& owner, const NodeList& textAreas, const NodeList& tableAreas, const NodeList& formFields) {
-  LetterArray* pool = PoolOf(owner);
+  LetterArray* pool = OwnerLetters(owner);
   if (!pool) return;
 
   for (const Ref<NupaLArea>& area : AreasIn(textAreas)) BuildParasOf(*area, owner, *pool);
