@@ -8,6 +8,7 @@
 
 #include "dibrel/SettingsTable.h"
 #include "dibrel/Strings.h"
+#include "dibrel/UnknownSettings.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ int kRecCreateSettingsCollection(int parentSid) { return Table().CreateCollectio
 void kRecDeleteSettingsCollection(int sid) { Table().DeleteCollection(sid); }
 
 const SettingKey* kRecSettingGetHandle(std::string_view key) { return Table().FindDeclared(key); }
+
+std::set<std::string> kRecListUnknownSettingsU8(int sid) { return Table().UndeclaredKeysWithValue(sid); }
 
 std::u16string kRecSettingGetUString(int sid, const SettingKey* handle) {
   return handle ? Utf8toUtf16(Table().ValueOrDefault(sid, *handle)) : std::u16string();

@@ -96,6 +96,16 @@ const SettingKey* SettingsTable::FindDeclared(std::string_view name) const {
   return key && key->declaration.type != SettingType::Undeclared ? key : nullptr;
 }
 
+std::set<std::string> SettingsTable::UndeclaredKeysWithValue(int sid) const {
+  const std::shared_lock lock(m_lock);
+  std::set<std::string> names;
+  for (const auto& [lowerName, key] : m_keys) {
+    const SettingType type = key.declaration.type;
+    if ((type == SettingType::Undeclared || type == SettingType::Group) && Lookup(sid, key)) names.insert(key.name);
+  }
+  return names;
+}
+
 std::optional<std::string> SettingsTable::Value(int sid, const SettingKey& key) const {
   if (!key.everSet) return std::nullopt;
   const std::shared_lock lock(m_lock);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,7 @@ class SettingsTable {
   std::optional<std::string> OwnValue(int sid, std::string_view key) const;
   // Names and values, sorted by name.
   std::vector<std::pair<std::string, std::string>> ValuesBelow(int sid, const SettingKey* root) const;
+  std::set<std::string> UndeclaredKeysWithValue(int sid) const;
 
   void Set(int sid, SettingKey& key, std::string text);
   bool SetFromText(int sid, std::string_view key, std::string_view text);

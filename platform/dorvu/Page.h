@@ -11,6 +11,7 @@ constexpr uint32_t L_PS_PAGE_FORMATTED =
     0x00000020;  // by the page formatter; L_PS_FORMATTED is the document formatter's
 constexpr uint32_t L_PS_PAGE_STYLES = 0x00008000;
 constexpr uint32_t L_PS_HAS_TEXT = 0x00100000;  // it has a text or table area
+constexpr uint32_t L_PS_HAS_VERTICAL_TEXT = 0x00800000;
 constexpr uint32_t L_PS_HEADINGS = 0x04000000;
 
 DORVU_API RECERR L_PGOpenPage(LS_OBJID id);

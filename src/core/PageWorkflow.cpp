@@ -20,10 +20,10 @@
 #include "core/DebugPageCopy.h"
 #include "core/PageFormatterImpl.h"
 #include "core/PageLog.h"
-#include "core/PageState.h"
 #include "core/logpage/BuildLogPage.h"
 #include "core/logpage/StartLogPage.h"
 #include "core/simple/SimplePage.h"
+#include "dorvu/Page.h"
 #include "input/forms/FormInput.h"
 
 namespace {
@@ -31,6 +31,9 @@ namespace {
 constexpr uint32_t kLayoutBeginsPercent = 65;
 constexpr uint32_t kLayoutEndsPercent = 95;
 constexpr int32_t kFillingNeedsNewFontMapper = 14;
+// Formatting a page anew undoes the work of these passes.
+constexpr uint32_t kDocumentPassStates =
+    L_PS_CHARACTER_STYLES | L_PS_STYLES | L_PS_HEADER_FOOTER | L_PS_MARGINS | L_PS_FORMATTED | L_PS_HEADINGS;
 
 // The debug outputs between the steps. Each does nothing unless its setting is on.
 class WorkflowCheckpoints {
@@ -159,10 +162,10 @@ class NormalWorkflow {
   }
 
   void NoteTextInPageState() {
-    if (!m_lists.textAreas.empty() || !m_lists.tableAreas.empty()) m_header.m_pageState |= page_state::kHasText;
+    if (!m_lists.textAreas.empty() || !m_lists.tableAreas.empty()) m_header.m_pageState |= L_PS_HAS_TEXT;
     for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(m_lists.textAreas)) {
       if (area->m_txtDirection == L_TD_UPSIDE_DOWN || area->m_txtDirection == L_TD_VERTICAL) {
-        m_header.m_pageState |= page_state::kHasVerticalText;
+        m_header.m_pageState |= L_PS_HAS_VERTICAL_TEXT;
       }
     }
   }
@@ -187,7 +190,7 @@ class NormalWorkflow {
     m_settings.GetStyleSwitches(characterStyles, paragraphStyles);
     ParagraphStylePass(m_header, characterStyles, paragraphStyles);
     m_checkpoints.DumpText(m_settings.m_debug.dump.afterSTYLE);
-    m_header.m_pageState |= page_state::kStylesReached;
+    m_header.m_pageState |= L_PS_PAGE_STYLES;
   }
 
   PageFormatterImpl& m_formatter;
@@ -202,7 +205,7 @@ void FormatEmptyPage(PageFormatterImpl& formatter) {
   kWorkflowLog.Log("Empty Page. There isn't any zone.");
   formatter.m_logPage = StartLogPage(*formatter.m_pageHeader);
   ApplyPageSizeHint(formatter.m_hintMan, *formatter.m_pageHeader);
-  formatter.m_pageHeader->m_pageState |= page_state::kPageFormatted;
+  formatter.m_pageHeader->m_pageState |= L_PS_PAGE_FORMATTED;
   formatter.m_pageIsWhole = true;
 }
 
@@ -221,7 +224,7 @@ void TakePage(PageFormatterImpl& formatter, const Ref<NupaPageHeader>& header) {
 
 // Only in the tree: the stored one goes when the new one is saved over it.
 void DropOldLogPage(NupaPageHeader& header) {
-  header.m_pageState &= ~page_state::kDocumentPasses;
+  header.m_pageState &= ~kDocumentPassStates;
   header.RemoveLogPage();
   for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*header.m_physPage)) {
     if (zone->m_pFrame && !zone->m_pFrame->m_Parent) zone->m_pFrame.reset();
@@ -258,7 +261,7 @@ void PageFormatterMain(PageFormatterImpl& formatter, const Ref<NupaPageHeader>& 
   formatter.m_hintMan.OnPageChanged(header->m_ownID);
   kWorkflowLog.Log("End PageFormatterMain");
   checkpoints.AfterFormatting();
-  header->m_pageState |= page_state::kPageFormatted;
+  header->m_pageState |= L_PS_PAGE_FORMATTED;
   debug.imagePath = u"";
   debug.pageNumber = PageDebugSetting::kNoNumber;
   formatter.DropPage();

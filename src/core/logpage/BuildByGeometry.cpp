@@ -16,7 +16,7 @@
 
 namespace {
 
-// Nothing is measured with it, but it tells the areas of this builder from those that later steps make.
+// Until paragraph detection measures it.
 constexpr int32_t kRightSpaceOfZoneArea = -2;
 
 // Zones of codes or marks, which are placed like pictures.

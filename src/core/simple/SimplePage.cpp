@@ -19,10 +19,10 @@
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Nupa/table/NupaLPicture.h"
-#include "core/PageState.h"
 #include "core/logpage/StartLogPage.h"
 #include "core/logpage/ZoneAreas.h"
 #include "core/simple/SimpleTable.h"
+#include "dorvu/Page.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ class SimplePageBuilder {
                            .bottom = size.height - m_content.bottom,
                            .right = size.width - m_content.right,
                            .left = m_content.left};
-    if (!zones.empty()) m_header.m_pageState |= page_state::kStylesReached;
-    m_header.m_pageState |= page_state::kPageFormatted;
+    if (!zones.empty()) m_header.m_pageState |= L_PS_PAGE_STYLES;
+    m_header.m_pageState |= L_PS_PAGE_FORMATTED;
     return m_logPage;
   }
 
@@ -108,7 +108,7 @@ class SimplePageBuilder {
     } else if (!BuildSimpleTable(*area, zone, m_physPage.m_letterArray)) {
       return false;
     }
-    m_header.m_pageState |= page_state::kHasText;
+    m_header.m_pageState |= L_PS_HAS_TEXT;
     m_textShapes.AddNode(area->GetShapeByKind(ShapeKind::Layout), area);
     return true;
   }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Loads the file, if there is one, and then the KEY=VALUE assignments into the current settings collection. Throws
+// `CommandError` for an unknown key or a bad value.
+void ApplySettings(const std::string& file, const std::vector<std::string>& assignments);
