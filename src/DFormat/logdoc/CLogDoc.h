@@ -146,9 +146,6 @@ class CLogDoc final : public NupaLogDoc, public CDocInfo {
  private:
   ~CLogDoc() override;
 
-  LS_OBJID InsertionAnchorAfter(LS_OBJID after) const;
-  LS_OBJID InsertionAnchorAt(uint32_t position) const;
-
   Ref<NupaDCharStyle> AddDCharStyle(const CharacterStyle& record, int32_t state);
   Ref<NupaDParaStyle> AddDParaStyle(const ParagraphStyle& record, int32_t state, std::u16string_view name);
   void RemoveDFont(const Ref<NupaDFont>& font);

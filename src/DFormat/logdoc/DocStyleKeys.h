@@ -9,10 +9,10 @@ enum DocStyleState : int32_t {
   DSS_Automatic = 1,  // made for the pages' styles: numbered, folded into its equal, dropped with its last use
   DSS_Heading = 2,    // found by its name
   DSS_Default = 3,
-  DSS_Named = 5,  // found by its name
+  DSS_Title = 5,  // found by its name
 };
 
-constexpr bool IsFoundByName(int32_t state) { return state == DSS_Heading || state == DSS_Named; }
+constexpr bool IsFoundByName(int32_t state) { return state == DSS_Heading || state == DSS_Title; }
 
 struct CharacterStyle {
   bool operator<(const CharacterStyle& other) const;

@@ -2,21 +2,12 @@
 // hands over its own data and closes it. A failure among the children ends only the walk in which it happens.
 #pragma once
 
-#include "Nupa/base/StoreCall.h"
-#include "Util/DFTrace.h"
+#include "DFormat/core/CheckedChildren.h"
 
 class CDocFormatter;
 
 inline constexpr DFReporter kReaderReporter("DFormat/DFReader");
 inline constexpr DFFailureTexts kReaderFailures{"Dorvu Error !", "Internal Error !"};
-
-// What an iterator of the store gives. Its failure is reported with the text of the call, and thrown.
-template <class Init, class Next>
-std::vector<TypedObjId> CheckedChildren(const DFReporter& reporter, LS_OBJID id, Init init, const char* initText,
-                                        Next next, const char* nextText, int line = __builtin_LINE()) {
-  return StoreChildren(id, init, next,
-                       [&](RECERR code, bool started) { reporter.Check(code, started ? nextText : initText, line); });
-}
 
 class CDFReader {
  public:

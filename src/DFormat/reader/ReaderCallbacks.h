@@ -7,6 +7,11 @@
 #include "dorvu/Types.h"
 
 class CDocFormatter;
+class CPageInfo;
+struct ZoneInfo;
+
+// Also grows the page's box around all zones.
+void AddZoneInfo(CPageInfo& page, LS_OBJID zoneId, const ZoneInfo& zone);
 
 // A zone of the physical page. One that is known already keeps its record.
 void AddInterestGroup(CDocFormatter& formatter, LS_OBJID pageId, LS_OBJID zoneId);

@@ -7,6 +7,7 @@
 #include "Nupa/layout/SideLists.h"
 #include "Nupa/layout/StorePlace.h"
 #include "Nupa/layout/StoredAnchor.h"
+#include "Nupa/layout/StoredAreaMarks.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -45,6 +46,14 @@ double SurfaceOfNodes(const NodeList& nodes, NodeTypeMask types) {
 }
 
 }  // namespace
+
+uint32_t AreaMarksOfStoreFlags(uint32_t flags) {
+  uint32_t marks = 0;
+  for (const auto& [mark, flag] : kStoredMarks) {
+    if (flags & flag) marks |= mark;
+  }
+  return marks;
+}
 
 bool IsTextArea(const NupaNodePtr& node) { return IsAreaOfType(node, L_AREA_TEXT); }
 bool IsPictureArea(const NupaNodePtr& node) { return IsAreaOfType(node, L_AREA_PICTURE); }
@@ -282,9 +291,7 @@ void NupaLArea::LoadAttributes() {
   NUPA_STORE_CALL(L_LAGetAnchor(m_ownID, &anchor));
   LoadAnchor(*this, anchor);
   NUPA_STORE_CALL(L_LAGetFlags(m_ownID, &m_dorvuFlag));
-  for (const auto& [mark, flag] : kStoredMarks) {
-    if (m_dorvuFlag & flag) m_areaType |= mark;
-  }
+  m_areaType |= AreaMarksOfStoreFlags(m_dorvuFlag);
   NUPA_STORE_CALL(L_LAGetBorder(m_ownID, &m_border));
   NUPA_STORE_CALL(L_LAGetShadow(m_ownID, &m_shadow));
   NUPA_STORE_CALL(L_LAGetPattern(m_ownID, &m_pattern));

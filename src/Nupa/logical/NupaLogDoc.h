@@ -27,6 +27,8 @@ class NupaLogDoc : public NupaNode {
   // Forgets the pages, the articles and all ten sets; keeps the id, the children and the removed pages.
   void Reset();
 
+  bool ListsPage(LS_OBJID pageId) const;
+
   // These change the store at once. A null `insertafter` means first.
   LS_OBJID InsertPage(LS_OBJID insertafter, const char16_t* pagename);
   LS_OBJID InsertPageKeepOpen(LS_OBJID insertafter, const char16_t* pagename);
@@ -73,7 +75,6 @@ class NupaLogDoc : public NupaNode {
   void OpenOrCreate(LS_OBJID parentObjId);
   void WriteObjects();
   void FinishWrite();
-  bool ListsPage(LS_OBJID pageId) const;
   void ListPageAfter(LS_OBJID pageId, LS_OBJID previous);
   LS_OBJID LastArticleBefore(LS_OBJID pageId) const;
   void ReinsertPageArticles(LS_OBJID pageId);

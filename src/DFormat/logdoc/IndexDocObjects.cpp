@@ -1,0 +1,71 @@
+#include "DFormat/logdoc/IndexDocObjects.h"
+
+#include <algorithm>
+
+#include "DFormat/logdoc/CLogDoc.h"
+#include "DFormat/logdoc/DocObjectTraits.h"
+#include "Nupa/logical/NupaDParaAttr.h"
+
+using namespace doc_object;
+
+namespace {
+
+// From each object of one kind to the one that stands for it from now on: itself, unless it was folded.
+template <class T>
+using Survivors = std::map<Ref<T>, Ref<T>>;
+
+template <class T, class KeyMap>
+Survivors<T> IndexKind(CLogDoc& document, std::set<Ref<T>>& objects, KeyMap& byKey, std::map<LS_OBJID, Ref<T>>& byId,
+                       const NodeSet& senior) {
+  std::vector<Ref<T>> ordered(objects.begin(), objects.end());
+  std::stable_partition(ordered.begin(), ordered.end(),
+                        [&](const Ref<T>& object) { return !IsAutomatic(*object) && senior.contains(object); });
+  byKey.clear();
+  byId.clear();
+
+  Survivors<T> survivors;
+  for (const Ref<T>& object : ordered) {
+    Ref<T> survivor = IsAutomatic(*object) ? FirstWithKey(byKey, KeyOf(*object)) : nullptr;
+    if (survivor) {
+      objects.erase(object);
+      document.RemoveChild(object);
+    } else {
+      survivor = object;
+      byKey.emplace(KeyOf(*object), object);
+    }
+    for (const LS_OBJID id : TiesOf(*object)) Tie(byId, id, survivor);
+    survivors.emplace(object, survivor);
+  }
+  return survivors;
+}
+
+void IndexParaAttrs(CLogDoc& document, const Survivors<NupaDParaStyle>& styles) {
+  for (const auto& [style, attribute] : document.m_paraattrsbystyles) {
+    if (style) style->m_totalTextLength -= attribute->m_textLength;
+  }
+  document.m_paraattrsbystyles.clear();
+
+  for (const Ref<NupaDParaAttr>& attribute : document.m_paraAttrs) {
+    attribute->m_paraStyle = FirstWithKey(styles, attribute->m_paraStyle);
+    if (attribute->m_paraStyle) attribute->m_paraStyle->m_totalTextLength += attribute->m_textLength;
+    document.m_paraattrsbystyles.emplace(attribute->m_paraStyle, attribute);
+  }
+}
+
+}  // namespace
+
+// A reference to an object that the document no longer has becomes null.
+void IndexDocObjects(CLogDoc& document, const NodeSet& senior) {
+  const auto fonts = IndexKind(document, document.m_fonts, document.m_fontattr, document.m_fontid, senior);
+
+  for (const auto& style : document.m_charStyles) style->m_Font = FirstWithKey(fonts, style->m_Font);
+  const auto charStyles = IndexKind(document, document.m_charStyles, document.m_charstyle, document.m_charid, senior);
+
+  for (const auto& style : document.m_paraStyles) style->m_charStyle = FirstWithKey(charStyles, style->m_charStyle);
+  const auto paraStyles = IndexKind(document, document.m_paraStyles, document.m_parastyle, document.m_paraid, senior);
+
+  IndexParaAttrs(document, paraStyles);
+
+  for (const auto& style : document.m_charStyles) document.m_charstylenames.insert(style->m_styleName);
+  for (const auto& style : document.m_paraStyles) document.m_parastylenames.insert(style->m_styleName);
+}

@@ -1,0 +1,19 @@
+// Takes back what a page has contributed to the logical document, before it is read again or removed.
+#pragma once
+
+#include "dorvu/Types.h"
+
+class CDocFormatter;
+class CLogDoc;
+class CPageInfo;
+class DFReporter;
+
+// The page and those that share its document headers and footers will be worked on again.
+void MarkRelativePages(CDocFormatter& formatter, LS_OBJID pageId);
+// From its document header and footer, which go if no other page shows them.
+void DetachFromHdrFooters(const DFReporter& reporter, CDocFormatter& formatter, LS_OBJID pageId);
+
+enum class Withdrawal { DeletedObjects, AllObjects };
+
+// Its paragraph attributes, styles and fonts, and in either case all its languages. They also leave the record.
+void WithdrawUses(CLogDoc& document, CPageInfo& page, Withdrawal which);
