@@ -2,26 +2,10 @@
 
 #include <set>
 
+#include "DFormat/tokenizer/LetterCell.h"
 #include "DFormat/tokenizer/Tokenizer.h"
 #include "DFormat/tokenizer/UrlFinder.h"
 #include "Util/DFTrace.h"
-
-namespace {
-
-constexpr uint32_t kEndOfPage = 0x20;
-constexpr uint32_t kBoundaryMakeUp = L_MU_SOFTBREAK | L_MU_ENDOFPARA | L_MU_ENDOFWORD | L_MU_ENDOFZONE | kEndOfPage;
-
-TokenCell CellOf(const _LS_LETTER& letter) {
-  const bool endsLine = letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK);
-  TokenCell cell{letter.charCode};
-  if (letter.charCode == u'\t' || (letter.makeUp & kBoundaryMakeUp)) cell.flags |= TokenCell::kBoundary;
-  if (endsLine) cell.flags |= TokenCell::kLineEnd;
-  if (endsLine && letter.charCode < u' ') cell.flags |= TokenCell::kIgnored;
-  if (letter.suspectLevel != 0) cell.flags |= TokenCell::kSuspect;
-  return cell;
-}
-
-}  // namespace
 
 RECERR FindCrossRefs(std::span<const _LS_LETTER> letters, std::span<const _LS_COUNTRANGE> known,
                      std::vector<FoundCrossRef>& found, int32_t start) {
@@ -29,7 +13,7 @@ RECERR FindCrossRefs(std::span<const _LS_LETTER> letters, std::span<const _LS_CO
                                      kDocFormatterFailures.other};
   return DFReporter("DFormat/DFCrossref").Guard(kFailures, [&] {
     std::vector<TokenCell> cells;
-    for (size_t index = start; index < letters.size(); ++index) cells.push_back(CellOf(letters[index]));
+    for (size_t index = start; index < letters.size(); ++index) cells.push_back(TokenCellOf(letters[index]));
     const CURLToken prototype;
     TokenList tokens;
     Tokenize(cells, {&prototype}, tokens);

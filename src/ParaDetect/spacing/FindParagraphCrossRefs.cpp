@@ -1,5 +1,6 @@
 #include "ParaDetect/spacing/FindParagraphCrossRefs.h"
 
+#include "DFormat/tokenizer/LetterCell.h"
 #include "DFormat/tokenizer/Tokenizer.h"
 #include "DFormat/tokenizer/UrlFinder.h"
 #include "Nupa/base/NodeTree.h"
@@ -13,8 +14,6 @@ namespace {
 
 // With this bit a letter's `numOfChoices` names one of the page's cross-references.
 constexpr uint8_t kHyperlinkMark = 0x80;
-// Every end from a soft line break up to that of a cell.
-constexpr uint32_t kTokenBoundaries = 0x3E;
 
 bool IsUnderlined(const _LS_LETTER& letter, const NupaPhysPage* page) {
   const Ref<NupaPFont> font = page && letter.pFontLocalId != 0 ? page->FindPFont(letter.pFontLocalId) : nullptr;
@@ -22,11 +21,7 @@ bool IsUnderlined(const _LS_LETTER& letter, const NupaPhysPage* page) {
 }
 
 TokenCell CellOf(const _LS_LETTER& letter, const NupaPhysPage* page) {
-  TokenCell cell{letter.charCode};
-  if ((letter.makeUp & kTokenBoundaries) || letter.charCode == u'\t') cell.flags |= TokenCell::kBoundary;
-  if (EndsFinishedLine(letter)) cell.flags |= TokenCell::kLineEnd;
-  if (EndsFinishedLine(letter) && letter.charCode < u' ') cell.flags |= TokenCell::kIgnored;
-  if (letter.suspectLevel != 0) cell.flags |= TokenCell::kSuspect;
+  TokenCell cell = TokenCellOf(letter);
   if (IsUnderlined(letter, page)) cell.flags |= TokenCell::kUnderlined;
   return cell;
 }

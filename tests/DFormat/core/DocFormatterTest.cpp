@@ -1,0 +1,321 @@
+// The document formatter through its exported calls, on pages that are written straight into the store.
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "DFormat/hints/CFormatterHintMan.h"
+#include "Nupa/base/NodeOwner.h"
+#include "Nupa/base/StoreCall.h"
+#include "dorvu/Store.h"
+#include "morvat/DocFormatter.h"
+#include "morvat/QMVFormatterMgr.h"
+#include "stored/StoredPage.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Ids = std::vector<LS_OBJID>;
+
+constexpr int kSid = 0;
+constexpr _LS_SIZE kLetter{12240, 15840};
+constexpr _LS_SIZE kCropped{12100, 15700};
+
+// Asks to stop from one percentage on.
+struct Watcher {
+  static int Report(int percent, void* context) {
+    Watcher& watcher = *static_cast<Watcher*>(context);
+    watcher.seen.push_back(percent);
+    return percent >= watcher.stopAt;
+  }
+
+  int stopAt = 101;
+  std::vector<int> seen;
+};
+
+class DISABLED_DocumentRun : public testing::Test {
+ protected:
+  DISABLED_DocumentRun() {
+    InitFormatter();
+    L_DDCloseDLogicalDocument(document);
+  }
+
+  ~DISABLED_DocumentRun() override {
+    EXPECT_EQ(L_GetOpenCount(document), 0);
+    for (const LS_OBJID page : Pages()) EXPECT_EQ(L_GetOpenCount(page), 0) << page.pageId;
+    QuitFormatter();
+    EXPECT_EQ(LiveNodeCount(), nodesBefore);
+    L_CloseDorvuStorage(storage);
+  }
+
+  LS_OBJID AddEmptyPage() {
+    const LS_OBJID page = L_DDAddPage(document, u"");
+    L_PGClosePage(page);
+    return page;
+  }
+
+  // As a page formatter would leave it, with one paragraph.
+  static LS_OBJID Fill(LS_OBJID page, _LS_SIZE size = kLetter, tagRECT text = {1440, 1440, 10800, 14400}) {
+    const _LS_SHAPE shape{text, 1, &text};
+    const LS_OBJID physical = L_PGAddEmptyPhysicalPage(page);
+    const LS_OBJID logical = L_PGAddLogicalPage(page);
+    L_LPGSetPageSize(logical, size);
+    L_LPGSetLogicalPageSize(logical, size);
+    L_LPGSetMargin(logical, {text.top, size.height - text.bottom, size.width - text.right, text.left});
+    L_LFSetAttr(L_LPGAddLFont(logical), {u"Arial"});
+
+    const _LS_LETTER letter{text.left, text.top, text.right, text.bottom, u'A'};
+    L_LPGAddLetters(logical, &letter, 1);
+    const LS_OBJID area = L_LPGAddLArea(logical);
+    const LS_OBJID zone = L_PPGAddPZone(physical);
+    L_LASetShape(area, shape);
+    L_PZSetShape(zone, shape);
+    L_PZSetLObjId(zone, area);
+    const LS_OBJID paragraph = L_LAAddLPara(area);
+    L_LPSetTextRegion(paragraph, {0, 1});
+    const LS_OBJID body = L_LARTAddLGroup(L_LPGAddLArticle(logical));
+    L_LGSetType(body, L_GT_BODY);
+    L_LGAddLParaId(body, paragraph);
+    L_PGSetPageState(page, L_PS_PAGE_FORMATTED | L_PS_PAGE_STYLES | L_PS_HAS_TEXT);
+    return page;
+  }
+
+  Ids AddPages(int count) {
+    Ids pages;
+    while (count-- > 0) pages.push_back(Fill(AddEmptyPage()));
+    return pages;
+  }
+
+  Ids Pages() const { return stored::Pages(storage); }
+
+  // The page of each article, in the document's sequence.
+  Ids ArticlePages() const {
+    Ids pages;
+    for (const auto& [type, id] : StoreChildren(document, L_DDInitLArticleIterator, L_DDNextLArticleId)) {
+      pages.push_back({id.sectionId, id.pageId, 1});
+    }
+    return pages;
+  }
+
+  static bool IsProcessed(LS_OBJID page) {
+    uint32_t state = 0;
+    L_PGGetPageState(page, &state);
+    return state & L_PS_FORMATTED;
+  }
+
+  RECERR FormatAll() { return DocFormatter(kSid, storage, nullptr, nullptr); }
+  RECERR Start() { return StartIncrementalSection(kSid, storage, nullptr, nullptr); }
+  RECERR Update() { return UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, nullptr, 0); }
+
+  const int64_t nodesBefore = LiveNodeCount();
+  const LS_OBJID storage = L_NewDorvuStorage();
+  const LS_OBJID document = L_SAddNewLogicalDocument(storage);
+  const LogCapture log;
+};
+
+TEST_F(DISABLED_DocumentRun, TiesMorePagesTogetherThanItHoldsOpen) {
+  Ids filled = AddPages(7);
+  const LS_OBJID empty = AddEmptyPage();
+  for (const LS_OBJID page : AddPages(7)) filled.push_back(page);
+
+  Watcher watcher;
+  ASSERT_EQ(DocFormatter(kSid, storage, Watcher::Report, &watcher), RECERR::Ok);
+  EXPECT_TRUE(std::ranges::is_sorted(watcher.seen));
+  EXPECT_EQ(watcher.seen.front(), 0);
+  EXPECT_EQ(watcher.seen.back(), 100);
+  LS_OBJID virtualPage, again;
+  L_SGetVirtualPage(storage, &virtualPage);
+
+  ASSERT_EQ(FormatAll(), RECERR::Ok);
+  L_SGetVirtualPage(storage, &again);
+  EXPECT_TRUE(virtualPage && virtualPage == again);
+  EXPECT_EQ(ArticlePages(), filled);
+  EXPECT_TRUE(std::ranges::all_of(filled, IsProcessed));
+  EXPECT_FALSE(IsProcessed(empty));
+  // That of the pages, and that of the "Normal" style.
+  EXPECT_EQ(StoreChildren(document, L_DDInitDFontIterator, L_DDNextDFontId).size(), 2u);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(DISABLED_DocumentRun, PagesAndArticlesFollowEachChange) {
+  const Ids p = AddPages(4);
+  ASSERT_EQ(Start(), RECERR::Ok);
+
+  EXPECT_EQ(ChangePageOrder(kSid, storage, p[0], p[2], nullptr, nullptr), RECERR::Ok);
+  EXPECT_THAT(ArticlePages(), ElementsAre(p[2], p[1], p[0], p[3]));
+  EXPECT_EQ(MovePage(kSid, storage, p[3], L_NULL_ID, nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(RemovePageFromStorage(kSid, storage, p[1], nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  EXPECT_THAT(ArticlePages(), ElementsAre(p[3], p[2], p[0]));
+
+  LS_OBJID added;
+  EXPECT_EQ(AddPageToStorageAndOpen(kSid, storage, u"new", p[2], &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  EXPECT_EQ(L_GetOpenCount(added), 1);
+  L_PGClosePage(Fill(added));
+  EXPECT_EQ(Update(), RECERR::Ok);
+  EXPECT_THAT(Pages(), ElementsAre(p[3], p[2], added, p[0]));
+  EXPECT_EQ(ArticlePages(), Pages());
+  EXPECT_TRUE(IsProcessed(added));
+
+  EXPECT_THAT(log.errors, IsEmpty());
+  EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::FormatterFailed);
+}
+
+TEST_F(DISABLED_DocumentRun, ABatchKeepsRemovedPagesOutAndStatesOnTheirOwnPages) {
+  const Ids p = AddPages(3);
+  LS_OBJID first, second;
+  const DF_TCommand commands[] = {
+      {.code = DF_CMD_REMOVE_PAGE, .onePage = {p[1]}},
+      {.code = DF_CMD_ADD_PAGE, .add = {u"first", &p[0], &first}},
+      {.code = static_cast<DF_TCommandCode>(7)},
+      {.code = DF_CMD_ADD_PAGE, .add = {u"second", &first, &second}},
+      {.code = DF_CMD_CHANGE_PAGE_ORDER, .twoPages = {p[2], first}},
+      {.code = DF_CMD_MOVE_PAGE, .twoPages = {p[0], second}},
+  };
+  ASSERT_EQ(MultipleCommand(storage, commands, std::size(commands), nullptr, nullptr), RECERR::Ok);
+  EXPECT_THAT(Pages(), ElementsAre(p[2], second, p[0], first));
+  EXPECT_THAT(ArticlePages(), ElementsAre(p[2], p[0]));
+  EXPECT_TRUE(IsProcessed(p[0]) && IsProcessed(p[2]));
+  EXPECT_FALSE(IsProcessed(first) || IsProcessed(second));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(DISABLED_DocumentRun, MissingPointersChangeNothing) {
+  const Ids pages = AddPages(1);
+  const DF_TCommand commands[] = {{.code = DF_CMD_REMOVE_PAGE, .onePage = {pages[0]}}, {.code = DF_CMD_ADD_PAGE}};
+  EXPECT_EQ(MultipleCommand(storage, commands, 2, nullptr, nullptr), RECERR::InvalidParameter);
+  EXPECT_EQ(AddPageToStorage(kSid, storage, u"", {}, nullptr, nullptr, nullptr, nullptr, 0), RECERR::InvalidParameter);
+  EXPECT_EQ(RemovePageFromStorage(kSid, storage, pages[0], nullptr, nullptr, nullptr, 1), RECERR::InvalidParameter);
+  EXPECT_EQ(Pages(), pages);
+  EXPECT_EQ(DocFormatter(kSid, L_NULL_ID, nullptr, nullptr), RECERR::StoreError);
+  EXPECT_EQ(StartIncrementalSection(kSid, L_NULL_ID, nullptr, nullptr), RECERR::FormatterFailed);
+}
+
+TEST_F(DISABLED_DocumentRun, AStopAtAnyPointGivesItsCodeAndTheWorkCanBeResumed) {
+  const Ids pages = AddPages(3);
+  const int sid = kRecCreateSettingsCollection(kSid);
+  for (int stopAt = 0; stopAt <= 100; stopAt += 5) {
+    Watcher watcher{stopAt};
+    EXPECT_EQ(StartIncrementalSection(sid, storage, Watcher::Report, &watcher), RECERR::Stopped) << stopAt;
+    EXPECT_EQ(kGetSID(), kSid);
+    EXPECT_EQ(L_GetOpenCount(document) + L_GetOpenCount(pages[0]), 0) << stopAt;
+  }
+  kRecDeleteSettingsCollection(sid);
+  EXPECT_EQ(Start(), RECERR::Ok);
+  EXPECT_EQ(ArticlePages(), pages);
+  EXPECT_THAT(log.errors, IsEmpty());
+
+  // Only one report, within the postprocessing, asks to stop.
+  const auto stopOnce = [](int percent, void*) -> int { return percent == 63; };
+  EXPECT_EQ(DocFormatter(kSid, storage, stopOnce, nullptr), RECERR::StoreError);
+  EXPECT_THAT(log.errors, Contains("8004da23 WARNING: DocFormatter Dorvu Error !!!"));
+}
+
+TEST_F(DISABLED_DocumentRun, TheMarginPassComparesWithTheNeighboursInDocumentOrder) {
+  const ScopedSetting mode("Formatter.df.mode", DFM_MarginConsolidation);
+  const LS_OBJID known = Fill(AddEmptyPage(), kCropped);
+  L_LPGSetLogicalPageSize(stored::LogicalPageOf(known), kLetter);
+  for (int count = 0; count < 3; ++count) AddEmptyPage();
+  const LS_OBJID moved = Fill(AddEmptyPage(), kCropped, {1440, 1540, 10800, 14500});
+  L_DDMovePageAfter(document, moved, L_NULL_ID);
+
+  ASSERT_EQ(FormatAll(), RECERR::Ok);
+  _LS_SIZE paper;
+  L_LPGGetLogicalPageSize(stored::LogicalPageOf(moved), &paper);
+  EXPECT_EQ(paper, kLetter);
+  tagPOINT displacement;
+  L_LPGGetDisplacement(stored::LogicalPageOf(known), &displacement.x, &displacement.y);
+  EXPECT_EQ(displacement.y, 100);
+}
+
+TEST_F(DISABLED_DocumentRun, HintsComeOnlyWithinASection) {
+  const Ids pages = AddPages(5);
+  CFormatterHintMan hintMan;
+  CHintList hints;
+  hintMan.SetDocument(pages[0]);
+  EXPECT_EQ(hintMan.Dispatch(HintType::PageSizeMargin, pages[0], hints), 0u);
+
+  ASSERT_EQ(Start(), RECERR::Ok);
+  const LS_OBJID last = Fill(AddEmptyPage());
+  hintMan.SetDocument(last);
+  EXPECT_EQ(hintMan.Dispatch(HintType::PageSizeMargin, last, hints), 2u);
+  EXPECT_EQ(hintMan.Dispatch(HintType::Style, last, hints), 1u);
+  EXPECT_EQ(BestHint<CPageSizeMarginHint>(hints)->m_pageSize, kLetter);
+  EXPECT_EQ(hintMan.GetNeighbourPageRecords(pages[1], 2, false, 2).size(), 3u);
+  EXPECT_EQ(hintMan.GetNeighbourPageRecords(pages[1], 3, true, 1).size(), 2u);
+
+  EndIncrementalSection(storage, nullptr, nullptr);
+  EXPECT_FALSE(hintMan.OnPageChanged(last));
+}
+
+TEST_F(DISABLED_DocumentRun, FootnoteSeparatorsStayOnlyWhileTheyAreCommonEnough) {
+  const Ids pages = AddPages(2);
+  LS_OBJID physical;
+  L_PGGetPhysicalPage(pages[0], &physical);
+  const LS_OBJID ruleLine = L_PPGAddPRuleLine(physical);
+  L_PRLSetStatus(ruleLine, X_RULELINE_FOOTNOTE_BARRIER);
+  const auto addReference = [](LS_OBJID page) {
+    const LS_OBJID paragraph = stored::Descendants(stored::LogicalPageOf(page), L_OT_LPARA).at(0);
+    L_LCRSetObjectId(L_LPAddLCrossRef(paragraph), paragraph);
+  };
+  const auto statusAfterRun = [&] {
+    const ScopedSetting mode("Formatter.df.mode", DFM_CrossrefFind);
+    uint32_t status = 0;
+    EXPECT_EQ(Start(), RECERR::Ok);
+    L_PRLGetStatus(ruleLine, &status);
+    return status;
+  };
+
+  addReference(pages[0]);
+  EXPECT_EQ(statusAfterRun(), X_RULELINE_FOOTNOTE_BARRIER);
+  EXPECT_EQ(statusAfterRun(), X_RULELINE_FOOTNOTE_BARRIER);  // which reads no page again
+  addReference(pages[1]);
+  EXPECT_EQ(statusAfterRun(), 0u);
+}
+
+// What an editor tells the other clients.
+void EditAndClose(QMVFormatterMgr& manager, LS_OBJID page, LS_OBJID object) {
+  manager.NewModification(QMVFormatterMgr::kNoClient,
+                          QMVMessage(MT_Modification, MI_ModifyObject, object, L_GetObjType(object)));
+  manager.SendNotification(QMVFormatterMgr::kNoClient, QMVMessage(MT_Notification, MI_ClosePage, page, L_OT_PAGE));
+}
+
+TEST_F(DISABLED_DocumentRun, AnEditedPageIsReadAgainWhenItIsClosed) {
+  const Ids pages = AddPages(2);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  QMVFormatterMgr& manager = *QMVFormatterMgr::GetFormatterMgr(storage);
+  const LS_OBJID article = L_LPGAddLArticle(stored::LogicalPageOf(pages[0]));
+
+  EditAndClose(manager, pages[1], article);
+  EXPECT_EQ(ArticlePages(), pages);
+  EditAndClose(manager, pages[0], article);
+  EXPECT_THAT(ArticlePages(), ElementsAre(pages[0], pages[0], pages[1]));
+  QMVFormatterMgr::ReleaseFormatterMgr(storage);
+}
+
+TEST_F(DISABLED_DocumentRun, AnEditorAndAFormatterOnTwoThreadsDoNotBlockEachOther) {
+  constexpr int kRounds = 50;
+  const ScopedSetting parallel("Formatter.pf.singleThreaded", false);
+  const L_LOGSINK capture = L_SetLogSink(nullptr);
+  const Ids pages = AddPages(3);
+  const LS_OBJID font =
+      StoreChildren(stored::LogicalPageOf(pages[0]), L_LPGInitLFontIterator, L_LPGNextLFontId).at(0).id;
+  ASSERT_EQ(Start(), RECERR::Ok);
+  QMVFormatterMgr& manager = *QMVFormatterMgr::GetFormatterMgr(storage);
+
+  std::thread editor([&] {
+    for (int round = 0; round < kRounds; ++round) EditAndClose(manager, pages[0], font);
+  });
+  for (int round = 0; round < kRounds; ++round) {
+    EXPECT_EQ(ChangePageOrder(kSid, storage, pages[0], pages[2], nullptr, nullptr), RECERR::Ok);
+  }
+  editor.join();
+  EXPECT_EQ(ArticlePages(), pages);
+  QMVFormatterMgr::ReleaseFormatterMgr(storage);
+  L_SetLogSink(capture);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The pieces of the document formatter that work without a document.
+#include <gmock/gmock.h>
+
+#include "DFormat/core/CPageInfo.h"
+#include "DFormat/core/DFCrossref.h"
+#include "DFormat/core/DFProgress.h"
+#include "DFormat/hints/CFormatterHintMan.h"
+#include "dorvu/Store.h"
+#include "morvat/Formatter.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(DFProgress, SharesFollowThePassesAndAddUpToAll) {
+  EXPECT_EQ(DFProgressShares::For(DFM_Lite), (DFProgressShares{20, 31, 10, 4, 10, 4, 4, 4, 13}));
+  EXPECT_EQ(DFProgressShares::For(DFM_Essay), (DFProgressShares{11, 17, 5, 7, 17, 2, 13, 7, 21}));
+  EXPECT_EQ(DFProgressShares::For(DFM_Full), (DFProgressShares{9, 13, 4, 6, 18, 15, 11, 6, 18}));
+}
+
+TEST(DFProgress, ReportsOnlyGrowthAndAStopLastsForItsSegment) {
+  std::vector<int> seen;
+  DFProgress progress{.callback = [](int percent, void* context) -> int {
+                        static_cast<std::vector<int>*>(context)->push_back(percent);
+                        return percent == 66;
+                      },
+                      .context = &seen};
+  progress.OpenRange(4, 51, 61);
+  for (int step = 0; step < 6; ++step) ReportProgress(progress, 1);
+  EXPECT_THAT(seen, ElementsAre(51, 53, 56, 58, 61));
+
+  progress.OpenSegment(2, 10);
+  EXPECT_THROW(ReportProgress(progress, 1), RECERR);
+  EXPECT_THROW(ReportProgress(progress, 1), RECERR);
+  EXPECT_NO_THROW(progress.OpenSegment(2, 10));
+}
+
+TEST(CPageInfo, WritesOnlyTheFormattersStateBitsAndClearsNone) {
+  const LS_OBJID stored = L_NewDorvuPage();
+  L_PGSetPageState(stored, L_PS_HAS_TEXT | L_PS_STYLES);
+  CPageInfo page(stored);
+  page.m_pagestate = L_PS_FORMATTED | L_PS_NEW_PAGE | L_PS_PAGE_FORMATTED;
+  page.WritePageState();
+  EXPECT_EQ(page.GetPageState(), L_PS_HAS_TEXT | L_PS_STYLES | L_PS_FORMATTED);
+  page.SetPageState(L_PS_LOADED, CPageInfo::kWholeState);
+  EXPECT_EQ(page.GetPageState(), L_PS_LOADED);
+  L_CloseDorvuPage(stored);
+}
+
+TEST(CPageInfo, DumpNamesPendingWorkStatesAndParagraphs) {
+  CPageInfo page({3, 2, 1});
+  page.m_force_to_format = DFM_HeadingConsolidation;
+  page.m_pagestate = L_PS_NEW_PAGE | L_PS_LOADED;
+  page.m_headerstore.PushBack({.id = {3, 2, 9}, .original = L_GT_DOC_HEADER, .text = u"Annual report"});
+  std::string dump;
+  page.Dump(dump);
+  EXPECT_THAT(dump, HasSubstr("  m_force_to_format = \n    DF_Full\n  m_pagestate = 40200000\n    L_PS_NEW_PAGE\n"
+                              "    L_PS_LOADED\n  m_pagesize"));
+  EXPECT_THAT(dump, HasSubstr("  m_headerstore = \nId : (3, 2, 9)\n  original : L_GT_DOC_HEADER\n"));
+  EXPECT_THAT(dump, HasSubstr("  text : (Annual report)\n"));
+}
+
+TEST(FindCrossRefs, ReportsEachUnknownUrlByItsPlaceAmongAllLetters) {
+  std::vector<_LS_LETTER> letters;
+  for (const char16_t code : std::u16string_view(u"http://a.com\thttp://b.com\thttp://c.com\t")) {
+    letters.push_back({.charCode = code});
+  }
+  const _LS_COUNTRANGE known[] = {{13, 25}};
+  std::vector<FoundCrossRef> found;
+  EXPECT_EQ(FindCrossRefs(letters, known, found, 13), RECERR::Ok);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].range, (_LS_COUNTRANGE{26, 38}));
+  EXPECT_EQ(found[0].url, u"http://c.com");
+}
+
+// Gives a hint of one confidence, whose width tells the agent.
+struct FixedAgent : CHintAgent {
+  FixedAgent(double confidence, int32_t width) {
+    hint.m_confidence = confidence;
+    hint.m_pageSize.width = width;
+  }
+  unsigned ProcessMessage(HintType, LS_OBJID, CHintList& hints, CHintMan* context) override {
+    lastContext = context;
+    hints.insert(std::make_unique<CPageSizeMarginHint>(hint));
+    return 1;
+  }
+  unsigned GetMessageIds(std::set<HintType>& messages) const override {
+    return messages.insert(HintType::PageSizeMargin).second;
+  }
+
+  CPageSizeMarginHint hint;
+  CHintMan* lastContext = nullptr;
+};
+
+TEST(Hints, NestedManagersPassOnTheOuterContextAndTheLaterOfEqualHintsWins) {
+  FixedAgent first(0.5, 1), second(0.5, 2), unsure(0.2, 3);
+  CFormatterHintMan outer, inner;
+  inner.AddAgent(&second);
+  inner.AddAgent(&unsure);
+  outer.AddAgent(&first);
+  outer.AddAgent(&outer);
+  outer.AddAgent(&inner);
+
+  CHintList hints;
+  EXPECT_EQ(outer.Dispatch(HintType::Style, {1, 1, 1}, hints), 0u);
+  EXPECT_EQ(outer.Dispatch(HintType::PageSizeMargin, {1, 1, 1}, hints), 3u);
+  EXPECT_EQ(BestHint<CPageSizeMarginHint>(hints)->m_pageSize.width, 2);
+  EXPECT_EQ(second.lastContext, &outer);
+  EXPECT_FALSE(outer.OnPageChanged({1, 1, 1}));
+}
+
+}  // namespace
