@@ -1,5 +1,6 @@
 // Takes the nesting that no reader would see out of a frame: columns, multi-columns and transparent frames.
 #include "Nupa/geometry/NodeMeasures.h"
+#include "Nupa/layout/Anchors.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/layout/SideLists.h"
 
@@ -75,13 +76,7 @@ void NupaLFramed::FlattenNestedFrames() {
   }
   MergeCoincidingFrame(*this);
   m_multiColumns.clear();
-
-  for (const NupaNodePtr& child : m_list) {
-    child->m_anchorType = m_anchorType;
-    child->m_anchorId = m_anchorId;
-    child->m_anchor = m_anchor;
-    child->m_placeAfter = m_placeAfter;
-  }
+  PassAnchorToChildren(*this);
 }
 
 void NupaLColumn::FlattenFramesInto(const NupaNodePtr& target) {

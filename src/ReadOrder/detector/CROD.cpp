@@ -31,6 +31,7 @@ void SetUpDebugOptions(RodDebugSetting& debug, bool keepsZoneOrder) {
   check.noDescendTypes.Add(NodeType::TextLine);
   check.excludeTypes.Add(NodeType::PhysPage);
   check.zoneOrderCheck = keepsZoneOrder;
+  check.sideListCheck = true;
   check.flowOrderCheck = false;
   check.exactGridCheck = false;
   check.pictureAreasChecked = false;

@@ -1,0 +1,122 @@
+#include "ReadOrder/order/CreateArticleView.h"
+
+#include "Nupa/base/NodeSort.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLArticle.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "ReadOrder/order/AttachObjectsToMultiColumns.h"
+#include "ReadOrder/shared/AreaLikeTypes.h"
+
+namespace {
+
+constexpr int32_t kMemberLevel = 1;  // of every group below the body, however deep
+
+// The body of the page. Each object gets its vertical position as `m_charNumber`.
+NodeList CollectPageObjects(const NupaLogPage& page) {
+  NodeList objects;
+  for (const NupaNodePtr& child : page.m_list) {
+    const bool isSection = child.Is(NodeType::MultiColumn);
+    const bool isBodyText = (isSection || child.Is(NodeType::Area)) && !(child->m_sign & SGN_HeaderORFooter);
+    if (!isBodyText && !child.Is(NodeType::Frame)) continue;
+    objects.push_back(child);
+    if (const NupaNodePtr start = isSection ? FindChildOfType(*child, NodeType::Column) : child) {
+      child->m_charNumber = start->Box().top;
+    }
+  }
+  return objects;
+}
+
+// A picture or table that serves as an anchor hangs on nothing itself, and text cannot flow around an object at a drop
+// capital.
+void AdjustAnchor(_LE_FLOWTYPE& flowType, NupaNodePtr anchor) {
+  const Ref<NupaLArea> area = (anchor.Is(NodeType::Para) ? anchor->m_Parent : anchor).As<NupaLArea>();
+  if (!area) return;
+  if (!area->IsText()) {
+    area->m_anchorType = L_FLOW_NONE;
+    area->m_anchorId = L_NULL_ID;
+    area->m_anchor.reset();
+  }
+  if (flowType == L_FLOW_AROUND && StartsWithDropCap(*area)) flowType = L_FLOW_THROUGH;
+}
+
+void AdjustPageObjectAnchors(const NupaLogPage& page) {
+  for (const NupaNodePtr& child : page.m_list) {
+    if (kAreaLikeTypes.Contains(child->GetType())) AdjustAnchor(child->m_anchorType, child->m_anchor);
+  }
+}
+
+std::vector<Ref<NupaLArea>> AreasOf(const NodeList& objects) {
+  NodeList areas;
+  for (const NupaNodePtr& object : objects) CollectNodesOfType(*object, NodeType::Area, areas);
+  return NodesOf<NupaLArea>(areas);
+}
+
+// Only when the zones of the areas are exactly those of the page.
+void OrderZones(const NupaLogPage& page, std::initializer_list<const NodeList*> readingOrder) {
+  const NupaNodePtr header = page.FindAncestorOfType(NodeType::PageHeader);
+  const NupaNodePtr physPage = header ? FindChildOfType(*header, NodeType::PhysPage) : nullptr;
+  if (!physPage) return;
+
+  NodeList zones;
+  NodeSet zonesRead;
+  for (const NodeList* objects : readingOrder) {
+    for (const Ref<NupaLArea>& area : AreasOf(*objects)) {
+      if (area->m_pZone && zonesRead.insert(area->m_pZone).second) zones.push_back(area->m_pZone);
+    }
+  }
+  const std::vector<Ref<NupaPZone>> pageZones = NodesOf<NupaPZone>(physPage->m_list);
+  if (zonesRead == NodeSet(pageZones.begin(), pageZones.end())) MoveNodesToParent(zones, *physPage);
+}
+
+Ref<NupaLGroup> AddGroup(NupaLGroup& parent, _LE_GROUPTYPE type) {
+  const Ref<NupaLGroup> group = CreateChildNode<NupaLGroup>(parent);
+  group->m_groupType = type;
+  group->m_level = kMemberLevel;
+  parent.AppendMember(group);
+  return group;
+}
+
+void AddAreaGroup(NupaLArea& area, NupaLGroup& parent) {
+  area.m_prevArea.reset();
+  area.m_nextArea.reset();
+  AddGroup(parent, L_GT_AREA)->m_groupLikeList = area.m_list;
+}
+
+void AddHeaderFooterGroups(NupaLGroup& body, const NodeList& objects, _LE_GROUPTYPE type) {
+  for (const Ref<NupaLArea>& area : AreasOf(objects)) AddAreaGroup(*area, *AddGroup(body, type));
+}
+
+// A frame that was left in a multi-column is read where it stands.
+void AddBodyGroups(NupaLGroup& body, const NupaNode& object) {
+  for (const NupaNodePtr& node : CollectNodesOfTypes(object, {NodeType::Area, NodeType::Frame})) {
+    const Ref<NupaLGroup> parent = node.Is(NodeType::Frame) ? AddGroup(body, L_GT_FRAME) : Ref<NupaLGroup>(&body);
+    for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(*node)) AddAreaGroup(*area, *parent);
+  }
+}
+
+}  // namespace
+
+void CreateArticleView(NupaLogPage& page, NodeList& headers, NodeList& footers) {
+  const NodeList objects = CollectPageObjects(page);
+  try {
+    AttachObjectsToMultiColumns(page);
+  } catch (...) {
+    // The page can be read without these anchors.
+  }
+  AdjustPageObjectAnchors(page);
+
+  SortNodesByKey(headers, NodeKey::Left);
+  SortNodesByKey(footers, NodeKey::Left);
+  OrderZones(page, {&headers, &objects, &footers});
+
+  const Ref<NupaLGroup> body = CreateChildNode<NupaLGroup>(*CreateChildNode<NupaLArticle>(page));
+  body->m_groupType = L_GT_BODY;
+  AddHeaderFooterGroups(*body, headers, L_GT_PAGE_HEADER);
+  for (const NupaNodePtr& object : objects) AddBodyGroups(*body, *object);
+  AddHeaderFooterGroups(*body, footers, L_GT_PAGE_FOOTER);
+
+  headers.clear();
+  footers.clear();
+}

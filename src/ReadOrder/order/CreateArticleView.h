@@ -1,0 +1,13 @@
+// Fixes the reading order: the page gets an article whose groups list the content of its areas, and its zones are put
+// in the same order.
+//
+//   article - body -+- page header - area    from left to right
+//                   +- area                  in the order of the page's children
+//                   +- frame - area, area
+//                   +- page footer - area    from left to right
+#pragma once
+
+#include "Nupa/base/Ref.h"
+
+// Also settles the anchors of the page's free objects. The two lists are used up.
+void CreateArticleView(NupaLogPage& page, NodeList& headers, NodeList& footers);
