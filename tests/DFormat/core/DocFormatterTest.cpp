@@ -36,6 +36,7 @@ struct Watcher {
   std::vector<int> seen;
 };
 
+// Every run calls on the header and footer code, which the library does not have yet.
 class DISABLED_DocumentRun : public testing::Test {
  protected:
   DISABLED_DocumentRun() {
@@ -172,11 +173,11 @@ TEST_F(DISABLED_DocumentRun, ABatchKeepsRemovedPagesOutAndStatesOnTheirOwnPages)
       {.code = DF_CMD_ADD_PAGE, .add = {u"first", &p[0], &first}},
       {.code = static_cast<DF_TCommandCode>(7)},
       {.code = DF_CMD_ADD_PAGE, .add = {u"second", &first, &second}},
-      {.code = DF_CMD_CHANGE_PAGE_ORDER, .twoPages = {p[2], first}},
-      {.code = DF_CMD_MOVE_PAGE, .twoPages = {p[0], second}},
+      {.code = DF_CMD_CHANGE_PAGE_ORDER, .twoPages = {p[0], p[2]}},
+      {.code = DF_CMD_MOVE_PAGE, .twoPages = {p[0], p[2]}},
   };
   ASSERT_EQ(MultipleCommand(storage, commands, std::size(commands), nullptr, nullptr), RECERR::Ok);
-  EXPECT_THAT(Pages(), ElementsAre(p[2], second, p[0], first));
+  EXPECT_THAT(Pages(), ElementsAre(p[2], p[0], first, second));
   EXPECT_THAT(ArticlePages(), ElementsAre(p[2], p[0]));
   EXPECT_TRUE(IsProcessed(p[0]) && IsProcessed(p[2]));
   EXPECT_FALSE(IsProcessed(first) || IsProcessed(second));
@@ -276,24 +277,43 @@ TEST_F(DISABLED_DocumentRun, FootnoteSeparatorsStayOnlyWhileTheyAreCommonEnough)
   EXPECT_EQ(statusAfterRun(), 0u);
 }
 
-// What an editor tells the other clients.
-void EditAndClose(QMVFormatterMgr& manager, LS_OBJID page, LS_OBJID object) {
-  manager.NewModification(QMVFormatterMgr::kNoClient,
-                          QMVMessage(MT_Modification, MI_ModifyObject, object, L_GetObjType(object)));
-  manager.SendNotification(QMVFormatterMgr::kNoClient, QMVMessage(MT_Notification, MI_ClosePage, page, L_OT_PAGE));
-}
+// Another client of the document's manager.
+class Editor final : public QMVSendNotification {
+ public:
+  explicit Editor(LS_OBJID storage) : m_storage(storage) {}
+  ~Editor() override {
+    m_manager.UnRegisterClient(m_id);
+    QMVFormatterMgr::ReleaseFormatterMgr(m_storage);
+  }
+
+  bool Send(const QMVMessageList& messages) override {
+    for (const QMVMessage& message : messages) heardOf.insert(message.GetObjType());
+    return true;
+  }
+
+  void EditAndClose(LS_OBJID page, LS_OBJID object) {
+    m_manager.NewModification(m_id, QMVMessage(MT_Modification, MI_ModifyObject, object, L_GetObjType(object)));
+    m_manager.SendNotification(m_id, QMVMessage(MT_Notification, MI_ClosePage, page, L_OT_PAGE));
+  }
+
+  std::set<L_OBJTYPE> heardOf;
+
+ private:
+  const LS_OBJID m_storage;
+  QMVFormatterMgr& m_manager = *QMVFormatterMgr::GetFormatterMgr(m_storage);
+  const unsigned m_id = m_manager.RegisterClient(this);
+};
 
 TEST_F(DISABLED_DocumentRun, AnEditedPageIsReadAgainWhenItIsClosed) {
   const Ids pages = AddPages(2);
   ASSERT_EQ(Start(), RECERR::Ok);
-  QMVFormatterMgr& manager = *QMVFormatterMgr::GetFormatterMgr(storage);
+  Editor editor(storage);
   const LS_OBJID article = L_LPGAddLArticle(stored::LogicalPageOf(pages[0]));
 
-  EditAndClose(manager, pages[1], article);
+  editor.EditAndClose(pages[1], article);
   EXPECT_EQ(ArticlePages(), pages);
-  EditAndClose(manager, pages[0], article);
+  editor.EditAndClose(pages[0], article);
   EXPECT_THAT(ArticlePages(), ElementsAre(pages[0], pages[0], pages[1]));
-  QMVFormatterMgr::ReleaseFormatterMgr(storage);
 }
 
 TEST_F(DISABLED_DocumentRun, AnEditorAndAFormatterOnTwoThreadsDoNotBlockEachOther) {
@@ -304,17 +324,17 @@ TEST_F(DISABLED_DocumentRun, AnEditorAndAFormatterOnTwoThreadsDoNotBlockEachOthe
   const LS_OBJID font =
       StoreChildren(stored::LogicalPageOf(pages[0]), L_LPGInitLFontIterator, L_LPGNextLFontId).at(0).id;
   ASSERT_EQ(Start(), RECERR::Ok);
-  QMVFormatterMgr& manager = *QMVFormatterMgr::GetFormatterMgr(storage);
+  Editor editor(storage);
 
-  std::thread editor([&] {
-    for (int round = 0; round < kRounds; ++round) EditAndClose(manager, pages[0], font);
+  std::thread editing([&] {
+    for (int round = 0; round < kRounds; ++round) editor.EditAndClose(pages[0], font);
   });
   for (int round = 0; round < kRounds; ++round) {
     EXPECT_EQ(ChangePageOrder(kSid, storage, pages[0], pages[2], nullptr, nullptr), RECERR::Ok);
   }
-  editor.join();
+  editing.join();
+  EXPECT_THAT(editor.heardOf, ElementsAre(L_OT_DFONT, L_OT_LOGICALDOCUMENT));
   EXPECT_EQ(ArticlePages(), pages);
-  QMVFormatterMgr::ReleaseFormatterMgr(storage);
   L_SetLogSink(capture);
 }
 
