@@ -1,0 +1,128 @@
+#include "LogDocFixture.h"
+#include "Nupa/logical/NupaDHdrFooter.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint32_t kFirst = L_WHERE_FIRSTPAGE;
+constexpr uint32_t kOdd = L_WHERE_ODDPAGE;
+constexpr uint32_t kEven = L_WHERE_EVENPAGE;
+constexpr uint32_t kEvery = L_WHERE_EVERYWHERE;
+
+// Sets of pages are drawn with a character for each of the five pages: "x.x..".
+class DocHdrFooters : public LogDocFixture {
+ protected:
+  DocHdrFooters() {
+    for (LS_OBJID& page : m_pages) page = AddStoredPage();
+    m_article = L_LPGAddLArticle(m_logicalPage);
+  }
+
+  std::vector<LS_OBJID> Pages(std::string_view drawn) const {
+    std::vector<LS_OBJID> pages;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      if (drawn[i] == 'x') pages.push_back(m_pages[i]);
+    }
+    return pages;
+  }
+
+  std::string Drawn(const TiedIds& pages) const {
+    std::string drawn;
+    for (const LS_OBJID page : m_pages) drawn += pages.contains(page) ? 'x' : '.';
+    return drawn;
+  }
+
+  std::string ShownOn(const CLogDoc& document, LS_OBJID article) const {
+    std::string drawn;
+    for (const LS_OBJID page : m_pages) drawn += document.GetPageDocHeaderId(page) == article ? 'x' : '.';
+    return drawn;
+  }
+
+  std::array<LS_OBJID, 5> m_pages;
+  LS_OBJID m_article;
+};
+
+TEST_F(DocHdrFooters, AreStoredAsStretchesAndShowOnTheSamePagesAfterALoad) {
+  const struct {
+    const char* shown;
+    uint32_t where;
+    const char* stored;
+    uint32_t storedWhere;
+  } cases[] = {
+      {".xxx.", 0, ".xxx.", kEvery},
+      {"x.x.x", kFirst | kOdd, "xxxxx", kFirst | kOdd},
+      {".x.x.", kFirst | kEven, "xxxxx", kEven},
+      {"..x.x", kFirst | kOdd, "..xxx", kFirst | kOdd},
+      {"x....", kFirst, "x....", kEvery},
+      {".x...", kEvery, "xxx..", kEven},
+      {"..x..", kEvery, ".xxx.", kOdd},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.shown);
+    const Ref<CLogDoc> document = Load();
+    const Ref<NupaDHdrFooter> header = document->AddDocHeaderPages(m_article, Pages(test.shown), test.where, {});
+    document->Save();
+
+    EXPECT_EQ(Drawn(header->m_storedPageIds), test.stored);
+    EXPECT_EQ(header->m_wherevisible, test.storedWhere);
+    EXPECT_EQ(Drawn(header->m_pageIds), test.shown);
+    EXPECT_EQ(ShownOn(*Load(), m_article), test.shown);
+
+    document->RemoveDocHeaderArticle(m_article);
+    document->Save();
+    EXPECT_FALSE(L_IsValidObj(header->m_ownID));
+  }
+}
+
+TEST_F(DocHdrFooters, AStoredFirstPageHeaderWinsOverALaterOne) {
+  const LS_OBJID running = L_LPGAddLArticle(m_logicalPage);
+  for (const auto& [article, where] : {std::pair(m_article, kFirst), std::pair(running, kEvery)}) {
+    const LS_OBJID header = L_DDAddHdr(m_document);
+    L_DHFSetLArticleId(header, article);
+    L_DHFSetWhereVisible(header, where);
+    for (const LS_OBJID page : Pages("xxx..")) {
+      LS_OBJID logicalPage;
+      L_PGGetLogicalPage(page, &logicalPage);
+      L_DHFAddLLogicalPage(header, logicalPage);
+    }
+  }
+  const Ref<CLogDoc> document = Load();
+
+  EXPECT_EQ(ShownOn(*document, m_article), "x....");
+  EXPECT_EQ(ShownOn(*document, running), ".xx..");
+}
+
+TEST_F(DocHdrFooters, OneArticleCanBeBothAndEachGoesWithItsLastPage) {
+  const Ref<CLogDoc> document = Load();
+  const Ref<NupaDHdrFooter> footer = document->AddDocFooterPage(m_article, m_pages[0], 0, {});
+  const Ref<NupaDHdrFooter> header = document->AddDocHeaderPage(m_article, m_pages[0], kOdd, {});
+  EXPECT_EQ(document->AddDocHeaderPage(m_article, m_pages[2], 0, {}), header);
+  EXPECT_EQ(header->m_wherevisible, kOdd);
+  EXPECT_EQ(document->GetDHdrFooterByArticle(m_article), footer);
+
+  document->RemoveDocHeaderPage(m_article, m_pages[0]);
+  EXPECT_EQ(ShownOn(*document, m_article), "..x..");
+  EXPECT_EQ(document->GetPageDocFooterId(m_pages[0]), m_article);
+  document->RemoveDocFooterPage(m_article, m_pages[0]);
+  EXPECT_THAT(document->m_hdrFooters, ElementsAre(header));
+  EXPECT_EQ(document->GetDHdrFooterByArticle(m_article), header);
+}
+
+TEST_F(DocHdrFooters, PageSetsAreFilteredByParityAndGrowByFollowingPages) {
+  const Ref<CLogDoc> document = Load();
+  Ref<NupaDHdrFooter> header;
+  for (const auto& [where, kept] :
+       {std::pair(kEvery, ".xxx."), {kFirst | kOdd, ".xx.."}, {kOdd, "..x.."}, {kFirst | kEven, ".x.x."}}) {
+    header = document->AddDocHeaderPages(m_article, Pages(".xxx."), where, {});
+    document->FilterPagesByParity(header);
+    EXPECT_EQ(Drawn(header->m_pageIds), kept);
+  }
+
+  IndexedObjIdList sequence;
+  sequence.Assign(m_pages);
+  EXPECT_TRUE(CLogDoc::AddFollowingPages(header, sequence));
+  EXPECT_EQ(Drawn(header->m_pageIds), ".xxxx");
+  EXPECT_FALSE(CLogDoc::AddFollowingPages(header, sequence));
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+#include "LogDocFixture.h"
+#include "Nupa/logical/NupaDParaAttr.h"
+#include "dibrel/Files.h"
+#include "support/ScopedSetting.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::SizeIs;
+
+NupaCharFormat Sized(int32_t size) {
+  NupaCharFormat format;
+  format.set = L_CF_FONTSIZE;
+  format.fontSize = size;
+  return format;
+}
+
+NupaParaFormat Indented(int32_t indent) {
+  NupaParaFormat format;
+  format.set = L_PF_LEFTINDENT;
+  format.leftIndent = indent;
+  return format;
+}
+
+template <class Styles>
+std::vector<std::string> NamesOf(const Styles& styles) {
+  std::vector<std::string> names;
+  for (const auto& style : styles) names.push_back(Utf8Str(style->m_styleName));
+  return names;
+}
+
+class LogDoc : public LogDocFixture {
+ protected:
+  LS_OBJID PageFont(const char16_t* name) {
+    const LS_OBJID font = L_LPGAddLFont(m_logicalPage);
+    L_LFSetFontName(font, name);
+    return font;
+  }
+
+  LS_OBJID PageCharStyle(LS_OBJID font, int32_t size) {
+    const LS_OBJID style = L_LPGAddLCharStyle(m_logicalPage);
+    L_LCSSetLFontId(style, font);
+    L_LCSSetCharFormat(style, Sized(size));
+    return style;
+  }
+
+  LS_OBJID PageParaStyle(int32_t indent, LS_OBJID charStyle = L_NULL_ID) {
+    const LS_OBJID style = L_LPGAddLParaStyle(m_logicalPage);
+    L_LPSSetLCharStyle(style, charStyle);
+    L_LPSSetParFormat(style, Indented(indent));
+    return style;
+  }
+
+  // A stored font, character style, paragraph style and attribute, each on the one before; always the same values.
+  struct Chain {
+    LS_OBJID pageFont, font, charStyle, paraStyle, attribute;
+  };
+  Chain StoreChain(DocStyleState state = DSS_Automatic) {
+    const Chain chain{PageFont(u"Arial"), L_DDAddDFont(m_document), L_DDAddDCharStyle(m_document),
+                      L_DDAddDParaStyle(m_document), L_DDAddDParaAttr(m_document)};
+    L_DFSetFontName(chain.font, u"Arial");
+    L_DFAddLFont(chain.font, chain.pageFont);
+    L_DCSSetFontId(chain.charStyle, chain.font);
+    L_DCSSetState(chain.charStyle, state);
+    L_DPSSetDCharStyle(chain.paraStyle, chain.charStyle);
+    L_DPSSetState(chain.paraStyle, state);
+    L_DPSetDParaStyleId(chain.attribute, chain.paraStyle);
+    return chain;
+  }
+
+  void ExpectFoldedOnSave(CLogDoc& document, const Chain& survivor, const Chain& folded) {
+    EXPECT_EQ(document.m_fontid.at(folded.pageFont)->m_ownID, survivor.font);
+    document.Save();
+    for (const LS_OBJID id : {folded.font, folded.charStyle, folded.paraStyle}) EXPECT_FALSE(L_IsValidObj(id));
+    LS_OBJID style;
+    L_DPGetDParaStyleId(folded.attribute, &style);
+    EXPECT_EQ(style, survivor.paraStyle);
+    EXPECT_THAT(Load()->m_fontid.at(survivor.pageFont)->m_lFonts, ElementsAre(survivor.pageFont, folded.pageFont));
+    EXPECT_THAT(m_log.errors, IsEmpty());
+  }
+
+  const LS_OBJID m_page = AddStoredPage();
+};
+
+TEST_F(LogDoc, LoadStoresTheDefaultStylesOnce) {
+  Load();
+  const Ref<CLogDoc> document = Load();
+
+  EXPECT_THAT(NamesOf(document->m_charStyles), ElementsAre("Normal"));
+  ASSERT_THAT(NamesOf(document->m_paraStyles), ElementsAre("Normal"));
+  const Ref<NupaDParaStyle> normal = document->FindDParaStyleByName(u"Normal");
+  EXPECT_EQ(normal->m_state, DSS_Default);
+  EXPECT_EQ(normal->m_paraFormat.alignment, L_ALIGN_LEFT);
+  EXPECT_EQ(normal->m_charStyle->m_charFormat.set, 0x37fu);
+  EXPECT_EQ(normal->m_charStyle->m_Font->m_fontAttr.name, u"Times New Roman");
+}
+
+TEST_F(LogDoc, LoadFoldsEqualObjectsDownTheChain) {
+  const Chain first = StoreChain();
+  const Chain second = StoreChain();
+  ExpectFoldedOnSave(*Load(), first, second);
+}
+
+TEST_F(LogDoc, UpdateFoldsNewObjectsAlsoWhenRepeatedBeforeASave) {
+  const Chain first = StoreChain();
+  const Ref<CLogDoc> document = Load();
+  const Chain second = StoreChain();
+  document->Update();
+  document->Update();
+  ExpectFoldedOnSave(*document, first, second);
+}
+
+TEST_F(LogDoc, OnlyAutomaticStylesAreFolded) {
+  StoreChain();
+  const Chain defaults = StoreChain(DSS_Default);
+  const Ref<CLogDoc> document = Load();
+  EXPECT_THAT(document->m_charStyles, SizeIs(2));
+  EXPECT_THAT(document->m_paraStyles, SizeIs(2));
+
+  document->Update();
+  document->Save();
+  EXPECT_TRUE(L_IsValidObj(defaults.charStyle));
+  EXPECT_TRUE(L_IsValidObj(defaults.paraStyle));
+}
+
+TEST_F(LogDoc, UpdateKeepsWhatIsNotSavedYet) {
+  const Ref<CLogDoc> document = Load();
+  const LS_OBJID times = PageFont(u"Times New Roman");
+  const LS_OBJID arial = PageFont(u"Arial");
+  const LS_OBJID pageStyle = PageParaStyle(360, PageCharStyle(arial, 900));
+  document->FindOrAddDFont(times);
+  const Ref<NupaDParaStyle> style = document->FindOrAddDParaStyle(pageStyle);
+  const Ref<NupaDParaAttr> attribute = document->AddDParaAttr({}, style, 40);
+
+  document->Update();
+  EXPECT_EQ(attribute->m_paraStyle, style);
+  EXPECT_EQ(style->m_totalTextLength, 40);
+  document->Save();
+
+  const Ref<CLogDoc> reloaded = Load();
+  EXPECT_THAT(reloaded->m_fontid, ElementsAre(Key(times), Key(arial)));
+  EXPECT_EQ(reloaded->m_paraid.at(pageStyle)->m_charStyle->m_Font, reloaded->m_fontid.at(arial));
+}
+
+TEST_F(LogDoc, UpdateForgetsWhatLeftTheStore) {
+  const Ref<CLogDoc> document = Load();
+  const Ref<NupaDFont> font = document->FindOrAddDFont(PageFont(u"Arial"));
+  const Ref<NupaDParaStyle> normal = document->FindDParaStyleByName(u"Normal");
+  const Ref<NupaDParaAttr> deleted = document->AddDParaAttr({}, normal, 30);
+  document->AddDParaAttr({}, normal, 12);
+  document->Save();
+  L_DFDeleteDFont(font->m_ownID);
+  L_DPDeleteDParaAttr(deleted->m_ownID);
+
+  document->Update();
+
+  EXPECT_THAT(document->m_fontid, IsEmpty());
+  EXPECT_NE(document->FindOrAddDFontByAttr({u"Arial"}), font);
+  EXPECT_EQ(normal->m_totalTextLength, 12);
+  EXPECT_THAT(document->m_paraattrsbystyles, SizeIs(1));
+}
+
+TEST_F(LogDoc, AFontGoesWithItsLastUseUnlessAStyleHasIt) {
+  const Ref<CLogDoc> document = Load();
+  const LS_OBJID one = PageFont(u"Arial");
+  const LS_OBJID two = PageFont(u"Arial");
+  const LS_OBJID styled = PageFont(u"arial");
+  const LS_OBJID style = PageCharStyle(styled, 900);
+  const Ref<NupaDFont> shared = document->FindOrAddDFont(one);
+  EXPECT_EQ(document->FindOrAddDFont(two), shared);
+  const Ref<NupaDFont> kept = document->FindOrAddDCharStyle(style)->m_Font;
+  EXPECT_NE(kept, shared);
+
+  document->RemoveLFont(one);
+  EXPECT_TRUE(document->m_fonts.contains(shared));
+  document->RemoveLFont(two);
+  EXPECT_FALSE(document->m_fonts.contains(shared));
+  document->RemoveLCharStyle(style);
+  document->RemoveLFont(styled);
+  EXPECT_TRUE(document->m_fonts.contains(kept));
+  EXPECT_THAT(m_log.errors, IsEmpty());
+
+  document->RemoveLFont(one);
+  EXPECT_THAT(m_log.errors, Contains(HasSubstr("Internal Error - Dfont for Lfont ")));
+  EXPECT_THROW(document->FindOrAddDFont(style), RECERR);
+}
+
+TEST_F(LogDoc, ADroppedStyleFreesItsNameOnlyIfItLeavesTheStore) {
+  const Ref<CLogDoc> document = Load();
+  const LS_OBJID charStyle = PageCharStyle(L_NULL_ID, 900);
+  const LS_OBJID paraStyle = PageParaStyle(100, charStyle);
+  document->FindOrAddDParaStyle(paraStyle);
+  document->FindOrAddDParaStyle(PageParaStyle(200));
+  document->RemoveLParaStyle(paraStyle);
+  document->RemoveLCharStyle(charStyle);
+
+  document->FindOrAddDParaStyle(PageParaStyle(300, PageCharStyle(L_NULL_ID, 900)));
+
+  EXPECT_THAT(NamesOf(document->m_paraStyles), ElementsAre("Normal", "Body Text 2", "Body Text 1"));
+  EXPECT_THAT(NamesOf(document->m_charStyles), ElementsAre("Normal", "Character Style 1", "Character Style 2"));
+}
+
+TEST_F(LogDoc, NamedStylesAreFoundByNameAndOutliveTheirUses) {
+  const Ref<CLogDoc> document = Load();
+  const LS_OBJID pageStyle = PageParaStyle(100);
+  const Ref<NupaDParaStyle> heading = document->FindOrAddDParaStyle(pageStyle, nullptr, DSS_Heading, u"Heading 1");
+  const ParagraphStyle other{Indented(999), nullptr};
+
+  EXPECT_EQ(document->FindOrAddDParaStyle(L_NULL_ID, &other, DSS_Title, u"Heading 1"), heading);
+  EXPECT_NE(document->FindOrAddDParaStyle(PageParaStyle(200), nullptr, DSS_Heading, u"Normal")->m_state, DSS_Default);
+  document->RemoveLParaStyle(pageStyle);
+  EXPECT_EQ(document->CreateDParaStyle(u"Heading 1", false), heading);
+
+  EXPECT_FALSE(document->CreateDCharStyle(u"Hyperlink", false));
+  const Ref<NupaDCharStyle> link = document->CreateDCharStyle(u"Hyperlink", true);
+  EXPECT_EQ(document->CreateDCharStyle(u"Hyperlink", true), link);
+}
+
+TEST_F(LogDoc, OnlyAnIncrementalSaveClosesGapsInTheNumbers) {
+  const Ref<CLogDoc> document = Load();
+  document->FindOrAddDCharStyleByFormat({nullptr, Sized(1)}, DSS_Automatic);
+  document->m_charstylecounter = 7;
+  document->FindOrAddDCharStyleByFormat({nullptr, Sized(2)}, DSS_Automatic);
+
+  document->Save();
+  EXPECT_THAT(NamesOf(document->m_charStyles), ElementsAre("Normal", "Character Style 1", "Character Style 7"));
+  const ScopedSetting incremental("Formatter.df.nonincrementalMode", false);
+  document->Save();
+  EXPECT_THAT(NamesOf(Load()->m_charStyles), ElementsAre("Normal", "Character Style 1", "Character Style 2"));
+}
+
+TEST_F(LogDoc, AnAttributeRemovedBeforeAnySaveLeavesTheStore) {
+  const Ref<CLogDoc> document = Load();
+  const Ref<NupaDParaStyle> normal = document->FindDParaStyleByName(u"Normal");
+  const Ref<NupaDParaAttr> attribute = document->AddDParaAttr(Indented(50), normal, 30);
+  EXPECT_EQ(L_GetObjType(attribute->m_ownID), L_OT_DPARAATTR);
+
+  document->RemoveDParaAttr(attribute);
+  document->Save();
+
+  EXPECT_EQ(normal->m_totalTextLength, 0);
+  EXPECT_FALSE(L_IsValidObj(attribute->m_ownID));
+  EXPECT_THAT(m_log.errors, IsEmpty());
+}
+
+TEST_F(LogDoc, PagesAreInsertedWhereAskedAndRemovedOnesStayOut) {
+  const Ref<CLogDoc> document = Load();
+  const LS_OBJID front = document->InsertClosedPageAfter(u"", L_NULL_ID);
+  const LS_OBJID back = document->InsertPageAfter(u"", {9, 9, 9});
+  const LS_OBJID third = document->InsertClosedPageAt(u"", 1);
+  const LS_OBJID last = document->InsertPageAt(u"", CLogDoc::kLastPosition);
+  EXPECT_THAT(document->GetPageList(), ElementsAre(front, m_page, third, back, last));
+  EXPECT_EQ(L_GetOpenCount(third), 0);
+  EXPECT_EQ(L_GetOpenCount(last), 1);
+
+  document->RemovePage(m_page);
+  document->Update();
+  EXPECT_THAT(document->GetPageList(), ElementsAre(front, third, back, last));
+  EXPECT_EQ(document->GetPageIndex(third), 2u);
+  EXPECT_EQ(document->GetPageIndex(m_page), 0u);
+  EXPECT_EQ(document->GetPageId(4), last);
+  EXPECT_FALSE(document->GetPageId(5));
+
+  document->RemovePage(m_page);
+  EXPECT_THAT(m_log.errors, Contains(HasSubstr("Can't found pageID in the pagelist")));
+}
+
+TEST_F(LogDoc, SavesTheLanguagesThatAreStillInUse) {
+  const Ref<CLogDoc> document = Load();
+  for (const int32_t language : {40, 7, 7, 12}) document->AddLanguageUse(language);
+  for (const int32_t language : {7, 12, 12}) document->RemoveLanguageUse(language);
+  document->Save();
+
+  const int32_t* languages = nullptr;
+  int32_t count = 0;
+  L_DDGetLanguages(m_document, &languages, &count);
+  EXPECT_THAT(std::vector(languages, languages + count), ElementsAre(7, 40));
+  EXPECT_THAT(m_log.errors, Contains(HasSubstr("Remove an unused language?")));
+}
+
+TEST_F(LogDoc, DumpsItsMapsWithTheirSizes) {
+  const Ref<CLogDoc> document = Load();
+  document->FindOrAddDFont(PageFont(u"Arial"));
+  const UniqueFile file(std::tmpfile());
+  document->DumpTree(file.get(), 1, 1);
+
+  std::string text(std::ftell(file.get()), ' ');
+  std::rewind(file.get());
+  ASSERT_EQ(std::fread(text.data(), 1, text.size(), file.get()), text.size());
+  EXPECT_THAT(text, AllOf(HasSubstr("m_fontid(1) \n    ( (L_OBJID) , PTR ) = ( ("),
+                          HasSubstr("m_fontattr(2) \n    Font\n"), HasSubstr("\t   TextLength 0\n")));
+}
+
+}  // namespace
