@@ -1,4 +1,6 @@
 // The operations of an area on what it holds.
+#include "Nupa/layout/AreaContent.h"
+
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/layout/SideLists.h"
@@ -41,10 +43,6 @@ void Adjust(const NupaNodePtr& node, const Spacing& spacing, int32_t delta, Node
 
 bool HasEmptyRange(const NupaNode& node) { return node.m_Range.low == node.m_Range.high; }
 
-Ref<NupaLTable> FirstChildAsTable(const NupaLArea& area) {
-  return area.m_list.empty() ? nullptr : area.m_list.front().As<NupaLTable>();
-}
-
 // The areas nested in a synthetic area gave up their places on the physical page; they get them back.
 void ReturnZonesToPage(const NupaLArea& area, NodeTypeMask contentTypes) {
   const Ref<NupaPageHeader> header = area.FindAncestor<NupaPageHeader>();
@@ -55,6 +53,10 @@ void ReturnZonesToPage(const NupaLArea& area, NodeTypeMask contentTypes) {
 }
 
 }  // namespace
+
+Ref<NupaLTable> FirstChildAsTable(const NupaLArea& area) {
+  return area.m_list.empty() ? nullptr : area.m_list.front().As<NupaLTable>();
+}
 
 void NupaLArea::AdjustFirstSpaceBefore(int32_t delta, NodeList& changed) {
   if (m_list.empty()) return;
