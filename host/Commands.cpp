@@ -6,6 +6,7 @@
 #include "CommandError.h"
 #include "PageSource.h"
 #include "Progress.h"
+#include "Search.h"
 #include "Settings.h"
 #include "dibrel/Files.h"
 #include "dorvu/Store.h"
@@ -38,54 +39,64 @@ class Warnings {
   L_LOGSINK m_previous;
 };
 
-// A new document, in memory or for a file. The file appears, or is replaced, only when `Keep` succeeds.
-class NewStore {
+// Only a store may be overwritten: a slip of the hand must not cost a scan.
+void CheckReplaceable(const std::string& path) {
+  if (fs::exists(path) && L_GetStreamType(Utf8toUtf16(path).c_str(), nullptr) != L_STREAM_STORAGE) {
+    throw CommandError(path + ": exists and is not a store file");
+  }
+}
+
+// A document in memory. No file changes until it is saved.
+class Store {
  public:
-  explicit NewStore(const std::string& path) : m_path(path), m_draft(path.empty() ? "" : path + ".part") {
-    if (fs::exists(path) && L_GetStreamType(Utf8toUtf16(path).c_str(), nullptr) != L_STREAM_STORAGE) {
-      throw CommandError(path + ": exists and is not a store file");
-    }
-    m_storage = L_NewDorvuStorage(m_draft.empty() ? nullptr : Utf8toUtf16(m_draft).c_str());
-    if (!m_storage) throw CommandError(m_draft + ": cannot be created", L_GetLastError());
-    m_document = L_SAddNewLogicalDocument(m_storage);
+  Store() : m_storage(L_NewDorvuStorage()) { L_SAddNewLogicalDocument(m_storage); }
+  // The image files that a store names are not opened: it may come from anywhere.
+  explicit Store(const std::string& path) {
+    if (!fs::is_regular_file(path)) throw CommandError(path + ": no such file");
+    m_storage = L_OpenDorvuStorage(Utf8toUtf16(path).c_str(), L_OM_READ_ONLY);
+    if (!m_storage) throw CommandError(path + ": not a readable store file");
   }
-  NewStore(const NewStore&) = delete;
-  ~NewStore() {
-    if (m_storage) L_CloseDorvuStorage(m_storage);
-    std::error_code ignored;
-    fs::remove(m_draft, ignored);
-  }
+  Store(const Store&) = delete;
+  ~Store() { L_CloseDorvuStorage(m_storage); }
 
   LS_OBJID Storage() const { return m_storage; }
 
   LS_OBJID AddPage(const std::string& name) const {
-    const LS_OBJID page = L_DDAddPage(m_document, Utf8toUtf16(name).c_str());
+    LS_OBJID document;
+    L_SGetLogicalDocument(m_storage, &document);
+    const LS_OBJID page = L_DDAddPage(document, Utf8toUtf16(name).c_str());
     L_PGClosePage(page);
     return page;
   }
 
-  void Keep() {
-    if (m_path.empty()) return;
-    const RECERR result = L_CloseDorvuStorage(std::exchange(m_storage, L_NULL_ID));
-    if (Failed(result)) throw CommandError(m_path + ": cannot be written", result);
-    fs::rename(m_draft, m_path);
+  void SaveAs(const std::string& path) const {
+    const RECERR result = L_SaveDorvuStorageAs(m_storage, Utf8toUtf16(path).c_str());
+    if (Failed(result)) throw CommandError(path + ": cannot be written", result);
   }
 
  private:
-  std::string m_path;
-  std::string m_draft;
   LS_OBJID m_storage;
-  LS_OBJID m_document;
 };
 
-void FormatPages(const std::vector<std::string>& files, const NewStore& store, Progress& progress) {
+RECERR KeepPixels(const CPage& recognised, LS_OBJID page) {
+  LS_OBJID physicalPage;
+  LS_OBJID image;
+  L_PGGetPhysicalPage(page, &physicalPage);
+  L_PPGInitPImageIterator(physicalPage);
+  L_PPGNextPImageId(physicalPage, &image);
+  return image ? L_PIKeepPixels(image, recognised) : RECERR::Ok;
+}
+
+void FormatPages(const FormatOptions& options, const Store& store, Progress& progress) {
   const UniquePageFormatter formatter(PageFormatter::Create());
   formatter->GetSetting()->SetProgressCallback(Progress::Callback, &progress);
-  for (const std::string& file : files) {
+  for (const std::string& file : options.pageFiles) {
     progress.Begin(file);
     ReadPages(file, [&](CPage& page, const std::string& name) {
       progress.Begin(name);
-      const RECERR result = formatter->FormatRecognizedPage(&page, store.AddPage(name));
+      const LS_OBJID target = store.AddPage(name);
+      RECERR result = formatter->FormatRecognizedPage(&page, target);
+      if (Succeeded(result) && !options.storeFile.empty()) result = KeepPixels(page, target);
       Progress::ThrowIfInterrupted();
       if (Failed(result)) throw CommandError(name + ": cannot be formatted", result);
     });
@@ -134,24 +145,35 @@ void RunFormat(const FormatOptions& options, const OutputOptions& output) {
   const LibrarySession session;
   ApplySettings(options.settingsFile, options.assignments);
   L_SetImageLoader(LoadImagePage);
-  NewStore store(options.storeFile);
+  CheckReplaceable(options.storeFile);
+  const Store store;
   {
     Progress progress;
     const Warnings warnings(progress);
-    FormatPages(options.pageFiles, store, progress);
+    FormatPages(options, store, progress);
   }
   const std::string text = Render(store.Storage(), output);
-  store.Keep();
+  if (!options.storeFile.empty()) store.SaveAs(options.storeFile);
   Print(text);
 }
 
-// The image files that a store names are not opened: it may come from anywhere.
 void RunShow(const std::string& storeFile, const OutputOptions& output) {
-  if (!fs::is_regular_file(storeFile)) throw CommandError(storeFile + ": no such file");
   const LibrarySession session;
-  const LS_OBJID storage = L_OpenDorvuStorage(Utf8toUtf16(storeFile).c_str(), L_OM_READ_ONLY);
-  if (!storage) throw CommandError(storeFile + ": not a readable store file");
-  const std::string text = Render(storage, output);
-  L_CloseDorvuStorage(storage);
-  Print(text);
+  Print(Render(Store(storeFile).Storage(), output));
+}
+
+bool RunFind(const std::string& storeFile, const std::vector<std::string>& texts) {
+  const LibrarySession session;
+  const std::string hits = DescribeHits(Store(storeFile).Storage(), texts);
+  Print(hits);
+  return !hits.empty();
+}
+
+void RunRedact(const std::string& storeFile, const std::vector<std::string>& texts, const std::string& newFile) {
+  const LibrarySession session;
+  CheckReplaceable(newFile);
+  const Store store(storeFile);
+  const int count = RedactAll(store.Storage(), texts);
+  store.SaveAs(newFile);
+  Print(StrFormat("%d redacted\n", count));
 }

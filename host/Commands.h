@@ -1,4 +1,4 @@
-// The two things that the command does. Both throw `CommandError`.
+// The things that the command does. All throw `CommandError`.
 #pragma once
 
 #include <string>
@@ -20,3 +20,6 @@ struct FormatOptions {
 
 void RunFormat(const FormatOptions& options, const OutputOptions& output);
 void RunShow(const std::string& storeFile, const OutputOptions& output);
+// False when there is no hit.
+bool RunFind(const std::string& storeFile, const std::vector<std::string>& texts);
+void RunRedact(const std::string& storeFile, const std::vector<std::string>& texts, const std::string& newFile);

@@ -12,6 +12,8 @@ constexpr char kExamples[] = R"(Examples:
   morvat format --outline scan.png             show columns, frames, tables and paragraphs
   morvat format -o book.store p1.hocr p2.hocr  keep the formatted document
   morvat show --draw pictures book.store       draw each of its pages into an SVG file
+  morvat find book.store invoice total         list the places of these texts
+  morvat redact book.store Smith -o new.store  black a name out of the text and the images
   morvat format --set Formatter.pf.rod.keepZoneOrder=true page.hocr)";
 
 void AddOutputOptions(CLI::App& command, OutputOptions& output) {
@@ -32,6 +34,11 @@ void AddFormatOptions(CLI::App& command, FormatOptions& options) {
       ->allow_extra_args(false);
 }
 
+void AddSearchArguments(CLI::App& command, std::string& storeFile, std::vector<std::string>& texts) {
+  command.add_option("STORE", storeFile, "The store file")->type_name("")->required();
+  command.add_option("TEXT", texts, "What to look for, in any case")->type_name("")->required();
+}
+
 int Fail(const std::string& text, int status) {
   std::cerr << "morvat: " << text << '\n';
   return status;
@@ -43,6 +50,8 @@ int main(int argc, char** argv) {
   FormatOptions formatOptions;
   OutputOptions output;
   std::string storeFile;
+  std::vector<std::string> texts;
+  std::string newFile;
 
   CLI::App app("Finds the structure and the reading order of recognised pages.", "morvat");
   app.set_version_flag("--version", "morvat " MORVAT_VERSION);
@@ -53,6 +62,11 @@ int main(int argc, char** argv) {
   CLI::App& show = *app.add_subcommand("show", "Print a document that was kept with format -o");
   show.add_option("STORE", storeFile, "The store file")->type_name("")->required();
   AddOutputOptions(show, output);
+  CLI::App& find = *app.add_subcommand("find", "Print the page, position and context of each hit");
+  AddSearchArguments(find, storeFile, texts);
+  CLI::App& redact = *app.add_subcommand("redact", "Write a store in which every hit is blacked out");
+  AddSearchArguments(redact, storeFile, texts);
+  redact.add_option("-o,--output", newFile, "The new store file")->type_name("NEW")->required();
   app.require_subcommand(0, 1);
 
   try {
@@ -61,6 +75,10 @@ int main(int argc, char** argv) {
       RunFormat(formatOptions, output);
     } else if (show) {
       RunShow(storeFile, output);
+    } else if (find) {
+      if (!RunFind(storeFile, texts)) return CommandError::kFailed;
+    } else if (redact) {
+      RunRedact(storeFile, texts, newFile);
     } else {
       std::cerr << app.help();
       return CommandError::kBadUsage;

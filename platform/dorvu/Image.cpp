@@ -4,6 +4,7 @@
 #include "dorvu/core/ImageHandles.h"
 #include "dorvu/core/Lists.h"
 #include "dorvu/records/Image.h"
+#include "zontak/ImageEditing.h"
 
 using namespace dorvu;
 
@@ -21,6 +22,14 @@ RECERR L_PIGetAppPageId(LS_OBJID id, int32_t* appPageId) { return Get(id, &Image
 RECERR L_PISetAppPageId(LS_OBJID id, int32_t appPageId) { return Set(id, &ImageRecord::appPageId, appPageId); }
 RECERR L_PIGetImgInfo(LS_OBJID id, _LS_IMGINFO* info) { return Get(id, &ImageRecord::info, info); }
 RECERR L_PISetImgInfo(LS_OBJID id, const _LS_IMGINFO& info) { return Set(id, &ImageRecord::info, info); }
+
+RECERR L_PIKeepPixels(LS_OBJID id, const CPage& page) {
+  return With<ImageRecord>(id, [&](ImageRecord& image) {
+    image.packedPixels = PackPageImages(page);
+    image.kernelPage.reset();
+    return RECERR::Ok;
+  });
+}
 
 RECERR L_PIAttachHImg(LS_OBJID id, std::shared_ptr<CPage> page) { return Set(id, &ImageRecord::kernelPage, page); }
 RECERR L_PIGetAttachedHImg(LS_OBJID id, std::shared_ptr<CPage>* page) {

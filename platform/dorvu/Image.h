@@ -26,6 +26,9 @@ DORVU_API RECERR L_PISetAppPageId(LS_OBJID id, int32_t appPageId);
 DORVU_API RECERR L_PIGetImgInfo(LS_OBJID id, _LS_IMGINFO* info);
 DORVU_API RECERR L_PISetImgInfo(LS_OBJID id, const _LS_IMGINFO& info);
 
+// Keeps a packed copy of the page's images in place of any kernel page.
+DORVU_API RECERR L_PIKeepPixels(LS_OBJID id, const CPage& page);
+
 // The kernel page is the attached one, or is loaded on first use. It lives as long as the image object does.
 DORVU_API RECERR L_PIAttachHImg(LS_OBJID id, std::shared_ptr<CPage> page);
 // Loads nothing: null while there is no kernel page.

@@ -27,6 +27,21 @@ std::vector<TypedObjId> MembersOf(const TypedObjId& object) {
   }
 }
 
+std::vector<TypedObjId> LayoutChildrenOf(LS_OBJID id) {
+  switch (L_GetObjType(id)) {
+    case L_OT_LOGICALPAGE:
+      return StoreChildren(id, L_LPGInitArealikeIterator, L_LPGNextArealikeId);
+    case L_OT_LMULTICOLUMN:
+      return StoreChildren(id, L_LMCOLInitLArealikeIterator, L_LMCOLNextLArealikeId);
+    case L_OT_LCOLUMN:
+      return StoreChildren(id, L_LCOLInitLAreaIterator, L_LCOLNextLAreaId);
+    case L_OT_LAREA:
+      return StoreChildren(id, L_LAInitLParlikeIterator, L_LANextLParlikeId);
+    default:
+      return {};
+  }
+}
+
 bool IsHeaderOrFooterGroup(const TypedObjId& object) {
   _LE_GROUPTYPE type = L_GT_NONE;
   if (object.type == L_OT_LGROUP) ThrowIfFailed(L_LGGetType(object.id, &type));
@@ -49,6 +64,15 @@ std::vector<ReadParagraph> ParagraphsInReadingOrder(LS_OBJID root) {
   std::vector<ReadParagraph> paragraphs;
   CollectParagraphs({L_GetObjType(root), root}, false, paragraphs);
   return paragraphs;
+}
+
+LS_OBJID FindChildByNumber(LS_OBJID container, L_OBJTYPE type) {
+  LS_OBJID child;
+  for (const TypedObjId& candidate : LayoutChildrenOf(container)) {
+    child = candidate.id;
+    if (candidate.type == type) break;
+  }
+  return child;
 }
 
 std::span<const _LS_LETTER> LettersOfPage(LS_OBJID page) {
@@ -87,6 +111,18 @@ std::size_t CFindPageText::RegionAt(int32_t index) const {
 int32_t CFindPageText::IndexToTextPosition(int32_t index) const {
   const std::size_t region = RegionAt(index);
   return m_regions[region].low + index - m_firstIndices[region];
+}
+
+int32_t CFindPageText::TextPositionToIndex(int32_t position) const {
+  for (std::size_t region = 0; region < m_regions.size(); ++region) {
+    const auto [low, high] = m_regions[region];
+    if (low <= position && position < high) return m_firstIndices[region] + position - low;
+  }
+  return Count();
+}
+
+const _LS_LETTER& CFindPageText::RecordAtTextPosition(int32_t position) const {
+  return LetterAt(std::min(TextPositionToIndex(position), Count() - 1));
 }
 
 TextRanges CFindPageText::SplitIndexRange(_LS_COUNTRANGE indices) const {

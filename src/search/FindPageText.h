@@ -20,6 +20,9 @@ struct ReadParagraph {
 // Those below a logical page or an article, with the paragraphs of table cells. Throws a RECERR.
 std::vector<ReadParagraph> ParagraphsInReadingOrder(LS_OBJID root);
 
+// The first child of that type in an area, column, multi-column or logical page; else the last child.
+LS_OBJID FindChildByNumber(LS_OBJID container, L_OBJTYPE type);
+
 // Lent by the store until the page's letters change. Throws a RECERR.
 std::span<const _LS_LETTER> LettersOfPage(LS_OBJID page);
 
@@ -35,7 +38,12 @@ class CFindPageText {
   int32_t Count() const { return m_firstIndices.back(); }
   const _LS_LETTER& LetterAt(int32_t index) const { return m_letters[IndexToTextPosition(index)]; }
 
+  // The text must not be empty; a position that no paragraph holds gives its last letter.
+  const _LS_LETTER& RecordAtTextPosition(int32_t position) const;
+
   int32_t IndexToTextPosition(int32_t index) const;
+  // The count for a position that no paragraph holds.
+  int32_t TextPositionToIndex(int32_t position) const;
   // The positions of a range of indices: one range for each paragraph that it touches.
   TextRanges SplitIndexRange(_LS_COUNTRANGE indices) const;
 

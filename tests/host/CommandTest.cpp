@@ -47,6 +47,19 @@ TEST_F(Command, PrintsTheTextOfAllPagesAndShowsAKeptStoreAlike) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path("pictures")), {}), 2);
 }
 
+TEST_F(Command, FindsAndRedactsTextsOfAKeptStore) {
+  ASSERT_EQ(Run("format newsletter.hocr letter.hocr -o kept"), 0) << err;
+  ASSERT_EQ(Run("find kept 'dear neighbour'"), 0) << err;
+  EXPECT_THAT(out, testing::MatchesRegex("page 2, position [0-9]+: .*Dear neighbour,.*"));
+
+  ASSERT_EQ(Run("redact kept garlic neighbour -o clean"), 0) << err;
+  EXPECT_EQ(Run("find clean garlic neighbour"), 1);
+  EXPECT_EQ(out + err, "");
+  EXPECT_EQ(Run("find clean October"), 0);
+  EXPECT_EQ(Run("find kept garlic"), 0);
+  EXPECT_EQ(Run("redact kept garlic -o letter.hocr"), 1);
+}
+
 TEST_F(Command, RecognisesImages) {
   PageBuilder page({6000, 2000});
   page.Label({500, 700}, "Words in a picture", kBody.Size(16));

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "search/FindPageText.h"
 #include "search/SearchFixture.h"
 
 namespace {
@@ -73,6 +74,22 @@ TEST(FindText, FindsEveryOccurrenceThatAPlainSearchFinds) {
       EXPECT_EQ(Search(document.Storage(), {Utf8toUtf16(pattern)}, FindBackward).Hits(), expected) << text;
     }
   }
+}
+
+TEST(FindText, ThePageTextMapsPositionsToTheReadingOrderAndBack) {
+  PageBuilder builder;
+  builder.Text({6200, 2400, 10800, 9000}, "Right");
+  builder.Text({1440, 2400, 5800, 9000}, "Left");
+  const FormattedPage page = Format(builder);
+  const CFindPageText text(page.Id());
+
+  EXPECT_EQ(text.LetterAt(0).charCode, u'L');
+  for (int32_t index = 0; index < text.Count(); ++index) {
+    ASSERT_EQ(text.TextPositionToIndex(text.IndexToTextPosition(index)), index);
+  }
+  EXPECT_EQ(&text.RecordAtTextPosition(-1), &text.LetterAt(text.Count() - 1));
+  EXPECT_EQ(text.SplitIndexRange({0, text.Count()}).size(), page.Paragraphs().size());
+  EXPECT_EQ(FindChildByNumber(page.Areas().at(0).id, L_OT_LPARA), page.Paragraph("Left").id);
 }
 
 TEST(FindText, FormatsAHitAndTakesThatBack) {
