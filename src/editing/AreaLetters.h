@@ -1,0 +1,26 @@
+// Prepares the letters of an area that is rebuilt: copies of the page's, cut to a shape and divided into lines.
+#pragma once
+
+#include <vector>
+
+#include "Nupa/base/LetterArray.h"
+
+class NupaShape;
+
+// For each letter of an array as it was, its position now; 0 for one that was dropped.
+using LetterIndexMap = std::vector<int32_t>;
+
+constexpr bool LetterHasRect(const _LS_LETTER& letter) { return letter.Rect() != tagRECT{}; }
+constexpr int32_t LetterBaseLine(const _LS_LETTER& letter) { return letter.t + letter.baseLine; }
+// The range holds at least one letter, and all that it names exist.
+bool IsLetterRangeOf(const LetterArray& letters, _LS_COUNTRANGE range);
+
+// Keep, or drop, the letters that the shape covers by more than half. Both end with `TerminateTextLines`.
+LetterIndexMap FilterLettersByShape(LetterArray& letters, const NupaShape& shape);
+void RemoveLettersInShape(LetterArray& letters, const NupaShape& shape);
+// Every line gets a last letter with `L_MU_ENDOFLINE`: its own blank, or a new one.
+void TerminateTextLines(LetterArray& letters, LetterIndexMap* indexMap = nullptr);
+
+enum class BlankLines { Keep, Remove };
+// Carriage returns and line feeds become spaces.
+void CleanLetters(LetterArray& letters, BlankLines blankLines);

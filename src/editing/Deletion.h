@@ -1,0 +1,21 @@
+// Deletes objects with what belongs to them, undoably. Those that say so add a result code of their own.
+#pragma once
+
+#include "editing/CRTPageFormatter.h"
+
+// What becomes of the containers and groups that a deletion leaves empty.
+enum class Emptied { Keep, Remove };
+
+// Reports the parent first. Nothing for a null node.
+void DeleteNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node);
+// With its area; adds Ok. Nothing for anything but a zone.
+void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr zone, Emptied emptied);
+// These two add Ok, or InvalidObject for a node of another type. The area's group goes with it.
+void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied);
+void DeleteGroup(CRTPageFormatter& editor, NupaNodePtr group, Emptied emptied);
+// The deepest first. Text runs stay with their paragraph.
+void DeleteChildrenRecursively(CRTPageFormatter& editor, const NupaNode& node);
+
+// Both climb while they find an empty container, or group, and report the first node that stays.
+void RemoveIfEmpty(CRTPageFormatter& editor, NupaNodePtr node);
+void RemoveEmptyGroups(CRTPageFormatter& editor, NupaNodePtr node);
