@@ -8,6 +8,7 @@ function(morvat_platform_library name)
   add_library(${name} SHARED)
   set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/platform>)
+  target_compile_features(${name} PUBLIC cxx_std_20)
   target_precompile_headers(${name} PRIVATE ${MORVAT_STANDARD_HEADERS})
 endfunction()
 
