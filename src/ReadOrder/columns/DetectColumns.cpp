@@ -197,7 +197,7 @@ class ColumnDetection {
   }
 
   void AnalyseWhatDoesNotFlow() {
-    DetectLightFrame(m_rod, m_frame);
+    DetectLightFrame(m_frame);
     Checkpoint("After_DetectLightFrame");
     ForEachBand("After_AnalyseNonFlowingObjects", [&](const Band& band) {
       AnalyseNonFlowingObjects(m_rod, band);

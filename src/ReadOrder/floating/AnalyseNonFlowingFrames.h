@@ -1,4 +1,4 @@
-// Examines the frames in a multi-column against its columns and its neighbours.
+// Makes a table of an area beside the columns and the text around it, where they form a block apart in one column.
 #pragma once
 
 #include "Nupa/layout/NupaLMultiColumn.h"

@@ -1,4 +1,4 @@
-// Reworks the objects of a multi-column that stand outside its columns.
+// Moves the objects of a multi-column that really belong to the running text into its columns.
 #pragma once
 
 #include "Nupa/base/Ref.h"

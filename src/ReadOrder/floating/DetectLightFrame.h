@@ -3,6 +3,4 @@
 
 #include "Nupa/base/Ref.h"
 
-class CROD;
-
-void DetectLightFrame(CROD& rod, const Ref<NupaLFramed>& frame);
+void DetectLightFrame(const Ref<NupaLFramed>& frame);

@@ -1,4 +1,4 @@
-// Joins a frame in a column with the neighbour that reaches into it.
+// Wraps a frame in a column, with the rule lines and frames right above and below it, into larger frames.
 #pragma once
 
 #include "Nupa/base/Ref.h"

@@ -146,9 +146,11 @@ Ref<NupaLArea> MergeAreas(const CROD& rod, const NodeList& areas, const NodeList
     AppendChildNode(*merged, copy);
   }
   AppendChildNodes(*merged, content);
-  for (const Ref<NupaLArea>& area : plan->areas) {
-    if (area->m_pZone) DiscardNode(area->m_pZone);
-    DiscardNode(area);
-  }
+  for (const Ref<NupaLArea>& area : plan->areas) DiscardAreaAndZone(area);
   return merged;
+}
+
+void DiscardAreaAndZone(const Ref<NupaLArea>& area) {
+  if (area->m_pZone) DiscardNode(area->m_pZone);
+  DiscardNode(area);
 }

@@ -21,6 +21,9 @@ bool CanMergeAreas(const CROD& rod, const NodeList& areas);
 // then the content; the old areas and their zones leave the page. The caller places the new area and its zone.
 Ref<NupaLArea> MergeAreas(const CROD& rod, const NodeList& areas, const NodeList& content);
 
+// Both leave the page and are dismantled. Doing it again does no harm.
+void DiscardAreaAndZone(const Ref<NupaLArea>& area);
+
 // The text lines of the areas, in their order. The copies inside an area that was merged before are left out, or its
 // text would come twice.
 NodeList CollectLinesOfAreas(const NodeList& areas);
