@@ -65,15 +65,14 @@ IndexedObjIdList FindDisplacedPages(CDocFormatter& formatter, const std::vector<
   return relatives;
 }
 
-void Regroup(CDocFormatter& formatter, const CPageInfo& page, const DFParaInfoMap& paras, _LE_GROUPTYPE oldType,
-             _LE_GROUPTYPE newType) {
+void Regroup(const CPageInfo& page, const DFParaInfoMap& paras, _LE_GROUPTYPE oldType, _LE_GROUPTYPE newType) {
   IndexedObjIdPairList work;
   for (const DFParaInfo& para : paras) {
     const auto group = page.m_parasToGroup.find(para.id);
     if (group != page.m_parasToGroup.end()) work.InsertUnique({para.id, group->second});
   }
   std::map<LS_OBJID, LS_OBJID> newParents;
-  SetParentGroup(formatter, work, newType, {oldType}, {}, newParents);
+  SetParentGroup(work, newType, {oldType}, {}, newParents);
 }
 
 // A page that leaves the document keeps the text of its header and footer as its own.
@@ -89,10 +88,10 @@ void DemoteDocHeaderAndFooter(CDocFormatter& formatter, LS_OBJID pageId, const C
                               "L_PPGOpenLPhysicalPage( virtualPhysPageId )");
 
   if (formatter.m_logDoc->GetPageDocHeaderId(pageId)) {
-    Regroup(formatter, page, page.m_headerstore, L_GT_DOC_HEADER, L_GT_PAGE_HEADER);
+    Regroup(page, page.m_headerstore, L_GT_DOC_HEADER, L_GT_PAGE_HEADER);
   }
   if (formatter.m_logDoc->GetPageDocFooterId(pageId)) {
-    Regroup(formatter, page, page.m_footerstore, L_GT_DOC_FOOTER, L_GT_PAGE_FOOTER);
+    Regroup(page, page.m_footerstore, L_GT_DOC_FOOTER, L_GT_PAGE_FOOTER);
   }
 
   virtualPhysical.Close("L_PPGCloseLPhysicalPage( virtualPhysPageId )");

@@ -29,8 +29,8 @@ bool IsGroupOfType(LS_OBJID id, _LE_GROUPTYPE wanted) {
 }
 
 // What a document header or footer stood for becomes the page's own header or footer text again.
-void RegroupAsOwnText(const DFTrace& trace, CDocFormatter& formatter, LS_OBJID group, _LE_GROUPTYPE documentType,
-                      _LE_GROUPTYPE ownType, std::map<LS_OBJID, LS_OBJID>& newParents) {
+void RegroupAsOwnText(const DFTrace& trace, LS_OBJID group, _LE_GROUPTYPE documentType, _LE_GROUPTYPE ownType,
+                      std::map<LS_OBJID, LS_OBJID>& newParents) {
   if (!IsGroupOfType(group, documentType)) return;
   IndexedObjIdPairList members;
   ForEachChild(trace, group, L_LGInitLGrouplikeIterator, "L_LGInitLGrouplikeIterator( objPair.second , NULL, L_FALSE )",
@@ -38,15 +38,15 @@ void RegroupAsOwnText(const DFTrace& trace, CDocFormatter& formatter, LS_OBJID g
                [&](TypedObjId member) {
                  members.InsertUnique({member.id, group});
                });
-  SetParentGroup(formatter, members, ownType, {L_GT_NONE, L_GT_PAGE_HEADER, L_GT_PAGE_FOOTER},
-                 {L_GT_DOC_HEADER, L_GT_DOC_FOOTER}, newParents);
+  SetParentGroup(members, ownType, {L_GT_NONE, L_GT_PAGE_HEADER, L_GT_PAGE_FOOTER}, {L_GT_DOC_HEADER, L_GT_DOC_FOOTER},
+                 newParents);
 }
 
 void UndoHdrFooters(const DFTrace& trace, CDocFormatter& formatter, LS_OBJID pageId, const CPageInfo& page) {
   if (page.HasState(L_PS_FORMATTED)) {
     std::map<LS_OBJID, LS_OBJID> newParents;
-    RegroupAsOwnText(trace, formatter, page.m_headergroup, L_GT_DOC_HEADER, L_GT_HEADER, newParents);
-    RegroupAsOwnText(trace, formatter, page.m_footergroup, L_GT_DOC_FOOTER, L_GT_FOOTER, newParents);
+    RegroupAsOwnText(trace, page.m_headergroup, L_GT_DOC_HEADER, L_GT_HEADER, newParents);
+    RegroupAsOwnText(trace, page.m_footergroup, L_GT_DOC_FOOTER, L_GT_FOOTER, newParents);
   }
   DetachFromHdrFooters(trace, formatter, pageId);
 }

@@ -1,0 +1,88 @@
+#include "DFormat/structure/AreaRun.h"
+
+#include "dorvu/Store.h"
+
+namespace {
+
+constexpr int32_t kNoLetter = -1;
+
+NupaShape ReadShape(RECERR (*get)(LS_OBJID, _LS_SHAPE*), LS_OBJID id, const char* text) {
+  _LS_SHAPE stored;
+  kReplaceReporter.Check(get(id, &stored), text);
+  return NupaShape(stored);
+}
+
+tagRECT ParagraphRect(const CPageInfo& page, LS_OBJID paragraph) {
+  for (const DFParaInfoMap* records : {&page.m_tempparas, &page.m_headerstore, &page.m_footerstore}) {
+    if (const DFParaInfo* record = FindWholePara(*records, paragraph)) return record->logicalRect;
+  }
+  return ReadShape(L_LPGetShape, paragraph, "L_LPGetShape( *it , &tempShape )").boundingRect;
+}
+
+std::optional<tagRECT> MemberRect(const CPageInfo& page, LS_OBJID member) {
+  switch (L_GetObjType(member)) {
+    case L_OT_LPARA:
+      return ParagraphRect(page, member);
+    case L_OT_LPICTURE:
+      return ReadShape(L_LPIGetShape, member, "L_LPIGetShape( *it , &tempShape )").boundingRect;
+    case L_OT_LTABLE:
+      return ReadShape(L_LTGetShape, member, "L_LTGetShape( *it , &tempShape )").boundingRect;
+    default:
+      return std::nullopt;
+  }
+}
+
+void MeasureMembers(AreaRun& run, const CPageInfo& page, const IndexedObjIdList& members) {
+  run.upperLimit = run.areaShape.boundingRect.bottom;
+  run.lowerLimit = run.areaShape.boundingRect.top;
+  std::multimap<int32_t, LS_OBJID> byTop;
+  for (const LS_OBJID member : members) {
+    // A member without a shape moves neither limit.
+    const tagRECT rect = MemberRect(page, member).value_or(tagRECT{0, run.upperLimit + 1, 0, run.lowerLimit - 1});
+    byTop.emplace(rect.top, member);
+    run.upperLimit = std::min(run.upperLimit, rect.top);
+    run.lowerLimit = std::max(run.lowerLimit, rect.bottom);
+  }
+  run.highestMember = byTop.begin()->second;
+  run.lowestMember = byTop.rbegin()->second;
+}
+
+}  // namespace
+
+AreaRun::AreaRun(const CPageInfo& page, const IndexedObjIdList& members, LS_OBJID area, LS_OBJID areaGroup)
+    : area(area),
+      areaGroup(areaGroup),
+      areaShape(ReadShape(L_LAGetShape, area, "L_LAGetShape( areaId , &tempShape )")) {
+  if (const auto known = page.m_areaZones.find(area); known != page.m_areaZones.end()) zone = known->second;
+  if (zone) zoneShape = ReadShape(L_PZGetShape, zone, "L_PZGetShape( zoneId , &tempShape )");
+  MeasureMembers(*this, page, members);
+  kReplaceReporter.Check(L_LOGetParentId(area, &container.id), "L_LOGetParentId( areaId , &parentOfAreaId )");
+  container.type = L_GetObjType(container.id);
+}
+
+// From the store: the range in a paragraph's record is out of date once the paragraph has been split.
+std::optional<_LS_COUNTRANGE> TextRangeOf(std::span<const TypedObjId> objects) {
+  std::optional<_LS_COUNTRANGE> whole;
+  for (const auto& [type, id] : objects) {
+    if (type != L_OT_LPARA) continue;
+    _LS_COUNTRANGE range;
+    kReplaceReporter.Check(L_LPGetTextRegion(id, &range), "L_LPGetTextRegion( paraLike , &tempRange )");
+    if (range.low == kNoLetter) continue;
+    whole = whole ? _LS_COUNTRANGE{std::min(whole->low, range.low), std::max(whole->high, range.high)} : range;
+  }
+  return whole;
+}
+
+NupaShape ShapePartAbove(NupaShape shape, int32_t limit) {
+  const tagRECT box = shape.boundingRect;
+  if (limit <= box.top) return {};
+  if (limit < box.bottom) SubtractRectFromShape(shape, {box.left, limit, box.right, box.bottom});
+  return shape;
+}
+
+NupaShape ShapePartBelow(NupaShape shape, int32_t limit) {
+  const tagRECT box = shape.boundingRect;
+  if (box.bottom <= limit) return {};
+  if (box.top < limit) SubtractRectFromShape(shape, {box.left, box.top, box.right, limit});
+  return shape;
+}

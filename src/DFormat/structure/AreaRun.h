@@ -1,0 +1,40 @@
+// What the steps of `ReplaceToAreaGroups` share.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "DFormat/core/CPageInfo.h"
+#include "Nupa/base/StoreCall.h"
+#include "Nupa/geometry/NupaShape.h"
+#include "Util/DFTrace.h"
+
+inline constexpr char kReplaceOperation[] = "CDocFormatter::ReplaceToAreaGroups";
+inline constexpr DFReporter kReplaceReporter(kDFFormatterSource, kReplaceOperation);
+
+// A run, and its area as it was before anything moved out.
+struct AreaRun {
+  // The members are not empty; the area is that of the first.
+  AreaRun(const CPageInfo& page, const IndexedObjIdList& members, LS_OBJID area, LS_OBJID areaGroup);
+
+  LS_OBJID area;
+  LS_OBJID areaGroup;
+  LS_OBJID zone;  // may be null
+  TypedObjId container;
+  NupaShape areaShape;
+  NupaShape zoneShape;
+
+  // The band that the members cover.
+  int32_t upperLimit = 0;
+  int32_t lowerLimit = 0;
+  // By their top edges.
+  LS_OBJID highestMember;
+  LS_OBJID lowestMember;
+};
+
+// The letters from the first to the last of the paragraphs among the objects; none when there is no paragraph.
+std::optional<_LS_COUNTRANGE> TextRangeOf(std::span<const TypedObjId> objects);
+
+// An unset shape when nothing is left.
+NupaShape ShapePartAbove(NupaShape shape, int32_t limit);
+NupaShape ShapePartBelow(NupaShape shape, int32_t limit);

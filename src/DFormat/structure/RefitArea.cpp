@@ -1,0 +1,52 @@
+#include "DFormat/structure/RefitArea.h"
+
+#include "dorvu/Store.h"
+
+namespace {
+
+struct SpaceCall {
+  L_OBJTYPE type;
+  RECERR (*set)(LS_OBJID, int32_t);
+  const char* text;
+};
+
+constexpr SpaceCall kSpaceBefore[] = {
+    {L_OT_LPARA, L_LPSetSpaceBefore, "L_LPSetSpaceBefore( it->second , 0 )"},
+    {L_OT_LPICTURE, L_LPISetSpaceBefore, "L_LPISetSpaceBefore( it->second , 0 )"},
+    {L_OT_LTABLE, L_LTSetSpaceBefore, "L_LTSetSpaceBefore( it->second , 0 )"},
+};
+constexpr SpaceCall kSpaceAfter[] = {
+    {L_OT_LPARA, L_LPSetSpaceAfter, "L_LPSetSpaceAfter( it->second , 0 )"},
+    {L_OT_LPICTURE, L_LPISetSpaceAfter, "L_LPISetSpaceAfter( it->second , 0 )"},
+    {L_OT_LTABLE, L_LTSetSpaceAfter, "L_LTSetSpaceAfter( it->second , 0 )"},
+};
+
+void ClearSpace(LS_OBJID member, std::span<const SpaceCall> calls) {
+  const auto call = std::ranges::find(calls, L_GetObjType(member), &SpaceCall::type);
+  if (call != calls.end()) kReplaceReporter.Check(call->set(member, 0), call->text);
+}
+
+NupaShape WithinBand(const NupaShape& shape, const AreaRun& run) {
+  return ShapePartAbove(ShapePartBelow(shape, run.upperLimit), run.lowerLimit);
+}
+
+void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed) {
+  const NupaShape shape = WithinBand(run.zoneShape, run);
+  kReplaceReporter.Check(L_PZSetShape(run.zone, shape.ToStore()), "L_PZSetShape( zoneId, tempShape )");
+  if (const auto record = page.m_zoneInfos.find(run.zone); record != page.m_zoneInfos.end()) {
+    record->second.rect = shape.boundingRect;
+  }
+  if (const auto range = TextRangeOf(stayed)) {
+    kReplaceReporter.Check(L_PZSetRange(run.zone, *range), "L_PZSetRange( zoneId, newAreaRange )");
+  }
+}
+
+}  // namespace
+
+void RefitArea(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed) {
+  const NupaShape shape = WithinBand(run.areaShape, run);
+  kReplaceReporter.Check(L_LASetShape(run.area, shape.ToStore()), "L_LASetShape( areaId, tempShape )");
+  if (run.zone) RefitZone(page, run, stayed);
+  ClearSpace(run.highestMember, kSpaceBefore);
+  ClearSpace(run.lowestMember, kSpaceAfter);
+}

@@ -1,0 +1,143 @@
+#include "DFormat/structure/ReplaceToAreaGroups.h"
+
+#include "DFormat/core/CDocFormatter.h"
+#include "DFormat/core/CheckedOpen.h"
+#include "DFormat/core/ObjIdLog.h"
+#include "DFormat/reader/CDFReader.h"
+#include "DFormat/reader/ReaderCallbacks.h"
+#include "DFormat/structure/Ancestors.h"
+#include "DFormat/structure/MemberGroups.h"
+#include "DFormat/structure/MoveObject.h"
+#include "DFormat/structure/RefitArea.h"
+#include "DFormat/structure/SplitOffArea.h"
+#include "dorvu/Area.h"
+#include "morvat/QMVMessage.h"
+
+namespace {
+
+constexpr int kLogLevel = 3;
+
+QMVMessage Created(LS_OBJID id, L_OBJTYPE type) { return QMVMessage(MT_Modification, MI_NewObject, id, type); }
+QMVMessage Modified(LS_OBJID id, L_OBJTYPE type) { return QMVMessage(MT_Modification, MI_ModifyObject, id, type); }
+
+class AreaGroupReplacement {
+ public:
+  AreaGroupReplacement(CDocFormatter& formatter, CPageInfo& page, std::set<LS_OBJID>& modifiedTLObjects,
+                       LS_OBJID newParent, LS_OBJID areaInsertAfter)
+      : m_formatter(formatter),
+        m_page(page),
+        m_modifiedTLObjects(modifiedTLObjects),
+        m_newParent(newParent),
+        m_areaInsertAfter(areaInsertAfter) {}
+
+  void Run(IndexedObjIdPairList& parpicParents);
+
+ private:
+  void IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup);
+  void SplitAround(const AreaRun& run, const IndexedObjIdList& members);
+  void SplitOff(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects);
+  void MoveToNewParent(const AreaRun& run);
+
+  CDocFormatter& m_formatter;
+  CPageInfo& m_page;
+  std::set<LS_OBJID>& m_modifiedTLObjects;
+  const LS_OBJID m_newParent;
+  LS_OBJID m_areaInsertAfter;
+  QMVMessageList m_messages;
+};
+
+void AreaGroupReplacement::Run(IndexedObjIdPairList& parpicParents) {
+  const IndexedObjIdPairList input = std::exchange(parpicParents, {});
+  IndexedObjIdList members;
+  AreaGroup current;
+  const auto finishRun = [&] {
+    if (members.empty()) return;
+    IsolateRun(std::exchange(members, {}), current.id);
+    parpicParents.InsertUnique({current.id, current.parent});
+  };
+
+  for (const ObjIdPair& pair : input) {
+    const LS_OBJID member = FindAreaMember(pair.first);
+    const LS_OBJID group = FindListingGroup(m_page, member);
+    if (!group) continue;
+    if (const AreaGroup areaGroup = FindAreaGroup(group); areaGroup.id != current.id) {
+      finishRun();
+      current = areaGroup;
+    }
+    members.InsertUnique(member);
+  }
+  finishRun();
+
+  m_messages.push_back(Modified(m_page.m_physicalPage, L_OT_PHYSICALPAGE));
+  m_formatter.PostModifications(m_messages);
+}
+
+void AreaGroupReplacement::IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup) {
+  const LS_OBJID area = FindAncestorOfType(members.front(), L_OT_LAREA);
+  CheckedOpen opened(kReplaceReporter, area, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(areaId)");
+  const AreaRun run(m_page, members, area, areaGroup);
+  SplitAround(run, members);
+  opened.Close("L_LACloseLArea(areaId)");
+  if (m_newParent && area != m_areaInsertAfter) MoveToNewParent(run);
+}
+
+// Only the first unbroken stretch of members is set free: from a second one on, everything stays in the area.
+void AreaGroupReplacement::SplitAround(const AreaRun& run, const IndexedObjIdList& members) {
+  const std::vector<TypedObjId> content = CheckedChildren(
+      kReplaceReporter, run.area, L_LAInitLParlikeIterator, "L_LAInitLParlikeIterator( areaId , NULL , L_FALSE )",
+      L_LANextLParlikeId, "L_LANextLParlikeId( areaId , &paraLike , &objType , NULL )");
+  const auto isMember = [&](const TypedObjId& object) { return members.Contains(object.id); };
+  const auto stretchBegin = std::ranges::find_if(content, isMember);
+  const auto stretchEnd = std::find_if_not(stretchBegin, content.end(), isMember);
+  const std::span before(content.begin(), stretchBegin);
+  const std::span after(stretchEnd, std::find_if(stretchEnd, content.end(), isMember));
+  if (before.empty() && after.empty()) return;
+
+  if (!before.empty()) SplitOff(run, RunSide::Before, before);
+  if (!after.empty()) SplitOff(run, RunSide::After, after);
+  RefitArea(m_page, run, {stretchBegin, stretchEnd});
+  m_modifiedTLObjects.insert(FindTopLevelObject(run.area));
+  m_messages.push_front(Modified(run.zone, L_OT_PZONE));
+  m_messages.push_front(Modified(run.area, L_OT_LAREA));
+}
+
+void AreaGroupReplacement::SplitOff(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects) {
+  const SplitOffObjects made = SplitOffArea(m_page, run, side, objects);
+  m_messages.AddMessages({
+      Created(made.area, L_OT_LAREA),
+      Modified(run.container.id, run.container.type),
+      Created(made.group, L_OT_LGROUP),
+      Modified(made.groupContainer.id, made.groupContainer.type),
+      Created(made.zone, L_OT_PZONE),
+  });
+  m_modifiedTLObjects.insert(FindTopLevelObject(made.area));
+  AddInterestGroup(m_formatter, m_page.m_pageheaderId, made.zone);
+}
+
+void AreaGroupReplacement::MoveToNewParent(const AreaRun& run) {
+  // Before the move, which may delete the container.
+  m_modifiedTLObjects.insert(FindTopLevelObject(run.container.id));
+  MoveObject(run.container.id, m_newParent, m_areaInsertAfter, run.area);
+  m_areaInsertAfter = run.area;
+}
+
+}  // namespace
+
+void ReplaceToAreaGroups(CDocFormatter& formatter, CPageInfo& page, IndexedObjIdPairList& parpicParents,
+                         std::set<LS_OBJID>& modifiedTLObjects, LS_OBJID newParent, LS_OBJID areaInsertAfter) {
+  const DFTrace trace(kDFFormatterSource, kReplaceOperation);
+  if (kDFFormatterLog.IsOn(kLogLevel)) {
+    kDFFormatterLog.Piece(kLogLevel, "[%.3d]ReplaceToAreaGroups: newParent: %s, parpic_parents: ", page.m_pageNumber,
+                          newParent);
+    LogObjIdPairList(parpicParents);
+    kDFFormatterLog.Line(kLogLevel, "");
+  }
+
+  AreaGroupReplacement(formatter, page, modifiedTLObjects, newParent, areaInsertAfter).Run(parpicParents);
+
+  if (kDFFormatterLog.IsOn(kLogLevel)) {
+    kDFFormatterLog.Piece(kLogLevel, "[%.3d]modifiedTLObjects: ", page.m_pageNumber);
+    LogObjIdSet(modifiedTLObjects);
+    kDFFormatterLog.Line(kLogLevel, "");
+  }
+}

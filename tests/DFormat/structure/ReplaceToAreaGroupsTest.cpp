@@ -1,0 +1,192 @@
+#include "DFormat/core/CDocFormatter.h"
+#include "DFormat/reader/ReaderCallbacks.h"
+#include "DFormat/structure/Ancestors.h"
+#include "DFormat/structure/MoveObject.h"
+#include "DFormat/structure/ReplaceToAreaGroups.h"
+#include "StructurePage.h"
+#include "morvat/QMVFormatterMgr.h"
+#include "morvat/QMVSendNotification.h"
+
+namespace {
+
+using stored::Range;
+using stored::Read;
+using testing::ElementsAre;
+
+struct AreaGroups : StructurePage {
+  void SetUp() override {
+    formatter.emplace(storage, L_NULL_ID, 0);
+    access.emplace(*formatter);
+    record = &formatter->m_pageMap.try_emplace(page, page).first->second;
+    record->m_physicalPage = physical;
+    record->m_logicalPage = logical;
+  }
+
+  void TearDown() override {
+    access.reset();
+    formatter.reset();
+    QMVFormatterMgr::ReleaseFormatterMgr(storage);
+  }
+
+  // Fills `area`, and files its paragraphs alone, as the reader does.
+  void Fill(std::string_view outline) {
+    Build(outline);
+    SetBand(L_LASetShape, area, 100, static_cast<int32_t>(100 * (groups.size() + 1)));
+    SetBand(L_LASetOriginalShape, area, 50, 1000);
+    for (const auto& [name, group] : groups) {
+      if (std::islower(name)) record->m_parasToGroup[ids[name]] = group;
+    }
+  }
+
+  LS_OBJID AddZone() {
+    const LS_OBJID zone = L_PPGAddPZone(physical);
+    SetBand(L_PZSetShape, zone, 80, 800);
+    EXPECT_OK(L_PZSetLObjId(zone, area));
+    AddInterestGroup(*formatter, page, zone);
+    return zone;
+  }
+
+  IndexedObjIdPairList Replace(std::string_view names, LS_OBJID newParent = {}, LS_OBJID after = {}) {
+    IndexedObjIdPairList pairs;
+    for (const char name : names) pairs.PushBack({ids.at(name), L_NULL_ID});
+    ReplaceToAreaGroups(*formatter, *record, pairs, modified, newParent, after);
+    return pairs;
+  }
+
+  LS_OBJID AreaOf(char name) { return FindAncestorOfType(ids[name], L_OT_LAREA); }
+  LS_OBJID ZoneOf(char name) { return record->m_areaZones.at(AreaOf(name)); }
+  LS_OBJID GroupOf(char name) { return record->m_parasToGroup.at(ids[name]); }
+
+  QMVFormatterMgr* manager = QMVFormatterMgr::GetFormatterMgr(storage);
+  std::optional<CDocFormatter> formatter;
+  std::optional<CDocFormatter::Access> access;
+  CPageInfo* record = nullptr;
+  std::set<LS_OBJID> modified;
+};
+
+TEST_F(AreaGroups, ARunInTheMiddleDividesTheAreaTheGroupAndTheZone) {
+  Fill("4[17[a b c d P e]]");
+  const LS_OBJID zone = AddZone();
+  EXPECT_OK(L_PZSetLanguage(zone, 7));
+  EXPECT_OK(L_LASetBackgroundColor(area, L_C_White));
+  EXPECT_OK(L_LGSetLevel(groups['a'], 2));
+
+  const IndexedObjIdPairList result = Replace("cbc");
+
+  EXPECT_EQ(Outline(logical), "(a) (b c) (d P e)");
+  EXPECT_EQ(Outline(article), "4[17[a] 17[b c] 17[d P e]]");
+  EXPECT_THAT(result, ElementsAre(ObjIdPair(groups['b'], Read(L_LOGetParentId, groups['b']))));
+  EXPECT_THAT(modified, ElementsAre(area, AreaOf('a'), AreaOf('d')));
+  EXPECT_THAT(stored::Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId),
+              ElementsAre(ZoneOf('a'), zone, ZoneOf('d')));
+
+  const struct {
+    char name;
+    tagRECT shape;
+    tagRECT originalShape;
+    tagRECT zoneShape;
+    Range range;
+  } kParts[] = {
+      {'a', Band(100, 200), Band(50, 200), Band(80, 200), {0, 10}},
+      {'b', Band(200, 400), Band(50, 1000), Band(200, 400), {10, 30}},
+      {'d', Band(400, 700), Band(400, 1000), Band(400, 800), {30, 50}},
+  };
+  for (const auto& [name, shape, originalShape, zoneShape, range] : kParts) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf(name)), shape);
+    EXPECT_EQ(BoxOf(L_LAGetOriginalShape, AreaOf(name)), originalShape);
+    EXPECT_EQ(Read(L_LAGetBackgroundColor, AreaOf(name)), L_C_White);
+    EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf(name)), zoneShape);
+    EXPECT_EQ(record->m_zoneInfos.find(ZoneOf(name))->second.rect, zoneShape);
+    EXPECT_EQ(Read(L_PZGetRange, ZoneOf(name)), range);
+    EXPECT_EQ(Read(L_PZGetLanguage, ZoneOf(name)), 7);
+    EXPECT_EQ(Read(L_PZGetLObjId, ZoneOf(name)), AreaOf(name));
+    EXPECT_EQ(Read(L_LGGetLevel, GroupOf(name)), 2);
+  }
+  EXPECT_EQ(L_GetOpenCount(AreaOf('a')) + L_GetOpenCount(ZoneOf('a')), 0);
+}
+
+TEST_F(AreaGroups, OtherClientsHearOfTheOldObjectsFirstAndOfThePageLast) {
+  struct Client : QMVSendNotification {
+    bool Send(const QMVMessageList& messages) override {
+      for (const QMVMessage& message : messages) heard.emplace_back(message.GetId(), message.GetObjId());
+      return true;
+    }
+    std::vector<std::pair<QMVMessageId, LS_OBJID>> heard;
+  } client;
+  Fill("17[a b]");
+  const LS_OBJID zone = AddZone();
+  const unsigned clientId = manager->RegisterClient(&client);
+  Replace("a");
+  manager->UnRegisterClient(clientId);
+
+  const decltype(client.heard) expected{
+      {MI_ModifyObject, area},     {MI_ModifyObject, zone},      {MI_NewObject, AreaOf('b')},
+      {MI_ModifyObject, logical},  {MI_NewObject, GroupOf('b')}, {MI_ModifyObject, article},
+      {MI_NewObject, ZoneOf('b')}, {MI_ModifyObject, physical},
+  };
+  EXPECT_EQ(client.heard, expected);
+}
+
+TEST_F(AreaGroups, ASecondStretchOfTheRunStaysWithWhatFollowsIt) {
+  Fill("17[a b c d]");
+  Replace("ac");
+  EXPECT_EQ(Outline(logical), "(a c d) (b)");
+  EXPECT_EQ(Outline(article), "17[a c d] 17[b]");
+}
+
+TEST_F(AreaGroups, AParagraphInACellStandsForItsTable) {
+  Fill("17[a T b]");
+  ids['t'] = L_LCAddLPara(L_LTMergeLCells(ids['T'], {0, 0}, {0, 0}));
+  record->m_parasToGroup[ids['t']] = groups['T'];
+  EXPECT_OK(L_LTSetSpaceBefore(ids['T'], 40));
+  EXPECT_OK(L_LTSetSpaceAfter(ids['T'], 40));
+
+  Replace("a");
+  EXPECT_EQ(Outline(GroupOf('t')), "17[T b]");
+  EXPECT_EQ(Read(L_LTGetSpaceBefore, ids['T']), 40);
+
+  Replace("t");
+  EXPECT_EQ(Outline(logical), "(a) (T) (b)");
+  EXPECT_EQ(Outline(article), "17[a] 17[T] 17[b]");
+  EXPECT_EQ(Read(L_LTGetSpaceBefore, ids['T']), 0);
+  EXPECT_EQ(Read(L_LTGetSpaceAfter, ids['T']), 0);
+}
+
+TEST_F(AreaGroups, ARecordGivesTheRectangleButNotTheLetters) {
+  Fill("17[a b]");
+  record->m_headerstore.PushBack({.id = ids['a'], .logicalRect = Band(100, 230), .range = {0, 20}});
+  const LS_OBJID zone = AddZone();
+  Replace("a");
+  EXPECT_EQ(BoxOf(L_LAGetShape, area), Band(100, 230));
+  EXPECT_EQ(Read(L_PZGetRange, zone), (Range{0, 10}));
+}
+
+TEST_F(AreaGroups, WithoutAnOldZoneTheNewOneTakesTheOriginalShape) {
+  Fill("17[P a]");
+  const LS_OBJID frame = L_LPGAddLFramed(logical);
+  MoveObject(logical, frame, L_NULL_ID, area);
+  Replace("a");
+
+  EXPECT_EQ(Outline(logical), "{(P) (a)}");
+  EXPECT_THAT(modified, ElementsAre(frame));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('P')), Band(50, 200));
+  EXPECT_EQ(Read(L_PZGetType, ZoneOf('P')), L_ZONE_TEXT);
+  EXPECT_EQ(Read(L_PZGetFilter, ZoneOf('P')), FILTER_ALL);
+}
+
+TEST_F(AreaGroups, TheAreasOfTheRunsMoveToTheNewParentInOrder) {
+  Fill("17[a b] 17[c]");
+  const LS_OBJID column = L_LPGAddLColumn(logical);
+  const LS_OBJID frame = L_LPGAddLFramed(logical);
+  MoveObject(area, L_LFRAddLArea(frame), L_NULL_ID, ids['c']);
+  MoveObject(logical, column, L_NULL_ID, area);
+
+  const IndexedObjIdPairList result = Replace("cb", logical, column);
+
+  EXPECT_EQ(Outline(logical), "|(a)| (c) (b)");
+  EXPECT_THAT(result, ElementsAre(ObjIdPair(groups['c'], article), ObjIdPair(groups['b'], article)));
+  EXPECT_THAT(modified, ElementsAre(column, frame));
+}
+
+}  // namespace
