@@ -203,6 +203,8 @@ TEST_F(Reader, ColumnsCountOnlyInsideMultiColumnsAtAnyDepth) {
   L_LMCOLSetShape(multiColumn, ShapeOf({500, 500, 9000, 9000}));
   const LS_OBJID area = Sized(L_LCOLAddLArea(L_LMCOLAddLColumn(multiColumn)));
   L_LMCOLAddLColumn(multiColumn);
+  Para(m_body, u"a", {600, 600, 900, 900}, area);
+  Para(m_body, u"b", {700, 1000, 2000, 1300}, area);
   L_LRLSetPosition(L_LMCOLAddLRuleLine(multiColumn), {1, 1}, {1, 9});
   const LS_OBJID strayColumn = L_LPGAddLColumn(m_logical);
   L_LCOLAddLArea(strayColumn);
@@ -213,6 +215,7 @@ TEST_F(Reader, ColumnsCountOnlyInsideMultiColumnsAtAnyDepth) {
   ASSERT_THAT(page.m_mcolumns, SizeIs(1));
   EXPECT_THAT(page.m_mcolumns[0].columns, ElementsAre(Field(&ColumnRecord::areas, ElementsAre(area)),
                                                       Field(&ColumnRecord::contentRect, kAbsentBox)));
+  EXPECT_EQ(page.m_mcolumns[0].contentRect, (tagRECT{600, 600, 2000, 1300}));
   EXPECT_EQ(page.m_textRect, (tagRECT{500, 500, 9000, 9000}));
   EXPECT_THAT(page.m_ruleLines, ElementsAre(tagRECT{200, 50, 800, 60}));
 
@@ -279,6 +282,20 @@ TEST_F(Reader, OnlyAPageWithALogicalLayerIsLoadedAndOnlyAnUnformattedOneIsNew) {
   L_PPGSetPageSize(m_physical, {700, 900});
   EXPECT_EQ(Read().m_idealpagesize, (_LS_SIZE{700, 900}));
   EXPECT_EQ(page.GetPageState(), 0u);
+}
+
+TEST_F(Reader, AFormattedPageGetsItsHeaderAndFooterBackAsItsOwnText) {
+  const LS_OBJID header = Para(Typed(L_LARTAddLGroup(m_article), L_GT_DOC_HEADER));
+  const LS_OBJID footer = Para(Typed(L_LARTAddLGroup(m_article), L_GT_DOC_FOOTER));
+  Read();
+  Read();
+  EXPECT_EQ(Record(header).original, L_GT_DOC_HEADER);
+
+  L_PGSetPageState(m_page, L_PS_FORMATTED);
+  Read();
+  EXPECT_EQ(Record(header).original, L_GT_HEADER);
+  EXPECT_EQ(Record(footer).original, L_GT_FOOTER);
+  EXPECT_THAT(m_log.errors, IsEmpty());
 }
 
 TEST_F(Reader, APageThatIsGoneIsReportedAndPassedOver) {
