@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "Nupa/base/Ref.h"
@@ -12,6 +13,14 @@ class CellGrid {
   // Indexed [row][column]; empty until first needed.
   template <class T>
   using Matrix = std::vector<std::vector<T>>;
+
+  // A stretch of one grid line: along these rows of a column line, or these columns of a row line.
+  struct EdgeSpan {
+    int32_t line = 0;
+    _LS_COUNTRANGE slots;
+
+    bool operator==(const EdgeSpan&) const = default;
+  };
 
   bool HasSlot(int32_t column, int32_t row) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
 
@@ -55,6 +64,11 @@ class CellGrid {
   std::vector<int32_t> ColumnLines(int32_t originX) const;
   // Writes the lines around and within a block of slots, all but those of type `L_LINE_NOSET`.
   void SetRangeBorders(_LS_COUNTRANGE columnRange, _LS_COUNTRANGE rowRange, const _LS_TABLELINES& lines);
+  // Enters a cell in a block of slots, gives it those ranges, and marks the lines within the block as inside a cell.
+  void PlaceCell(const Ref<NupaLCell>& cell, _LS_COUNTRANGE columnRange, _LS_COUNTRANGE rowRange);
+  // Where a thin band, measured from the grid's origin, runs; nothing unless it lies on one line and along some slot.
+  std::optional<EdgeSpan> FindVerticalEdgeSpan(const tagRECT& band) const;
+  std::optional<EdgeSpan> FindHorizontalEdgeSpan(const tagRECT& band) const;
   // Takes a cell out of the map, and erases the lines within it. The cell keeps its ranges.
   void UnmapCell(const NupaLCell& cell);
   // These merge a column or row, but not the first, into the one before it. Cells that come to share a slot become one.

@@ -91,6 +91,16 @@ void CellGrid::SetRangeBorders(_LS_COUNTRANGE columnRange, _LS_COUNTRANGE rowRan
   }
 }
 
+void CellGrid::PlaceCell(const Ref<NupaLCell>& cell, _LS_COUNTRANGE columnRange, _LS_COUNTRANGE rowRange) {
+  constexpr _LS_LINEATTR kInsideCell{_LE_LINETYPE{}, 0, 0};
+  if (!HasSlot(0, 0)) return;
+  FillSlots(columnRange, rowRange, cell);
+  cell->SetGridRanges(rowRange, columnRange);
+  EnsureBorders();
+  SetRangeBorders(columnRange, rowRange,
+                  {{kUnchangedLine, kUnchangedLine, kUnchangedLine, kUnchangedLine}, kInsideCell, kInsideCell});
+}
+
 void CellGrid::UnmapCell(const NupaLCell& cell) {
   constexpr _LS_TABLELINES kNoInnerLines{
       {kUnchangedLine, kUnchangedLine, kUnchangedLine, kUnchangedLine}, {L_LINE_NONE}, {L_LINE_NONE}};

@@ -32,11 +32,42 @@ _LS_COUNTRANGE SlotsBetween(const std::vector<int32_t>& lines, int32_t from, int
   return {low, std::clamp(FirstLineFrom(lines, to) - 1, low, lastSlot)};
 }
 
+int32_t LineFromOrLast(const std::vector<int32_t>& lines, int32_t position) {
+  return FirstLineFrom(lines, std::min(position, lines.back()));
+}
+
+// The band may touch the next line, but not reach past it.
+std::optional<int32_t> LineWithin(const std::vector<int32_t>& lines, int32_t from, int32_t to) {
+  const int32_t line = LineFromOrLast(lines, from);
+  const int32_t next = LineFromOrLast(lines, to);
+  if (next == line + 1 || (next == line && lines[line] == std::min(to, lines.back()))) return line;
+  return std::nullopt;
+}
+
+// Meant for ends that lie on lines; within a slot, a start skips the next slot too and an end takes it in.
+std::optional<CellGrid::EdgeSpan> SpanAlong(std::optional<int32_t> line, const std::vector<int32_t>& lines,
+                                            int32_t from, int32_t to) {
+  const int32_t start = LineFromOrLast(lines, from);
+  const int32_t end = LineFromOrLast(lines, to);
+  const _LS_COUNTRANGE slots{lines[start] == from ? start : start + 1,
+                             lines[end] == std::min(to, lines.back()) ? end - 1 : end};
+  if (!line || slots.low > slots.high) return std::nullopt;
+  return CellGrid::EdgeSpan{*line, slots};
+}
+
 }  // namespace
 
 std::vector<int32_t> CellGrid::RowLines(int32_t originY) const { return LinesOf(rowHeights, rows, originY); }
 
 std::vector<int32_t> CellGrid::ColumnLines(int32_t originX) const { return LinesOf(columnWidths, columns, originX); }
+
+std::optional<CellGrid::EdgeSpan> CellGrid::FindVerticalEdgeSpan(const tagRECT& band) const {
+  return SpanAlong(LineWithin(ColumnLines(0), band.left, band.right), RowLines(0), band.top, band.bottom);
+}
+
+std::optional<CellGrid::EdgeSpan> CellGrid::FindHorizontalEdgeSpan(const tagRECT& band) const {
+  return SpanAlong(LineWithin(RowLines(0), band.top, band.bottom), ColumnLines(0), band.left, band.right);
+}
 
 int32_t FirstLineFrom(const std::vector<int32_t>& lines, int32_t position) {
   const auto line = std::find_if(lines.begin(), lines.end(), [position](int32_t at) { return at >= position; });
