@@ -143,6 +143,24 @@ TEST_F(FrameConversion, TheScoresDecideOnTextOnImage) {
   }
 }
 
+TEST_F(FrameConversion, ATrialTableIsKeptOrTakenApartWithoutLoss) {
+  const auto cells = [&] {
+    return page.Frame({page.Lines("a", {1000, 1000, 2000, 1300}, 1), page.Lines("b", {4000, 1000, 5000, 1300}, 1),
+                       page.Lines("c", {1000, 2000, 2000, 2300}, 1), page.Lines("d", {4000, 2000, 5000, 2300}, 1)});
+  };
+  const auto refused = cells();
+  EXPECT_FALSE(ConvertFrameByScores(rod, *refused, {.flowScore = 40, .boxScore = 40}, 0.0));
+  EXPECT_EQ(page.Outline(*refused), "Frame(a b c d)");
+  EXPECT_EQ(refused->m_frames, refused->m_list);
+
+  const auto frame = cells();
+  ASSERT_TRUE(ConvertFrameByScores(rod, *frame, {.flowScore = 39, .boxScore = 40}, 0.0));
+  ConvertRodCreatedArea(frame);
+  ASSERT_EQ(frame->m_frames.size(), 1u);
+  EXPECT_TRUE(IsTableArea(frame->m_frames.front()));
+  EXPECT_EQ(CollectNodesOfType(*frame, NodeType::TextLine).size(), 4u);
+}
+
 TEST_F(FrameConversion, AnAreaTakesThePlaceAndLooksOfItsFrame) {
   const auto area = page.Text("area", {2000, 2000, 3000, 3000});
   const auto frame = page.Frame(kBox, {area});

@@ -65,6 +65,17 @@ TEST_F(FrameLayout, StopsAtAFrameThatKeepsItsColumns) {
             "Band(Column(Frame(Band(Column(head)) Two(Column(l) Column(r))) Frame(Band(Column(later)))))");
 }
 
+TEST_F(FrameLayout, ColumnsFarApartBecomeATableInTheFlow) {
+  rod.m_detectLayoutTable = true;
+  const auto withGap = [&](int32_t gap) {
+    return Analyse({page.Frame({Simple("head", 1000, 2000), TwoColumns("Two", 2000, 3000, gap)})});
+  };
+  EXPECT_EQ(withGap(999), "Band(Column(Frame(Band(Column(head)) Two(Column(l) Column(r)))))");
+  EXPECT_EQ(withGap(1000), "Band(Column(head LArea))");
+  EXPECT_TRUE(IsTableArea(CollectNodesOfType(*main, NodeType::Area).back()));
+  EXPECT_EQ(CollectNodesOfType(*main, NodeType::TextLine).size(), 3u);
+}
+
 TEST_F(FrameLayout, TrimsAFrameToItsBandsWithPlacedObjects) {
   const auto frame = page.Frame(
       {Simple("a", 2000, 2500), Simple("b", 2500, 3000),
