@@ -46,7 +46,7 @@ void FormatPreprocess(CDocFormatter& formatter) {
       page.m_force_to_format = 0;
     }
     if (page.HasState(L_PS_NEW_PAGE)) {
-      FindPossibleHeaderFooters(formatter, page);
+      FindPossibleHeaderFooters(page);
       ReportProgress(formatter.m_progress, 1);
     }
   }

@@ -1,7 +1,6 @@
 #pragma once
 
-class CDocFormatter;
 class CPageInfo;
 
 // Files the paragraphs of a new page that may be part of a running header or footer.
-void FindPossibleHeaderFooters(CDocFormatter& formatter, CPageInfo& page);
+void FindPossibleHeaderFooters(CPageInfo& page);
