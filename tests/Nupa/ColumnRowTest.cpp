@@ -220,4 +220,24 @@ TEST(ColumnShapeList, TakesTheWidthsOfAReferenceRowAroundItsOwnPlace) {
   EXPECT_THAT(SpansOf(pair), ElementsAre(Span{80, 420}, Span{480, 820}));
 }
 
+TEST(ColumnShapeList, MovesWithinALimitAndReturnsToSavedShapes) {
+  LayoutBuilder page;
+  NupaColumnShapeList row(
+      NodeList{page.Column({page.Text("a", {100, 10, 400, 900})}), page.Column({page.Text("b", {500, 10, 800, 900})})});
+  const std::vector<NupaShape> saved = row.SaveShapes();
+  const NupaShape limit(tagRECT{50, 0, 450, 1000});
+
+  EXPECT_FALSE(row[0].MoveToWithin(49, limit));
+  EXPECT_FALSE(row[0].MoveToWithin(151, limit));
+  EXPECT_TRUE(row[0].MoveToWithin(150, limit));
+  EXPECT_EQ(row.TotalGap(ShapeKind::Main), 50);
+  EXPECT_EQ(row.GetBoundingShape().boundingRect, (tagRECT{150, 10, 800, 900}));
+
+  row.MatchEdges({limit});
+  EXPECT_EQ(row[0].Box(), (tagRECT{50, 10, 450, 900}));
+  EXPECT_EQ(row[1].shape, saved[1]);
+  row.LoadShapes(saved);
+  EXPECT_EQ(row.SaveShapes(), saved);
+}
+
 }  // namespace

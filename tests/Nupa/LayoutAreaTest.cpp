@@ -193,4 +193,19 @@ TEST(LayoutStatistics, ColumnsAreGroupedByWidthAndFramesAreMeasuredApart) {
   EXPECT_EQ(found.columnDecoratedSurface, 10'000);
 }
 
+TEST(LayoutArea, CollectsTheShapesOfItsChildrenAndIndentsThem) {
+  LayoutBuilder page;
+  const auto area = page.Picture("picture", {100, 100, 500, 400});
+  page.AddLine(*area, {50, 400, 300, 450});
+
+  const NupaShape shape = area->CollectChildShapes();
+  EXPECT_EQ(shape.boundingRect, (tagRECT{50, 100, 500, 450}));
+  EXPECT_EQ(shape.rects.size(), 2u);
+
+  NodeList changed;
+  area->AdjustRightIndents(30, changed);
+  ASSERT_EQ(changed, NodeList{area->m_list.front()});
+  EXPECT_EQ(changed.front().As<NupaLPicture>()->m_rightIndent, 30);
+}
+
 }  // namespace

@@ -200,4 +200,63 @@ TEST(LayoutRuleLine, IsMadeFromPhysicalLinesBordersAndPieces) {
   EXPECT_EQ(std::pair(merged->m_startPosition, merged->m_endPosition), std::pair(tagPOINT{0, 102}, tagPOINT{600, 102}));
 }
 
+TEST(LayoutContainer, AColumnMeasuresWhatIsInAndAroundIt) {
+  LayoutBuilder page;
+  const auto upper = page.Text("upper", {100, 500, 400, 600});
+  const auto column = page.Column({upper, page.Picture("lower", {100, 700, 400, 900})});
+
+  EXPECT_EQ(column->VerticalGapTo(*page.Text("above", {0, 0, 10, 450})), 50);
+  EXPECT_EQ(column->VerticalGapTo(*page.Text("below", {0, 960, 10, 990})), 60);
+  EXPECT_EQ(column->VerticalGapTo(*page.Text("touching", {0, 900, 10, 990})), -1);
+
+  upper->m_distfromtext = {.top = 10, .right = 20};
+  tagRECT box;
+  column->GetContentBox(box);
+  EXPECT_EQ(box, (tagRECT{100, 490, 420, 900}));
+
+  NodeList inBand;
+  column->CollectAreasInVerticalBand(NupaShape(tagRECT{5000, 600, 6000, 701}), inBand);
+  EXPECT_EQ(page.OutlineOf(inBand), "lower");
+
+  EXPECT_EQ(column->FrameOverlapScore(), 0);
+  const auto frame = page.Frame({page.Band({column, page.Text("beside", {400, 500, 600, 900})})});
+  EXPECT_EQ(column->FrameOverlapScore(), 100);
+  frame->AddFrame(page.Text("across", {399, 800, 600, 900}));
+  EXPECT_EQ(column->FrameOverlapScore(), kMaxCoordinate);
+
+  EXPECT_FALSE(column->HasOnlyPictureAreas());
+  column->EraseArea(column->m_areas.begin());
+  EXPECT_TRUE(column->HasOnlyPictureAreas());
+  column->AddArea(page.Frame({upper}));
+  EXPECT_FALSE(column->HasOnlyPictureAreas() || column->HasOnlyFrames());
+  column->RemoveAreas(inBand);
+  EXPECT_TRUE(column->HasOnlyFrames());
+}
+
+TEST(LayoutContainer, ABandTakesOverAnotherWithoutPairing) {
+  LayoutBuilder page;
+  const auto column = page.Column({page.Lines("a", {100, 100, 400, 400}, 2)});
+  const auto band = page.Band({column});
+  const auto other =
+      page.Band({page.Column({page.Lines("b", {100, 500, 400, 800}, 3)}), page.Text("loose", {500, 500, 600, 600})});
+  const auto frame = page.Frame({band, other, page.Lines("note", {700, 50, 900, 950}, 4)});
+  EXPECT_EQ(frame->CountTextLines(), 6u);  // not those of the second band
+
+  int32_t top = 70;
+  int32_t bottom = 1000;
+  frame->GetFramesVerticalExtent(top, bottom);
+  EXPECT_EQ(std::pair(top, bottom), std::pair(50, 1000));
+
+  band->TakeAllColumns(other);
+  frame->RemoveMultiColumn(other);
+  EXPECT_EQ(page.Outline(*frame), "Frame(Band(Column(a) Column(b) loose) note)");
+  EXPECT_EQ(band->Box(), (tagRECT{100, 100, 400, 800}));
+
+  NupaLMultiColumn::AddAreasToColumnGrowShape(*column, band->m_frames);
+  EXPECT_EQ(page.OutlineOf(column->m_areas), "a loose");
+  EXPECT_EQ(column->Box(), (tagRECT{100, 100, 600, 600}));
+  band->EraseFrame(band->m_frames.begin());  // the entry is stale, and still takes the node from its new parent
+  EXPECT_EQ(page.Outline(*column), "Column(a)");
+}
+
 }  // namespace

@@ -1,14 +1,22 @@
 #include "Nupa/diag/NodeDraw.h"
 #include "Nupa/diag/NodeDump.h"
+#include "Nupa/form/NupaLFormGroup.h"
+#include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/physical/NupaPZone.h"
+#include "TableSketch.h"
+#include "dorvu/Names.h"
 #include "support/LayoutBuilder.h"
 #include "support/TempDirectory.h"
+#include "support/TextDump.h"
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -101,19 +109,84 @@ TEST(LayoutDump, WritesMarksAlwaysAndAddressesOnRequest) {
                     Not(HasSubstr("Ptr="))));
 }
 
-TEST(LayoutDraw, LabelsWidthsGapsAndCounts) {
+class LayoutDraw : public testing::Test {
+ protected:
+  void SetUp() override {
+    MANWIN::set_directory(directory.WidePath());
+    window = MANWIN::create_window("layout", 0, 0, 100, 100, 0, 0, 1000, 1000);
+    MANWIN::set_directory(".");
+    ASSERT_TRUE(window);
+  }
+
+  std::string Drawing() const { return directory.Read(window->path()); }
+
   const TempDirectory directory;
   SoundPage page;
-  page.a->m_sign |= SGN_HeaderORFooter;
-  MANWIN::set_directory(directory.WidePath());
-  MANWIN* window = MANWIN::create_window("layout", 0, 0, 100, 100, 0, 0, 1000, 1000);
-  MANWIN::set_directory(".");
-  ASSERT_TRUE(window);
+  MANWIN* window = nullptr;
+};
 
+TEST_F(LayoutDraw, LabelsWidthsGapsAndCounts) {
+  page.a->m_sign |= SGN_HeaderORFooter;
   DrawNodeTreeDefault(*page.frame, window, "");
-  EXPECT_THAT(directory.Read(window->path()),
-              AllOf(HasSubstr("MCol=1 F=0"), HasSubstr("Col=2 F=0"), HasSubstr("gw = 100"), HasSubstr("w = 400"),
-                    HasSubstr("Hdr/Footer")));
+  EXPECT_THAT(Drawing(), AllOf(HasSubstr("MCol=1 F=0"), HasSubstr("Col=2 F=0"), HasSubstr("gw = 100"),
+                               HasSubstr("w = 400"), HasSubstr("Hdr/Footer")));
+}
+
+TEST(LayoutDump, AnAreaPrintsItsTypeAndColour) {
+  const TempDirectory directory;
+  SoundPage page;
+  page.a->m_backgroundColor = 0xff;
+
+  page.a->DumpTreeToFile(directory.Path("area.txt").string());
+  TextDump dump;
+  page.a->DumpObj(&dump);
+
+  const std::string type = L_GetAreaTypeName(L_AREA_TEXT);
+  EXPECT_THAT(directory.Read("area.txt"), HasSubstr(" NupaLArea\n  Type: " + type + "\n  Background color: 0x00ff\n"));
+  EXPECT_THAT(dump.text, AllOf(StartsWith("NupaLArea{"), EndsWith("Type=" + type + " Background color=255 }")));
+}
+
+TEST(LayoutDump, CellsAndFormElementsPrintTheirOwnFields) {
+  const TempDirectory directory;
+  const ScopedNodeOwner owner;
+  const auto table = SketchTable({"aa"}, {50, 60}, {10});
+  const auto group = CreateChildNode<NupaLFormGroup>(*CellAt(*table, 0, 0));
+  group->m_formType = L_FORM_MULTILINE;
+  CreateChildNode(*group, NodeType::CheckBox);
+
+  DumpTreeToFile(*table, directory.Path("table.txt").string());
+
+  EXPECT_THAT(directory.Read("table.txt"), AllOf(HasSubstr(" Cell range: row=(0, 0) col=(0,1)\n"),
+                                                 HasSubstr("  Group type: MULTILINE\n"), HasSubstr(" nextTab: 0x")));
+}
+
+TEST_F(LayoutDraw, AnAreaShowsTheDistancesOfItsLinesInTheWindowOfItsOrientation) {
+  page.AddLine(*page.a, {100, 100, 500, 200})->m_BaseLine = 190;
+  page.AddLine(*page.a, {100, 230, 500, 330})->m_BaseLine = 327;
+  page.a->m_LSP = 140;
+  page.a->m_orientation = L_ROT_LEFT;
+  NupaWinMan upright;
+  NupaWinMan rotated;
+  rotated.SetWindow(NodeType::Area, window);
+
+  page.a->DrawShapes(upright, &rotated, 2, 3);
+
+  EXPECT_THAT(Drawing(), AllOf(HasSubstr("LArea : 2, 3  ["), ContainsRegex("LSP = [^ ]*140"), HasSubstr(">137<")));
+}
+
+TEST_F(LayoutDraw, ATableShowsItsInnerLinesOrAllOfThem) {
+  const auto table = SketchTable({"ab", "cd"}, {50, 60}, {10, 20});
+  const auto innerRow = HasSubstr(R"(x1="100" y1="210" x2="210" y2="210")");
+  const auto innerColumn = HasSubstr(R"(x1="150" y1="200" x2="150" y2="230")");
+  const auto bottom = HasSubstr(R"(x1="100" y1="230" x2="210" y2="230")");
+
+  table->DrawGridLines(*window);
+  EXPECT_THAT(Drawing(), AllOf(innerRow, innerColumn, Not(bottom)));
+
+  NupaWinMan windows;
+  windows.SetWindow(NodeType::Table, window);
+  table->DrawWithGrid(windows, 0, 0);
+  EXPECT_THAT(Drawing(), AllOf(bottom, HasSubstr("LTable : 0, 0")));
 }
 
 }  // namespace

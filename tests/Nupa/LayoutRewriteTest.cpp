@@ -143,6 +143,29 @@ TEST_F(LayoutRewrite, AVisibleFrameStaysEmptyAndAnchoredToItsFirstText) {
   EXPECT_EQ((NodeList{frame->m_anchor, stepped->m_anchor, plain->m_anchor}), (NodeList{text, text, nullptr}));
 }
 
+TEST_F(LayoutRewrite, AVisibleFrameFollowsItsContentAlsoAtTheEndOfThePage) {
+  const auto frame = BorderedFrame({Band({Column({Text("text", Cell(1))})})});
+  Add({frame});
+  frame->ConvertToWordLike(*logPage, logPage->m_list.begin());
+  EXPECT_EQ(Outline(), "Band(Column(text)) Frame()");
+}
+
+TEST_F(LayoutRewrite, StackedBandsGiveUpTheirContentUntilOneHasColumnsSideBySide) {
+  const auto frame = Frame({Band({Column({Text("a", Cell(1)), Text("b", Cell(2))})}),
+                            Band({Column({Text("c", Cell(3))}), Column({Text("d", Cell(3, 1))})}),
+                            Band({Column({Text("e", Cell(4))})})});
+  frame->DissolveStackedMultiColumns();
+  EXPECT_EQ(OutlineOf(frame->m_frames), "a b");
+  EXPECT_EQ(Outline(*frame->m_multiColumns.back()), "Band(Column(e))");
+}
+
+TEST_F(LayoutRewrite, AFrameThatMovesItsChildrenOutTakesItsEmptiedBandAlong) {
+  const auto frame = Frame({Text("a", Cell(1)), Text("b", Cell(2))});
+  Add({Text("first", Cell(0)), Band({frame}), Text("last", Cell(3))});
+  frame->MoveChildrenTo(*logPage, logPage->m_list.begin());
+  EXPECT_EQ(Outline(), "first a b last");
+}
+
 TEST_F(LayoutRewrite, ChildrenPlacedBeforeTheFlowMayReachTheFrontOfThePage) {
   const auto frame = BorderedFrame({Text("a", Cell(1)), Text("b", Cell(2))});
   for (const NupaNodePtr& child : frame->m_list) child->m_placeAfter = false;

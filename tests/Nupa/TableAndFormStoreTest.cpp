@@ -7,6 +7,7 @@
 #include "Nupa/form/NupaLFillGraphics.h"
 #include "Nupa/form/NupaLFormGroup.h"
 #include "Nupa/form/NupaLInputLine.h"
+#include "Nupa/layout/NupaLArea.h"
 #include "Nupa/table/NupaLPicture.h"
 #include "TableSketch.h"
 #include "dorvu/Area.h"
@@ -166,6 +167,56 @@ TEST(FormField, FieldsAndTablesThatLinkInACircleAreFreed) {
     table->m_nextTab = box;
   }
   EXPECT_EQ(LiveNodeCount(), before);
+}
+
+TEST_F(TableAndFormStore, SingleObjectsAreAddedInsertedAndDeleted) {
+  const NupaNodePtr area = CreateNupaNode(NodeType::Area);
+  const NupaNodePtr paragraph = CreateNupaNode(NodeType::Para);
+  area->m_ownID = m_area;
+  paragraph->m_ownID = m_paragraph;
+  const std::pair<NodeType, NupaNodePtr> cases[] = {{NodeType::Table, area},
+                                                    {NodeType::Picture, area},
+                                                    {NodeType::FormGroup, paragraph},
+                                                    {NodeType::CheckBox, paragraph},
+                                                    {NodeType::CircleText, paragraph},
+                                                    {NodeType::InputLine, paragraph},
+                                                    {NodeType::FillGraphics, paragraph}};
+  for (const auto& [type, parent] : cases) {
+    SCOPED_TRACE(NodeTypeName(type));
+    const NupaNodePtr last = CreateNupaNode(type);
+    const NupaNodePtr first = CreateNupaNode(type);
+    const auto stored = [&, type = type] {
+      std::vector<LS_OBJID> ids;
+      for (const NupaNodePtr& node : CollectNodesOfType(*Reload(area.As<NupaLArea>()), type))
+        ids.push_back(node->m_ownID);
+      return ids;
+    };
+    last->AddToStore(parent);
+    first->InsertInStore(parent, nullptr);
+    EXPECT_THAT(stored(), ElementsAre(first->m_ownID, last->m_ownID));
+    EXPECT_EQ(first->DeleteInStore(), RECERR::Ok);
+    EXPECT_THAT(stored(), ElementsAre(last->m_ownID));
+  }
+  EXPECT_THAT(m_log.errors, IsEmpty());
+}
+
+TEST(FormField, ACopyTakesTheLinksAndLettersOnlyOfAFieldThatCanHoldLetters) {
+  const ScopedNodeOwner owner;
+  const auto group = MakeNode<NupaLFormGroup>();
+  const auto box = CreateChildNode<NupaLCheckBox>(*group);
+  group->m_formType = L_FORM_COMB;
+  group->m_nextTab = box->m_nextTab = box->m_next = MakeNode<NupaLCheckBox>();
+  box->m_fieldName = u"paid";
+  box->m_letters.resize(2);
+
+  const auto groupCopy = CloneNode(group).As<NupaLFormGroup>();
+
+  const auto boxCopy = FindFirstNode<NupaLCheckBox>(*groupCopy);
+  EXPECT_EQ(groupCopy->m_formType, L_FORM_COMB);
+  EXPECT_FALSE(groupCopy->m_nextTab);
+  EXPECT_EQ((NodeList{boxCopy->m_next, boxCopy->m_nextTab}), (NodeList{box->m_next, box->m_next}));
+  EXPECT_EQ(boxCopy->m_fieldName, u"paid");
+  EXPECT_EQ(boxCopy->m_letters.size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dibrel/Format.h"
 #include "morvat/IObjDump.h"
 #include "morvat/QMVCommand.h"
+#include "support/TextDump.h"
 
 namespace {
 
@@ -8,19 +9,6 @@ using testing::ElementsAre;
 using testing::Pair;
 
 // "Name{key=value ...}", with "!" for a flush.
-struct TextDump : IObjDump {
-  void Flush() override { text += "!"; }
-  void BeginObject(const char* name) override { text += StrFormat("%s{", name); }
-  void EndObject() override { text += "}"; }
-  void AddString(const char* name, const char* value) override { text += StrFormat("%s=%s ", name, value); }
-  void AddUInt(const char* name, uint32_t value) override { text += StrFormat("%s=%u ", name, value); }
-  void AddInt(const char* name, int32_t value) override { text += StrFormat("%s=%d ", name, value); }
-  void AddBool(const char* name, bool value) override { AddString(name, value ? "true" : "false"); }
-  void AddWideString(const char* name, const char16_t* value) override { text += StrFormat("%s=%S ", name, value); }
-
-  std::string text;
-};
-
 QMVMessage Change(uint32_t object, QMVMessageId id) { return QMVMessage(MT_Modification, id, {1, 1, object}); }
 
 std::vector<std::pair<uint32_t, QMVMessageId>> Summary(const QMVMessageList& messages) {

@@ -6,10 +6,16 @@
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/diag/NodeSettings.h"
 
-// A reference to another node as two attributes: namePtr when addresses are wanted, nameId when the node is stored.
+// A reference to another node as two attributes: its address when addresses are wanted, its id when it is stored.
+inline void WriteLinkAttributes(DorvuInfoXMLWriter& writer, const std::string& pointerName, const std::string& idName,
+                                const NupaNodePtr& node, const NodeDumpSetting& setting) {
+  if (!node) return;
+  if (setting.pointers) writer.AddPtrAttribute(pointerName, node.get());
+  if (node->IsStored()) writer.AddObjIdAttribute(idName, node->m_ownID);
+}
+
+// Under the usual names, namePtr and nameId.
 inline void WriteLinkAttributes(DorvuInfoXMLWriter& writer, const std::string& name, const NupaNodePtr& node,
                                 const NodeDumpSetting& setting) {
-  if (!node) return;
-  if (setting.pointers) writer.AddPtrAttribute(name + "Ptr", node.get());
-  if (node->IsStored()) writer.AddObjIdAttribute(name + "Id", node->m_ownID);
+  WriteLinkAttributes(writer, name + "Ptr", name + "Id", node, setting);
 }

@@ -2,7 +2,7 @@
 
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
-#include "Nupa/diag/NodeSettings.h"
+#include "Nupa/diag/XmlLink.h"
 #include "Nupa/form/FormStoreCalls.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/logical/TabLink.h"
@@ -111,16 +111,9 @@ void NupaFormElement::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSett
   if (m_pattern.kind != _LS_PATTERN::kPlain) writer.AddHex8PairAttribute("Pattern", m_pattern.kind, m_pattern.color);
   if (m_roundCorner.corners != 0) writer.AddHex4PairAttribute("RoundCorner", m_roundCorner.corners, m_roundCorner.size);
   writer.AddHexAttribute("Background", m_backgroundColor);
-  DumpXmlLink(writer, setting, "nextTab", "nextTabObjId", m_nextTab);
+  WriteLinkAttributes(writer, "nextTab", "nextTabObjId", m_nextTab, setting);
   DumpXmlAttributes(writer, setting);
   writer.StopBeginNode("DorvuData");
   writer.WriteBordersXml(m_border);
   writer.EndNode("DorvuData");
-}
-
-void NupaFormElement::DumpXmlLink(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting, const char* pointerName,
-                                  const char* idName, const NupaNodePtr& target) {
-  if (!target) return;
-  if (setting.pointers) writer.AddPtrAttribute(pointerName, target.get());
-  if (target->IsStored()) writer.AddObjIdAttribute(idName, target->m_ownID);
 }

@@ -49,6 +49,4 @@ class NupaFormElement : public NupaNode, public FrameDecoration {
 
   // What a class adds to the data element.
   virtual void DumpXmlAttributes(DorvuInfoXMLWriter& /*writer*/, const NodeDumpSetting& /*setting*/) const {}
-  static void DumpXmlLink(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting, const char* pointerName,
-                          const char* idName, const NupaNodePtr& target);
 };

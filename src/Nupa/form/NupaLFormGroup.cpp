@@ -3,6 +3,7 @@
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/form/FormStoreCalls.h"
+#include "Nupa/layout/StorePlace.h"
 #include "dibrel/Files.h"
 
 namespace {
@@ -44,11 +45,7 @@ void NupaLFormGroup::WriteAttributes() {
   NUPA_STORE_CALL(L_LFGSetFormType(m_ownID, m_formType));
 }
 
-void NupaLFormGroup::WriteChildren() {
-  for (const NupaNodePtr& child : m_list) {
-    if (kStoredMembers.Contains(child->GetType())) child->WriteTree(m_ownID, kType);
-  }
-}
+void NupaLFormGroup::WriteChildren() { WriteChildrenOfTypes(*this, kStoredMembers); }
 
 void NupaLFormGroup::DumpFields(std::FILE* file) const {
   NupaNode::DumpFields(file);

@@ -1,6 +1,7 @@
 #include "Nupa/form/NupaLetterField.h"
 
 #include "Nupa/base/StoredNodes.h"
+#include "Nupa/diag/XmlLink.h"
 #include "Nupa/form/FormStoreCalls.h"
 #include "Nupa/geometry/Orientation.h"
 
@@ -62,5 +63,5 @@ void NupaLetterField::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
 }
 
 void NupaLetterField::DumpXmlAttributes(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
-  DumpXmlLink(writer, setting, "next", "nextObjId", m_next);
+  WriteLinkAttributes(writer, "next", "nextObjId", m_next, setting);
 }

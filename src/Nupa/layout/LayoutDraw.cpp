@@ -1,5 +1,6 @@
 // The labels of the layout containers in the debug windows.
 #include "Nupa/diag/NodeDraw.h"
+#include "Nupa/layout/AreaContent.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/logical/NupaLTextLine.h"
@@ -34,9 +35,7 @@ void NupaLArea::Draw(MANWIN* window, int depth, int index, const NodeDrawSetting
   if (!window || !setting.enabled) return;
   NupaNode::Draw(window, depth, index, setting);
 
-  if (IsTable() && !m_list.empty()) {
-    if (const Ref<NupaLTable> table = m_list.front().As<NupaLTable>()) table->DrawGridLines(*window);
-  }
+  if (const Ref<NupaLTable> table = FirstChildAsTable(*this); table && IsTable()) table->DrawGridLines(*window);
   DrawLabelRow(*window, *this, 1, AreaLabel(*this));
   if (m_backgroundColor != L_C_DefBackground) {
     DrawLabelRow(*window, *this, 2, StrFormat("BackGrCol=0x%x", m_backgroundColor));

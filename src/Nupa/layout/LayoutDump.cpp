@@ -1,6 +1,7 @@
 // The text, object and XML dumps of the layout containers.
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/diag/NodeDump.h"
+#include "Nupa/diag/XmlLink.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/layout/NupaLRuleLine.h"
@@ -29,13 +30,6 @@ constexpr std::pair<FrameTypeFlag, const char*> kFrameFlagNames[] = {
     {LFT_LineNumbered, "LFT_LineNumbered"},
 };
 
-void AddLink(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting, const NupaNodePtr& node,
-             const char* pointerName, const char* idName) {
-  if (!node) return;
-  if (setting.pointers) writer.AddPtrAttribute(pointerName, node.get());
-  if (node->IsStored()) writer.AddObjIdAttribute(idName, node->m_ownID);
-}
-
 void AddDirectionIfSet(DorvuInfoXMLWriter& writer, _LE_TEXTDIRECTION direction) {
   if (direction != L_TD_NOSET) writer.WriteTextDirectionAttribute(direction);
 }
@@ -47,7 +41,7 @@ void WriteShapeIfSet(DorvuInfoXMLWriter& writer, const NupaShape& shape) {
 void WriteStoredData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting, const NupaLArea& area) {
   writer.StartBeginNode(kStoredData);
   writer.AddAttribute("Type", L_GetAreaTypeName(area.m_Type));
-  AddLink(writer, setting, area.m_pImage, "PImagePtr", "ImageId");
+  WriteLinkAttributes(writer, "PImagePtr", "ImageId", area.m_pImage, setting);
   if (setting.pointers) writer.AddHexAttribute("Ptr", area.m_dorvuFlag);
   writer.AddHexAttribute("Background", area.m_backgroundColor);
   writer.AddRectAttribute("distanceFromText", area.m_distfromtext);
@@ -55,8 +49,8 @@ void WriteStoredData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting,
   writer.WriteLanguageAttribute(area.m_language);
   writer.AddAttribute("m_mostFontSize", area.m_mostFontSize);
   AddDirectionIfSet(writer, area.m_txtDirection);
-  AddLink(writer, setting, area.m_prevArea, "PrevAreaPtr", "PrevAreaId");
-  AddLink(writer, setting, area.m_nextArea, "NextAreaPtr", "NextAreaId");
+  WriteLinkAttributes(writer, "PrevAreaPtr", "PrevAreaId", area.m_prevArea, setting);
+  WriteLinkAttributes(writer, "NextAreaPtr", "NextAreaId", area.m_nextArea, setting);
   writer.StopBeginNode(kStoredData);
   WriteShapeIfSet(writer, area.m_OShape);
   writer.WriteBordersXml(area.m_border);
@@ -65,7 +59,7 @@ void WriteStoredData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting,
 
 void WriteZoneData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting, const NupaLArea& area) {
   writer.StartBeginNode("ZoneData");
-  AddLink(writer, setting, area.m_pZone, "PZonePtr", "ZoneId");
+  WriteLinkAttributes(writer, "PZonePtr", "ZoneId", area.m_pZone, setting);
   writer.AddAttribute("ZoneType", L_GetZoneTypeName(area.m_zoneType));
   writer.AddAttribute("ZoneOrigin", L_GetZoneOriginName(area.m_zoneOrigin));
   writer.AddAttribute("AppZoneID", area.m_appZoneID);
@@ -94,7 +88,7 @@ void WriteWorkingData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting
   writer.EndNode(kDetectionData);
 
   writer.StartBeginNode("RTPFData");
-  AddLink(writer, setting, area.m_groupNode, "GroupNodePtr", "GroupNodeID");
+  WriteLinkAttributes(writer, "GroupNodePtr", "GroupNodeID", area.m_groupNode, setting);
   writer.StopEmptyNode("RTPFData");
 }
 

@@ -199,7 +199,10 @@ void NupaLFramed::ConvertToWordLike(NupaNode& container, NodePosition position) 
     UnlinkNode(self);
     return;
   }
-  InsertChildNodeAfter(container, position, self);
+  if (position == container.m_list.end() || *position != self) {
+    UnlinkNode(self);  // a node that is a child already would not move to the end of the list
+    InsertChildNodeAfter(container, position, self);
+  }
   m_anchor = firstTextArea;
   m_extraFrame = true;
 }

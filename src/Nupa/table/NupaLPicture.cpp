@@ -2,7 +2,7 @@
 
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
-#include "Nupa/diag/NodeSettings.h"
+#include "Nupa/diag/XmlLink.h"
 #include "Nupa/physical/NupaPImage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "dorvu/Area.h"
@@ -158,8 +158,7 @@ void NupaLPicture::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting
   writer.AddAttribute("embedded", m_embedded);
   writer.AddAttribute("appPageId", m_appPageId);
   writer.AddAttribute("appZoneId", m_appZoneId);
-  if (m_image && setting.pointers) writer.AddPtrAttribute("image", m_image.get());
-  if (m_image && m_image->IsStored()) writer.AddObjIdAttribute("m_image", m_image->m_ownID);
+  WriteLinkAttributes(writer, "image", "m_image", m_image, setting);
   writer.AddAttribute("alignment", L_GetAlignmentName(m_alignment));
   writer.AddAttribute("leftIndent", m_leftIndent);
   writer.AddAttribute("rightIndent", m_rightIndent);

@@ -4,6 +4,7 @@
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/layout/SideEdge.h"
 #include "Nupa/layout/SideLists.h"
 #include "Nupa/physical/NupaPCell.h"
 #include "Nupa/physical/NupaPTable.h"
@@ -155,9 +156,7 @@ void NupaLTable::ExtendLeft(int32_t delta) {
     m_leftIndent += delta;
   } else if (delta != 0) {
     NupaNode::ExtendLeft(delta);
-    for (const NupaNodePtr& child : m_list) {
-      if (child->Box().left < Box().left) child->ExtendLeft(child->Box().left - Box().left);
-    }
+    for (const NupaNodePtr& child : m_list) SideEdge::Left().Clip(*child, *this);
     ResizeColumns(m_grid.columnWidths.begin(), m_grid.columnWidths.end(), delta);
   }
 }
@@ -167,9 +166,7 @@ void NupaLTable::ExtendRight(int32_t delta) {
     m_rightIndent += delta;
   } else if (delta != 0) {
     NupaNode::ExtendRight(delta);
-    for (const NupaNodePtr& child : m_list) {
-      if (child->Box().right > Box().right) child->ExtendRight(Box().right - child->Box().right);
-    }
+    for (const NupaNodePtr& child : m_list) SideEdge::Right().Clip(*child, *this);
     ResizeColumns(m_grid.columnWidths.rbegin(), m_grid.columnWidths.rend(), delta);
   }
 }
