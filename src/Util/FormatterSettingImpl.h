@@ -18,11 +18,8 @@ struct PdParameters {
 
   PdParameters();
 
-  // "Formatter.pf.pd.drp1" to "Formatter.pf.pd.drp13".
-  bool IsDrawPointOn(int number) const { return drp.at(number - 1); }
-
   CUStringSetting dumpPath{"Formatter.pf.pd.dumpPath", kSettingTuning};
-  std::array<CBoolSetting, kDrawPointCount> drp;
+  std::array<CBoolSetting, kDrawPointCount> drp;  // "Formatter.pf.pd.drp1" to "Formatter.pf.pd.drp13"
   CBoolSetting rotatedWinMan{"Formatter.pf.pd.rotatedwinman", kSettingTuning};
 };
 

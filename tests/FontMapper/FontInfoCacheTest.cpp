@@ -43,6 +43,18 @@ TEST(FontInfoCache, DescribesInstalledFontsOnly) {
   EXPECT_GT(bare.GetFont(Request(u"Arial"))->GetMetrics(240).lineHeight, 0);
 }
 
+TEST(FontInfoCache, OnlyAChangeOfModeDropsTheEntries) {
+  FontInfoCache cache;
+  EXPECT_EQ(cache.GetFontByIndex(cache.FindFontIndex(u"Arial")), cache.GetFont(Request(u"Arial")));
+  cache.SetMode(FontCacheMode::Metrics);
+  cache.InitTable(FontCacheMode::RequestsOnly);
+  cache.WaitForOtherUsers();
+  EXPECT_EQ(cache.GetFontCount(), 0);
+  EXPECT_EQ(cache.GetEntryCount(), 1u);
+  cache.SetMode(FontCacheMode::Metrics);
+  EXPECT_EQ(cache.GetEntryCount(), 0u);
+}
+
 TEST(FontInfo, ScalesMetricsAndGlyphs) {
   FontInfoCache cache;
   FontInfo& arial = *cache.GetFont(Request(u"Arial"));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Nupa/base/NupaFormats.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/diag/OCRGTPageXMLWriter.h"
 #include "dorvu/Store.h"
@@ -91,6 +92,61 @@ TEST_F(GroundTruth, ColumnsTablesAndHeadersOfTheLogicalLayer) {
   EXPECT_THAT(xml, HasSubstr("End Of Line MakeUp bit.' text='cd'/>"));
   EXPECT_THAT(xml, AllOf(HasSubstr("<gridCol>600</gridCol><gridCol>800</gridCol><gridRow>150</gridRow>"),
                          HasSubstr("gridColFrom='1' gridColTill='1'")));
+}
+
+TEST_F(GroundTruth, StylesFramesAndParagraphFormatsOfTheLogicalLayer) {
+  const LS_OBJID layer = L_PGAddLogicalPage(m_page);
+  const LS_OBJID charStyle = L_LPGAddLCharStyle(layer);
+  L_LCSSetCharFormat(charStyle, {.set = L_CF_FONTSIZE | L_CF_LANGUAGE, .fontSize = 1200, .language = 1});
+  L_LPSSetLCharStyle(L_LPGAddLParaStyle(layer), charStyle);
+  const LS_OBJID frame = L_LPGAddLFramed(layer);
+  L_LFRSetBorder(frame, {.top = {L_LINE_SINGLE, 10}});
+  const LS_OBJID paragraph = AddParagraph(L_LFRAddLArea(frame), {0, 2});
+  L_LFRSetAnchor(frame, {L_FLOW_AROUND, paragraph});
+  L_LAAddLPic(L_LPGAddLArea(layer));
+  NupaParaFormat format;
+  format.set = L_PF_BULLETS | L_PF_DROPCAP;
+  format.bullets.type = L_BULT_BULLET;
+  format.bullets.charCode = u'-';
+  format.dropCap = {.type = L_DROP_INMARGIN, .sizeInLine = 3, .charNumber = 1};
+  format.SetTabs(std::array{_LS_TAB{720, L_ALIGN_RIGHT, L_LEADER_HYPHENATED}});
+  L_LPSetParFormat(paragraph, format);
+
+  const std::string style = "<style fontSize='120' l='0' t='0' r='0' b='0'/>";
+  EXPECT_THAT(Written(),
+              AllOf(HasSubstr("<category hasPicture='1' hasDropCap='1' hasBorder='1'/>"),
+                    HasSubstr("<styleTable>" + style + style + "</styleTable>"),
+                    HasSubstr(StrFormat("'toPara' refTo='@para_%d_%d'><frame", paragraph.pageId, paragraph.localId)),
+                    HasSubstr("<topBorder type='single' width='10'/><para"),
+                    HasSubstr("<bullet type='bulleted' value='dash'/><dropCap type='inMargin' numChars='1' "
+                              "numLines='3'/><tabs type='right' leader='dashed' position='720'/><ln")));
+}
+
+TEST_F(GroundTruth, TablesAndFramesOfThePhysicalLayer) {
+  const LS_OBJID zone = L_PPGAddPZone(m_physical);
+  L_PZSetType(zone, L_ZONE_TABLE);
+  const LS_OBJID table = L_PZAddPTable(zone);
+  L_PTSetShape(table, NupaShape(tagRECT{500, 100, 600, 150}).ToStore());
+  L_PTSetRows(table, 1, std::array{50}.data());
+  L_PTSetCols(table, 1, std::array{100}.data());
+  L_PFRSetShape(L_PFRAddPFrame(L_PPGAddPFrame(m_physical)), NupaShape(tagRECT{1, 2, 3, 4}).ToStore());
+
+  EXPECT_THAT(Written(), AllOf(HasSubstr("<gridRow>150</gridRow></gridTable><cell alignType='no'"),
+                               HasSubstr("<dd l='1' t='2' r='3' b='4'/></dd></body>")));
+}
+
+TEST_F(GroundTruth, ElementsThatNoPageWalkWrites) {
+  const TempDirectory directory;
+  {
+    OCRGTPageXMLWriter writer(directory.WidePath("page.xml"));
+    const XmlElement root(writer, "x");
+    writer.WriteTheoreticalPageXml(OCRGTPageXMLWriter::PaperSize::Legal, {.top = 1, .left = 2}, {});
+    writer.WriteRectArrayRcXml(std::array{tagRECT{1, 2, 3, 4}, tagRECT{2, 4, 9, 8}});
+    writer.WriteAlternativeXml({.charCode = u'\t', .firstChoiceIdx = u'.'}, true);
+  }
+  EXPECT_THAT(directory.Read("page.xml"), AllOf(HasSubstr(R"(size="Legal" marginLeft="2" marginTop="1")"),
+                                                HasSubstr(R"(<rc l="1" t="2" r="9" b="8"/>)"),
+                                                HasSubstr(R"(<alternative optional="true" leader="46")")));
 }
 
 }  // namespace

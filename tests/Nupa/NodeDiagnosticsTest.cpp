@@ -1,5 +1,6 @@
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/diag/CWinMan.h"
+#include "Nupa/diag/Checkpoint.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/diag/NodeCheck.h"
 #include "Nupa/diag/NodeDraw.h"
@@ -8,6 +9,9 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "PlainNode.h"
 #include "Util/GlobalFormatterSettingImpl.h"
+#include "dorvu/Store.h"
+#include "morvat/IObjDump.h"
+#include "support/ConvertedPage.h"
 #include "support/ScopedSetting.h"
 #include "support/TempDirectory.h"
 
@@ -27,6 +31,20 @@ class FailingNode : public PlainNode {
     writer.BeginNode("Half");
     throw RECERR::GeneralError;
   }
+};
+
+// "Object{key=value;...}"
+struct ObjectText : IObjDump {
+  void Flush() override {}
+  void BeginObject(const char* name) override { text += StrFormat("%s{", name); }
+  void EndObject() override { text += '}'; }
+  void AddString(const char* name, const char* value) override { text += StrFormat("%s=%s;", name, value); }
+  void AddUInt(const char* name, uint32_t value) override { text += StrFormat("%s=%u;", name, value); }
+  void AddInt(const char* name, int32_t value) override { text += StrFormat("%s=%d;", name, value); }
+  void AddBool(const char* name, bool value) override { AddInt(name, value); }
+  void AddWideString(const char* name, const char16_t* value) override { text += StrFormat("%s=%S;", name, value); }
+
+  std::string text;
 };
 
 class Diagnostics : public PlainNodeTest {
@@ -207,7 +225,8 @@ TEST_F(Diagnostics, EachKindIsDrawnIntoItsWindowUnlessItsParentHasNone) {
   const auto page = MakeNode<NupaPhysPage>();
   page->m_PageSize = {12240, 15840};
 
-  DrawNodeWindows(*page, {m_page, m_column}, {});
+  DrawNodeWindowsIfEnabled({m_area}, false, *page, {});
+  DrawNodeWindowsIfEnabled({m_page, m_column}, true, *page, {});
 
   EXPECT_THAT(Window("LColumn"), AllOf(HasSubstr("width=\"888\""), HasSubstr("LColumn : 0, 1")));
   EXPECT_THAT(Window("LArea"), AllOf(HasSubstr("LArea : 1, 0"), Not(HasSubstr("LArea : 2"))));
@@ -218,7 +237,6 @@ TEST_F(Diagnostics, NamedWindowsOpenOnRequestAndCloseByTheKillList) {
 
   const ScopedSetting debug("Formatter.debug.df", true);
   const ScopedSetting draw("Formatter.debug.df.draw", true);
-  const ScopedSetting dump("Formatter.debug.dump", true);
   const ScopedSetting directory("Formatter.debug.dump.dumpDir", m_directory.WidePath());
   CategorySet& points = GlobalSettings().m_debug.df.drawPoints.categories;
   const CategorySet before = std::exchange(points, {"header"});
@@ -236,6 +254,160 @@ TEST_F(Diagnostics, NamedWindowsOpenOnRequestAndCloseByTheKillList) {
   EXPECT_FALSE(named.IsOpen());
   EXPECT_TRUE(other.IsOpen());
   EXPECT_FALSE(std::filesystem::exists(m_directory.Path("winmankill.txt")));
+}
+
+TEST_F(Diagnostics, ANamedWindowShowsTheStoredImageUntilItsFileIsDeleted) {
+  const ScopedSetting debug("Formatter.debug.df", true);
+  const ScopedSetting draw("Formatter.debug.df.draw", true);
+  const ScopedSetting wait("Formatter.debug.df.waitAtDraw", true);
+  CategorySet& points = GlobalSettings().m_debug.df.drawPoints.categories;
+  const CategorySet before = std::exchange(points, {"*"});
+  CWinMan windows("scan", {1440, 1440}, 0.1f);
+  points = before;
+  const LS_OBJID page = L_NewDorvuPage();
+  L_PIAttachHImg(L_PPGAddPImage(L_PGAddEmptyPhysicalPage(page)),
+                 std::make_shared<CPage>(PageBuilder({1440, 1440}).Scan()));
+
+  windows.DrawStorePageImage(page, tagRECT{0, 0, 1440, 1440});
+  L_CloseDorvuPage(page);
+  windows.DrawPageFrame({1440, 1440}, L_C_DefForeground);
+  windows.DrawLine({1, 2}, {3, 4}, 0xFF);
+  EXPECT_THAT(Window("scan"), AllOf(HasSubstr("<image"), HasSubstr("<rect"), HasSubstr("<line")));
+
+  std::filesystem::remove_all(m_directory.Path());
+  windows.WaitWhileOpen();
+  EXPECT_FALSE(windows.IsOpen());
+}
+
+TEST_F(Diagnostics, ACheckpointDrawsAndDumpsTheTreeAndItsFindings) {
+  const ScopedSettingsCollection collection;
+  PageDebugSetting debug;
+  for (CBoolSetting* on : {&debug.enabled, &debug.draw.enabled, &debug.dump.enabled, &debug.check.enabled,
+                           &debug.rod.draw, &debug.rod.dump, &debug.rod.check, &debug.check.draw, &debug.check.dump}) {
+    *on = true;
+  }
+  debug.dump.dumpDir = m_directory.WidePath();
+  debug.Derive();
+  m_area->m_Range = {5, 4};
+
+  Checkpoint(debug, debug.rod, "Step", m_column, MANWIN::create_window("base", 0, 0, 100, 100, 0, 0, 1000, 1000));
+
+  std::map<std::string, std::string> dumps;  // by name, without the running number
+  for (const auto& file : std::filesystem::directory_iterator(m_directory.Path())) {
+    const std::string name = file.path().filename();
+    if (name.ends_with(".xml")) dumps[name.substr(name.find_first_not_of("0123456789"))] = m_directory.Read(name);
+  }
+  EXPECT_THAT(dumps["Step.xml"], AllOf(HasSubstr("<LColumn this="), HasSubstr("<m_list>{"), Not(HasSubstr("<Page"))));
+  EXPECT_THAT(dumps["Check_Step.xml"], HasSubstr("<PageHeader"));
+  std::string drawn;
+  for (const auto& file : std::filesystem::directory_iterator(m_directory.Path())) {
+    if (file.path().extension() == ".svg") drawn += m_directory.Read(file.path().filename());
+  }
+  EXPECT_THAT(drawn, AllOf(HasSubstr("LColumn : "), HasSubstr("Bad m_Range - LArea")));
+}
+
+TEST_F(Diagnostics, TheLibrarysOwnSettingsOpenAWindowAndReportFindings) {
+  const ScopedSettingsCollection collection;
+  const auto page = MakeNode<NupaPageHeader>();
+  page->m_physPage = MakeNode<NupaPhysPage>();
+  page->m_physPage->m_PageSize = {1000, 1000};
+  GlobalDebugSetting& debug = GlobalSettings().m_debug;
+  EXPECT_EQ(OpenGlobalCheckpointWindowIf(page, true, "page"), nullptr);
+  debug.draw.enabled = true;
+  EXPECT_EQ(OpenGlobalCheckpointWindowIf(page, false, "page"), nullptr);
+  MANWIN* window = OpenGlobalCheckpointWindowIf(page, true, "page");
+  ASSERT_NE(window, nullptr);
+
+  for (CBoolSetting* on : {&debug.dump.enabled, &debug.check.list, &debug.check.draw, &debug.check.dump}) *on = true;
+  debug.dump.dumpDir = m_directory.WidePath();
+  m_area->ExtendRight(1);
+  CheckList findings;
+  CheckNodeTreeDefault(*m_page, findings);
+  ReportGlobalCheckFindings("End", u"report.doc", findings, window);
+
+  EXPECT_EQ(debug.check.numOfError.Get(), 1);
+  EXPECT_THAT(Window("End"), HasSubstr("contains - LArea"));
+  EXPECT_THAT(m_directory.Read("Check_End.xml"), HasSubstr("<LArea"));
+}
+
+TEST_F(Diagnostics, ATurnedPageWindowShowsTheImageAndLeavesItUpright) {
+  const ConvertedPage page(PageBuilder({1440, 2880}).Scan());
+  const NupaNodePtr image = FindChildOfType(page.Physical(), NodeType::PImage);
+  const NupaShape upright = image->m_shape;
+
+  const MANWIN* window = OpenPageWindow(page.Physical(), true, {.width = 100, .height = 100});
+
+  ASSERT_NE(window, nullptr);
+  EXPECT_THAT(m_directory.Read(std::filesystem::path(window->path()).filename()),
+              AllOf(HasSubstr("width=\"100\" height=\"50\""), HasSubstr("<image")));
+  EXPECT_EQ(image->m_shape, upright);
+  EXPECT_EQ(image->m_orientation, L_ROT_NONE);
+}
+
+TEST_F(Diagnostics, ShapesAreDrawnAsOutlinesBoxesAndBands) {
+  m_area->m_shape = Stack({{0, 0, 100, 20}, {10, 20, 90, 50}});
+  const std::pair<std::function<void(MANWIN&)>, int> kCases[] = {
+      {[&](MANWIN& window) { DrawNodeDefault(*m_column, &window); }, 4},
+      {[&](MANWIN& window) { DrawOwnRects(*m_area, window, MW_COLOR::Red); }, 8},
+      {[&](MANWIN& window) { DrawOwnShape(*m_area, window, MW_COLOR::Red); }, 10},  // the two ledges twice
+      {[&](MANWIN& window) { DrawBoundingBoxCross(*m_area, window, MW_COLOR::Red); }, 2},
+      {[&](MANWIN& window) {
+         DrawBorders(m_area->m_shape, window, MW_COLOR::Red, {.top = {L_LINE_SINGLE, 30}, .left = {L_LINE_DASH, 5}});
+       },
+       6},
+  };
+  for (const auto& test : kCases) {
+    const std::string name = StrFormat("case%d", &test - kCases);
+    test.first(*MANWIN::create_window(name, 0, 0, 100, 100, 0, 0, 1000, 1000));
+    const std::string drawn = Window(name);
+    int lines = 0;
+    for (size_t at = 0; (at = drawn.find("<line", at + 1)) != drawn.npos;) ++lines;
+    EXPECT_EQ(lines, test.second) << name;
+  }
+
+  struct Canvas : IRectCanvas {
+    void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override { drawn.push_back({l, t, r, b}); }
+    Rects drawn;
+  } canvas;
+  Stack({{29, 30, 59, 61}}).Draw(&canvas);
+  EXPECT_EQ(canvas.drawn, (Rects{{0, 1, 1, 2}}));
+}
+
+TEST_F(Diagnostics, FormatsDumpOnlyWhatTheySet) {
+  NupaParaFormat para;
+  EXPECT_EQ(Printed([&](FILE* file) { para.Dump(file); }), "      Set: 0x0000\n");
+  para.set = L_PF_LEFTINDENT | L_PF_BULLETS | L_PF_DROPCAP;
+  para.leftIndent = 200;
+  para.bullets.type = L_BULT_CAPROMAN;
+  para.SetTabs(std::array{_LS_TAB{720, L_ALIGN_RIGHT, L_LEADER_DOTTED}});
+  EXPECT_THAT(Printed([&](FILE* file) { para.Dump(file); }),
+              AllOf(HasSubstr("0x0684\n      Left Indent         = 200\n      DropCap type       : L_DROP_NONE\n"),
+                    HasSubstr("Bullets: L_BULT_CAPROMAN\n"),
+                    HasSubstr("tabs[0] =   720, alignment: L_ALIGN_RIGHT, leadingChar: L_LEADER_DOTTED\n")));
+
+  const NupaCharFormat format({.set = L_CF_FONTSIZE | L_CF_SCALE, .fontSize = 1050, .charSpacing = 7});
+  EXPECT_EQ(Printed([&](FILE* file) { format.Dump(file); }),
+            "    set     :  201\n    fontSize: 1050\n    scale:\t\t1000\n");
+  const NupaFontAttr font{u"Arial", L_FF_SWISS, L_FP_FIXED};
+  EXPECT_EQ(Printed([&](FILE* file) { font.Dump(file); }),
+            "    FontName: Arial\n    Family  : L_FF_SWISS\n    Pitch   : L_FP_FIXED\n");
+  EXPECT_EQ(Printed([&](FILE* file) {
+              Stack({{1, 2, 3, 4}}).Dump(file);
+            }),
+            "boundingRect (ltrb)(    1,    2,    3,    4)\n        0:(ltrb)(    1,    2,    3,    4)\n");
+}
+
+TEST_F(Diagnostics, ObjectDumpsNestTheChildren) {
+  CreateChildNode<NupaTextRun>(*m_area)->SetBackgroundColor(255);
+  ObjectText dump;
+  m_area->DumpObj(&dump);
+  NupaFontAttr{u"Arial"}.DumpObj(&dump);
+
+  EXPECT_THAT(dump.text, AllOf(testing::StartsWith("NupaNode{Obj Type=LArea;"),
+                               HasSubstr("RectIdx=0;Left=100;Top=100;Right=500;Bottom=300;}"),
+                               HasSubstr("Range.high=-1;NupaTextRun{NupaNode{Obj Type=TextRun;"),
+                               HasSubstr("Foreground Color=No Set Foreground Color;Background Color=255;"),
+                               HasSubstr("Font=No Font;Char Style=No Char Style;}}NupaFontAttr{Name=Arial;")));
 }
 
 }  // namespace

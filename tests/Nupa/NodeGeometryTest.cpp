@@ -1,7 +1,9 @@
 #include "Nupa/base/CellGrid.h"
 #include "Nupa/base/NupaStorage.h"
+#include "Nupa/base/ParagraphWalks.h"
 #include "Nupa/geometry/IntStatistics.h"
 #include "Nupa/geometry/Orientation.h"
+#include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/table/NupaLCell.h"
 #include "PlainNode.h"
 
@@ -152,6 +154,25 @@ TEST_F(NodeGeometry, StatisticsWeighMeansAndIgnoreEmptyMinima) {
   EXPECT_EQ(total.minFontSize, NodeStatistics::kNoMinimum);
 }
 
+TEST_F(NodeGeometry, WalksOverTheParagraphsOfAnArea) {
+  const NupaNodePtr area = CreateNupaNode(NodeType::Area);
+  const NupaNodePtr paragraph = CreateChildNode(*area, NodeType::Para);
+  const auto line = CreateChildNode<NupaLTextLine>(*paragraph);
+  line->m_shape = Stack({{10, 20, 110, 40}});
+  line->m_letters.push_back({.charCode = u'\t'});
+  line->m_tabs.emplace_back();
+  paragraph->m_Range = {3, 10};
+  CreateChildNode(*area, NodeType::Picture);
+
+  area->CountCharacters();
+  EXPECT_EQ(area->m_charNumber, 7);
+  RecalcParagraphShapes(*area);
+  area->ShapeFromChildBoxes();
+  EXPECT_EQ(area->m_shape, line->m_shape);
+  ReplaceTabLettersInAreas({paragraph, area});
+  EXPECT_EQ(line->m_letters.Text(), u" ");
+}
+
 TEST(IntStatistics, FiguresOfAVector) {
   using V = std::vector<int32_t>;
   EXPECT_EQ(VectorMax(V{-5, -3}), 0);
@@ -161,6 +182,8 @@ TEST(IntStatistics, FiguresOfAVector) {
   EXPECT_EQ(VectorStdDev(V{2, 4, 4, 4, 5, 5, 7, 9}), 2);
   EXPECT_EQ(VectorStdDev(V{100000, 200000, 300000}), 100000);
   EXPECT_EQ(VectorMinRange(V{1, 2, 9, 8, 7}, 2, 10), 7);
+  EXPECT_EQ(VectorMaxRange(V{9, 2, 6, 8}, 1, 3), 6);
+  EXPECT_EQ(VectorVarianceRange(V{9, 2, 6, 8}, 1, 3), 4);
   EXPECT_THROW(VectorMeanRange(V{1, 2, 9, 8, 7}, 2, 10), std::out_of_range);
 
   EXPECT_EQ(VectorMode(V{10, 12, 25, 27, 28}, 10), 20);

@@ -41,6 +41,12 @@ TEST_F(NodeTree, InsertionsMoveNodesAndNeverListThemTwice) {
       {[&] { InsertChildNodeBeforeSibling(*p, a, c); }, "cab xy"},
       {[&] { InsertChildNodeBeforeSibling(*p, y, x); }, "abcx y"},
       {[&] { InsertChildNodeAfterSibling(*p, b, a); }, "bac xy"},
+      {[&] { InsertChildNodeAfterSibling(*p, c, a); }, "bca xy"},
+      {[&] { InsertChildNodeAfterSibling(*p, c, c); }, "abc xy"},
+      {[&] { InsertChildAfterSiblingPtr(*p, c.get(), b.get()); }, "acb xy"},
+      {[&] { InsertNodesOfTypeSorted(*p, q->m_list, NodeType::Group); }, "yxabc "},
+      {[&] { InsertNodesOfTypeSorted(*p, q->m_list, NodeType::Area); }, "abc xy"},
+      {[&] { MoveNodesOfTypeToParent(q->m_list, NodeType::Group, *p); }, "abcxy "},
       {[&] { InsertChildNodeAfterSibling(*p, nullptr, x); }, "xabc y"},
       {[&] { InsertChildNodeAfterSibling(*p, y, x); }, "abcx y"},
       {[&] { InsertChildBeforeSiblingPtr(*p, c.get(), x.get()); }, "abxc y"},
@@ -86,6 +92,10 @@ TEST_F(NodeTree, SearchesStopAtAMatch) {
   EXPECT_EQ(Names({FindFirstNodeOfType(*root, NodeType::Area), FindLastNodeOfType(*root, NodeType::Area),
                    nested->FindAncestorOfType(NodeType::Area), nested->FindAncestorOfType(NodeType::Group)}),
             "adnr");
+  NodeSet distinct;
+  CollectNodesOfTypeToSet(*root, NodeType::Area, distinct);
+  CollectNodesOfTypesToSet(*root, {NodeType::Area, NodeType::Frame}, distinct);
+  EXPECT_EQ(Names({distinct.begin(), distinct.end()}), "afbgd");
   NodeList outside;
   CollectNodesOfTypeOutside(*root, NodeType::Area, NodeType::Frame, outside);
   EXPECT_EQ(Names(outside), "ad");

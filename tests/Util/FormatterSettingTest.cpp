@@ -44,6 +44,20 @@ TEST_F(FormatterSetting, DebugValuesGoToTheObjectsOwnCollectionAndAreSaved) {
   }
 }
 
+TEST_F(FormatterSetting, TheImageAndTheStorageShareTheirPageNumber) {
+  FormatterSettingImpl settings(kRecCreateSettingsCollection(0));
+  settings.SetDebugImage(u"scan.tif", 3);
+  settings.SetDebugStorage(u"book.dorvu", 5);
+
+  std::u16string path;
+  int page = 0;
+  settings.GetDebugStorage(path, page);
+  EXPECT_EQ(path, u"book.dorvu");
+  settings.GetDebugImage(path, page);
+  EXPECT_EQ(path, u"scan.tif");
+  EXPECT_EQ(page, 5);
+}
+
 TEST_F(FormatterSetting, KeepingTheZoneOrderEitherWayTurnsOffTheRearrangingSteps) {
   for (const bool bySetting : {false, true}) {
     for (const bool byCall : {false, true}) {

@@ -95,9 +95,9 @@ NodePosition InsertChildNodeBeforeSibling(NupaNode& parent, NupaNodePtr sibling,
 }
 
 NodePosition InsertChildNodeAfterSibling(NupaNode& parent, NupaNodePtr sibling, NupaNodePtr node) {
+  if (!sibling) return PrependChildNode(parent, node);
   const NodePosition position = FindEntry(parent, sibling);
-  if (sibling && position == parent.m_list.end()) return AppendChildNode(parent, node);
-  return InsertChildNodeAfter(parent, position, node);
+  return position == parent.m_list.end() ? AppendChildNode(parent, node) : Attach(parent, std::next(position), node);
 }
 
 NodePosition InsertChildSorted(NupaNode& parent, NupaNodePtr node) {
@@ -126,8 +126,8 @@ NodePosition InsertChildBeforeSiblingPtr(NupaNode& parent, NupaNode* sibling, Nu
 NodePosition InsertChildAfterSiblingPtr(NupaNode& parent, NupaNode* sibling, NupaNode* node) {
   if (!sibling) return PrependChildNode(parent, node);
   NodePosition position = FindEntry(parent, sibling);
-  if (position == parent.m_list.end() || ++position == parent.m_list.end()) return AppendChildNode(parent, node);
-  return Link(parent, position, node);
+  if (position == parent.m_list.end()) return AppendChildNode(parent, node);
+  return ++position == parent.m_list.end() ? Attach(parent, position, node) : Link(parent, position, node);
 }
 
 NodePosition MoveNodeToParent(NupaNodePtr node, NupaNode& parent) { return Link(parent, parent.m_list.end(), node); }

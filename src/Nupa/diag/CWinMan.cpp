@@ -9,7 +9,6 @@
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/diag/NodeDraw.h"
 #include "Nupa/geometry/NodeMeasures.h"
-#include "Util/DumpPath.h"
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "dorvu/Image.h"
 #include "dorvu/Page.h"
@@ -33,12 +32,14 @@ void SetColor(MANWIN& window, void (MANWIN::*set)(uint8_t, uint8_t, uint8_t), ui
   (window.*set)(static_cast<uint8_t>(color), static_cast<uint8_t>(color >> 8), static_cast<uint8_t>(color >> 16));
 }
 
-// Reads the names and deletes the file.
+// Reads the names and deletes the file. Windows open also while dumping is off, so only the directory counts.
 std::set<std::string> TakeKillList() {
-  const std::filesystem::path path = Utf8Str(MakeDumpPath(u"winmankill", u"txt"));
-  std::set<std::string> names;
+  const std::filesystem::path directory = Utf8Str(GlobalSettings().m_debug.dump.dumpDir.Get());
+  if (directory.empty()) return {};
+  const std::filesystem::path path = directory / "winmankill.txt";
   std::ifstream file(path);
-  if (!file) return names;
+  if (!file) return {};
+  std::set<std::string> names;
   for (std::string line; std::getline(file, line);) {
     if (line.ends_with('\r')) line.pop_back();
     names.insert(EqualsIgnoreCase(line, "all") ? "all" : line);

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char kReportSource[] = "Util/Setting";
-constexpr float kMessageSize = 120;
 constexpr int32_t kMessageRise = 150;  // twips above the node
 
 std::string ListedText(std::string_view point, const NupaCheckError& finding) {
@@ -26,7 +25,6 @@ void DrawFindings(std::string_view point, const CheckList& findings, const MANWI
       if (!window) return;
 
       node->Draw(window, 0, 0, NodeDrawSetting());
-      window->text_size(kMessageSize);
       const tagRECT& box = node->m_shape.boundingRect;
       DrawLabelText(*window, box.left, box.top - kMessageRise, MW_COLOR::Red, finding.message);
     }
@@ -38,7 +36,7 @@ void DrawFindings(std::string_view point, const CheckList& findings, const MANWI
 NupaNodePtr PageOfFindings(const CheckList& findings) {
   for (const NupaCheckError& finding : findings) {
     for (const NupaNodePtr& node : finding.nodes) {
-      if (node) return node.Is<NupaPageHeader>() ? node : node->FindAncestorOfType(NupaPageHeader::kType);
+      if (node) return node->FindAncestorOfType(NupaPageHeader::kType);
     }
   }
   return nullptr;

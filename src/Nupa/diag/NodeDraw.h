@@ -61,6 +61,9 @@ class NupaWinMan {
 // Draws the subtree into the window and its clones.
 void DrawNodeInWindow(const NupaNode& node, MANWIN* window);
 
+// As large as fits into the box with the page's proportions; no size when either has none.
+tagSIZE FittedWindowSize(_LS_SIZE page, tagSIZE box);
+
 // What page windows must fit into, in pixels.
 struct DebugScreen {
   int32_t width = 1600;

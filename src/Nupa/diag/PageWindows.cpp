@@ -10,14 +10,10 @@
 
 namespace {
 
-// As large as fits on the screen with the page's proportions.
-_LS_SIZE WindowSize(_LS_SIZE page, DebugScreen screen) {
+tagSIZE WindowSize(_LS_SIZE page, DebugScreen screen) {
   if (screen.width < 1 || screen.height < 1) screen = {};
-  if (page.width < 1 || page.height < 1) return {screen.width, screen.height};
-  if (int64_t{page.width} * screen.height > int64_t{page.height} * screen.width) {
-    return {screen.width, static_cast<int32_t>(int64_t{screen.width} * page.height / page.width)};
-  }
-  return {static_cast<int32_t>(int64_t{screen.height} * page.width / page.height), screen.height};
+  const tagSIZE whole{screen.width, screen.height};
+  return page.width < 1 || page.height < 1 ? whole : FittedWindowSize(page, whole);
 }
 
 void DrawPageImage(MANWIN& window, const NupaPImage& image) {
@@ -45,14 +41,22 @@ NupaWinMan CloneWindowsByKind(const MANWIN* base) {
 
 }  // namespace
 
+tagSIZE FittedWindowSize(_LS_SIZE page, tagSIZE box) {
+  if (box.cx < 1 || box.cy < 1 || page.width < 1 || page.height < 1) return {};
+  if (int64_t{page.width} * box.cy > int64_t{page.height} * box.cx) {
+    return {box.cx, static_cast<int32_t>(int64_t{box.cx} * page.height / page.width)};
+  }
+  return {static_cast<int32_t>(int64_t{box.cy} * page.width / page.height), box.cy};
+}
+
 MANWIN* OpenPageWindow(NupaPhysPage& page, bool rotated, const DebugScreen& screen) {
   const _LS_SIZE pageSize = page.m_PageSize;
   const Ref<NupaPImage> image = FindPageImageNode(page);
-  _LS_SIZE size = WindowSize(pageSize, screen);
-  if (rotated) std::swap(size.width, size.height);
+  tagSIZE size = WindowSize(pageSize, screen);
+  if (rotated) std::swap(size.cx, size.cy);
 
   if (rotated && image) image->ChangeOrientation(L_ROT_LEFT, pageSize);
-  MANWIN* window = MANWIN::create_window(image ? image->m_ImageFileName : u"", 0, 0, size.width, size.height, 0, 0,
+  MANWIN* window = MANWIN::create_window(image ? image->m_ImageFileName : u"", 0, 0, size.cx, size.cy, 0, 0,
                                          pageSize.width, pageSize.height);
   if (window && image) DrawPageImage(*window, *image);
   // The turned page is as wide as the upright one is high.

@@ -17,15 +17,6 @@
 
 namespace {
 
-// Keeps the page's proportions. No size stands for the window system's default.
-tagSIZE FittedWindowSize(_LS_SIZE page, tagSIZE box) {
-  if (box.cx <= 0 || box.cy <= 0 || page.width <= 0 || page.height <= 0) return {};
-  if (static_cast<double>(page.width) / box.cx > static_cast<double>(page.height) / box.cy) {
-    return {box.cx, page.height * box.cx / page.width};
-  }
-  return {page.width * box.cy / page.height, box.cy};
-}
-
 void DrawPageImage(MANWIN& window, const NupaPhysPage& page) {
   const Ref<NupaPImage> imageNode = FindPageImageNode(page);
   const CPage* kernelPage = imageNode ? imageNode->GetHImg() : nullptr;
