@@ -40,6 +40,9 @@ RECERR L_LPGAddLetters(LS_OBJID id, const _LS_LETTER* letters, int32_t count) {
 RECERR L_LPGSetCharFormat(LS_OBJID id, _LS_COUNTRANGE range, const _LS_CHARACTERFORMAT& format) {
   return FormatLetters(id, L_OT_LOGICALPAGE, range, {.format = format});
 }
+RECERR L_LPGClearFormats(LS_OBJID id, _LS_COUNTRANGE range) {
+  return FormatLetters(id, L_OT_LOGICALPAGE, range, {.fromScratch = true});
+}
 RECERR L_LPGSetLFontId(LS_OBJID id, _LS_COUNTRANGE range, LS_OBJID font) {
   return FormatLetters(id, L_OT_LOGICALPAGE, range, {.font = font});
 }

@@ -22,6 +22,8 @@ DORVU_API RECERR L_LPGSetPageNumber(LS_OBJID id, int32_t pageNumber);
 DORVU_API RECERR L_LPGAddLetters(LS_OBJID id, const _LS_LETTER* letters, int32_t count);
 DORVU_API RECERR L_LPGSetCharFormat(LS_OBJID id, _LS_COUNTRANGE range, const _LS_CHARACTERFORMAT& format);
 DORVU_API RECERR L_LPGSetLFontId(LS_OBJID id, _LS_COUNTRANGE range, LS_OBJID font);
+// Character format, font and style.
+DORVU_API RECERR L_LPGClearFormats(LS_OBJID id, _LS_COUNTRANGE range);
 
 DORVU_API LS_OBJID L_LPGAddLArea(LS_OBJID id);
 DORVU_API LS_OBJID L_LPGInsertLArea(LS_OBJID id, LS_OBJID after);

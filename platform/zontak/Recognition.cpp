@@ -1,6 +1,7 @@
 #include "zontak/Recognition.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -18,10 +19,21 @@ CIntSetting s_pageDescription("Kernel.Decomp.PageDescription", kSettingPublic, 0
 
 std::mutex s_recogniserMutex;
 ocr::Recogniser s_recogniser;
+std::map<int, ProgressMonitor> s_monitors;
 
 ocr::Recogniser InstalledRecogniser() {
   const std::scoped_lock lock(s_recogniserMutex);
   return s_recogniser;
+}
+
+void ReportProgress(size_t done, size_t total) {
+  constexpr size_t kComplete = 100;
+  ProgressMonitor monitor;
+  {
+    const std::scoped_lock lock(s_recogniserMutex);
+    if (const auto entry = s_monitors.find(kGetSID()); entry != s_monitors.end()) monitor = entry->second;
+  }
+  if (monitor) monitor(static_cast<int32_t>(kComplete * done / total));
 }
 
 tagRECT Moved(const tagRECT& rect, int dx, int dy) {
@@ -144,9 +156,15 @@ RECERR Recognise(const ocr::Recogniser& recognise, CImage image, std::vector<CZo
     for (const tagRECT& rect : RectsOf(zone)) image.Fill(rect, kPaper);
   }
   std::erase_if(zones, isIgnored);
-  if (zones.empty()) return recognise(image, ocr::Scope::Page, content);
-  for (const CZone& zone : zones) {
-    if (const RECERR status = RecogniseZone(recognise, image, zone, content); Failed(status)) return status;
+  ReportProgress(0, 1);
+  if (zones.empty()) {
+    const RECERR status = recognise(image, ocr::Scope::Page, content);
+    if (Succeeded(status)) ReportProgress(1, 1);
+    return status;
+  }
+  for (size_t i = 0; i < zones.size(); ++i) {
+    if (const RECERR status = RecogniseZone(recognise, image, zones[i], content); Failed(status)) return status;
+    ReportProgress(i + 1, zones.size());
   }
   return RECERR::Ok;
 }
@@ -176,6 +194,14 @@ RECERR kRecRecognizeU8(int sid, CPage* page) {
     return status;
   }
   page->SetPageDescriptor(static_cast<uint32_t>(s_pageDescription.Get()));
+  return RECERR::Ok;
+}
+
+RECERR kRecSetCBProgMon(int sid, ProgressMonitor monitor) {
+  const ScopedSID current(sid);
+  const std::scoped_lock lock(s_recogniserMutex);
+  s_monitors.erase(kGetSID());
+  if (monitor) s_monitors.emplace(kGetSID(), std::move(monitor));
   return RECERR::Ok;
 }
 

@@ -30,6 +30,11 @@ ZONTAK_API void SetRecogniser(Recogniser recogniser);
 // and with NoPixels for a page without them, and then leaves the page as it was.
 ZONTAK_API RECERR kRecRecognizeU8(int sid, CPage* page);
 
+// Told the percentage of a recognition that is done: at its start, and after each zone.
+using ProgressMonitor = std::function<void(int32_t percent)>;
+// For the recognitions under that settings collection; an empty one removes it.
+ZONTAK_API RECERR kRecSetCBProgMon(int sid, ProgressMonitor monitor);
+
 // What the pages recognised from now on say of their layout; see CPage::GetPageDescriptor.
 ZONTAK_API RECERR kRecSetPageDescription(int sid, uint32_t description);
 

@@ -90,6 +90,7 @@ class LetterEraser {
       readings.emplace_back(reading);
     }
     journal.Change(readings, {}, [word](const std::vector<std::u16string>& kept) {
+      if (!L_IsValidObj(word)) return;  // deleted since, or made anew by an undo
       ThrowIfFailed(L_PWIDeleteAllAlternativeWord(word));
       for (const std::u16string& reading : kept) ThrowIfFailed(L_PWIAddAlternativeWord(word, reading.c_str()));
     });

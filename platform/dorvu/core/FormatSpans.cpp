@@ -22,6 +22,7 @@ void FormatSpans::Apply(_LS_COUNTRANGE range, const FormatChange& change) {
   const _LS_CHARACTERFORMAT format = Merged({}, change.format);
   for (auto span = m_starts.find(range.low); span->first < range.high; ++span) {
     LetterFormat& letters = span->second;
+    if (change.fromScratch) letters = {};
     letters = {Merged(format, letters.format), change.font.value_or(letters.font),
                change.style.value_or(letters.style)};
   }

@@ -22,6 +22,7 @@ struct FormatChange {
   _LS_CHARACTERFORMAT format;
   std::optional<LS_OBJID> font;
   std::optional<LS_OBJID> style;
+  bool fromScratch = false;  // nothing stays
 };
 
 class FormatSpans {

@@ -90,7 +90,11 @@ void NupaLRuleLine::Load(const NupaLoadFilter&) {
 void NupaLRuleLine::LoadLinks() { ResolveAnchor(*this); }
 
 void NupaLRuleLine::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) return;
+  if (IsStored()) {
+    NUPA_STORE_CALL(L_LRLOpenLRuleLine(m_ownID));
+  } else if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) {
+    return;
+  }
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LRLCloseLRuleLine, m_ownID);
   WriteAttributes();
   if (AnchorToSaveNow(*this)) SaveLinks();

@@ -32,7 +32,6 @@ class NupaLRuleLine : public NupaNode {
 
   void Load(const NupaLoadFilter& filter) override;
   void LoadLinks() override;
-  // Always makes a new store object.
   void WriteTree(LS_OBJID parentId, NodeType parentType) override;
   // The end points follow the shape.
   void WriteAttributes() override;

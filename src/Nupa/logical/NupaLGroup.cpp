@@ -124,7 +124,7 @@ void NupaLGroup::MoveTo(NupaNodePtr parent, NupaNodePtr sibling) {
   if (const Ref<NupaLGroup> group = parent.As<NupaLGroup>()) {
     NodeList& members = group->m_groupLikeList;
     const auto behind = FindMember(members, sibling);
-    members.insert(behind == members.end() ? behind : std::next(behind), this);
+    members.insert(!sibling ? members.begin() : behind == members.end() ? behind : std::next(behind), this);
   }
 }
 

@@ -116,6 +116,7 @@ void NupaLPara::LoadAttributes() {
 
   m_shape = {};
   NUPA_LOAD_SHAPE(L_LPGetShape, m_ownID, m_shape);
+  L_LPGetPixelRange(m_ownID, &pixtop, &pixbot);
 }
 
 void NupaLPara::LoadChildIds() {
@@ -138,6 +139,13 @@ void NupaLPara::LoadTextRuns() {
     NUPA_STORE_CALL(L_LPGetTextRunLCharStyle(m_ownID, &charStyleId));
     CreateChildNode<NupaTextRun>(*this)->Assign(Shifted(textRange, m_Range.low), charFormat, fontId, charStyleId);
   }
+}
+
+void NupaLPara::ReloadTextRuns() {
+  for (const Ref<NupaTextRun>& run : NodesOf<NupaTextRun>(m_list)) UnlinkNode(run);
+  NodeList others = std::exchange(m_list, {});
+  LoadTextRuns();
+  m_list.splice(m_list.end(), others);
 }
 
 void NupaLPara::LoadLinks() {

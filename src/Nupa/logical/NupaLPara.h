@@ -41,6 +41,8 @@ class NupaLPara : public NupaNode {
 
   void Load(const NupaLoadFilter& filter) override;
   void LoadLinks() override;
+  // Replaces the runs by those that the store has now.
+  void ReloadTextRuns();
   void WriteTree(LS_OBJID parentId, NodeType parentType) override;
   void WriteAttributes() override;
   void SaveLinks() override;

@@ -99,7 +99,9 @@ void NupaLTable::WriteTree(LS_OBJID parentId, NodeType /*parentType*/) {
     return;
   }
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LTCloseLTable, m_ownID);
-  for (const NupaNodePtr& pTable : m_pTables) NUPA_STORE_CALL(L_LTAddPTable(m_ownID, pTable->m_ownID));
+  for (const NupaNodePtr& pTable : m_pTables) {
+    if (pTable->IsStored()) NUPA_STORE_CALL(L_LTAddPTable(m_ownID, pTable->m_ownID));
+  }
   m_grid.Resize(m_grid.rows, m_grid.columns);
   NUPA_STORE_CALL(L_LTSetRows(m_ownID, m_grid.rows, m_grid.rowHeights.data()));
   NUPA_STORE_CALL(L_LTSetCols(m_ownID, m_grid.columns, m_grid.columnWidths.data()));

@@ -30,6 +30,7 @@ class CPresenceUndoElement : public CNodeUndoElement {
   void TakeAway(CRTPageFormatter& editor);
 
   NodePlace m_place;
+  bool m_tookAway;  // then the node ends with this element
 };
 
 class CDeleteUndoElement final : public CPresenceUndoElement {

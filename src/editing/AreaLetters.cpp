@@ -1,0 +1,126 @@
+#include "editing/AreaLetters.h"
+
+#include "Nupa/base/Letters.h"
+#include "Nupa/geometry/NupaShape.h"
+
+namespace {
+
+constexpr float kMinCover = 0.5f;
+// The marks of where a line, paragraph, word, zone or page ends.
+constexpr uint32_t kEndMarks = 0x3f;
+
+bool IsCovered(const _LS_LETTER& letter, const NupaShape& shape) {
+  return GetShapeCoverRatio(shape, letter.Rect()) > kMinCover;
+}
+
+bool IsLineBreakCode(char16_t code) { return code == u'\r' || code == u'\n'; }
+
+bool IsLineEndBlank(const _LS_LETTER& letter) { return letter.charCode == u' ' || IsLineBreakCode(letter.charCode); }
+
+// `drops` is also told whether the letter before was dropped. The marks of dropped letters go to the last one kept.
+template <class Drops>
+LetterIndexMap DropLetters(LetterArray& letters, Drops drops) {
+  LetterArray kept;
+  LetterIndexMap indexMap;
+  bool dropping = false;
+  for (const _LS_LETTER& letter : letters) {
+    dropping = drops(letter, dropping);
+    indexMap.push_back(dropping ? 0 : kept.Count());
+    if (!dropping) {
+      kept.push_back(letter);
+    } else if (!kept.empty()) {
+      kept.back().makeUp |= letter.makeUp;
+    }
+  }
+  letters = std::move(kept);
+  return indexMap;
+}
+
+int32_t FindLastOfLine(const LetterArray& letters, int32_t start) {
+  int32_t baseLine = LetterBaseLine(letters[start]);
+  int32_t last = start;
+  for (; last + 1 < letters.Count(); ++last) {
+    const _LS_LETTER& next = letters[last + 1];
+    if (!LetterHasRect(next)) continue;
+    if (next.t > baseLine) break;
+    baseLine = LetterBaseLine(next);
+  }
+  return last;
+}
+
+// False for a letter that cannot end a line.
+bool MarkAsLineEnd(_LS_LETTER& letter) {
+  if (!IsLineEndBlank(letter) && letter.makeUp != L_MU_SOFTHYPHEN) return false;
+  letter.makeUp |= L_MU_ENDOFLINE;
+  return true;
+}
+
+void InsertLineEnd(LetterArray& letters, int32_t last) {
+  letters.InsertAt(last + 1, {.charCode = u' ', .makeUp = letters[last].makeUp | L_MU_ENDOFLINE});
+  letters[last].makeUp &= ~kEndMarks;
+}
+
+// Returns where the next line may start.
+int32_t EndLine(LetterArray& letters, int32_t last, LetterIndexMap* indexMap) {
+  int32_t deciding = last;
+  while (deciding > 0 && !LetterHasRect(letters[deciding]) && !IsLineEndBlank(letters[deciding])) --deciding;
+  if (MarkAsLineEnd(letters[deciding])) return deciding + 1;
+
+  InsertLineEnd(letters, last);
+  if (indexMap) {
+    for (int32_t& position : *indexMap) position += position > last;
+  }
+  return last + 2;
+}
+
+}  // namespace
+
+bool IsLetterRangeOf(const LetterArray& letters, _LS_COUNTRANGE range) {
+  return range.low >= 0 && range.low < range.high && range.high <= letters.Count();
+}
+
+LetterIndexMap FilterLettersByShape(LetterArray& letters, const NupaShape& shape) {
+  LetterIndexMap indexMap = DropLetters(letters, [&shape](const _LS_LETTER& letter, bool afterDropped) {
+    return !IsCovered(letter, shape) && (afterDropped || LetterHasRect(letter));
+  });
+  TerminateTextLines(letters, &indexMap);
+  return indexMap;
+}
+
+void RemoveLettersInShape(LetterArray& letters, const NupaShape& shape) {
+  DropLetters(letters, [&shape](const _LS_LETTER& letter, bool afterDropped) {
+    return IsCovered(letter, shape) || (afterDropped && !LetterHasRect(letter));
+  });
+  TerminateTextLines(letters);
+}
+
+void TerminateTextLines(LetterArray& letters, LetterIndexMap* indexMap) {
+  if (letters.empty()) return;
+  for (int32_t start = 0; start < letters.Count();) {
+    if (!LetterHasRect(letters[start])) {
+      ++start;
+      continue;
+    }
+    const int32_t last = FindLastOfLine(letters, start);
+    if (last + 1 == letters.Count()) break;
+    start = EndLine(letters, last, indexMap);
+  }
+  if (!MarkAsLineEnd(letters.back())) InsertLineEnd(letters, letters.Count() - 1);
+}
+
+void CleanLetters(LetterArray& letters, BlankLines blankLines) {
+  LetterArray kept;
+  size_t lineStart = 0;
+  bool blank = true;
+  for (_LS_LETTER letter : letters) {
+    blank = blank && IsWhitespaceCode(letter.charCode);
+    if (IsLineBreakCode(letter.charCode)) letter.charCode = u' ';
+    kept.push_back(letter);
+    if (blankLines == BlankLines::Remove && blank && (letter.makeUp & L_MU_ENDOFLINE) != 0) kept.resize(lineStart);
+    if ((letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0) {
+      lineStart = kept.size();
+      blank = true;
+    }
+  }
+  letters = std::move(kept);
+}

@@ -1,0 +1,136 @@
+#include "editing/CLineList.h"
+
+#include "Nupa/base/Letters.h"
+#include "Nupa/geometry/BoxGrowth.h"
+#include "editing/AreaLetters.h"
+
+namespace {
+
+constexpr double kMinInsideShare = 0.5;
+// Fragments are one word when their gap is less than the sum of their mean letter widths divided by this.
+constexpr int32_t kJoinDivisor = 4;
+
+bool ClosesLine(const _LS_LETTER& letter) { return (letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0; }
+
+bool LiesIn(const _LS_LETTER& letter, const tagRECT& clip) {
+  const double inside = RectSurface(Intersection(letter.Rect(), clip));
+  return inside > 0 && inside / RectSurface(letter.Rect()) >= kMinInsideShare;
+}
+
+bool JoinsRow(const CLineRecord& line, std::span<const CLineRecord> row) {
+  const auto overlaps = [&line](const CLineRecord& other) { return OverlapsHorizontally(line.box, other.box); };
+  return line.box.top <= row.back().box.bottom && std::ranges::none_of(row, overlaps);
+}
+
+bool AreClose(const CLineRecord& left, const CLineRecord& right) {
+  const auto meanWidth = [](const CLineRecord& line) { return Width(line.box) / line.count; };
+  return right.box.left - left.box.right < (meanWidth(left) + meanWidth(right)) / kJoinDivisor;
+}
+
+}  // namespace
+
+void CLineList::AddLines(_LS_COUNTRANGE range) {
+  if (!IsLetterRangeOf(m_letters, range)) return;
+  for (int32_t start = range.low; start < range.high;) {
+    tagRECT box{};
+    int32_t closing = start;
+    for (; closing < range.high && !ClosesLine(m_letters[closing]); ++closing) {
+      if (LetterHasRect(m_letters[closing])) box = UnionFromZero(box, m_letters[closing].Rect());
+    }
+    const int32_t last = std::min(closing, range.high - 1);
+    InsertByTop({start, last + 1 - start, box, MedianBaseLine(start, std::max(closing - 1, start), last)});
+    start = last + 1;
+  }
+}
+
+void CLineList::AddLinesInRect(_LS_COUNTRANGE range, const tagRECT& clip) {
+  if (!IsLetterRangeOf(m_letters, range)) return;
+  int32_t firstWithRect = range.low;
+  while (firstWithRect < range.high && !LetterHasRect(m_letters[firstWithRect])) ++firstWithRect;
+
+  for (int32_t position = firstWithRect; position < range.high;) {
+    if (!LiesIn(m_letters[position], clip)) {
+      ++position;
+      continue;
+    }
+    CLineRecord line = ReadLineInRect(position, range.high, clip);
+    const int32_t end = position + line.count;
+    if (position == firstWithRect) {
+      line.first = range.low;
+      line.count = end - range.low;
+    }
+    InsertByTop(line);
+    position = end;
+  }
+}
+
+CLineRecord CLineList::ReadLineInRect(int32_t start, int32_t end, const tagRECT& clip) {
+  tagRECT box = m_letters[start].Rect();
+  int32_t lastWithRect = start;
+  int32_t next = start + 1;
+  for (bool closed = false; !closed && next < end; ++next) {
+    const _LS_LETTER& letter = m_letters[next];
+    if (LetterHasRect(letter)) {
+      if (letter.t > LetterBaseLine(m_letters[lastWithRect])) {
+        m_letters[next - 1].makeUp |= L_MU_ENDOFLINE;
+        break;
+      }
+      if (!LiesIn(letter, clip)) break;
+      box = Union(box, letter.Rect());
+      lastWithRect = next;
+    }
+    closed = (letter.makeUp & L_MU_ENDOFLINE) != 0;
+  }
+  return {start, next - start, box, MedianBaseLine(start, lastWithRect, next < end ? next : lastWithRect)};
+}
+
+int32_t CLineList::MedianBaseLine(int32_t first, int32_t second, int32_t third) const {
+  const auto [low, high] = std::minmax({LetterBaseLine(m_letters[first]), LetterBaseLine(m_letters[second])});
+  return std::clamp(LetterBaseLine(m_letters[third]), low, high);
+}
+
+void CLineList::InsertByTop(const CLineRecord& record) {
+  const auto top = [](const CLineRecord& line) { return line.box.top; };
+  m_lines.insert(std::ranges::lower_bound(m_lines, record.box.top, {}, top), record);
+}
+
+void CLineList::AppendRows(LetterArray& target) {
+  for (std::span<CLineRecord> rest = m_lines; !rest.empty();) {
+    size_t length = 1;
+    while (length < rest.size() && JoinsRow(rest[length], rest.first(length))) ++length;
+    SortRowByLeft(rest.first(length));
+    AppendRowLetters(rest.first(length), target);
+    rest = rest.subspan(length);
+  }
+}
+
+void CLineList::SortRowByLeft(std::span<CLineRecord> row) {
+  std::ranges::stable_sort(row, {}, [](const CLineRecord& line) { return line.box.left; });
+}
+
+void CLineList::AppendRowLetters(std::span<const CLineRecord> row, LetterArray& target) const {
+  const CLineRecord* previous = nullptr;
+  for (const CLineRecord& line : row) {
+    if (previous && AreClose(*previous, line) && IsWhitespaceCode(target.back().charCode)) target.pop_back();
+    for (_LS_LETTER letter : m_letters.Slice(line.first, line.first + line.count)) {
+      letter.makeUp = 0;
+      target.push_back(letter);
+    }
+    previous = &line;
+  }
+  if (!IsWhitespaceCode(target.back().charCode)) target.emplace_back();
+  target.back().charCode = u' ';
+  target.back().makeUp |= L_MU_ENDOFLINE;
+}
+
+void CopyRangeLetters(LetterArray& letters, _LS_COUNTRANGE range, LetterArray& target) {
+  CLineList lines(letters);
+  lines.AddLines(range);
+  lines.AppendRows(target);
+}
+
+void CollectLettersInCell(LetterArray& letters, _LS_COUNTRANGE range, LetterArray& target, const tagRECT& cell) {
+  CLineList lines(letters);
+  lines.AddLinesInRect(range, cell);
+  lines.AppendRows(target);
+}

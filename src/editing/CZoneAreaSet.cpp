@@ -1,0 +1,120 @@
+#include "editing/CZoneAreaSet.h"
+
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/physical/NupaPTable.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "Nupa/table/NupaLTable.h"
+#include "editing/AreaLetters.h"
+#include "editing/CLineList.h"
+#include "editing/CRTPageFormatter.h"
+
+namespace {
+
+template <class T>
+Ref<T> SingleOf(const NodeList& nodes) {
+  return nodes.size() == 1 ? nodes.front().As<T>() : nullptr;
+}
+
+ZoneAreaPair PairOf(const NupaNodePtr& node) {
+  if (const Ref<NupaPZone> zone = node.As<NupaPZone>()) return {zone, zone->m_pArea};
+  if (const Ref<NupaLArea> area = node.As<NupaLArea>()) return {area->m_pZone, area};
+  return {};
+}
+
+void CopyLogicalTable(const NupaLArea& source, NupaLArea& area) {
+  const NupaNodePtr sourceTable = FindChildOfType(source, NodeType::Table);
+  if (!sourceTable) return;
+  const Ref<NupaLTable> table = CreateChildNode<NupaLTable>(area);
+  table->CopyTable(sourceTable);
+  table->ClearStoreIds();
+  table->m_alignment = L_ALIGN_LEFT;
+  table->m_leftIndent = table->m_rightIndent = table->m_spaceBefore = table->m_spaceAfter = 0;
+}
+
+void CopyContent(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
+  area.m_shape = source.m_shape;
+  if (source.IsPicture()) return;
+
+  LetterArray& pageLetters = editor.m_physPage->m_letterArray;
+  source.RecalcRange();
+  source.m_letterArray.Free();
+  const _LS_COUNTRANGE range = source.m_Range;
+  if (source.IsTable()) CopyLogicalTable(source, area);
+  if (!IsLetterRangeOf(pageLetters, range)) return;
+
+  if (source.IsTable()) {
+    area.m_letterArray.Append(pageLetters.Slice(range.low, range.high));
+  } else {
+    CopyRangeLetters(pageLetters, range, area.m_letterArray);
+  }
+  editor.m_pageRanges.insert(range);
+  CleanLetters(area.m_letterArray, BlankLines::Remove);
+}
+
+void Duplicate(CZoneAreaSet& set, CRTPageFormatter* editor) {
+  const Ref<NupaPZone> sourceZone = set.SingleSourceZone();
+  const auto [zone, area] = set.CreateZoneAreaPair();
+  zone->CopyZoneData(sourceZone);
+  zone->m_appZoneID = NupaLArea::kNoAppZone;
+  const NupaNodePtr table = FindChildOfType(*sourceZone, NodeType::PTable);
+  if (table && sourceZone->m_zoneType == L_ZONE_TABLE) CreateChildNode<NupaPTable>(*zone)->BuildFromLTable(table);
+  area->SetAttachedZone(zone);
+  if (editor) CopyContent(*editor, *set.SingleSourceArea(), *area);
+}
+
+}  // namespace
+
+void CZoneAreaSet::AddNewZone(const Ref<NupaPZone>& zone) {
+  zone->m_appZoneID = NupaLArea::kNoAppZone;
+  m_newZones.push_back(zone);
+}
+
+ZoneAreaPair CZoneAreaSet::CreateZoneAreaPair() {
+  const ZoneAreaPair pair{CreateZoneOnly(), MakeNode<NupaLArea>()};
+  AddNewArea(pair.area);
+  pair.area->m_pZone = pair.zone;
+  pair.zone->m_pArea = pair.area;
+  return pair;
+}
+
+Ref<NupaPZone> CZoneAreaSet::CreateZoneOnly() {
+  const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
+  AddNewZone(zone);
+  return zone;
+}
+
+void CZoneAreaSet::RemoveNew(NupaNodePtr zone, NupaNodePtr area) {
+  EraseNode(m_newZones, zone);
+  EraseNode(m_newAreas, area);
+}
+
+void CZoneAreaSet::ClearNew() {
+  m_newZones.clear();
+  m_newAreas.clear();
+}
+
+Ref<NupaPZone> CZoneAreaSet::SingleSourceZone() const { return SingleOf<NupaPZone>(m_sourceZones); }
+Ref<NupaPZone> CZoneAreaSet::SingleNewZone() const { return SingleOf<NupaPZone>(m_newZones); }
+Ref<NupaLArea> CZoneAreaSet::SingleSourceArea() const { return SingleOf<NupaLArea>(m_sourceAreas); }
+Ref<NupaLArea> CZoneAreaSet::SingleNewArea() const { return SingleOf<NupaLArea>(m_newAreas); }
+
+void BuildZoneAreaSets(ZoneAreaSets& sets, const NodeList& nodes, uint32_t doneSteps) {
+  for (const NupaNodePtr& node : nodes) {
+    const auto [zone, area] = PairOf(node);
+    if (!zone || !area) continue;
+    CZoneAreaSet& set = sets.emplace_back();
+    set.AddSourceZone(zone);
+    set.AddSourceArea(area);
+    set.m_doneSteps = doneSteps;
+  }
+}
+
+void BuildDuplicateZoneAreaSets(ZoneAreaSets& sets, const NodeList& nodes, uint32_t doneSteps,
+                                CRTPageFormatter* editor) {
+  ZoneAreaSets added;
+  BuildZoneAreaSets(added, nodes, doneSteps);
+  for (CZoneAreaSet& set : added) Duplicate(set, editor);
+  sets.splice(sets.end(), added);
+}

@@ -1,0 +1,118 @@
+// Cuts an area back around a region, and formats the text that it is left with.
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaTextRun.h"
+#include "Nupa/diag/Quietly.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/table/NupaLPicture.h"
+#include "editing/AreaLetters.h"
+#include "editing/AreaText.h"
+#include "editing/AreaTrim.h"
+#include "editing/Deletion.h"
+#include "editing/Edits.h"
+#include "editing/MakeRoom.h"
+#include "editing/StoreSync.h"
+#include "editing/undo/NodeUndoElements.h"
+
+namespace {
+
+constexpr _LS_COUNTRANGE kNoLetters{-1, -1};
+
+// The area has lost height; its content stays where it is on the page.
+void TakeUpSpacing(CRTPageFormatter& editor, NupaLArea& area, int32_t topDelta, int32_t bottomDelta) {
+  if (area.m_list.empty()) return;
+  if (topDelta != 0) RecordAttributes(editor, area.m_list.front());
+  if (bottomDelta != 0) RecordAttributes(editor, area.m_list.back());
+  NodeList changed;
+  area.AdjustFirstSpaceBefore(topDelta, changed);
+  area.AdjustLastSpaceAfter(bottomDelta, changed);
+  for (const NupaNodePtr& child : changed) WriteAndReport(editor, child);
+}
+
+void CutPicture(CRTPageFormatter& editor, const Ref<NupaLArea>& area, const NupaShape& region) {
+  editor.ReportModified(area);
+  if (const Ref<NupaLPicture> picture = FindFirstNode<NupaLPicture>(*area)) {
+    RecordAttributes(editor, picture);
+    picture->m_shape.SubtractAllRects(region);
+    picture->m_imageShape.SubtractAllRects(region);
+    picture->m_leftIndent = picture->m_rightIndent = picture->m_spaceBefore = picture->m_spaceAfter = 0;
+    WriteAndReport(editor, picture);
+    area->m_shape = picture->m_shape;
+  }
+  WriteNode(*area);
+}
+
+void TakeLettersOutside(NupaLArea& area, const LetterArray& pageLetters, const NupaShape& region) {
+  area.RecalcRange();
+  area.m_letterArray.Free();
+  if (IsLetterRangeOf(pageLetters, area.m_Range)) {
+    area.m_letterArray.Append(pageLetters.Slice(area.m_Range.low, area.m_Range.high));
+  }
+  RemoveLettersInShape(area.m_letterArray, region);
+  CleanLetters(area.m_letterArray, BlankLines::Remove);
+}
+
+void DeleteParagraphs(CRTPageFormatter& editor, const NupaLArea& area) {
+  if (!area.IsTable()) return DeleteChildrenRecursively(editor, area);
+  for (const NupaNodePtr& table : CollectNodesOfType(area, NodeType::Table)) {
+    editor.ReportModified(table);
+    RecordAttributes(editor, table);
+  }
+  for (const NupaNodePtr& cell : CollectNodesOfType(area, NodeType::Cell)) {
+    RecordAttributes(editor, cell);
+    DeleteChildrenRecursively(editor, *cell);
+    cell->m_Range = kNoLetters;
+  }
+}
+
+void FormatLetters(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
+  const Ref<NupaTextRun> defaultRun = MakeNode<NupaTextRun>();
+  area->m_Range = {0, area->m_letterArray.Count()};
+  Quietly([&] { RunAreaFormatter(area, defaultRun, editor.m_physPage->m_fontMap); });
+  AddAreaLettersToPage(editor, area, defaultRun);
+  WriteSubTree(*area);
+  editor.ReportModified(area);
+  for (const NupaNodePtr& paragraph : CollectNodesOfType(*area, NodeType::Para)) {
+    editor.m_undoList.Add<CNewUndoElement>(paragraph);
+  }
+}
+
+void CutText(CRTPageFormatter& editor, const Ref<NupaLArea>& area, const NupaShape& region) {
+  TakeLettersOutside(*area, editor.m_physPage->m_letterArray, region);
+  const Ref<NupaLGroup> group = editor.m_logPage->FindGroupOfNode(*area).group;
+  EmptyAreaGroup(editor, group);
+  DeleteParagraphs(editor, *area);
+  const bool hasText = !area->m_letterArray.empty();
+  if (hasText) FormatLetters(editor, area);
+  FillAreaGroup(editor, group, area);
+  if (hasText) WriteAndReport(editor, editor.m_physPage);
+}
+
+}  // namespace
+
+void CutAreaForRegion(CRTPageFormatter& editor, NupaNodePtr node, const NupaShape& region) {
+  const Ref<NupaLArea> area = node.As<NupaLArea>();
+  if (!area) return;
+
+  const tagRECT content = area->CollectChildShapes().boundingRect;
+  NupaShape shape = area->m_shape;
+  const int32_t topDelta = TrimTopForRegion(shape, content, region.boundingRect);
+  const int32_t bottomDelta = TrimBottomForRegion(shape, content, region.boundingRect);
+  const bool overlaps = Overlaps(shape, region);
+  if (!overlaps && topDelta == 0 && bottomDelta == 0) return;
+
+  RecordAttributes(editor, area);
+  TakeUpSpacing(editor, *area, topDelta, bottomDelta);
+  if (overlaps)
+    SubtractRegion(shape, region, area->m_pZone ? area->m_pZone->m_shape : area->m_shape, BandEdges::Inside);
+  area->m_shape = shape;
+  WriteAndReport(editor, area);
+  if (!overlaps) return;
+
+  if (area->IsPicture()) {
+    CutPicture(editor, area, region);
+  } else {
+    CutText(editor, area, region);
+  }
+}

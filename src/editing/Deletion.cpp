@@ -1,0 +1,81 @@
+#include "editing/Deletion.h"
+
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "editing/Edits.h"
+
+namespace {
+
+constexpr NodeTypeMask kContainers{NodeType::Area, NodeType::Column, NodeType::MultiColumn, NodeType::Frame};
+
+}  // namespace
+
+void DeleteNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node) {
+  if (!node) return;
+  if (node->IsStored()) editor.ReportModified(node->m_Parent);
+  RemoveNodeWithUndo(editor, node);
+}
+
+void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied emptied) {
+  const Ref<NupaPZone> zone = node.As<NupaPZone>();
+  if (!zone) return;
+  AnnounceDeletion(editor, zone);
+  DeleteArea(editor, zone->m_pArea, emptied);
+  DetachNodeWithUndo(editor, zone);
+  editor.AddResult(RECERR::Ok);
+}
+
+void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied) {
+  if (!area.Is(NodeType::Area)) return editor.AddResult(RECERR::InvalidObject);
+  const NupaNodePtr parent = area->m_Parent;
+  DeleteGroup(editor, editor.m_logPage->FindGroupOfNode(*area).group, emptied);
+  for (const NupaNodePtr& child : NodesOf(area->m_list)) {
+    if (!NupaLArea::kParalike.Contains(child->GetType())) UnlinkNode(child);
+  }
+  for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveNodeWithUndo(editor, child);
+  RemoveNodeWithUndo(editor, area);
+  if (emptied == Emptied::Remove) RemoveIfEmpty(editor, parent);
+  editor.AddResult(RECERR::Ok);
+}
+
+void DeleteGroup(CRTPageFormatter& editor, NupaNodePtr group, Emptied emptied) {
+  if (!group.Is(NodeType::Group)) return editor.AddResult(RECERR::InvalidObject);
+  const NupaNodePtr parent = group->m_Parent;
+  RemoveNodeWithUndo(editor, group);
+  if (emptied == Emptied::Remove) RemoveEmptyGroups(editor, parent);
+  editor.AddResult(RECERR::Ok);
+}
+
+void DeleteChildrenRecursively(CRTPageFormatter& editor, const NupaNode& node) {
+  for (const NupaNodePtr& child : NodesOf(node.m_list)) {
+    if (child.Is(NodeType::TextRun)) continue;
+    // A table cannot be put back without its cells.
+    if (!child.Is(NodeType::Table)) DeleteChildrenRecursively(editor, *child);
+    RemoveNodeWithUndo(editor, child);
+  }
+}
+
+void RemoveIfEmpty(CRTPageFormatter& editor, NupaNodePtr node) {
+  while (node && kContainers.Contains(node->GetType()) && node->m_list.empty()) {
+    const NupaNodePtr parent = node->m_Parent;
+    RemoveNodeWithUndo(editor, node);
+    if (node.Is(NodeType::Column) && parent.Is(NodeType::MultiColumn)) {
+      RecordAttributes(editor, parent);
+      parent->RebuildShapeFromChildren();
+      WriteAndReport(editor, parent);
+    }
+    node = parent;
+  }
+  editor.ReportModified(node);
+}
+
+void RemoveEmptyGroups(CRTPageFormatter& editor, NupaNodePtr node) {
+  // A group that still holds paragraphs of its own is not empty.
+  for (Ref<NupaLGroup> group; (group = node.As<NupaLGroup>()) && group->m_groupLikeList.empty();) {
+    node = group->m_Parent;
+    RemoveNodeWithUndo(editor, group);
+  }
+  editor.ReportModified(node);
+}

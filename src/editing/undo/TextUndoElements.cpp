@@ -1,0 +1,72 @@
+#include "editing/undo/TextUndoElements.h"
+
+#include "Nupa/physical/NupaPhysPage.h"
+#include "dorvu/PhysicalPage.h"
+#include "editing/CRTPageFormatter.h"
+#include "editing/NodeLookup.h"
+#include "editing/StoreSync.h"
+
+namespace {
+
+LetterArray LettersOfSpan(const LetterArray& letters, _LS_COUNTRANGE span) {
+  const bool open = span.high == CModifyLetterArrayUndoElement::kToPageEnd;
+  const std::span<const _LS_LETTER> slice = letters.Slice(span.low, open ? letters.Count() : span.high);
+  return LetterArray(slice.begin(), slice.end());
+}
+
+}  // namespace
+
+CModifyLetterArrayUndoElement::CModifyLetterArrayUndoElement(Ref<NupaPhysPage> page, _LS_COUNTRANGE span,
+                                                             UndoReport report)
+    : CUndoElement(UndoKind::ModifyLetterArray), m_span(span), m_report(report) {
+  const int32_t count = page->m_letterArray.Count();
+  const int32_t end = span.high == kToPageEnd ? count : span.high;
+  if (span.low < 0 || span.low > end || end > count) return;
+  m_letters = LettersOfSpan(page->m_letterArray, span);
+  m_physPage = std::move(page);
+}
+
+void CModifyLetterArrayUndoElement::Undo(CRTPageFormatter& editor) {
+  if (!m_physPage) return;
+  LetterArray& letters = m_physPage->m_letterArray;
+  const LetterArray saved = std::exchange(m_letters, LettersOfSpan(letters, m_span));
+  const int32_t end = m_span.low + saved.Count();
+  if (m_span.high == kToPageEnd || end > letters.Count()) letters.resize(end);
+  std::ranges::copy(saved, letters.begin() + m_span.low);
+  ThrowIfFailed(L_PPGSetLetters(m_physPage->m_ownID, letters.data(), letters.Count()));
+  if (m_report == UndoReport::Notify) editor.ReportModified(m_physPage);
+}
+
+void CRangeShiftUndoElement::Set(NupaNodePtr root, _LS_COUNTRANGE oldRange, _LS_COUNTRANGE newRange, NodeSet spared,
+                                 UndoReport report) {
+  m_root = std::move(root);
+  m_oldRange = oldRange;
+  m_newRange = newRange;
+  m_spared = std::move(spared);
+  m_report = report;
+}
+
+void CRangeShiftUndoElement::Shift(CRTPageFormatter& editor, int32_t from, int32_t to) const {
+  if (!m_root || from == to) return;
+  NodeList nodes;
+  CollectDescendantsExceptType(*m_root, NodeType::Para, nodes);
+  for (const NupaNodePtr& node : nodes) {
+    _LS_COUNTRANGE& range = node->m_Range;
+    if (range.high <= range.low || range.high < from) continue;
+    if (node.Is(NodeType::PWordInfo) || m_spared.contains(node)) continue;
+    if (range.low >= from) range.low += to - from;
+    range.high += to - from;
+    WriteNode(*node);
+    if (m_report == UndoReport::Notify) editor.ReportModified(node);
+  }
+}
+
+void CPictureReplaceModifyUndoElement::Undo(CRTPageFormatter&) {
+  m_journal.Undo();
+  ReloadLetters(*m_physPage);
+}
+
+void CPictureReplaceModifyUndoElement::Redo(CRTPageFormatter&) {
+  m_journal.Redo();
+  ReloadLetters(*m_physPage);
+}
