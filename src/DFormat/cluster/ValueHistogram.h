@@ -10,6 +10,7 @@ class ValueHistogram {
 
   // The smallest value with which half of the total weight is reached; `fallback` when nothing has any weight.
   int32_t Median(int32_t fallback) const;
+  uint64_t TotalWeight() const { return m_total; }
 
  private:
   std::map<int32_t, uint64_t> m_weightOf;

@@ -176,14 +176,7 @@ class ParaCopier {
 
   LS_OBJID CopyOfFont(LS_OBJID fontId) {
     LS_OBJID& copy = m_fonts[fontId];
-    if (copy) return copy;
-    copy = kReporter.CheckId(L_LPGAddLFont(m_page.logical), "newFontId = L_LPGAddLFont( logPageId )");
-    CheckedOpen opened(kReporter, copy, L_LFCloseLFont);
-    _LS_FONTATTR attributes;
-    kReporter.Check(L_LFGetAttr(fontId, &attributes), "L_LFGetAttr( fontId , &fontAttr )");
-    kReporter.Check(L_LFSetAttr(copy, attributes), "L_LFSetAttr( newFontId , fontAttr )");
-    m_formatter.m_logDoc->FindOrAddDFont(copy);
-    opened.Close("L_LFCloseLFont( newFontId )");
+    if (!copy) copy = CopyFontToPage(kReporter, *m_formatter.m_logDoc, fontId, m_page.logical);
     return copy;
   }
 
@@ -239,13 +232,35 @@ ParaCopy CopyParaToThisPage(CDocFormatter& formatter, LS_OBJID paraId, LS_OBJID 
   return copy;
 }
 
-LS_OBJID CopyAreaToThisPage(LS_OBJID areaId, LS_OBJID logPageId) {
-  const DFTrace trace(kDFFormatterSource, "CDocFormatter::CopyAreaToThisPage");
-  CheckedOpen source(trace, areaId, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(AreaId)");
-  const LS_OBJID newAreaId = trace.CheckId(L_LPGAddLArea(logPageId), "newAreaId=L_LPGAddLArea(logPageId)");
-  CheckedOpen target(trace, newAreaId, L_LACloseLArea);
-  trace.Guard(kAreaFailures, [&] { CopyAreaLooks(trace, areaId, newAreaId); });
+LS_OBJID CopyFontToPage(const DFReporter& reporter, CLogDoc& logDoc, LS_OBJID fontId, LS_OBJID logPageId) {
+  const LS_OBJID copy = reporter.CheckId(L_LPGAddLFont(logPageId), "newFontId = L_LPGAddLFont( logPageId )");
+  CheckedOpen opened(reporter, copy, L_LFCloseLFont);
+  _LS_FONTATTR attributes;
+  reporter.Check(L_LFGetAttr(fontId, &attributes), "L_LFGetAttr( fontId , &fontAttr )");
+  reporter.Check(L_LFSetAttr(copy, attributes), "L_LFSetAttr( newFontId , fontAttr )");
+  logDoc.FindOrAddDFont(copy);
+  opened.Close("L_LFCloseLFont( newFontId )");
+  return copy;
+}
+
+LS_OBJID CopyEmptyArea(const DFReporter& reporter, LS_OBJID areaId, LS_OBJID logPageId, AreaShapeCopy shapeCopy) {
+  CheckedOpen source(reporter, areaId, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(AreaId)");
+  const LS_OBJID newAreaId = reporter.CheckId(L_LPGAddLArea(logPageId), "newAreaId=L_LPGAddLArea(logPageId)");
+  CheckedOpen target(reporter, newAreaId, L_LACloseLArea);
+  reporter.Guard(kAreaFailures, [&] {
+    if (shapeCopy == AreaShapeCopy::Copied) {
+      _LS_SHAPE shape;
+      reporter.Check(L_LAGetShape(areaId, &shape), "L_LAGetShape( AreaId, &shape )");
+      reporter.Check(L_LASetShape(newAreaId, shape), "L_LASetShape( newAreaId, shape )");
+    }
+    CopyAreaLooks(reporter, areaId, newAreaId);
+  });
   target.Close("L_LACloseLArea(newAreaId)");
   source.Close("L_LACloseLArea(AreaId)");
   return newAreaId;
+}
+
+LS_OBJID CopyAreaToThisPage(LS_OBJID areaId, LS_OBJID logPageId) {
+  const DFTrace trace(kDFFormatterSource, "CDocFormatter::CopyAreaToThisPage");
+  return CopyEmptyArea(trace, areaId, logPageId, AreaShapeCopy::Omitted);
 }

@@ -6,6 +6,8 @@
 #include "dorvu/Types.h"
 
 class CDocFormatter;
+class CLogDoc;
+class DFReporter;
 
 // The two layers of a stored page.
 struct PageLayerIds {
@@ -32,3 +34,10 @@ ParaCopy CopyParaToThisPage(CDocFormatter& formatter, LS_OBJID paraId, LS_OBJID 
 
 // An empty text area without a shape, with the source's background, border and flags.
 LS_OBJID CopyAreaToThisPage(LS_OBJID areaId, LS_OBJID logPageId);
+
+// The same on behalf of another operation, which may want the shape too.
+enum class AreaShapeCopy { Omitted, Copied };
+LS_OBJID CopyEmptyArea(const DFReporter& reporter, LS_OBJID areaId, LS_OBJID logPageId, AreaShapeCopy shapeCopy);
+
+// The copy is tied to the document's font of the same attributes. A failure is thrown.
+LS_OBJID CopyFontToPage(const DFReporter& reporter, CLogDoc& logDoc, LS_OBJID fontId, LS_OBJID logPageId);
