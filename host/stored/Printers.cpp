@@ -165,9 +165,12 @@ std::string PageOutline(LS_OBJID page) {
   if (!layer) return "page, not formatted\n";
   _LS_SIZE size;
   L_LPGGetPageSize(layer, &size);
+  int32_t printedNumber = 0;
+  L_LPGGetPageNumber(layer, &printedNumber);
+  const std::string numbered = printedNumber > 0 ? StrFormat(", numbered %d", printedNumber) : "";
 
   OutlineWriter writer(page);
-  writer.WriteLine(0, StrFormat("page %d x %d", size.width, size.height));
+  writer.WriteLine(0, StrFormat("page %d x %d%s", size.width, size.height, numbered));
   for (const LS_OBJID child : Children(layer)) writer.WriteLayout(child, 1);
   for (const LS_OBJID article : Articles(page)) writer.WriteOrder(article, 1);
   return writer.Text();

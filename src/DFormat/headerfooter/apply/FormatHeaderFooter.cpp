@@ -1,0 +1,160 @@
+#include "DFormat/headerfooter/apply/FormatHeaderFooter.h"
+
+#include "DFormat/core/CDocFormatter.h"
+#include "DFormat/core/CheckedOpen.h"
+#include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
+#include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
+#include "DFormat/headerfooter/apply/OmitHFParas.h"
+#include "DFormat/headerfooter/apply/RebuildDocHeaderFooters.h"
+#include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
+#include "DFormat/headerfooter/apply/SplitParas.h"
+#include "DFormat/headerfooter/apply/SynchronizeHeaderFooter.h"
+#include "DFormat/headerfooter/detect/ComputeHeaderFooters.h"
+#include "DFormat/headerfooter/detect/HFSettings.h"
+#include "DFormat/headerfooter/detect/HFTrace.h"
+#include "DFormat/logdoc/CLogDoc.h"
+#include "DFormat/pleading/CPleadingNumbers.h"
+#include "DFormat/structure/EndOnFailure.h"
+#include "dorvu/LogicalPage.h"
+#include "dorvu/PhysicalPage.h"
+
+namespace {
+
+constexpr uint32_t kStepsPerPage = 2;
+
+// A read-only page can get no new header or footer. While this lives, detection sees only those that it has.
+class HeldCandidates {
+ public:
+  HeldCandidates() = default;
+  HeldCandidates(const HeldCandidates&) = delete;
+  ~HeldCandidates() {
+    for (auto& [store, para] : m_held) store->PushBack(std::move(para));
+  }
+
+  void Hold(DFParaInfoMap& store) {
+    for (auto para = store.begin(); para != store.end();) {
+      if (IsHeaderFooterGroupType(para->original)) {
+        ++para;
+      } else {
+        m_held.emplace_back(&store, *para);
+        para = store.Erase(para);
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<DFParaInfoMap*, DFParaInfo>> m_held;
+};
+
+void PrepareMarkedPages(CDocFormatter& formatter, LS_OBJID virtualPhysPage, HeldCandidates& held) {
+  for (auto& [pageId, page] : formatter.m_pageMap) {
+    if (!page.NeedsWork(DFM_HeaderFooter)) continue;
+    if (page.HasState(L_PS_READ_ONLY_PAGE)) {
+      held.Hold(page.m_headerstore);
+      held.Hold(page.m_footerstore);
+    }
+    if (page.m_headerstore.empty()) RemoveDocHeader(formatter, pageId, virtualPhysPage);
+    if (page.m_footerstore.empty()) RemoveDocFooter(formatter, pageId, virtualPhysPage);
+  }
+}
+
+HFList Detect(CDocFormatter& formatter, const DocHeaderFooterContext& context, HFSplitList& splits) {
+  HeldCandidates held;
+  PrepareMarkedPages(formatter, context.virtualPage.physical, held);
+  HFList list;
+  ComputeHeaderFooters(formatter.m_logDoc->m_pages, formatter.m_pageMap, list, splits, &formatter.m_progress);
+  CreateSplitParaList(formatter, splits);
+  if (CPleadingNumbers* numbers = context.pleadingNumbers) {
+    numbers->Compute();
+    numbers->CollectNumberParas(list);
+    numbers->SetDisplacements();
+  }
+  SynchronizeHeaderFooter(list);
+  if (kDFFormatterLog.IsOn(1)) LogHFListPageIds("HF List - After SynchronizeHeaderFooter:", list);
+  return list;
+}
+
+// What follows a barred paragraph that the user drew is not looked at.
+bool HasOnlyBarredParas(const CPageInfo& page, const HFPageEntry& entry) {
+  bool barred = false;
+  for (const LS_OBJID paraId : entry.paraIds) {
+    const DFParaInfo* para = FindWholePara(page.m_footerstore, paraId);
+    if (!para) para = FindWholePara(page.m_headerstore, paraId);
+    if (!para) para = FindWholePara(page.m_tempparas, paraId);
+    if (!para) continue;
+    if (!para->nonHeaderFooter) return false;
+    barred = true;
+    if (para->userDrawn) break;
+  }
+  return barred;
+}
+
+// A number is never lowered, and one that merely counts the pages is not kept.
+void TakePageNumber(CPageInfo& page, const HFNumberSet& numbers) {
+  if (numbers.empty()) return;
+  if (numbers.size() > 1) {
+    kDFFormatterLog.Line(1, "FormatHF: multiple pageNums encountered on page %d (size:%d) ", page.m_pageheaderId.pageId,
+                         numbers.size());
+  }
+  const int32_t number = numbers.begin()->value;
+  if (number <= page.m_startPageNumberValue || number == page.m_pageNumber) return;
+  page.m_startPageNumberValue = number;
+  L_LPGSetPageNumber(page.m_logicalPage, number);
+}
+
+// True when a page that is not new got a page-number field.
+bool LayOutPages(CDocFormatter& formatter, HFList& list) {
+  for (HFListEntry& entry : list) {
+    std::erase_if(entry.pages, [&](const HFPageEntry& page) {
+      return HasOnlyBarredParas(formatter.m_pageMap.at(page.pageId), page);
+    });
+  }
+  std::set<LS_OBJID> numberedPages;
+  for (const HFListEntry& entry : list) {
+    for (const HFPageEntry& pageEntry : entry.pages) {
+      CPageInfo& page = formatter.m_pageMap.at(pageEntry.pageId);
+      TakePageNumber(page, pageEntry.numSet);
+      page.m_pagestate |= L_PS_HEADER_FOOTER;
+    }
+    ApplyHeaderFooterLayout(formatter, entry, numberedPages);
+  }
+  kDFFormatterLog.Line(1, "After ApplyHeaderFooterLayout()");
+  return !numberedPages.empty();
+}
+
+void RunPass(CDocFormatter& formatter, const DFReporter& reporter) {
+  DocHeaderFooterContext context;
+  auto& [physical, logical] = context.virtualPage;
+  reporter.Check(L_PGGetLogicalPage(formatter.m_virtualPageId, &logical),
+                 "L_PGGetLogicalPage( m_virtualPageId, &putHereLogPageId )");
+  CheckedOpen logicalPage(reporter, logical, L_LPGOpenLLogicalPage, L_LPGCloseLLogicalPage,
+                          "L_LPGOpenLLogicalPage( putHereLogPageId )");
+  reporter.Check(L_PGGetPhysicalPage(formatter.m_virtualPageId, &physical),
+                 "L_PGGetPhysicalPage( m_virtualPageId, &putHerePhysPageId )");
+  CheckedOpen physicalPage(reporter, physical, L_PPGOpenLPhysicalPage, L_PPGCloseLPhysicalPage,
+                           "L_PPGOpenLPhysicalPage( putHerePhysPageId )");
+
+  std::optional<CPleadingNumbers> pleadingNumbers;
+  if (sts_hfLineNumbers) context.pleadingNumbers = &pleadingNumbers.emplace(formatter);
+  HFSplitList splits;
+  HFList list = Detect(formatter, context, splits);
+  context.rebuildOld = LayOutPages(formatter, list);
+  RebuildDocHeaderFooters(formatter, list, context);
+  CleanupSplitParaList(splits);
+  kDFFormatterLog.Line(2, "END OF FormatHeaderFooter()");
+
+  logicalPage.Close("L_LPGCloseLLogicalPage( putHereLogPageId )");
+  physicalPage.Close("L_PPGCloseLPhysicalPage( putHerePhysPageId )");
+  OmitHFParas(formatter, list);
+}
+
+}  // namespace
+
+void FormatHeaderFooter(CDocFormatter& formatter) {
+  DFTrace trace(kDFFormatterSource, "CDocFormatter::FormatHeaderFooter");
+  formatter.m_progress.OpenSegment(kStepsPerPage * formatter.GetPageCount(), formatter.m_progressShares.headerFooter);
+  EndOnFailure(trace, [&] {
+    trace.GuardPass({"Dorvu Error - HeaderFooter error", "Internal Error - HeaderFooter error"},
+                    [&] { RunPass(formatter, trace); });
+  });
+}
