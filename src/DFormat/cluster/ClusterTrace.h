@@ -6,6 +6,8 @@
 inline constexpr char kClusterSource[] = "DFormat/DFTemplates";
 inline constexpr TraceLog kClusterTrace(TraceModule::DocFormatter, kClusterSource);
 
+inline constexpr int kTraceErrors = 0;
+inline constexpr int kTraceWarnings = 1;
 inline constexpr int kTraceSummary = 2;
 inline constexpr int kTraceThresholds = 7;
 inline constexpr int kTraceClusterCount = 8;

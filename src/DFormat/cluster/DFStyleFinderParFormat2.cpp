@@ -200,8 +200,11 @@ void DFStyleFinderParFormat2::MakeRepresentative(const CCluster<Para>& cluster, 
   representative.weight = format.TotalWeight();
   representative.groupType = groupType.Winner().value_or(representative.groupType);
   representative.charFormat = charFormat.Winner();
-  representative.fontSize =
-      representative.charFormat != nullptr ? representative.charFormat->fontSize : Params().defaultCharFormat.fontSize;
+  representative.InitFontSize();
+}
+
+void DFStyleFinderParFormat2::InitFontSize() {
+  fontSize = charFormat != nullptr ? charFormat->fontSize : Params().defaultCharFormat.fontSize;
 }
 
 double DFParaFindClusterer2::CalcMaxDist(std::optional<float> largestDiff) const {

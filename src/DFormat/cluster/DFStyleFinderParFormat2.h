@@ -12,6 +12,8 @@ struct DFStyleFinderParFormat2 : NupaParaFormat, CClusterElement {
   float GetDiff(const DFStyleFinderParFormat2& other) const;
   static void MakeRepresentative(const CCluster<DFStyleFinderParFormat2>& cluster,
                                  DFStyleFinderParFormat2& representative);
+  // From the dominant character format, or else the store's default.
+  void InitFontSize();
 
   LS_OBJID pageId;  // the logical page
   DFParaInfo* paraInfo = nullptr;

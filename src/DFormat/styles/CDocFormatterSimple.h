@@ -9,8 +9,11 @@ class CDocFormatterSimple {
 
   // Whether the document's pages allow the whole-document passes.
   static bool HasPages(const CDocFormatter& formatter);
+  // Only a stop and the formatter's own codes get out; any other failure is logged, and what was done stays.
   void Run();
 
  private:
-  [[maybe_unused]] CDocFormatter& m_formatter;
+  void FormatStyle();
+
+  CDocFormatter& m_formatter;
 };
