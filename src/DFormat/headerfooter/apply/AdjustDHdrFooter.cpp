@@ -54,10 +54,15 @@ tagRECT BandOf(const CDocFormatter& formatter, CPageInfo& page, const NupaDHdrFo
   return hdrFooter.m_hdrfooter == L_HDRFOO_HEADER ? record.headerRect : record.footerRect;
 }
 
+// The paper is known only once margins have been consolidated.
+int32_t SheetHeight(const CPageInfo& page) {
+  return page.m_idealpagesize.height > 0 ? page.m_idealpagesize.height : page.m_pagesize.height;
+}
+
 int32_t TallestSheet(const CDocFormatter& formatter, const CPageInfo& source, const TiedIds& pageIds) {
-  int32_t height = source.m_idealpagesize.height;
+  int32_t height = SheetHeight(source);
   for (const LS_OBJID pageId : pageIds) {
-    if (const CPageInfo* page = formatter.FindPage(pageId)) height = std::max(height, page->m_idealpagesize.height);
+    if (const CPageInfo* page = formatter.FindPage(pageId)) height = std::max(height, SheetHeight(*page));
   }
   return height;
 }

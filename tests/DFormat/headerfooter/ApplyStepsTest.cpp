@@ -1,0 +1,337 @@
+// The steps of the header/footer pass, each on a small fixture of its own.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "DFormat/core/CDocFormatter.h"
+#include "DFormat/core/CheckVirtualPage.h"
+#include "DFormat/core/FormatRun.h"
+#include "DFormat/headerfooter/apply/AdjustDHdrFooter.h"
+#include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
+#include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
+#include "DFormat/headerfooter/apply/FindPossibleHeaderFooters.h"
+#include "DFormat/headerfooter/apply/ReCutHeaderFooter.h"
+#include "DFormat/headerfooter/apply/RebuildDocHeaderFooters.h"
+#include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
+#include "DFormat/headerfooter/apply/RemovePara.h"
+#include "DFormat/headerfooter/apply/ReshapeArea.h"
+#include "DFormat/headerfooter/apply/SplitParas.h"
+#include "DFormat/headerfooter/apply/SynchronizeHeaderFooter.h"
+#include "DFormat/headerfooter/apply/ZoneRects.h"
+#include "DFormat/logdoc/CLogDoc.h"
+#include "Nupa/base/StoreCall.h"
+#include "Nupa/logical/NupaDHdrFooter.h"
+#include "dorvu/Store.h"
+#include "support/Format.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Numbers = std::vector<int>;
+using Texts = std::vector<std::string>;
+
+class HeaderCandidates : public testing::Test {
+ protected:
+  static constexpr int32_t kLine = 240;
+
+  HeaderCandidates() {
+    page.m_force_to_format = DFM_HeaderFooter;
+    page.m_pagesize = {12000, 15000};
+  }
+
+  // Its id is its top.
+  DFParaInfo& Add(int32_t top, size_t length, uint16_t rows = 1) {
+    DFParaInfo para;
+    para.id = {1, 1, static_cast<uint32_t>(top)};
+    para.physicalRect = {1000, top, 9000, top + rows * kLine};
+    para.text.assign(length, u'x');
+    para.rowNumber = rows;
+    para.lineHeight = kLine;
+    return *page.m_tempparas.PushBack(para);
+  }
+  DFParaInfo& AddBody(int32_t top, uint16_t rows = 10) { return Add(top, 80 * rows, rows); }
+
+  // The tops of the header candidates, then those of the footer candidates.
+  std::pair<Numbers, Numbers> Search() {
+    FindPossibleHeaderFooters(page);
+    std::pair<Numbers, Numbers> tops;
+    for (const DFParaInfo& para : page.m_headerstore) tops.first.push_back(para.physicalRect.top);
+    for (const DFParaInfo& para : page.m_footerstore) tops.second.push_back(para.physicalRect.top);
+    return tops;
+  }
+
+  CPageInfo page{{1, 1, 1}};
+};
+
+TEST_F(HeaderCandidates, LieOutsideTheBodyAndAreFoundOnce) {
+  for (const int32_t top : {500, 900, 4600, 13500, 14000}) Add(top, 20);
+  AddBody(2000);
+  AddBody(10000);
+  const std::pair expected{Numbers{500, 900}, Numbers{14000, 13500}};
+  EXPECT_EQ(Search(), expected);
+  EXPECT_EQ(Search(), expected);
+}
+
+TEST_F(HeaderCandidates, OnlyACompactOneMayStandCloseToTheBody) {
+  DFParaInfo& line = Add(500, 60);
+  AddBody(500 + kLine + 100);
+  EXPECT_THAT(Search().first, IsEmpty());
+  line.isNumericData = true;
+  EXPECT_THAT(Search().first, ElementsAre(500));
+}
+
+TEST_F(HeaderCandidates, EndAtAWideRuleLine) {
+  Add(500, 20);
+  Add(1500, 20);
+  page.m_ruleLines = {{1000, 300, 2000, 310}, {1000, 1000, 9000, 1010}};
+  EXPECT_THAT(Search().first, ElementsAre(500));
+}
+
+TEST_F(HeaderCandidates, AreGivenBackWhenTheyRunOnIntoOtherSmallParagraphs) {
+  Add(300, 20);
+  for (int32_t top = 1000; top < 4000; top += kLine) Add(top, 20);
+  EXPECT_THAT(Search().first, ElementsAre(300));
+}
+
+TEST_F(HeaderCandidates, IncludeAtMostTwoNearEmptyOnesWhateverTheirLineHeight) {
+  for (const int32_t top : {500, 1000, 1500}) Add(top, 1).lineHeight = 0;
+  EXPECT_THAT(Search().first, ElementsAre(500, 1000));
+}
+
+// "H 1 2 3"
+Texts Describe(const HFList& list) {
+  Texts lines;
+  for (const HFListEntry& entry : list) {
+    std::string& line = lines.emplace_back(entry.isHeader ? "H" : "F");
+    if (entry.where != L_WHERE_EVERYWHERE) line += entry.where == L_WHERE_ODDPAGE ? " odd" : " even";
+    for (const HFPageEntry& page : entry.pages) line += ' ' + std::to_string(page.pageInDoc);
+  }
+  return lines;
+}
+
+TEST(SynchronizeHeaderFooter, CutsAtGapsAndAtTheEndsOfOtherEntries) {
+  const std::pair<Texts, Texts> cases[] = {
+      {{"H 1 2 3", "F 1 2 3"}, {"H 1 2 3", "F 1 2 3"}},
+      {{"H 1 2 3 4 5 6", "F 3 4"}, {"H 1 2", "H 3 4", "F 3 4", "H 5 6"}},
+      {{"H 1 2 3 7 8"}, {"H 1 2 3", "H 7 8"}},
+      {{"H 1 5"}, {"H 1", "H 5"}},
+      {{"H 2 4 6 8", "H 3 5 7"}, {"H 2 4 6 8", "H 3 5 7"}},
+      {{"H 1 3 5 7 9 11 13 15 17", "H 8 10 12"}, {"H 1 3 5", "H 7 9 11 13", "H 8 10 12", "H 15 17"}}};
+  for (const auto& [before, after] : cases) {
+    HFList list;
+    for (const std::string& line : before) {
+      HFListEntry& entry = *list.Append(line.front() == 'H');
+      std::istringstream numbers(line.substr(1));
+      for (HFPageEntry page; numbers >> page.pageInDoc;) entry.pages.insert(page);
+    }
+    SynchronizeHeaderFooter(list);
+    EXPECT_EQ(Describe(list), after);
+  }
+}
+
+class HeaderSteps : public testing::Test {
+ protected:
+  // One area that holds the text.
+  FormattedPage AddPage(std::string_view text, const TextStyle& style = kBody) {
+    PageBuilder page;
+    page.Zone({2000, 2000, 8000, 4000}).Paragraph(text, style).Tight();
+    return document.Add(page);
+  }
+
+  static PageLayerIds LayersOf(const FormattedPage& page) {
+    PageLayerIds layers{.physical = {}, .logical = page.LogicalPage()};
+    L_PGGetPhysicalPage(page.Id(), &layers.physical);
+    return layers;
+  }
+
+  static int32_t LetterCount(const FormattedPage& page) {
+    int32_t count = 0;
+    L_PPGGetNumberOfLetters(LayersOf(page).physical, &count);
+    return count;
+  }
+
+  // Made at first use, once the pages are there.
+  CDocFormatter& Formatter() {
+    if (!formatter) {
+      formatter.emplace(document.Storage(), CheckVirtualPage(document.Storage(), kExportSource), DFM_HeaderFooter);
+      access.emplace(*formatter);
+    }
+    return *formatter;
+  }
+
+  const ScopedSetting simple{"Formatter.pf.simplePF", true};
+  TestDocument document;
+  std::optional<CDocFormatter> formatter;
+  std::optional<CDocFormatter::Access> access;
+};
+
+TEST_F(HeaderSteps, ReCutTakesTheLongestRunFirst) {
+  const std::pair<Numbers, Texts> cases[] = {{{1, 2, 3, 5, 6}, {"H 1 2 3", "H 5 6"}},
+                                             {{1, 2, 4, 6, 8}, {"H even 2 4 6 8", "H 1"}},
+                                             {{1, 2, 3, 5, 7, 9}, {"H odd 1 3 5 7 9", "H 2"}}};
+  for (const auto& [numbers, runs] : cases) {
+    std::list<CPageInfo> records;
+    std::vector<CPageInfo*> pages;
+    for (const int number : numbers) {
+      pages.push_back(&records.emplace_back(LS_OBJID{1, static_cast<uint16_t>(number), 1}));
+      pages.back()->m_pageNumber = number;
+    }
+    EXPECT_EQ(Describe(ReCutHeaderFooter(Formatter(), pages, {.pages = {}, .isHeader = true})), runs);
+  }
+}
+
+TEST_F(HeaderSteps, ACopyHasTheRunsAndFieldsOfItsSourceAndGoesWithoutATrace) {
+  const LS_OBJID source = AddPage("Page <b>12</b> of the report").Paragraph("Page").id;
+  const FormattedPage target = AddPage("Other text");
+  L_LFCSetIntParam1(L_LPAddLFieldCode(source, {5, 7}), 12);
+  const int32_t lettersBefore = LetterCount(target);
+  const auto fontCount = [&] {
+    return StoreChildren(target.LogicalPage(), L_LPGInitLFontIterator, L_LPGNextLFontId).size();
+  };
+  const size_t fontsBefore = fontCount();
+
+  const ParaCopy copy = CopyParaToThisPage(Formatter(), source, target.Areas().front().id, LayersOf(target), {});
+  EXPECT_EQ(copy.lastFieldParam, 12);
+  const std::vector<stored::Run> runs = stored::ReadRuns(copy.id);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_THAT(runs[1].text, testing::StartsWith("12"));
+  EXPECT_TRUE(runs[1].IsBold());
+  EXPECT_EQ(runs[2].font, stored::ReadRuns(source)[2].font);
+  EXPECT_EQ(fontCount(), fontsBefore + 1);
+
+  RemovePara(Formatter(), copy.id, LayersOf(target).physical);
+  EXPECT_EQ(LetterCount(target), lettersBefore);
+  EXPECT_EQ(fontCount(), fontsBefore);
+  EXPECT_THAT(target.Texts(), ElementsAre("Other text"));
+}
+
+TEST_F(HeaderSteps, AFailedCopyLeavesNoParagraph) {
+  const FormattedPage page = AddPage("Some text");
+  const LS_OBJID area = page.Areas().front().id;
+  const LogCapture log;
+  EXPECT_FALSE(
+      CopyParaToThisPage(Formatter(), page.Paragraph("Some").id, area, {LayersOf(page).physical, L_NULL_ID}, {}).id);
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Unable to Copy a paragrapgh")));
+  EXPECT_EQ(stored::Children(area).size(), 1u);
+}
+
+TEST_F(HeaderSteps, TheBodyPartOfAFooterStandsDirectlyBeforeIt) {
+  const FormattedPage page = AddPage("Last words Page 3");
+  const LS_OBJID paragraph = page.Paragraph("Last").id;
+  const LS_OBJID area = page.Areas().front().id;
+  const LS_OBJID picture = L_LAInsertLPic(area, L_NULL_ID);
+
+  CPageInfo record(page.Id());
+  record.m_physicalPage = LayersOf(page).physical;
+  record.m_logicalPage = page.LogicalPage();
+  record.m_parasToGroup[paragraph] = page.Groups(L_GT_AREA).front().id;
+  HFSplitList splits(1);
+  HFSplitRecord& split = splits.front();
+  split.pageInfo = &record;
+  split.hfPara.id = split.newPara.id = paragraph;
+  split.newPara.text = u"Last words ";
+  split.newRanges = {split.newPara.range = {0, 11}};
+  split.hfRanges = {split.hfPara.range = {11, LetterCount(page)}};
+  split.newIds = {L_LPAddLTextLine(paragraph)};
+  split.hfIds = {L_LPAddLTextLine(paragraph)};
+
+  CreateSplitParaList(Formatter(), splits);
+  EXPECT_THAT(stored::Children(area), ElementsAre(picture, split.newPara.id, paragraph));
+  EXPECT_THAT(page.Texts(), ElementsAre("Last words", "Page 3"));
+  CleanupSplitParaList(splits);
+  EXPECT_EQ(FindWholePara(record.m_footerstore, split.newPara.id)->original, L_GT_BODY);
+}
+
+TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
+  for (const char* footer : {"Page 11", "Page 12"}) {
+    PageBuilder page;
+    page.Text({1440, 1440, 10800, 13000}, "Body");
+    page.Label({5800, 14800}, footer);
+    document.Add(page);
+  }
+  const LogCapture log;
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+
+  HFList list;
+  HFListEntry& entry = *list.Append(false);
+  for (CPageInfo* page : formatter->PagesInOrder()) {
+    FindPossibleHeaderFooters(*page);
+    ASSERT_EQ(page->m_footerstore.size(), 1u) << FormattedPage(page->m_pageheaderId);
+    const DFParaInfo& para = page->m_footerstore.front();
+    HFPageNumber number;
+    number.start = para.range.low + 5;
+    number.end = number.start + 2;
+    page->m_startPageNumberValue = 10 + page->m_pageNumber;
+    page->m_pagestate |= L_PS_HEADER_FOOTER;
+    entry.pages.insert({{para.id}, {number}, page->m_pageheaderId, para.logicalRect, page->m_pageNumber});
+  }
+  std::set<LS_OBJID> numberedPages;
+  for (int round = 0; round < 2; ++round) ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+  const FormattedPage first = document.Page(0);
+  ASSERT_EQ(first.Groups(L_GT_DOC_FOOTER).size(), 1u) << first;
+  EXPECT_THAT(first.Groups(L_GT_DOC_FOOTER).front().firstWords, ElementsAre("Page"));
+  EXPECT_THAT(first.FirstWords(), ElementsAre("Body", "Page"));
+  EXPECT_EQ(first.Areas().size(), 2u);
+  EXPECT_EQ(StoreChildren(first.Paragraph("Page").id, L_LPInitLFieldCodeIterator, L_LPNextLFieldCode).size(), 1u);
+
+  const FormattedPage virtualPage(formatter->m_virtualPageId);
+  const PageLayerIds layers = LayersOf(virtualPage);
+  RebuildDocHeaderFooters(*formatter, list, {layers});
+  ASSERT_EQ(formatter->m_hdrFootersToAdjust.size(), 1u);
+  const auto [article, master] = *formatter->m_hdrFootersToAdjust.begin();
+  AdjustDHdrFooter(*formatter, article, master);
+  EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 12"));
+  EXPECT_NEAR(formatter->m_logDoc->GetDHdrFooterByArticle(article)->Box().top,
+              first.Paragraph("Page").box.top - first.Size().height, 100);
+
+  EXPECT_FALSE(RemoveDocFooter(*formatter, first.Id(), layers.physical));
+  EXPECT_TRUE(RemoveDocFooter(*formatter, master, layers.physical));
+  EXPECT_THAT(virtualPage.Areas(), IsEmpty());
+  EXPECT_EQ(LetterCount(virtualPage), 0);
+  FinishFormat(*formatter, true);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(HeaderSteps, TextAndTabStopsStayInPlaceWhenTheirAreaGrows) {
+  for (const Refit refit : {Refit::Shift, Refit::Reflow}) {
+    const FormattedPage page = AddPage("Name\tValue", kBody.TabWidth(3000));
+    const _LS_TAB stop{3000, L_ALIGN_LEFT};
+    _LS_PARAGRAPHFORMAT tabbed;
+    tabbed.set = L_PF_LEFTINDENT | L_PF_TABS;
+    tabbed.tabs = &stop;
+    tabbed.numberOfTab = 1;
+    L_LPSetParFormat(page.Paragraph("Name").id, tabbed);
+    const stored::Paragraph before = page.Paragraph("Name");
+    ASSERT_EQ(before.tabs.size(), 1u);
+    const FormattedBlock area = page.Areas().front();
+    const int64_t nodesBefore = LiveNodeCount();
+
+    QPRZ_Shape shape({area.box.left - 720, area.box.top, area.box.right + 3000, area.box.bottom});
+    ReshapeArea(area.id, shape, {.refit = refit});
+    const stored::Paragraph after = page.Paragraph("Name");
+    EXPECT_EQ(page.Areas().front().box, shape.GetBoundRectangle());
+    EXPECT_EQ(after.text, before.text);
+    EXPECT_NEAR(after.format.leftIndent + after.format.firstLineIndent, before.format.leftIndent + 720, 40);
+    ASSERT_EQ(after.tabs.size(), 1u);
+    EXPECT_EQ(after.tabs[0].position, before.tabs[0].position + 720);
+    EXPECT_EQ(LiveNodeCount(), nodesBefore);
+  }
+}
+
+TEST_F(HeaderSteps, AreasGrowOnlyWhereNoOtherIsInTheWay) {
+  const LS_OBJID logicalPage = AddPage("Text").LogicalPage();
+  const LS_OBJID left = L_LPGAddLArea(logicalPage);
+  const LS_OBJID right = L_LPGAddLArea(logicalPage);
+  AreaRectMap areas{{{200, 200, 400, 300}, left}, {{600, 200, 800, 300}, right}};
+  EXPECT_TRUE(GrowAreasToBounds(areas, {100, 100, 900, 400}, false));
+  EXPECT_EQ(stored::BoxOf(left), (tagRECT{100, 100, 400, 400}));
+  EXPECT_EQ(stored::BoxOf(right), (tagRECT{600, 100, 900, 400}));
+  EXPECT_FALSE(GrowAreasToBounds(areas, {100, 100, 900, 400}, false));
+}
+
+}  // namespace
