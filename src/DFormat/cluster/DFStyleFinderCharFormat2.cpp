@@ -1,37 +1,20 @@
 #include "DFormat/cluster/DFStyleFinderCharFormat2.h"
 
-#include <cmath>
-
+#include "DFormat/cluster/AttributeDiffs.h"
 #include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/cluster/DiffStatistics.h"
 #include "DFormat/cluster/FormatVote.h"
-#include "Util/ColorDistance.h"
 
 namespace {
 
+using namespace attribute_diff;
 using Run = DFStyleFinderCharFormat2;
 
 constexpr uint32_t kMaxShortRun = 4;  // characters
-constexpr int32_t kBoldItalic = L_FS_BOLD | L_FS_ITALIC;
-constexpr _LE_STRIKETHROUGH kNeutralStrikeThrough = L_ST_SINGLE;
-constexpr float kMaxColorDistance = 3 * 255;
 
 const DFStyleParams& Params() { return DFStyleParams::Current(); }
 
-// Also when only one run sets the attribute, and sets it to what it would be anyway.
-template <class Value, class Neutral>
-bool Agree(const Run& a, const Run& b, uint32_t bit, Value _LS_CHARACTERFORMAT::*field, Neutral neutral) {
-  if (a.Has(bit) && b.Has(bit)) return a.*field == b.*field;
-  return (!a.Has(bit) || a.*field == neutral) && (!b.Has(bit) || b.*field == neutral);
-}
-
-float GetFontSizeDiff(const Run& a, const Run& b) {
-  if (a.Has(L_CF_FONTSIZE) != b.Has(L_CF_FONTSIZE)) return Params().unitFontSize;
-  if (a.fontSize == b.fontSize) return 0;
-  float ratio = static_cast<float>(a.fontSize) / static_cast<float>(b.fontSize);
-  if (ratio < 1) ratio = 1 / ratio;
-  return std::min(1.0F, ratio - 1) * Params().unitFontSize;
-}
+float GetFontSizeDiff(const Run& a, const Run& b) { return FontSizeDiff(a, b, Params().unitFontSize); }
 
 float GetFontStyleDiff(const Run& a, const Run& b) {
   const float weight = Params().maxDiffFontStyle;
@@ -43,19 +26,7 @@ float GetFontStyleDiff(const Run& a, const Run& b) {
 
 float GetCharSpacingDiff(const Run& a, const Run& b) {
   const float unit = Params().charSpacingDistance;
-  float diff = 0;
-  if (a.Has(L_CF_CHARSPACING) && b.Has(L_CF_CHARSPACING)) {
-    diff = std::abs(static_cast<float>(a.charSpacing - b.charSpacing)) / unit;
-  } else if (a.Has(L_CF_CHARSPACING) || b.Has(L_CF_CHARSPACING)) {
-    const Run& spaced = a.Has(L_CF_CHARSPACING) ? a : b;
-    diff = std::max(unit / 2, std::abs(static_cast<float>(spaced.charSpacing)) / unit);
-  }
-  return diff > unit ? kNoMergeDistance : diff;
-}
-
-// From 0 to 1.
-float RelativeColorDistance(uint32_t a, uint32_t b) {
-  return static_cast<float>(ColorDistance(a, b)) / kMaxColorDistance;
+  return LengthDiff(a, b, L_CF_CHARSPACING, &Run::charSpacing, unit, unit);
 }
 
 float GetForegroundColorDiff(const Run& a, const Run& b) {
@@ -72,52 +43,19 @@ float GetBackgroundColorDiff(const Run& a, const Run& b) {
   return RelativeColorDistance(shown(a), shown(b)) * Params().maxDiffBackgroundColor;
 }
 
-float GetUnderlineDiff(const Run& a, const Run& b) {
-  const float weight = Params().maxDiffUnderline;
-  if (Agree(a, b, L_CF_UNDERLINE, &Run::underline, L_UL_NONE)) return 0;
-  switch (a.underline) {
-    case L_UL_NONE:
-      return b.underline == L_UL_SINGLE ? weight / 2 : weight;
-    case L_UL_SINGLE:
-      return weight / 2;
-    case L_UL_DOUBLE:
-      return b.underline == L_UL_SINGLE ? weight : weight / 2;
-    default:
-      return 0;
-  }
-}
+float GetUnderlineDiff(const Run& a, const Run& b) { return UnderlineDiff(a, b, Params().maxDiffUnderline); }
 
 float GetStrikeThroughDiff(const Run& a, const Run& b) {
-  return Agree(a, b, L_CF_STRIKETHROUGH, &Run::strikeThrough, kNeutralStrikeThrough)
-             ? 0
-             : Params().maxDiffStrikethrough / 2;
+  return StrikeThroughDiff(a, b, Params().maxDiffStrikethrough);
 }
 
 float GetSubSuperScriptDiff(const Run& a, const Run& b) {
-  const float weight = Params().maxDiffSubsuperscript;
-  if (Agree(a, b, L_CF_SUBSUPERSCRIPT, &Run::subSuperScript, L_SU_NONE)) return 0;
-  switch (a.subSuperScript) {
-    case L_SU_NONE:
-    case L_SU_DROPCAP:
-      return weight / 2;
-    case L_SU_SUBSCRIPT:
-      return b.subSuperScript == L_SU_SUPERSCRIPT ? weight : weight / 2;
-    case L_SU_SUPERSCRIPT:
-      return b.subSuperScript == L_SU_SUBSCRIPT ? weight : weight / 2;
-    default:
-      return 0;
-  }
+  return SubSuperScriptDiff(a, b, Params().maxDiffSubsuperscript);
 }
 
 float GetLanguageDiff(const Run& a, const Run& b) {
   if (a.Has(L_CF_LANGUAGE) != b.Has(L_CF_LANGUAGE)) return Params().maxDiffLanguage / 2;
   return a.Has(L_CF_LANGUAGE) && a.language != b.language ? Params().maxDiffLanguage : 0;
-}
-
-// Code 0 is unknown, and half way to any other.
-float CodeDiff(int32_t a, int32_t b, float weight) {
-  if (a == b) return 0;
-  return a != 0 && b != 0 ? weight : weight / 2;
 }
 
 float GetFontFamilyDiff(const Run& a, const Run& b) {

@@ -3,19 +3,20 @@
 #include <cmath>
 
 #include "DFormat/cluster/AlignmentTable.h"
+#include "DFormat/cluster/AttributeDiffs.h"
 #include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/cluster/DiffStatistics.h"
 #include "DFormat/cluster/FormatVote.h"
+#include "Nupa/geometry/Units.h"
 
 namespace {
 
+using namespace attribute_diff;
 using Para = DFStyleFinderParFormat2;
 
-constexpr int32_t kFontSizeUnitsPerTwip = 5;
 // The line spacing of a paragraph with fewer characters says nothing, or little.
 constexpr uint32_t kMinSpacedWeight = 5;
 constexpr uint32_t kReliablySpacedWeight = 100;
-constexpr float kDiffPerDroppedCharacter = 3;
 
 constexpr AlignmentTable kAlignments{{
     {0, 0.25, 0.25, 0.25, 0.25, 0.25},  // not set
@@ -27,9 +28,6 @@ constexpr AlignmentTable kAlignments{{
 }};
 
 const DFStyleParams& Params() { return DFStyleParams::Current(); }
-
-float Capped(float diff, float cap) { return diff > cap ? kNoMergeDistance : diff; }
-float Gap(int32_t a, int32_t b) { return std::abs(static_cast<float>(a - b)); }
 
 // Which of two paragraphs set an attribute.
 struct Setters {
@@ -54,10 +52,7 @@ float GetAlignmentDiff(const Para& a, const Para& b) {
 
 float GetFirstLineIndentDiff(const Para& a, const Para& b) {
   const float cap = Params().maxDiffFirstLineIndent;
-  const Setters setters(a, b, L_PF_FIRSTLINEINDENT);
-  if (cap <= 0 || setters.None()) return 0;
-  if (setters.both) return Capped(Gap(a.firstLineIndent, b.firstLineIndent) / Params().indentDistance, cap);
-  return Capped(std::max(cap / 2, Gap(setters.only->firstLineIndent, 0) / Params().indentDistance), cap);
+  return cap <= 0 ? 0 : LengthDiff(a, b, L_PF_FIRSTLINEINDENT, &Para::firstLineIndent, Params().indentDistance, cap);
 }
 
 float GetLeftIndentDiff(const Para& a, const Para& b) {
@@ -78,7 +73,7 @@ float GetRightIndentDiff(const Para& a, const Para& b) {
 float SpaceDiff(const Para& a, const Para& b, uint32_t bit, int32_t _LS_PARAGRAPHFORMAT::*space, float cap) {
   if (cap <= 0 || ((a.ignoreMask | b.ignoreMask) & bit) != 0 || !Setters(a, b, bit).both) return 0;
   const auto measure = [&](const Para& para) {
-    const auto relative = static_cast<float>(double{kFontSizeUnitsPerTwip} * (para.*space) / a.fontSize);
+    const auto relative = static_cast<float>(double{kFontUnitsPerTwip} * (para.*space) / a.fontSize);
     return std::sqrt(relative / Params().spaceDistance);
   };
   return Capped(std::abs(measure(a) - measure(b)), cap);
@@ -92,55 +87,21 @@ float GetSpaceAfterDiff(const Para& a, const Para& b) {
   return SpaceDiff(a, b, L_PF_SPACEAFTER, &Para::spaceAfter, Params().maxDiffSpaceAfter);
 }
 
-int32_t EffectiveLineSpacing(const Para& para) {
-  const int32_t height = para.fontSize / kFontSizeUnitsPerTwip;
-  switch (para.lineSpacing.type) {
-    case L_LST_DOUBLE:
-      return 2 * height;
-    case L_LST_ONEANDHALF:
-      return static_cast<int32_t>(height * 1.5);
-    case L_LST_ATLEAST:
-      return std::max(height, para.lineSpacing.exact);
-    case L_LST_EXACTLY:
-      return para.lineSpacing.exact;
-    default:
-      return height;
-  }
-}
+int32_t LinePitch(const Para& para) { return EffectiveLineSpacing(para.lineSpacing, FontSizeToTwips(para.fontSize)); }
 
 float GetLineSpacingDiff(const Para& a, const Para& b) {
   const float cap = Params().maxDiffLineSpacing;
   const Setters setters(a, b, L_PF_LINESPACING);
   const uint32_t weight = std::min(a.weight, b.weight);
   if (cap <= 0 || setters.None() || weight < kMinSpacedWeight) return 0;
-  const float diff =
-      setters.both ? Capped(Gap(EffectiveLineSpacing(a), EffectiveLineSpacing(b)) / Params().lineSpaceDistance, cap)
-                   : cap / 2;
+  const float diff = setters.both ? Capped(Gap(LinePitch(a), LinePitch(b)) / Params().lineSpaceDistance, cap) : cap / 2;
   return weight >= kReliablySpacedWeight ? diff : diff / 2;
 }
 
-float GetPaginationDiff(const Para& a, const Para& b) {
-  const float cap = Params().maxDiffPagination;
-  const Setters setters(a, b, L_PF_PAGINATION);
-  if (!setters.both) return setters.None() ? 0 : cap / 2;
-  const int differing =
-      (a.pagination != b.pagination) + (a.keepWithNext != b.keepWithNext) + (a.keepTogether != b.keepTogether);
-  return Capped(static_cast<float>(differing) * (cap / 2), cap);
-}
+float GetPaginationDiff(const Para& a, const Para& b) { return PaginationDiff(a, b, Params().maxDiffPagination); }
 
-// Drop capitals are compared where the pagination is set, whatever their own bit says.
 float GetDropCapDiff(const Para& a, const Para& b) {
-  const float cap = Params().maxDiffDropCap;
-  const Setters setters(a, b, L_PF_PAGINATION);
-  if (setters.only != nullptr) {
-    return setters.only->bullets.type == L_BULT_NONE || setters.only->dropCap.type == L_DROP_NONE ? 0 : cap / 2;
-  }
-  if (setters.None() || (a.dropCap.type == L_DROP_NONE && b.dropCap.type == L_DROP_NONE)) return 0;
-  float diff = a.dropCap.type == b.dropCap.type ? 0 : cap / 2;
-  diff += Gap(a.dropCap.sizeInLine, b.dropCap.sizeInLine);
-  diff += Gap(a.dropCap.distance, b.dropCap.distance) / Params().indentDistance;
-  diff += kDiffPerDroppedCharacter * Gap(a.dropCap.charNumber, b.dropCap.charNumber);
-  return Capped(diff, cap);
+  return DropCapDiff(a, b, Params().indentDistance, Params().maxDiffDropCap);
 }
 
 AttributeDiff<Para> g_attributes[] = {
@@ -156,7 +117,7 @@ LS_OBJID TracedId(const Para& para) { return para.charFormat != nullptr ? para.c
 ParaQuanta QuantaOf(const Para& para) {
   ParaQuanta quanta = ParaQuanta::FromDefaults();
   quanta.indent = Params().metricIndent;
-  quanta.space = std::trunc(static_cast<float>(para.fontSize) * Params().metricSpace / double{kFontSizeUnitsPerTwip});
+  quanta.space = std::trunc(static_cast<float>(para.fontSize) * Params().metricSpace / double{kFontUnitsPerTwip});
   quanta.dropCap = Params().metricDropCap;
   return quanta;
 }
