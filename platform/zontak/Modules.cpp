@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "zontak/TableEngine.h"
+
 struct KernelModule {
   ModuleEntries entries;
 };
@@ -10,7 +12,7 @@ namespace {
 
 struct ModuleTable {
   std::mutex mutex;
-  std::map<std::string, ModuleEntries, std::less<>> modules;
+  std::map<std::string, ModuleEntries, std::less<>> modules = {{kTableEngineModule, TableEngineEntries()}};
 };
 
 ModuleTable& Table() {

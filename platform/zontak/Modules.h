@@ -1,5 +1,5 @@
 // Optional parts of the runtime. A module is a set of entry points that the host has registered under a name; no file
-// is ever looked for.
+// is ever looked for. The table engine is there from the start.
 #pragma once
 
 #include <functional>

@@ -16,6 +16,7 @@ namespace {
 constexpr ImageRgb kPaper = {255, 255, 255};
 
 CIntSetting s_pageDescription("Kernel.Decomp.PageDescription", kSettingPublic, 0);
+CIntSetting s_retainColor("Kernel.Decomp.RetainColor", kSettingPublic, 0);
 
 std::mutex s_recogniserMutex;
 ocr::Recogniser s_recogniser;
@@ -208,6 +209,19 @@ RECERR kRecSetCBProgMon(int sid, ProgressMonitor monitor) {
 RECERR kRecSetPageDescription(int sid, uint32_t description) {
   const ScopedSID current(sid);
   s_pageDescription = static_cast<int32_t>(description);
+  return RECERR::Ok;
+}
+
+RECERR kRecSetRetainColor(int sid, int32_t mode) {
+  const ScopedSID current(sid);
+  s_retainColor = mode;
+  return RECERR::Ok;
+}
+
+RECERR kRecGetRetainColor(int sid, int32_t* mode) {
+  if (mode == nullptr) return RECERR::InvalidParameter;
+  const ScopedSID current(sid);
+  *mode = s_retainColor.Get();
   return RECERR::Ok;
 }
 

@@ -199,7 +199,10 @@ void CRTPageFormatter::AddModification(const NupaNodePtr& node, QMVMessageId id,
   QMVMessage message = MessageAbout(MT_Modification, id, *node);
   message.SetCommandClientId(m_commandClientId);
   m_pendingModifications.push_back(message);
-  if (!flush) return;
+  if (flush) FlushModifications();
+}
+
+void CRTPageFormatter::FlushModifications() {
   const QMVMessageList modifications = std::exchange(m_pendingModifications, {});
   if (m_mgr) m_mgr->NewModification(m_clientId, modifications);
 }

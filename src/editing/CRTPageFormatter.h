@@ -37,6 +37,7 @@ class CRTPageFormatter final : public QMVCommandProcessor {
 
   void AddResult(RECERR code);
   void AddModification(const NupaNodePtr& node, QMVMessageId id, bool flush = true);
+  void FlushModifications();
   void ReportNew(const NupaNodePtr& node) { AddModification(node, MI_NewObject); }
   void ReportModified(const NupaNodePtr& node) { AddModification(node, MI_ModifyObject); }
   void NotifyOpenObject(const NupaNodePtr& node, bool open);

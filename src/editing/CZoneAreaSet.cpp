@@ -31,6 +31,13 @@ void CopyLogicalTable(const NupaLArea& source, NupaLArea& area) {
   table->ClearStoreIds();
   table->m_alignment = L_ALIGN_LEFT;
   table->m_leftIndent = table->m_rightIndent = table->m_spaceBefore = table->m_spaceAfter = 0;
+
+  // The old physical table goes with its zone, and its copy has no cells yet.
+  table->m_pTables.clear();
+  if (const Ref<NupaPTable> physical = FindFirstNode<NupaPTable>(*area.m_pZone)) {
+    physical->BuildFromLTable(table);
+    table->m_pTables = {physical};
+  }
 }
 
 void CopyContent(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {

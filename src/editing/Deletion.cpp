@@ -5,6 +5,7 @@
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "editing/Edits.h"
+#include "editing/NodeLookup.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied empt
 void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied) {
   if (!area.Is(NodeType::Area)) return editor.AddResult(RECERR::InvalidObject);
   const NupaNodePtr parent = area->m_Parent;
-  DeleteGroup(editor, editor.m_logPage->FindGroupOfNode(*area).group, emptied);
+  DeleteGroup(editor, AreaGroupOf(*editor.m_logPage, *area.As<NupaLArea>()), emptied);
   for (const NupaNodePtr& child : NodesOf(area->m_list)) {
     if (!NupaLArea::kParalike.Contains(child->GetType())) UnlinkNode(child);
   }

@@ -1,6 +1,7 @@
 #include "editing/NodeLookup.h"
 
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -49,6 +50,11 @@ NodeList CollectTopObjectsByIds(const NupaLogPage& page, std::span<const LS_OBJI
   NodeList objects = page.m_list;
   objects.remove_if([ids](const NupaNodePtr& object) { return std::ranges::count(ids, object->m_ownID) == 0; });
   return objects;
+}
+
+Ref<NupaLGroup> AreaGroupOf(const NupaLogPage& page, const NupaLArea& area) {
+  if (Ref<NupaLGroup> group = page.FindGroupOfNode(area).group) return group;
+  return area.m_groupNode && area.m_groupNode->m_Parent ? area.m_groupNode.As<NupaLGroup>() : nullptr;
 }
 
 NupaNodePtr FindPrecedingLayoutSibling(const NupaNode& node) {

@@ -13,11 +13,8 @@ constexpr size_t kMaxNameLength = 127;  // bytes
 constexpr int32_t kFontTwipsPerCapitalInch = kTwipsPerInch * 3 / 2;
 
 // Values of the font record.
-constexpr uint8_t kSmallCaps = 1;
 constexpr uint8_t kSmallCapsUnknown = 0xFF;
-constexpr uint8_t kItalicSlant = 0x02;
 constexpr uint8_t kBoldWeight = 0x20;
-constexpr int16_t kFixedWidth = 1;
 constexpr int16_t kProportionalWidth = -1;
 
 bool Has(const LETTER& letter, LETTER::FontFlag flag) { return (letter.fontFlags & flag) != 0; }
@@ -49,7 +46,7 @@ void SetPitch(_LS_PFONT& font, const LETTER& letter) {
   const FontTraitHandling handling = ProportionalHandling();
   if (handling == FontTraitHandling::ToUndefined) return;
   if (Has(letter, LETTER::kFixedPitch)) {
-    font.width = kFixedWidth;
+    font.width = NupaPFont::kFixedWidth;
     font.style |= NupaPFont::kFixedPitch;
   } else if (Has(letter, LETTER::kProportional) || handling == FontTraitHandling::UndefinedToDefault) {
     font.width = kProportionalWidth;
@@ -77,10 +74,10 @@ LetterFontAttr BuildFontAttr(const CLetterCont& letters, const LETTER& letter, P
 
   font.backgroundColor = KernelColorOr(letters.Color(letter.backgroundIndex), L_C_DefBackground);
   font.foregroundColor = KernelColorOr(letters.Color(letter.foregroundIndex), L_C_DefForeground);
-  font.smallCaps = Has(letter, LETTER::kSmallCaps) ? kSmallCaps : kSmallCapsUnknown;
+  font.smallCaps = Has(letter, LETTER::kSmallCaps) ? NupaPFont::kSmallCaps : kSmallCapsUnknown;
   font.style = SerifStyle(letter);
   SetPitch(font, letter);
-  font.slant = Has(letter, LETTER::kItalic) ? kItalicSlant : 0;
+  font.slant = Has(letter, LETTER::kItalic) ? NupaPFont::kItalicSlant : 0;
   font.boldness = Has(letter, LETTER::kBold) ? kBoldWeight : 0;
   font.underline = Has(letter, LETTER::kUnderline);
   font.strikethrough = Has(letter, LETTER::kStrikethrough);

@@ -1,4 +1,4 @@
-// The resolution of a page image, which turns its pixels into twips.
+// The resolution of a page image, which turns its pixels into twips and back.
 #pragma once
 
 #include "Nupa/geometry/Units.h"
@@ -13,5 +13,9 @@ struct PixelScale {
   constexpr tagPOINT ToTwips(tagPOINT point) const { return {X(point.x), Y(point.y)}; }
   constexpr tagRECT ToTwips(const tagRECT& rect) const {
     return {X(rect.left), Y(rect.top), X(rect.right), Y(rect.bottom)};
+  }
+  constexpr tagRECT ToPixels(const tagRECT& rect) const {
+    return {TwipsToPixels(rect.left, dpiX), TwipsToPixels(rect.top, dpiY), TwipsToPixels(rect.right, dpiX),
+            TwipsToPixels(rect.bottom, dpiY)};
   }
 };

@@ -11,6 +11,10 @@ class NupaPFont : public NupaNode {
 
   // The bits of `m_pFont.style`. A font may be neither of a pair.
   enum Style : uint8_t { kSerif = 0x1, kProportional = 0x2, kSansSerif = 0x4, kFixedPitch = 0x8 };
+  // Further values of `m_pFont`.
+  static constexpr uint8_t kSmallCaps = 1;
+  static constexpr uint8_t kItalicSlant = 0x02;
+  static constexpr int16_t kFixedWidth = 1;
 
   NodeType GetType() const override { return kType; }
   void CopyAttributes(const NupaNodePtr& source) override;

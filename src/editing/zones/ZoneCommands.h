@@ -12,6 +12,8 @@ struct RecognitionValues {
   uint32_t filter = kFilterAll;
   int32_t fillingMethod = 0;
   int32_t recognitionModule = 0;
+
+  bool operator==(const RecognitionValues&) const = default;
 };
 
 // One area of the type from the named top-level objects.

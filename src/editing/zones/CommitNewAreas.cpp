@@ -1,0 +1,78 @@
+// The content of the areas that an edit has put into the page. It needs no undo elements: it comes and goes with them.
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaTextRun.h"
+#include "Nupa/diag/Quietly.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPImage.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/table/NupaLPicture.h"
+#include "editing/AreaText.h"
+#include "editing/Edits.h"
+#include "editing/NodeLookup.h"
+#include "editing/StoreSync.h"
+#include "editing/zones/NewAreaContent.h"
+#include "editing/zones/ZonePasses.h"
+
+namespace {
+
+// False when there is no image to show.
+bool AddPicture(NupaLArea& area) {
+  area.m_backgroundColor = L_C_DefBackground;
+  const Ref<NupaPZone> zone = area.m_pZone;
+  if (!zone || !zone->m_pImage) return false;
+  const Ref<NupaLPicture> picture = CreateChildNode<NupaLPicture>(area);
+  picture->ShowImagePart(zone->m_pImage, zone->m_shape);
+  picture->m_appPageId = zone->m_pImage->m_appPageId;
+  picture->m_imageShape = zone->m_shape;
+  return true;
+}
+
+void AddText(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
+  const Ref<NupaTextRun> defaultRun = MakeNode<NupaTextRun>();
+  Quietly([&] { FormatAreaLetters(*editor.m_physPage, area, defaultRun); });
+  MergeAreaFonts(editor, *area, defaultRun);
+  AddAreaLettersToPage(editor, area, defaultRun, editor.m_physPage.get());
+  FollowAreaText(*area);
+}
+
+void CommitArea(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
+  if (area->IsPicture() && !AddPicture(*area)) return;
+  const Ref<NupaLGroup> group = AreaGroupOf(*editor.m_logPage, *area);
+  if (area->IsText() || area->IsTable()) AddText(editor, area);
+
+  WriteAndReport(editor, editor.m_physPage);
+  WriteSubTree(*area);
+  if (group) group->m_groupLikeList.clear();
+  FillAreaGroup(editor, group, area);
+  editor.ReportModified(area);
+}
+
+}  // namespace
+
+void RequireTables(const ZoneAreaSets& changes) {
+  for (const CZoneAreaSet& change : changes) {
+    for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(change.m_newAreas)) {
+      const bool hasTable = HasChildOfType(*area, NodeType::Table) || HasChildOfType(*area->m_pZone, NodeType::PTable);
+      if (area->IsTable() && !hasTable) throw RECERR::RecognitionFailed;
+    }
+  }
+}
+
+void CommitNewAreas(CRTPageFormatter& editor, ZoneAreaSets& changes) {
+  for (CZoneAreaSet& change : changes) {
+    for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(change.m_newAreas)) {
+      // One whose zone was trimmed away never got into the page.
+      if (area->m_Parent) CommitArea(editor, area);
+    }
+    change.m_doneSteps |= ZES_AreasCompleted;
+  }
+}
+
+void ReattachNewZones(const ZoneAreaSets& changes) {
+  for (const CZoneAreaSet& change : changes) {
+    for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_newZones)) {
+      if (zone->m_pArea) zone->m_pArea->SetAttachedZone(zone);
+    }
+  }
+}

@@ -1,0 +1,137 @@
+#include "editing/zones/NewZoneText.h"
+
+#include <map>
+#include <optional>
+
+#include "Nupa/base/Letters.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLPara.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "dorvu/Conversions.h"
+#include "editing/CLineList.h"
+
+namespace {
+
+constexpr float kHalf = 0.5f;
+constexpr int32_t kTrimMargin = 1;  // twips
+
+// Spells the markers of a run of paragraphs, counting as it goes.
+class MarkerSpeller {
+ public:
+  explicit MarkerSpeller(const NupaShape& zone) : m_zone(zone) {}
+
+  // Only what lies in the zone.
+  LetterArray Spell(_LS_BULLETS bullets) {
+    LetterArray letters;
+    if (bullets.type == L_BULT_NONE) return letters;
+    if (bullets.type == L_BULT_NUMBER && std::exchange(m_restartPending, false)) bullets.restart = 1;
+    bullets.bulletsLevel = 0;
+    if (L_Bullets2Letters(bullets, &letters, m_number) != RECERR::Ok) return {};
+    std::erase_if(letters,
+                  [&](const _LS_LETTER& letter) { return GetShapeCoverRatio(m_zone, letter.Rect()) <= kHalf; });
+    if (letters.empty()) return letters;
+
+    if (bullets.type == L_BULT_BULLET) {
+      letters.front().makeUp |= L_MU_BULLET;
+    } else {
+      m_number = (bullets.restart > 0 ? bullets.restart : m_number) + 1;
+      letters.back().SetRect({});
+    }
+    return letters;
+  }
+
+ private:
+  const NupaShape& m_zone;
+  int32_t m_number = 1;
+  bool m_restartPending = true;
+};
+
+// Reading by rows reorders letters and adds blanks, so they are found again by their place.
+LetterIndexMap MapByPlace(std::span<const _LS_LETTER> before, const LetterArray& after) {
+  const auto placeOf = [](const _LS_LETTER& letter) { return std::tuple(letter.l, letter.t, letter.charCode); };
+  std::map<std::tuple<int32_t, int32_t, char16_t>, int32_t> positions;
+  for (int32_t position = 0; position < after.Count(); ++position)
+    positions.emplace(placeOf(after[position]), position);
+  LetterIndexMap indexMap;
+  for (const _LS_LETTER& letter : before) indexMap.push_back(positions[placeOf(letter)]);
+  return indexMap;
+}
+
+std::optional<tagRECT> BoxOfLetters(const LetterArray& letters) {
+  std::optional<tagRECT> box;
+  for (const _LS_LETTER& letter : letters) {
+    if (LetterHasRect(letter)) box = Union(box.value_or(letter.Rect()), letter.Rect());
+  }
+  return box;
+}
+
+void TrimToBox(NupaShape& shape, const tagRECT& kept) {
+  const tagRECT& box = shape.boundingRect;  // follows every cut
+  const auto cut = [&shape](tagRECT band) { SubtractRectFromShape(shape, band, Subtraction::Strict); };
+  if (kept.left > box.left) cut({box.left, box.top, kept.left, box.bottom});
+  if (kept.right < box.right) cut({kept.right, box.top, box.right, box.bottom});
+  if (kept.top > box.top) cut({box.left, box.top, box.right, kept.top});
+  if (kept.bottom < box.bottom) cut({box.left, kept.bottom, box.right, box.bottom});
+}
+
+}  // namespace
+
+bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text) {
+  oldArea.RecalcRange();
+  if (!IsLetterRangeOf(page.m_letterArray, oldArea.m_Range)) return false;
+  const std::span<const _LS_LETTER> source = page.m_letterArray.Slice(oldArea.m_Range.low, oldArea.m_Range.high);
+
+  LetterArray& letters = newArea.m_letterArray;
+  if (order == LetterOrder::ByRows) {
+    CopyRangeLetters(page.m_letterArray, oldArea.m_Range, letters);
+  } else {
+    letters.Append(source);
+  }
+  LetterIndexMap indexMap = FilterLettersByShape(letters, newArea.m_pZone->m_shape);
+  if (std::ranges::all_of(letters, IsWhitespaceCode, &_LS_LETTER::charCode)) return false;
+  if (order == LetterOrder::ByRows) indexMap = MapByPlace(source, letters);
+
+  for (_LS_LETTER& letter : letters) {
+    if (text == CarriedText::Reflowed && letter.charCode == u'\t') letter.charCode = u' ';
+  }
+  if (text != CarriedText::AsItIs) InsertBulletLetters(oldArea, newArea, indexMap);
+  // Last, because it moves the letters away from where the map has them.
+  CleanLetters(letters, BlankLines::Remove);
+  newArea.m_Range = {0, letters.Count()};
+  return true;
+}
+
+void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const LetterIndexMap& indexMap) {
+  const LetterArray plain = std::exchange(newArea.m_letterArray, {});
+  MarkerSpeller speller(newArea.m_pZone->m_shape);
+  int32_t copied = 0;
+  for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(oldArea)) {
+    const int64_t start = int64_t{para->m_Range.low} - oldArea.m_Range.low;
+    if (start < 0 || start >= std::ssize(indexMap)) continue;
+    const LetterArray marker = speller.Spell(para->m_Format.bullets);
+    if (marker.empty()) continue;
+    // A first letter that was dropped maps to 0; going back there would repeat the text.
+    const int32_t position = std::max(indexMap[start], copied);
+    newArea.m_letterArray.Append(plain.Slice(std::exchange(copied, position), position));
+    newArea.m_letterArray.Append(marker);
+  }
+  newArea.m_letterArray.Append(plain.Slice(copied, plain.Count()));
+}
+
+void TrimNewTextZones(CZoneAreaSet& change, bool setAreaShape) {
+  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_newZones)) {
+    if (zone->m_zoneType != L_ZONE_TEXT || !zone->m_pArea) continue;
+    if (const std::optional<tagRECT> box = BoxOfLetters(zone->m_pArea->m_letterArray)) {
+      TrimToBox(zone->m_shape, Inflated(*box, kTrimMargin, kTrimMargin));
+    }
+    OptimizeShape(zone->m_shape);
+    if (!setAreaShape) continue;
+    if (zone->m_shape.IsSet()) {
+      zone->m_pArea->m_shape = zone->m_shape;
+    } else {
+      EraseNode(change.m_newZones, zone);
+    }
+  }
+}

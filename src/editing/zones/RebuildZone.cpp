@@ -1,0 +1,152 @@
+// The commands that keep a zone and its area and build what is in them anew.
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaTextRun.h"
+#include "Nupa/diag/Quietly.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPTable.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "dorvu/Zone.h"
+#include "editing/AreaText.h"
+#include "editing/Edits.h"
+#include "editing/NodeLookup.h"
+#include "editing/StoreSync.h"
+#include "editing/undo/NodeUndoElements.h"
+#include "editing/zones/NewAreaContent.h"
+#include "editing/zones/TableCells.h"
+#include "editing/zones/ZoneRecognition.h"
+
+namespace {
+
+// Replaces the content of an area that stays in the page.
+class AreaRebuild {
+ public:
+  // Takes the old content away.
+  AreaRebuild(CRTPageFormatter& editor, const Ref<NupaLArea>& area, LetterArray letters)
+      : m_editor(editor), m_area(area), m_group(AreaGroupOf(*editor.m_logPage, *area)) {
+    RecordAttributes(editor, area);
+    EmptyAreaGroup(editor, m_group);
+    for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveNodeWithUndo(editor, child);
+    area->m_letterArray = std::move(letters);
+  }
+
+  // In the model only.
+  void Format() { FormatAreaLetters(*m_editor.m_physPage, m_area, m_defaultRun); }
+
+  // Undoes the whole command.
+  void Abandon() {
+    for (const NupaNodePtr& child : NodesOf(m_area->m_list)) UnlinkNode(child);
+    m_area->m_letterArray.Free();
+    m_editor.m_undoList.RollBackLevel();
+  }
+
+  void Store() {
+    MergeAreaFonts(m_editor, *m_area, m_defaultRun);
+    AddAreaLettersToPage(m_editor, m_area, m_defaultRun);
+    FollowAreaText(*m_area);
+    WriteSubTree(*m_area);
+    m_editor.ReportModified(m_area);
+    for (const NupaNodePtr& child : m_area->m_list) {
+      if (NupaLArea::kParalike.Contains(child->GetType())) RecordNewNode(m_editor, child);
+    }
+    FillAreaGroup(m_editor, m_group, m_area);
+  }
+
+ private:
+  CRTPageFormatter& m_editor;
+  Ref<NupaLArea> m_area;
+  Ref<NupaLGroup> m_group;
+  Ref<NupaTextRun> m_defaultRun = MakeNode<NupaTextRun>();
+};
+
+// The table that the store has for the zone now, outside the tree; null when it has none.
+Ref<NupaPTable> LoadStoredTable(const NupaPZone& zone) {
+  const Ref<NupaPTable> table = MakeNode<NupaPTable>();
+  L_PZGetPTableId(zone.m_ownID, &table->m_ownID);
+  if (!table->IsStored()) return nullptr;
+  table->SetStorage(zone.m_storage);
+  table->Load({});
+  PlaceCellsOnGrid(*table, zone.m_txtDirection);
+  return table;
+}
+
+// The old table's store object is left alone: the client has made it the new one, or deleted it.
+void ReloadZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Ref<NupaPTable>& newTable) {
+  const Ref<NupaPTable> oldTable = FindFirstNode<NupaPTable>(*zone);
+  if (oldTable) {
+    AnnounceDeletion(editor, oldTable);
+    editor.m_undoList.Add<CDeleteUndoElement>(oldTable);
+    UnlinkNode(oldTable);
+    oldTable->ClearStoreIds();
+  }
+  RecordAttributes(editor, zone);
+  zone->LoadAttributes();
+  if (zone->m_shape.rects.empty()) zone->m_shape.AddRect(zone->Box());
+  if (!newTable) return;
+
+  if (oldTable) CarryCellColorsOver(*oldTable, *newTable);
+  AppendChildNode(*zone, newTable);
+  RecordNewNode(editor, newTable);
+  WriteSubTree(*zone);
+  editor.ReportModified(zone);
+}
+
+}  // namespace
+
+void ChangeZoneContent(CRTPageFormatter& editor, LS_OBJID zoneId, const RecognitionValues& values) {
+  const Ref<NupaPZone> zone = FindZone(*editor.m_physPage, zoneId);
+  if (!zone || IsPictureZone(zone->m_zoneType)) return editor.AddResult(RECERR::NotSupported);
+  if (RecognitionValuesOf(*zone) == values) return editor.AddResult(RECERR::Ok);
+  const Ref<NupaLArea> area = zone->m_pArea;
+  const Ref<NupaPTable> table = FindFirstNode<NupaPTable>(*zone);
+  if (!area || area->IsPicture() || (area->IsTable() && !table)) return editor.AddResult(RECERR::NotSupported);
+
+  LetterArray letters = RecognizeZoneLetters(editor, *zone, values);
+  // The recogniser knows nothing of the grid, and its lines run across the cells.
+  if (table) letters = LettersByCells(letters, {0, letters.Count()}, *table);
+  if (letters.empty()) return editor.AddResult(RECERR::NotSupported);
+
+  AreaRebuild rebuild(editor, area, std::move(letters));
+  RecordAttributes(editor, zone);
+  for (const NupaNodePtr& cell : CollectNodesOfType(*zone, NodeType::PCell)) RecordAttributes(editor, cell);
+  zone->m_filter = values.filter;
+  zone->m_fillingMethod = values.fillingMethod;
+  zone->m_recognitionModule = values.recognitionModule;
+  WriteAndReport(editor, zone);
+
+  Quietly([&] { rebuild.Format(); });
+  rebuild.Store();
+  editor.AddResult(RECERR::Ok);
+}
+
+void ChangeTableGrids(CRTPageFormatter& editor, LS_OBJID zoneId) {
+  const Ref<NupaPZone> zone = FindZone(*editor.m_physPage, zoneId);
+  const Ref<NupaLArea> area = zone && zone->m_zoneType == L_ZONE_TABLE ? zone->m_pArea : nullptr;
+  if (!area || area->m_list.empty()) return editor.AddResult(RECERR::NotSupported);
+
+  area->RecalcRange();
+  const _LS_COUNTRANGE range = area->m_Range;
+  LetterArray& pageLetters = editor.m_physPage->m_letterArray;
+  const Ref<NupaPTable> table = LoadStoredTable(*zone);
+  // From a copy, because the line ends that are found get marked.
+  LetterArray source;
+  source.Append(pageLetters.Slice(range.low, range.high));
+  LetterArray letters = table ? LettersByCells(source, {0, source.Count()}, *table) : LetterArray();
+  if (letters.empty()) {
+    ReloadZone(editor, zone, table);
+    return editor.AddResult(RECERR::NotSupported);
+  }
+  editor.m_pageRanges.insert({range.low, std::min(range.high, pageLetters.Count())});
+
+  // In this order, undo has the old physical table back when the old logical one is written.
+  AreaRebuild rebuild(editor, area, std::move(letters));
+  ReloadZone(editor, zone, table);
+  try {
+    rebuild.Format();
+  } catch (...) {
+    rebuild.Abandon();
+    throw;
+  }
+  rebuild.Store();
+  editor.AddResult(RECERR::Ok);
+}

@@ -1,0 +1,191 @@
+#include "editing/zones/ReplaceZones.h"
+
+#include <map>
+
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/geometry/CoveredShare.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "editing/Deletion.h"
+#include "editing/Edits.h"
+#include "editing/NodeLookup.h"
+#include "editing/StoreSync.h"
+#include "editing/undo/NodeUndoElements.h"
+#include "editing/zones/ZonePasses.h"
+
+namespace {
+
+constexpr NodeTypeMask kAreaHolders{NodeType::LogPage, NodeType::Column, NodeType::Frame};
+
+// An old zone that lies wholly in the new one is no candidate for later ones.
+NupaNodePtr TakePredecessor(const NupaNode& newZone, NodeList& candidates) {
+  NupaNodePtr best;
+  float bestShare = 0;
+  for (const NupaNodePtr& candidate : NodesOf(candidates)) {
+    const float share = CoveredShare(candidate->m_shape, newZone.m_shape);
+    if (share > bestShare) {
+      best = candidate;
+      bestShare = share;
+    }
+    if (share == 1.0f) EraseNode(candidates, candidate);
+  }
+  return best;
+}
+
+NupaNodePtr LastOrNewArticle(CRTPageFormatter& editor) {
+  if (NupaNodePtr article = FindLastNodeOfType(*editor.m_logPage, NodeType::Article)) {
+    RecordAttributes(editor, article);
+    editor.ReportModified(article);
+    return article;
+  }
+  editor.ReportModified(editor.m_logPage);
+  const NupaNodePtr article = CreateNupaNode(NodeType::Article);
+  InsertNodeWithUndo(editor, article, PlaceAtEnd(*editor.m_logPage));
+  return article;
+}
+
+Ref<NupaLGroup> FindOrMakeBodyGroup(CRTPageFormatter& editor) {
+  if (Ref<NupaLGroup> body = editor.m_logPage->FindGroupInArticles(L_GT_BODY)) return body;
+  const Ref<NupaLGroup> body = MakeNode<NupaLGroup>();
+  body->m_groupType = L_GT_BODY;
+  InsertNodeWithUndo(editor, body, PlaceAtEnd(*LastOrNewArticle(editor)));
+  return body;
+}
+
+Ref<NupaLGroup> InsertAreaGroup(CRTPageFormatter& editor, const Ref<NupaLArea>& area, const NodePlace& place) {
+  const Ref<NupaLGroup> group = MakeNode<NupaLGroup>();
+  group->m_groupType = L_GT_AREA;
+  group->AddAreaContent(area);
+  group->m_area = area;
+  area->m_groupNode = group;
+  InsertNodeWithUndo(editor, group, place);
+  return group;
+}
+
+// Both stay valid when the old area is deleted.
+NodePlace PlaceOfNewArea(const CRTPageFormatter& editor, const NupaLArea& oldArea) {
+  return kAreaHolders.Contains(oldArea.m_Parent->GetType()) ? PlaceOf(oldArea) : PlaceAtEnd(*editor.m_logPage);
+}
+
+NodePlace PlaceOfNewGroup(CRTPageFormatter& editor, const NupaLArea& oldArea) {
+  const Ref<NupaLGroup> group = AreaGroupOf(*editor.m_logPage, oldArea);
+  return group ? PlaceOf(*group) : PlaceAtEnd(*FindOrMakeBodyGroup(editor));
+}
+
+// The zone goes first: a logical table names its physical one as it is written.
+void InsertZoneAndArea(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const NodePlace& zonePlace,
+                       const NodePlace& areaPlace) {
+  InsertNodeWithUndo(editor, zone, zonePlace);
+  InsertNodeWithUndo(editor, zone->m_pArea, areaPlace);
+  zone->SaveLinks();
+  zone->LoadAttributes();
+}
+
+void TakeOverZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Ref<NupaPZone>& successor) {
+  for (const NupaNodePtr& child : NodesOf(zone->m_list)) DetachNodeWithUndo(editor, child);
+  const int32_t appZoneId = zone->m_appZoneID;
+  zone->CopyZoneData(successor);
+  zone->m_appZoneID = appZoneId;
+  zone->m_pArea = successor->m_pArea;
+  zone->m_pArea->m_pZone = zone;
+  WriteSubTree(*zone);
+  if (const NupaNodePtr table = FindChildOfType(*successor, NodeType::PTable)) {
+    AttachNode(table, PlaceAtEnd(*zone));
+    editor.m_undoList.Add<CNewUndoElement>(table);
+  }
+}
+
+}  // namespace
+
+void ReplaceZonesOfChanges(CRTPageFormatter& editor, ZoneAreaSets& changes) {
+  for (CZoneAreaSet& change : changes) {
+    ReplaceZones(editor, change.m_sourceZones, change.m_newZones);
+    change.m_doneSteps |= ZES_StructureReplaced;
+  }
+}
+
+void ReplaceZones(CRTPageFormatter& editor, const NodeList& oldZones, const NodeList& newZones) {
+  if (oldZones.empty()) return InsertNewZones(editor, newZones);
+  if (newZones.empty()) {
+    for (const NupaNodePtr& zone : oldZones) DeleteZoneWithUndo(editor, zone, Emptied::Remove);
+    return;
+  }
+  if (oldZones.size() == 1) return SplitZone(editor, oldZones.front().As<NupaPZone>(), newZones);
+
+  NodeList candidates = oldZones;
+  std::map<NupaNodePtr, NodeList> successors;
+  for (const NupaNodePtr& zone : newZones) successors[TakePredecessor(*zone, candidates)].push_back(zone);
+  InsertNewZones(editor, successors[nullptr]);
+  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(oldZones)) SplitZone(editor, zone, successors[zone]);
+}
+
+void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const NodeList& newZones) {
+  if (newZones.size() == 1) return ReplaceZone(editor, oldZone, newZones.front().As<NupaPZone>());
+
+  NodePlace zonePlace = PlaceOf(*oldZone);
+  NodePlace areaPlace = PlaceOfNewArea(editor, *oldZone->m_pArea);
+  NodePlace groupPlace = PlaceOfNewGroup(editor, *oldZone->m_pArea);
+  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(newZones)) {
+    InsertZoneAndArea(editor, zone, zonePlace, areaPlace);
+    zonePlace.previous = zone;
+    areaPlace.previous = zone->m_pArea;
+    groupPlace.previous = InsertAreaGroup(editor, zone->m_pArea, groupPlace);
+  }
+  for (const NodePlace& place : {zonePlace, areaPlace, groupPlace}) editor.ReportModified(place.parent);
+  DeleteZoneWithUndo(editor, oldZone, Emptied::Remove);
+}
+
+void ReplaceZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const Ref<NupaPZone>& newZone) {
+  if (!Overlaps(oldZone->m_shape, newZone->m_shape)) {
+    InsertNewZones(editor, {newZone});
+    DeleteZoneWithUndo(editor, oldZone, Emptied::Remove);
+    return;
+  }
+  const Ref<NupaLArea> oldArea = oldZone->m_pArea;
+  const Ref<NupaLArea> newArea = newZone->m_pArea;
+  if (!oldArea || !newArea) return;
+
+  const NodePlace areaPlace = PlaceOfNewArea(editor, *oldArea);
+  const NodePlace groupPlace = PlaceOfNewGroup(editor, *oldArea);
+  RecordAttributes(editor, oldZone);
+  DeleteArea(editor, oldArea, Emptied::Keep);
+  TakeOverZone(editor, oldZone, newZone);
+
+  InsertNodeWithUndo(editor, newArea, areaPlace);
+  editor.ReportModified(areaPlace.parent);
+  WriteAndReport(editor, oldZone);
+  oldZone->LoadAttributes();
+
+  InsertAreaGroup(editor, newArea, groupPlace);
+  editor.ReportModified(groupPlace.parent);
+}
+
+void MergeZones(CRTPageFormatter& editor, const NodeList& oldZones, const Ref<NupaPZone>& newZone) {
+  for (const NupaNodePtr& zone : oldZones) {
+    if (zone != oldZones.front()) DeleteZoneWithUndo(editor, zone, Emptied::Remove);
+  }
+  ReplaceZone(editor, oldZones.front().As<NupaPZone>(), newZone);
+}
+
+void InsertNewZones(CRTPageFormatter& editor, const NodeList& zones) {
+  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(zones)) {
+    zone->m_appZoneID = NupaLArea::kNoAppZone;
+    if (!zone->m_pArea) {
+      AppendChildNode(*editor.m_physPage, zone);
+      continue;
+    }
+    zone->m_pArea->m_appZoneID = NupaLArea::kNoAppZone;
+    InsertZoneAndArea(editor, zone, PlaceAtEnd(*editor.m_physPage), PlaceAtEnd(*editor.m_logPage));
+    AddAreaToBodyGroup(editor, zone->m_pArea);
+  }
+  editor.ReportModified(editor.m_logPage);
+  editor.ReportModified(editor.m_physPage);
+}
+
+void AddAreaToBodyGroup(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
+  const Ref<NupaLGroup> body = FindOrMakeBodyGroup(editor);
+  editor.ReportModified(body);
+  InsertAreaGroup(editor, area, {body, body->GetFirstMember()});
+}

@@ -1,0 +1,50 @@
+#include "editing/zones/ZoneCommands.h"
+
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "editing/Deletion.h"
+#include "editing/NodeLookup.h"
+#include "editing/zones/EditZones.h"
+
+namespace {
+
+// A table of this origin is left to the recogniser again when it gets another shape.
+constexpr int32_t kOriginFoundAnew = 3;
+
+void Run(CRTPageFormatter& editor, const ZoneEdit& edit) {
+  EditZones(editor, edit);
+  editor.AddResult(RECERR::Ok);
+}
+
+}  // namespace
+
+void CreateZone(CRTPageFormatter& editor, const NupaShape& shape, _LE_ZONETYPE type, const RecognitionValues& values) {
+  Run(editor, {.newShape = shape, .zoneType = type, .values = values, .cutRegion = shape});
+}
+
+void ChangeZoneType(CRTPageFormatter& editor, LS_OBJID zoneId, _LE_ZONETYPE type) {
+  const Ref<NupaPZone> zone = FindZone(*editor.m_physPage, zoneId);
+  if (!zone) return;
+  const NupaShape shape = type == L_ZONE_TABLE && !zone->m_shape.IsRegular() ? NupaShape(zone->Box()) : zone->m_shape;
+  Run(editor, {.newShape = shape, .zoneType = type, .cutRegion = shape, .editedZone = zone});
+}
+
+void ChangeZoneShape(CRTPageFormatter& editor, LS_OBJID zoneId, const NupaShape& shape) {
+  const Ref<NupaPZone> zone = FindZone(*editor.m_physPage, zoneId);
+  if (!zone) return editor.AddResult(RECERR::InvalidObject);
+  const bool isTable = zone->m_zoneType == L_ZONE_TABLE;
+  if (isTable && shape.rects.size() > 1) return editor.AddResult(RECERR::InvalidArgument);
+  const _LE_ZONETYPE type = isTable && zone->m_Origin == kOriginFoundAnew ? L_ZONE_AUTO : zone->m_zoneType;
+  Run(editor, {.newShape = shape, .zoneType = type, .cutRegion = zone->m_shape, .editedZone = zone});
+}
+
+void AddRect(CRTPageFormatter& editor, const NupaShape& shape, _LE_ZONETYPE type) {
+  Run(editor, {.newShape = shape, .zoneType = type, .cutRegion = shape, .addMode = true});
+}
+
+void SubRect(CRTPageFormatter& editor, const NupaShape& shape) { Run(editor, {.cutRegion = shape}); }
+
+void DeleteZone(CRTPageFormatter& editor, LS_OBJID zoneId) {
+  DeleteZoneWithUndo(editor, FindZone(*editor.m_physPage, zoneId), Emptied::Remove);
+  editor.AddResult(RECERR::Ok);
+}
