@@ -10,7 +10,7 @@
 #include "Settings.h"
 #include "dibrel/Files.h"
 #include "dorvu/Store.h"
-#include "morvat/Formatter.h"
+#include "morvat/DocFormatter.h"
 #include "morvat/PageExports.h"
 #include "stored/Failures.h"
 #include "stored/Printers.h"
@@ -103,6 +103,13 @@ void FormatPages(const FormatOptions& options, const Store& store, Progress& pro
   }
 }
 
+void FormatDocument(const Store& store, Progress& progress) {
+  progress.Begin("document");
+  const RECERR result = DocFormatter(kGetSID(), store.Storage(), Progress::Callback, &progress);
+  Progress::ThrowIfInterrupted();
+  if (Failed(result)) throw CommandError("the document cannot be formatted", result);
+}
+
 void WriteXml(LS_OBJID storage, const std::string& path) {
   if (!OpenFile(path, "w")) throw CommandError(path + ": cannot be written");
   DumpStorage2Xml(storage, Utf8toUtf16(path).c_str());
@@ -143,6 +150,8 @@ void Print(const std::string& text) {
 
 void RunFormat(const FormatOptions& options, const OutputOptions& output) {
   const LibrarySession session;
+  // Before the pages are formatted, since they read it too. Any setting of the user's wins.
+  if (!kRecGetOwnSettingU8(kGetSID(), "Formatter.df.mode")) *sts_formatterDFMode = DFM_Essay;
   ApplySettings(options.settingsFile, options.assignments);
   L_SetImageLoader(LoadImagePage);
   CheckReplaceable(options.storeFile);
@@ -151,6 +160,7 @@ void RunFormat(const FormatOptions& options, const OutputOptions& output) {
     Progress progress;
     const Warnings warnings(progress);
     FormatPages(options, store, progress);
+    FormatDocument(store, progress);
   }
   const std::string text = Render(store.Storage(), output);
   if (!options.storeFile.empty()) store.SaveAs(options.storeFile);

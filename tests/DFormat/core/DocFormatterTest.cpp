@@ -37,14 +37,14 @@ struct Watcher {
 };
 
 // Every run calls on the header and footer code, which the library does not have yet.
-class DISABLED_DocumentRun : public testing::Test {
+class DocumentRun : public testing::Test {
  protected:
-  DISABLED_DocumentRun() {
+  DocumentRun() {
     InitFormatter();
     L_DDCloseDLogicalDocument(document);
   }
 
-  ~DISABLED_DocumentRun() override {
+  ~DocumentRun() override {
     EXPECT_EQ(L_GetOpenCount(document), 0);
     for (const LS_OBJID page : Pages()) EXPECT_EQ(L_GetOpenCount(page), 0) << page.pageId;
     QuitFormatter();
@@ -117,7 +117,7 @@ class DISABLED_DocumentRun : public testing::Test {
   const LogCapture log;
 };
 
-TEST_F(DISABLED_DocumentRun, TiesMorePagesTogetherThanItHoldsOpen) {
+TEST_F(DocumentRun, TiesMorePagesTogetherThanItHoldsOpen) {
   Ids filled = AddPages(7);
   const LS_OBJID empty = AddEmptyPage();
   for (const LS_OBJID page : AddPages(7)) filled.push_back(page);
@@ -141,7 +141,7 @@ TEST_F(DISABLED_DocumentRun, TiesMorePagesTogetherThanItHoldsOpen) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(DISABLED_DocumentRun, PagesAndArticlesFollowEachChange) {
+TEST_F(DocumentRun, PagesAndArticlesFollowEachChange) {
   const Ids p = AddPages(4);
   ASSERT_EQ(Start(), RECERR::Ok);
 
@@ -165,7 +165,7 @@ TEST_F(DISABLED_DocumentRun, PagesAndArticlesFollowEachChange) {
   EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::FormatterFailed);
 }
 
-TEST_F(DISABLED_DocumentRun, ABatchKeepsRemovedPagesOutAndStatesOnTheirOwnPages) {
+TEST_F(DocumentRun, ABatchKeepsRemovedPagesOutAndStatesOnTheirOwnPages) {
   const Ids p = AddPages(3);
   LS_OBJID first, second;
   const DF_TCommand commands[] = {
@@ -184,7 +184,7 @@ TEST_F(DISABLED_DocumentRun, ABatchKeepsRemovedPagesOutAndStatesOnTheirOwnPages)
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(DISABLED_DocumentRun, MissingPointersChangeNothing) {
+TEST_F(DocumentRun, MissingPointersChangeNothing) {
   const Ids pages = AddPages(1);
   const DF_TCommand commands[] = {{.code = DF_CMD_REMOVE_PAGE, .onePage = {pages[0]}}, {.code = DF_CMD_ADD_PAGE}};
   EXPECT_EQ(MultipleCommand(storage, commands, 2, nullptr, nullptr), RECERR::InvalidParameter);
@@ -195,7 +195,7 @@ TEST_F(DISABLED_DocumentRun, MissingPointersChangeNothing) {
   EXPECT_EQ(StartIncrementalSection(kSid, L_NULL_ID, nullptr, nullptr), RECERR::FormatterFailed);
 }
 
-TEST_F(DISABLED_DocumentRun, AStopAtAnyPointGivesItsCodeAndTheWorkCanBeResumed) {
+TEST_F(DocumentRun, AStopAtAnyPointGivesItsCodeAndTheWorkCanBeResumed) {
   const Ids pages = AddPages(3);
   const int sid = kRecCreateSettingsCollection(kSid);
   for (int stopAt = 0; stopAt <= 100; stopAt += 5) {
@@ -215,7 +215,7 @@ TEST_F(DISABLED_DocumentRun, AStopAtAnyPointGivesItsCodeAndTheWorkCanBeResumed) 
   EXPECT_THAT(log.errors, Contains("8004da23 WARNING: DocFormatter Dorvu Error !!!"));
 }
 
-TEST_F(DISABLED_DocumentRun, TheMarginPassComparesWithTheNeighboursInDocumentOrder) {
+TEST_F(DocumentRun, TheMarginPassComparesWithTheNeighboursInDocumentOrder) {
   const ScopedSetting mode("Formatter.df.mode", DFM_MarginConsolidation);
   const LS_OBJID known = Fill(AddEmptyPage(), kCropped);
   L_LPGSetLogicalPageSize(stored::LogicalPageOf(known), kLetter);
@@ -232,7 +232,7 @@ TEST_F(DISABLED_DocumentRun, TheMarginPassComparesWithTheNeighboursInDocumentOrd
   EXPECT_EQ(displacement.y, 100);
 }
 
-TEST_F(DISABLED_DocumentRun, HintsComeOnlyWithinASection) {
+TEST_F(DocumentRun, HintsComeOnlyWithinASection) {
   const Ids pages = AddPages(5);
   CFormatterHintMan hintMan;
   CHintList hints;
@@ -252,7 +252,7 @@ TEST_F(DISABLED_DocumentRun, HintsComeOnlyWithinASection) {
   EXPECT_FALSE(hintMan.OnPageChanged(last));
 }
 
-TEST_F(DISABLED_DocumentRun, FootnoteSeparatorsStayOnlyWhileTheyAreCommonEnough) {
+TEST_F(DocumentRun, FootnoteSeparatorsStayOnlyWhileTheyAreCommonEnough) {
   const Ids pages = AddPages(2);
   LS_OBJID physical;
   L_PGGetPhysicalPage(pages[0], &physical);
@@ -304,7 +304,7 @@ class Editor final : public QMVSendNotification {
   const unsigned m_id = m_manager.RegisterClient(this);
 };
 
-TEST_F(DISABLED_DocumentRun, AnEditedPageIsReadAgainWhenItIsClosed) {
+TEST_F(DocumentRun, AnEditedPageIsReadAgainWhenItIsClosed) {
   const Ids pages = AddPages(2);
   ASSERT_EQ(Start(), RECERR::Ok);
   Editor editor(storage);
@@ -316,7 +316,7 @@ TEST_F(DISABLED_DocumentRun, AnEditedPageIsReadAgainWhenItIsClosed) {
   EXPECT_THAT(ArticlePages(), ElementsAre(pages[0], pages[0], pages[1]));
 }
 
-TEST_F(DISABLED_DocumentRun, AnEditorAndAFormatterOnTwoThreadsDoNotBlockEachOther) {
+TEST_F(DocumentRun, AnEditorAndAFormatterOnTwoThreadsDoNotBlockEachOther) {
   constexpr int kRounds = 50;
   const ScopedSetting parallel("Formatter.pf.singleThreaded", false);
   const L_LOGSINK capture = L_SetLogSink(nullptr);
