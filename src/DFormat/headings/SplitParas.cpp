@@ -6,6 +6,7 @@
 #include "DFormat/headings/HeadingTrace.h"
 #include "DFormat/structure/Ancestors.h"
 #include "DFormat/structure/EndOnFailure.h"
+#include "Nupa/base/Letters.h"
 #include "Nupa/base/NupaFormats.h"
 #include "Nupa/geometry/NupaShape.h"
 #include "dorvu/Group.h"
@@ -44,7 +45,10 @@ int32_t SetSplitPartGeometry(LS_OBJID paraId, _LS_COUNTRANGE own) {
   const std::span letters(first, first ? length : 0);
   const tagRECT above = GetElementsBoundingRect(letters, 0, own.low);
   const tagRECT text = GetElementsBoundingRect(letters, own.low, own.high);
-  const tagRECT below = GetElementsBoundingRect(letters, own.high, length);
+  // A line break that was a blank has a box on the line that it ends.
+  int32_t nextLine = own.high;
+  while (nextLine < std::ssize(letters) && IsWhitespaceCode(letters[nextLine].charCode)) ++nextLine;
+  const tagRECT below = GetElementsBoundingRect(letters, nextLine, length);
 
   _LS_SHAPE shape;
   ThrowIfFailed(L_LPGetShape(paraId, &shape));

@@ -152,6 +152,8 @@ void SetAlignmentParas(const NodeList& areas) {
       if (found != L_ALIGN_NOSET) para->m_Format.alignment = found;
       if (!IsUnaligned(para)) para->m_Format.set |= L_PF_ALIGNMENT;
     }
+    // Line numbers are aligned too, but each is to become a paragraph of its own.
+    if (area->m_areaType == LAT_LineNumbers) continue;
     area->m_secondList.remove_if([&area](const NupaNodePtr& piece) {
       return piece.Is<NupaLArea>() && MakeAlignedPara(*area, *piece.As<NupaLArea>());
     });

@@ -1,0 +1,199 @@
+// The heading pass on formatted pages.
+#include <gmock/gmock.h>
+
+#include "DFormat/cluster/DFStyleParams.h"
+#include "DFormat/headings/CHDPageInfo.h"
+#include "dorvu/Store.h"
+#include "morvat/DocFormatter.h"
+#include "support/Format.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr TextStyle kText = kBody.Size(10).SpaceAfter(200);
+constexpr tagRECT kTypeArea{1440, 1440, 10800, 14400};
+
+struct Line {
+  std::u16string text;
+  int32_t points = 10;
+  int32_t style = L_FS_NORMAL;
+};
+
+// A last paragraph for the page, with forced line breaks and without a font. Its lines are 400 twips apart.
+LS_OBJID AppendParagraph(const FormattedPage& page, const std::vector<Line>& lines) {
+  constexpr int32_t kTop = 10000;
+  const LS_OBJID para = L_LAAddLPara(page.Areas().back().id);
+  L_LGAddLParaId(page.Groups(L_GT_AREA).back().id, para);
+  LS_OBJID physical;
+  L_PGGetPhysicalPage(page.Id(), &physical);
+  int32_t first = 0;
+  L_PPGGetNumberOfLetters(physical, &first);
+
+  int32_t end = first;
+  int32_t top = kTop;
+  for (const Line& line : lines) {
+    const bool isLast = &line == &lines.back();
+    std::vector<_LS_LETTER> letters;
+    for (const char16_t c : line.text + (isLast ? u'\n' : u'\r')) letters.push_back({1440, top, 1540, top + 200, c});
+    letters.back().makeUp = isLast ? L_MU_ENDOFPARA : L_MU_SOFTBREAK;
+    const auto count = static_cast<int32_t>(letters.size());
+    L_LPGAddLetters(page.LogicalPage(), letters.data(), count);
+    L_LPGSetCharFormat(page.LogicalPage(), {end, end + count},
+                       {L_CF_FONTSIZE | L_CF_FONTSTYLE, line.points * 100, line.style});
+    end += count;
+    top += 400;
+  }
+  const tagRECT box{1440, kTop, 10800, top};
+  L_LPSetShape(para, {box, 1, &box});
+  L_LPSetTextRegion(para, {first, end});
+  L_LPCloseLPara(para);
+  return para;
+}
+
+class Headings : public testing::Test {
+ protected:
+  ~Headings() override { EXPECT_THAT(log.errors, IsEmpty()); }
+
+  FormattedPage AddPage(std::string_view heading, std::string_view title = {}) {
+    PageBuilder page;
+    ZoneBuilder zone = page.Seed(++seed).Zone(kTypeArea);
+    if (!title.empty()) zone.Paragraph(title, kTitle.SpaceAfter(400));
+    if (!heading.empty()) zone.Paragraph(heading, kHeading);
+    zone.Filler("Some", 8, kText).Filler("More", 9, kText).Tight();
+    return document.Add(page);
+  }
+
+  std::vector<std::string> Outline() const {
+    EXPECT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    std::vector<std::string> outline;
+    for (const LS_OBJID page : stored::Pages(document.Storage())) {
+      for (const stored::Paragraph& para : stored::ReadParagraphs(page)) {
+        if (para.style == "Title" || para.style.starts_with("Heading"))
+          outline.push_back(para.style + ": " + para.TextWithMarker());
+      }
+    }
+    return outline;
+  }
+
+  ScopedSetting mode{"Formatter.df.mode", "DFM_Essay"};
+  TestDocument document;
+  uint32_t seed = 0;
+  LogCapture log;
+};
+
+TEST_F(Headings, NumberedBoldLinesUnderATitle) {
+  const FormattedPage first = AddPage("1 Intro", "Annual Report");
+  AddPage("2 Scope");
+  document.Add(PageBuilder());
+  AddPage("3 Results");
+  const auto expected =
+      ElementsAre("Title: Annual Report", "Heading 1: 1 Intro", "Heading 1: 2 Scope", "Heading 1: 3 Results");
+  EXPECT_THAT(Outline(), expected);
+  EXPECT_TRUE(first.State() & L_PS_HEADINGS);
+  EXPECT_THAT(Outline(), expected) << "a second run changes nothing";
+}
+
+TEST_F(Headings, AreFoundOnPagesThatWereMoved) {
+  AddPage("2 Scope");
+  AddPage("3 Results");
+  const FormattedPage moved = AddPage("1 Intro", "Annual Report");
+  {
+    const ScopedSetting noPasses("Formatter.df.mode", "DFM_Lite");
+    ASSERT_EQ(MovePage(0, document.Storage(), moved.Id(), L_NULL_ID, nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+  }
+  EXPECT_THAT(Outline(),
+              ElementsAre("Title: Annual Report", "Heading 1: 1 Intro", "Heading 1: 2 Scope", "Heading 1: 3 Results"));
+}
+
+TEST_F(Headings, BodyTextAndContentsPagesHaveNone) {
+  int pageNumber = 0;
+  for (const auto& entries :
+       {std::array{"Intro", "Scope", "Results", "Outlook"}, {"Tables", "Figures", "Sources", "Index"}}) {
+    PageBuilder contents;
+    ZoneBuilder zone = contents.Zone(kTypeArea);
+    for (const char* entry : entries)
+      zone.Paragraph(StrFormat("%s %d", entry, ++pageNumber), kText.Bold().SpaceAfter(400));
+    zone.Tight();
+    document.Add(contents);
+  }
+  AddPage({});
+  AddPage({});
+  EXPECT_THAT(Outline(), IsEmpty());
+}
+
+TEST_F(Headings, ASplitLosesNoText) {
+  AddPage("Chapter 1");
+  const FormattedPage page = AddPage({});
+  AddPage("Chapter 3");
+  AppendParagraph(page, {{u"and so it ends,"}, {u"Chapter 2", 14, L_FS_BOLD}, {u"7 apples,"}, {u"9 pears,"}});
+
+  EXPECT_THAT(Outline(), ElementsAre("Heading 1: Chapter 1", "Heading 1: Chapter 2", "Heading 1: Chapter 3"));
+  const std::vector<std::string> texts = page.Texts();
+  EXPECT_THAT(std::span(texts).last(3), ElementsAre("and so it ends,", "Chapter 2", "7 apples, 9 pears,"));
+  EXPECT_EQ(page.Paragraph("and so").box, (tagRECT{1440, 10000, 10800, 10300}));
+  EXPECT_EQ(page.Paragraph("Chapter").box, (tagRECT{1440, 10300, 10800, 10700}));
+  EXPECT_EQ(page.Paragraph("7 apples").box, (tagRECT{1440, 10700, 10800, 11400}));
+}
+
+TEST_F(Headings, TwoLinesOfOneLevelStayOneParagraph) {
+  AddPage("Chapter 1");
+  AppendParagraph(AddPage({}), {{u"Chapter 2", 14, L_FS_BOLD}, {u"Chapter 3", 14, L_FS_BOLD}});
+  EXPECT_THAT(Outline(), ElementsAre("Heading 1: Chapter 1", "Heading 1: Chapter 2 Chapter 3"));
+}
+
+TEST_F(Headings, TheTextAloneRejectsSomeParagraphs) {
+  const struct {
+    std::vector<Line> lines;
+    int32_t level;
+    HDRejection reason;
+    L_OBJTYPE container = L_OT_LGROUP;
+  } cases[] = {
+      {{{u"Fig. 1. A."}, {u"goes on"}}, kHeadingCandidate, HDRejection::None},
+      {{{u"See above. It is"}, {u"shown here."}}, kRejectedHeading, HDRejection::RunningText},
+      {{{u"Dear reader,"}}, kRejectedHeading, HDRejection::OpenEnd},
+      {{{u"One"}, {u"two"}, {u"three"}}, kRejectedHeading, HDRejection::TooManyLines},
+      {{{u"CHAPTER four"}, {u"two"}, {u"three"}}, kChapterCandidate, HDRejection::TooManyLines},
+      {{{u"* * *"}}, kRejectedAsTrash, HDRejection::NoLetterOrDigit},
+      {{{u"Results"}}, kRejectedHeading, HDRejection::RunningText, L_OT_LCELL},
+      {{{u"3.1 Results"}}, kHeadingCandidate, HDRejection::None, L_OT_LCELL},
+      {{{u"see next page"}}, kRejectedHeading, HDRejection::LoneLowerCase},
+  };
+  DFStyleParams::Load();
+  const FormattedPage page = AddPage({});
+  for (const auto& [lines, level, reason, container] : cases) {
+    SCOPED_TRACE(Utf8Str(lines.front().text));
+    CHDPageInfo infos;
+    HDBulletCounter bullets;
+    infos.AddObjectInfos({{L_OT_LPARA, AppendParagraph(page, lines), container}}, bullets);
+    infos.FilterTOC();
+    ASSERT_EQ(infos.m_objects.size(), 1U);
+    EXPECT_EQ(infos.m_objects[0]->m_headingLevel, level);
+    EXPECT_EQ(infos.m_objects[0]->m_reason, reason);
+  }
+}
+
+TEST_F(Headings, AutomaticNumbersAreCountedFromEachRestart) {
+  const FormattedPage page = AddPage({});
+  HDObjRefList list;
+  for (const int32_t restart : {0, 0, 5, 0}) {
+    _LS_PARAGRAPHFORMAT format;
+    format.set = L_PF_BULLETS;
+    format.bullets.type = L_BULT_CAPROMAN;
+    format.bullets.restart = restart;
+    list.push_back({L_OT_LPARA, AppendParagraph(page, {{u"Scope"}}), L_OT_LGROUP});
+    L_LPSetParFormat(list.back().m_objId, format);
+  }
+  CHDPageInfo infos;
+  HDBulletCounter bullets;
+  infos.AddObjectInfos(list, bullets);
+  std::vector<int32_t> numbers;
+  for (const CHDParaInfo* para : infos.Paragraphs()) numbers.push_back(para->m_number.m_values.at(0));
+  EXPECT_THAT(numbers, ElementsAre(0, 1, 5, 6));
+}
+
+}  // namespace
