@@ -36,7 +36,6 @@ struct Watcher {
   std::vector<int> seen;
 };
 
-// Every run calls on the header and footer code, which the library does not have yet.
 class DocumentRun : public testing::Test {
  protected:
   DocumentRun() {
@@ -264,6 +263,7 @@ TEST_F(DocumentRun, FootnoteSeparatorsStayOnlyWhileTheyAreCommonEnough) {
   };
   const auto statusAfterRun = [&] {
     const ScopedSetting mode("Formatter.df.mode", DFM_CrossrefFind);
+    AddPages(1);  // a run that reads no text leaves the footnotes alone
     uint32_t status = 0;
     EXPECT_EQ(Start(), RECERR::Ok);
     L_PRLGetStatus(ruleLine, &status);
@@ -272,7 +272,7 @@ TEST_F(DocumentRun, FootnoteSeparatorsStayOnlyWhileTheyAreCommonEnough) {
 
   addReference(pages[0]);
   EXPECT_EQ(statusAfterRun(), X_RULELINE_FOOTNOTE_BARRIER);
-  EXPECT_EQ(statusAfterRun(), X_RULELINE_FOOTNOTE_BARRIER);  // which reads no page again
+  EXPECT_EQ(statusAfterRun(), X_RULELINE_FOOTNOTE_BARRIER);  // which does not read the first page again
   addReference(pages[1]);
   EXPECT_EQ(statusAfterRun(), 0u);
 }
