@@ -10,6 +10,7 @@
 #include "core/PageFormatterImpl.h"
 #include "dibrel/Settings.h"
 #include "dorvu/LogicalPage.h"
+#include "editing/AreaFonts.h"
 #include "editing/Edits.h"
 #include "editing/undo/TextUndoElements.h"
 
@@ -46,7 +47,9 @@ void StoreLetters(LS_OBJID logicalPage, const LetterArray& letters, int32_t firs
 void RunAreaFormatter(const Ref<NupaLArea>& area, const Ref<NupaTextRun>& defaultRun, const PFontMap& fonts) {
   PageFormatterImpl* formatter = CreatePageFormatter(kGetSID());
   const UniquePageFormatter owner(formatter);
+  const NodeList logicalFonts = MapAreaFonts(*formatter->m_settings, *area, *defaultRun, fonts);
   AreaFormatter(*formatter, area, defaultRun, fonts);
+  AppendChildNodes(*area, logicalFonts);
 }
 
 void ImportLetterFonts(CRTPageFormatter& editor, std::span<_LS_LETTER> letters, const NupaPhysPage& sourcePage) {

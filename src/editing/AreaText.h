@@ -4,7 +4,8 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "editing/CRTPageFormatter.h"
 
-// Finds the paragraphs of a text or table area in its letters, and fills the default run.
+// Finds the paragraphs of a text or table area in its letters, and fills the default run. Their logical fonts are left
+// in the area, for `MergeAreaFonts`.
 void RunAreaFormatter(const Ref<NupaLArea>& area, const Ref<NupaTextRun>& defaultRun, const PFontMap& fonts);
 
 // Copies each font that the letters use into the loaded page and makes them name the copy; 0 for an unknown font. The

@@ -6,6 +6,7 @@
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/table/NupaLPicture.h"
+#include "editing/AreaFonts.h"
 #include "editing/AreaLetters.h"
 #include "editing/AreaText.h"
 #include "editing/AreaTrim.h"
@@ -70,6 +71,7 @@ void FormatLetters(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   const Ref<NupaTextRun> defaultRun = MakeNode<NupaTextRun>();
   area->m_Range = {0, area->m_letterArray.Count()};
   Quietly([&] { RunAreaFormatter(area, defaultRun, editor.m_physPage->m_fontMap); });
+  MergeAreaFonts(editor, *area, defaultRun);
   AddAreaLettersToPage(editor, area, defaultRun);
   WriteSubTree(*area);
   editor.ReportModified(area);

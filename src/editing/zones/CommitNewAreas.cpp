@@ -7,6 +7,7 @@
 #include "Nupa/physical/NupaPImage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/table/NupaLPicture.h"
+#include "editing/AreaFonts.h"
 #include "editing/AreaText.h"
 #include "editing/Edits.h"
 #include "editing/NodeLookup.h"
@@ -19,6 +20,7 @@ namespace {
 // False when there is no image to show.
 bool AddPicture(NupaLArea& area) {
   area.m_backgroundColor = L_C_DefBackground;
+  area.m_txtDirection = L_TD_NOSET;
   const Ref<NupaPZone> zone = area.m_pZone;
   if (!zone || !zone->m_pImage) return false;
   const Ref<NupaLPicture> picture = CreateChildNode<NupaLPicture>(area);

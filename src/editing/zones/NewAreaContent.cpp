@@ -3,8 +3,6 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/layout/NupaLArea.h"
-#include "Nupa/logical/NupaLFont.h"
-#include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPCell.h"
 #include "Nupa/physical/NupaPTable.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -14,10 +12,6 @@
 #include "editing/StoreSync.h"
 
 namespace {
-
-bool IsSameFont(const NupaFontAttr& a, const NupaFontAttr& b) {
-  return a.family == b.family && a.pitch == b.pitch && a.name == b.name;
-}
 
 // Without paragraphs, an empty range at the position.
 _LS_COUNTRANGE RangeOfParagraphs(const NupaNode& node, int32_t position) {
@@ -38,30 +32,6 @@ void FormatAreaLetters(const NupaPhysPage& page, const Ref<NupaLArea>& area, con
     CreateChildNode<NupaLTable>(*area)->BuildFromPTable(FindFirstNode<NupaPTable>(*area->m_pZone));
   }
   RunAreaFormatter(area, defaultRun, page.m_fontMap);
-}
-
-void MergeAreaFonts(CRTPageFormatter& editor, NupaLArea& area, const Ref<NupaTextRun>& defaultRun) {
-  NupaLogPage& page = *editor.m_logPage;
-  std::vector<Ref<NupaLFont>> areaFonts = CollectNodes<NupaLFont>(area);
-  std::vector<Ref<NupaTextRun>> runs = CollectNodes<NupaTextRun>(area);
-  runs.push_back(defaultRun);
-
-  for (const Ref<NupaLFont>& pageFont : NodesOf<NupaLFont>(page.m_list)) {
-    const auto twin = std::ranges::find_if(
-        areaFonts, [&](const Ref<NupaLFont>& font) { return IsSameFont(font->m_fontAttr, pageFont->m_fontAttr); });
-    if (twin == areaFonts.end()) continue;
-    for (const Ref<NupaTextRun>& run : runs) {
-      if (run->m_font == *twin) run->m_font = pageFont;
-    }
-    UnlinkNode(*twin);
-    areaFonts.erase(twin);
-  }
-  for (const Ref<NupaLFont>& font : areaFonts) {
-    page.AddLFont(font);
-    WriteSubTree(*font);
-    editor.ReportNew(font);
-  }
-  editor.ReportModified(editor.m_logPage);
 }
 
 void FollowAreaText(NupaLArea& area) {

@@ -6,8 +6,5 @@
 // A table area that has no table gets one like its zone's. Throws what the formatter throws.
 void FormatAreaLetters(const NupaPhysPage& page, const Ref<NupaLArea>& area, const Ref<NupaTextRun>& defaultRun);
 
-// The runs take the page's logical fonts where it has equal ones; the area's other fonts move to the page, for good.
-void MergeAreaFonts(CRTPageFormatter& editor, NupaLArea& area, const Ref<NupaTextRun>& defaultRun);
-
 // The area's letters have joined the page's: its zone and the cells of that now name them. Nothing is recorded.
 void FollowAreaText(NupaLArea& area);

@@ -7,6 +7,7 @@
 #include "Nupa/physical/NupaPTable.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "dorvu/Zone.h"
+#include "editing/AreaFonts.h"
 #include "editing/AreaText.h"
 #include "editing/Edits.h"
 #include "editing/NodeLookup.h"

@@ -1,0 +1,86 @@
+#include "editing/AreaFonts.h"
+
+#include "FontMapper/MappingFonts.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaTextRun.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLFont.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPFont.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "editing/CRTPageFormatter.h"
+#include "editing/StoreSync.h"
+
+namespace {
+
+// Copies, because mapping fills in what recognition has not measured.
+void CopyUsedFonts(const PFontMap& fonts, NupaPhysPage& page) {
+  for (const _LS_LETTER& letter : page.m_letterArray) {
+    const Ref<NupaPFont> source = FindPFontInMap(fonts, letter.pFontLocalId);
+    if (!source || page.m_fontMap.contains(letter.pFontLocalId)) continue;
+    const Ref<NupaPFont> font = CreateChildNode<NupaPFont>(page);
+    font->CopyAttributes(source);
+    font->localID = letter.pFontLocalId;
+    // The store does not keep this; a recogniser that names a font has measured it too.
+    font->m_trustedFontSize = !font->m_FontName.empty();
+    page.m_fontMap.emplace(font->localID, font);
+  }
+}
+
+// A page of one text zone.
+Ref<NupaPageHeader> PageOfArea(const NupaLArea& area, const PFontMap& fonts) {
+  const Ref<NupaPageHeader> header = MakeNode<NupaPageHeader>();
+  header->SetStorage(area.m_storage);
+  NupaPhysPage& page = *header->GetOrCreatePhysPage();
+  page.m_letterArray = area.m_letterArray;
+  CopyUsedFonts(fonts, page);
+
+  const Ref<NupaPZone> zone = CreateChildNode<NupaPZone>(page);
+  zone->CopyZoneData(area.m_pZone);
+  zone->m_zoneType = L_ZONE_TEXT;
+  zone->m_Range = {0, page.m_letterArray.Count()};
+  return header;
+}
+
+Ref<NupaLFont> FindEqualFont(const NupaLogPage& page, const NupaFontAttr& wanted) {
+  for (const Ref<NupaLFont>& font : NodesOf<NupaLFont>(page.m_list)) {
+    const NupaFontAttr& known = font->m_fontAttr;
+    if (known.family == wanted.family && known.pitch == wanted.pitch && known.name == wanted.name) return font;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+NodeList MapAreaFonts(FormatterSettingImpl& settings, NupaLArea& area, NupaTextRun& defaultRun, const PFontMap& fonts) {
+  const Ref<NupaPageHeader> page = PageOfArea(area, fonts);
+  MappingFonts(settings, *page);
+
+  const NodeList runs = CollectNodesOfType(*FindFirstNode<NupaPZone>(*page), NodeType::TextRun);
+  AppendChildNodes(area, runs);
+  if (!runs.empty()) defaultRun.m_font = runs.front().As<NupaTextRun>()->m_font;
+  const NodeList logicalFonts = CollectNodesOfType(*page->m_logPage, NodeType::Font);
+  for (const NupaNodePtr& font : logicalFonts) UnlinkNode(font);
+  page->ReleaseReferences();
+  return logicalFonts;
+}
+
+void MergeAreaFonts(CRTPageFormatter& editor, NupaLArea& area, const Ref<NupaTextRun>& defaultRun) {
+  std::vector<Ref<NupaTextRun>> runs = CollectNodes<NupaTextRun>(area);
+  runs.push_back(defaultRun);
+  for (const Ref<NupaLFont>& font : CollectNodes<NupaLFont>(area)) {
+    UnlinkNode(font);
+    font->m_textRuns.clear();
+    if (const Ref<NupaLFont> pageFont = FindEqualFont(*editor.m_logPage, font->m_fontAttr)) {
+      for (const Ref<NupaTextRun>& run : runs) {
+        if (run->m_font == font) run->m_font = pageFont;
+      }
+    } else {
+      editor.m_logPage->AddLFont(font);
+      WriteSubTree(*font);
+      editor.ReportNew(font);
+    }
+  }
+  editor.ReportModified(editor.m_logPage);
+}

@@ -1,0 +1,14 @@
+// The character formats and logical fonts of an area whose text is built anew.
+#pragma once
+
+#include "Nupa/physical/NupaPhysPage.h"
+
+class CRTPageFormatter;
+class FormatterSettingImpl;
+
+// Font mapping for the area's own letters: the runs become children of the area, and the default run gets the font
+// of the first. Gives the logical fonts, which have no parent.
+NodeList MapAreaFonts(FormatterSettingImpl& settings, NupaLArea& area, NupaTextRun& defaultRun, const PFontMap& fonts);
+
+// The runs take the page's logical fonts where it has equal ones; the area's other fonts move to the page, for good.
+void MergeAreaFonts(CRTPageFormatter& editor, NupaLArea& area, const Ref<NupaTextRun>& defaultRun);
