@@ -51,15 +51,16 @@ std::string NameOf(LS_OBJID id, RECERR (*get)(LS_OBJID, const char16_t**)) {
 }
 
 bool IsBlank(char16_t code) { return code == u' ' || code == u'\n' || code == u'\r'; }
+bool IsGap(char16_t code) { return code == u' ' || code == u'\t'; }
 
-// A hyphen at the very end stays: its word goes on in another paragraph.
+// A hyphen stays when its word does not go on right behind it, but in another paragraph or after a side note.
 std::string OneLineText(std::vector<_LS_LETTER> letters) {
   while (!letters.empty() && (IsBlank(letters.back().charCode) || letters.back().charCode == u'\t')) letters.pop_back();
   std::u16string text;
   for (const _LS_LETTER& letter : letters) {
     if (letter.charCode == 0 || letter.charCode == kObjectPlaceholder) continue;
     if (letter.charCode == kSoftHyphen || (letter.makeUp & L_MU_SOFTHYPHEN)) {
-      if (&letter == &letters.back()) text += u'-';
+      if (&letter == &letters.back() || IsGap((&letter + 1)->charCode)) text += u'-';
     } else if (!IsBlank(letter.charCode)) {
       text += letter.charCode;
     } else if (!text.empty() && text.back() != u' ') {

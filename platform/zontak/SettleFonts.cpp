@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "zontak/Characters.h"
 #include "zontak/TextBlock.h"
 
 namespace ocr {
@@ -36,6 +37,28 @@ double SizeFromBox(const Word& word, const TextBlock& block) {
   const font::GlyphBoundingBox ink = Typeset(word, IsInstalled(word.fontName) ? word.fontName : kSerifFamily).ink;
   const double ems = ink.top - ink.bottom;
   return ems < kMinTellingHeight ? 0 : Height(block.Frame().FromPage(word.box)) / ems / block.pixelsPerPoint;
+}
+
+// A lone capital at the start of a line, which reaches down beside most of the next line.
+bool StartsWithDropCap(const Line& line, const Line& next, const TextBlock& block) {
+  const Word& first = line.words.front();
+  if (line.words.size() < 2 || first.text.size() != 1 || !ChrUIsUpper(first.text.front())) return false;
+  const auto boxOf = [&block](const Word& word) { return block.Frame().FromPage(word.box); };
+  const tagRECT capital = boxOf(first), beside = boxOf(line.words[1]), below = boxOf(next.words.front());
+  const int middleBelow = (below.top + below.bottom) / 2;
+  return Height(capital) > kOwnSizeRatio * Height(beside) && beside.bottom < middleBelow &&
+         middleBelow < capital.bottom && (capital.left + capital.right) / 2 < below.left;
+}
+
+// Sources seldom mark them, and give them the size of their line.
+void MarkDropCaps(const TextBlock& block) {
+  for (size_t i = 0; i + 1 < block.lines.size(); ++i) {
+    Word& first = block.lines[i].words.front();
+    if ((first.FlagsAt(0) & LETTER::kDropCap) != 0) continue;
+    if (!StartsWithDropCap(block.lines[i], block.lines[i + 1], block)) continue;
+    first.fontFlags |= LETTER::kDropCap;
+    first.pointSize = 0;
+  }
 }
 
 void EstimateSizes(Line& line, const TextBlock& block) {
@@ -107,6 +130,7 @@ std::string_view SettleFonts(std::span<const TextBlock> blocks, bool exactSizes)
   std::vector<PlacedWord> words;
   size_t zoneStart = 0;
   for (size_t i = 0; i < blocks.size(); ++i) {
+    MarkDropCaps(blocks[i]);
     for (Line& line : blocks[i].lines) {
       for (Word& word : line.words) words.push_back({&word, &blocks[i], word.pointSize > 0});
       EstimateSizes(line, blocks[i]);

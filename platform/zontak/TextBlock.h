@@ -30,8 +30,9 @@ inline double Median(std::vector<double> values) {
   return *middle;
 }
 
-// Gives every word a steady point size, and returns the family whose glyphs best fit the words that name no installed
-// font. A word that came with its size is given that name, because the formatter keeps a size only with such a name.
+// Marks drop capitals, gives every word a steady point size, and returns the family whose glyphs best fit the words
+// that name no installed font. A word that came with its size is given that name, because the formatter keeps a size
+// only with such a name.
 std::string_view SettleFonts(std::span<const TextBlock> blocks, bool exactSizes);
 
 // Appends the block's letters to those of the page, whose image has the given bounds.

@@ -3,6 +3,7 @@
 #include "ParaDetect/TypedText.h"
 #include "ParaDetect/lines/PageBuilding.h"
 #include "ParaDetect/paragraphs/AreaAlignment.h"
+#include "ParaDetect/paragraphs/CalcPara.h"
 #include "ParaDetect/paragraphs/CheckTheParas.h"
 #include "ParaDetect/paragraphs/CutAreas.h"
 #include "ParaDetect/paragraphs/FindPara.h"
@@ -262,6 +263,59 @@ TEST(AreaAlignment, FollowsTheSteadyEdges) {
   EXPECT_FALSE(DetectRightOrCentred(*block.area));
   DetectJustified(*block.area, nullptr, false);
   EXPECT_EQ(block.area->m_alignment, L_ALIGN_JUSTIFIED);
+}
+
+TEST(VerticalSpacing, EachSideGivesATenthOfTheAreaAndTheLinesTheRest) {
+  const TypedText text(FullRows(3));
+  NupaParaFormat& format = WrapLinesInPara(*text.area, text.lines)->m_Format;
+  CalcParaValues(*text.area);
+  SetPlainFormat(format);
+  format.lineSpacing = {L_LST_EXACTLY, 240};
+  format.spaceBefore = format.spaceAfter = 144;
+  EXPECT_EQ(CalcParasHeight(*text.area), 720 + 288);
+
+  EXPECT_EQ(CorrectVerticalSpacing(*text.area), 144);
+  EXPECT_EQ(std::tie(format.spaceBefore, format.spaceAfter), std::tuple(72, 72));
+  EXPECT_EQ(ReduceMainLineSpacing(*text.area, 144), 0);
+  EXPECT_EQ(format.lineSpacing.exact, 192);
+}
+
+TEST(PageBuilding, OnlyAParagraphThatReachesTheSharedEdgeIsJustified) {
+  const TypedText text({kFull, kFull, "a short line"});
+  for (const Ref<NupaLTextLine>& line : text.lines) SetPlainFormat(WrapLinesInPara(*text.area, {line})->m_Format);
+  CalcParaValues(*text.area);
+  SetParaAlignment(text.Para(0), L_ALIGN_JUSTIFIED);
+
+  JustifyParasByRightEdge(*text.area);
+
+  EXPECT_EQ(text.Para(1).m_Format.alignment, L_ALIGN_JUSTIFIED);
+  EXPECT_EQ(text.Para(2).m_Format.alignment, L_ALIGN_LEFT);
+}
+
+TEST(ParaTabs, TheLastBecomesARightTabAndAllCanBeDropped) {
+  const TypedText text({"one cup of tea          250"});
+  text.Line(0).m_letters.pop_back();  // the space at its end has no box
+  NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
+
+  RightAlignLastTabs(*text.area);
+  EXPECT_THAT(para.m_Format.Tabs(), ElementsAre(_LS_TAB{27 * TypedText::kCell, L_ALIGN_RIGHT, L_LEADER_NOT}));
+
+  DropTabStops(para);
+  EXPECT_FALSE(para.m_Format.Has(L_PF_TABS));
+  EXPECT_EQ(text.Line(0).m_letters.Text(), u"one cup of tea 250");
+}
+
+TEST(ParaTabs, AHangingFirstLineGetsOneForTheLeftIndent) {
+  const TypedText text({"an ox                       is a beast", "      that draws the plough all day on"});
+  NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
+  SetParaAlignment(para, L_ALIGN_LEFT);
+  CalcPara(text.Areas(), nullptr);
+  ASSERT_EQ(para.m_Format.firstLineIndent, -720);
+
+  AddHangingIndentTabs(text.Areas());
+
+  EXPECT_EQ(text.Line(0).m_letters.Text(), u"an ox\t\tis a beast ");
+  EXPECT_EQ(para.m_Format.Tabs().back().position, 720);
 }
 
 }  // namespace
