@@ -67,7 +67,9 @@ HFPageEntry MakePageEntry(DF_HeaderFooter& record, bool isHeader) {
   entry.pageInDoc = record.pageInfo->m_pageNumber;
   if (record.validNumbers) entry.numSet = *record.validNumbers;
   for (const DFParaInfo& para : record.GetHeaderFooterStore(isHeader)) {
-    isHeader ? entry.paraIds.PushBack(para.id) : entry.paraIds.PushFront(para.id);
+    if (!entry.paraIds.Contains(para.id)) {
+      entry.paraIds.Insert(isHeader ? entry.paraIds.end() : entry.paraIds.begin(), para.id);
+    }
     if (para.physicalRect.left != kUnsetRect.left) entry.bRect = Union(entry.bRect, para.physicalRect);
   }
   return entry;

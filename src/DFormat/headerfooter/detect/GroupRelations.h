@@ -5,9 +5,9 @@
 
 // What the trace calls the chosen paragraphs and the numbers of the two pages of a pair.
 struct HFGroupingTitles {
-  std::array<const char*, 2> headers;
-  std::array<const char*, 2> footers;
-  std::array<const char*, 2> numbers;
+  std::array<std::string_view, 2> headers;
+  std::array<std::string_view, 2> footers;
+  std::array<std::string_view, 2> numbers;
   bool numbersEndLine;
 };
 

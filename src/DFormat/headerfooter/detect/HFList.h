@@ -8,10 +8,8 @@
 #include "DFormat/headerfooter/detect/HFPageNumber.h"
 
 struct HFPageEntry {
-  // In reading order, as far as the matching kept it. A paragraph that was matched line by
-  // line comes once for each line.
-  IndexedObjIdList paraIds;
-  HFNumberSet numSet;  // the page's confirmed numbers, of both sides
+  IndexedObjIdList paraIds;  // in reading order, as far as the matching kept it
+  HFNumberSet numSet;        // the page's confirmed numbers, of both sides
   LS_OBJID pageId;
   tagRECT bRect = kAbsentBox;  // around the paragraphs
   int32_t pageInDoc = 0;       // the page's `m_pageNumber`

@@ -1,0 +1,249 @@
+// Header/footer detection over hand-made candidates.
+#include <gmock/gmock.h>
+
+#include "DFormat/core/DFProgress.h"
+#include "DFormat/headerfooter/detect/ComputeHeaderFooters.h"
+#include "DFormat/headerfooter/detect/TextElementLines.h"
+#include "dorvu/Store.h"
+#include "morvat/Formatter.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+using Range = _LS_COUNTRANGE;
+
+constexpr int32_t kLetterWidth = 100;
+constexpr int32_t kLetterHeight = 200;
+constexpr int32_t kLinePitch = 300;
+constexpr tagPOINT kHeaderStart{1400, 700};
+constexpr tagPOINT kFooterStart{1400, 14400};
+
+class Detection : public testing::Test {
+ protected:
+  ~Detection() override {
+    EXPECT_THAT(m_log.errors, IsEmpty());
+    L_CloseDorvuStorage(m_storage);
+  }
+
+  CPageInfo& AddPage(const Texts& headers, const Texts& footers = {}) {
+    const LS_OBJID id = m_pageIds.emplace_back(L_DDAddPage(m_document, u"page"));
+    CPageInfo& page = m_pages.try_emplace(id, id).first->second;
+    page.m_physicalPage = L_PGAddEmptyPhysicalPage(id);
+    page.m_logicalPage = L_PGAddLogicalPage(id);
+    page.m_pageNumber = static_cast<int32_t>(m_pageIds.size());
+    page.m_pagesize = page.m_idealpagesize = {12000, 16000};
+    page.m_margin = {1400, 1400, 1400, 1400};
+    page.m_force_to_format = DFM_HeaderFooter;
+    for (const bool isHeader : {true, false}) {
+      // The body's rows set the page's usual gap, which is smaller than that between the candidates.
+      if (!isHeader) Write(page, "rows|of|body|text|go|here", {1400, 7000});
+      tagPOINT at = isHeader ? kHeaderStart : kFooterStart;
+      for (const std::string& text : isHeader ? headers : footers) {
+        at.y = GetCandidateStore(page, isHeader).PushBack(Write(page, text, at))->physicalRect.bottom + kLinePitch;
+      }
+    }
+    return page;
+  }
+
+  // A stored paragraph without text lines; "|" and "\n" end a row.
+  static DFParaInfo& Write(CPageInfo& page, const std::string& text, tagPOINT topLeft) {
+    DFParaInfo para;
+    para.id = L_LAAddLPara(L_LPGAddLArea(page.m_logicalPage));
+    para.original = L_GT_BODY;
+    para.text = Utf8toUtf16(text);
+    para.rowNumber = 1;
+    para.lineHeight = kLetterHeight;
+    para.physicalRect = kAbsentBox;
+    L_PPGGetNumberOfLetters(page.m_physicalPage, &para.range.low);
+    para.range.high = para.range.low + static_cast<int32_t>(para.text.size());
+    tagPOINT at = topLeft;
+    for (const char16_t code : para.text) {
+      _LS_LETTER letter;
+      letter.charCode = code;
+      letter.SetRect({at.x, at.y, at.x + kLetterWidth, at.y + kLetterHeight});
+      at.x += kLetterWidth;
+      if (code == u'|' || code == u'\n') {
+        letter.makeUp = L_MU_ENDOFLINE;
+        at = {topLeft.x, at.y + kLinePitch};
+        ++para.rowNumber;
+      }
+      L_PPGAddLetters(page.m_physicalPage, &letter, 1);
+      para.physicalRect = Union(para.physicalRect, letter.Rect());
+    }
+    para.logicalRect = para.physicalRect;
+    L_LPSetTextRegion(para.id, para.range);
+    return *page.m_tempparas.PushBack(para);
+  }
+
+  // For each entry: "H" or "F", then each page with its numbers, then how many paragraphs the first page gives.
+  Texts Detect(DFProgress* progress = nullptr) {
+    HFList list;
+    m_splits.clear();
+    EXPECT_EQ(ComputeHeaderFooters(m_pageIds, m_pages, list, m_splits, progress), RECERR::Ok);
+    Texts entries;
+    for (const HFListEntry& entry : list) {
+      std::string line = entry.isHeader ? "H" : "F";
+      for (const HFPageEntry& page : entry.pages) {
+        line += StrFormat(" %d", page.pageInDoc);
+        for (const HFPageNumber& number : page.numSet) {
+          if (number.fromHeader == entry.isHeader) line += StrFormat("=%d", number.value);
+        }
+      }
+      entries.push_back(line + StrFormat(" x%d", entry.pages.begin()->paraIds.size()));
+    }
+    return entries;
+  }
+
+  LogCapture m_log;
+  const LS_OBJID m_storage = L_NewDorvuStorage();
+  const LS_OBJID m_document = L_SAddNewLogicalDocument(m_storage);
+  std::vector<LS_OBJID> m_pageIds;
+  PageInfoMap m_pages;
+  HFSplitList m_splits;
+};
+
+class BothComputations : public Detection, public testing::WithParamInterface<bool> {
+  const ScopedSetting m_computation{"Formatter.df.headerFooter.newComp", GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Detection, BothComputations, testing::Bool());
+
+const Texts kTopics = {"Wharves and piers", "Income from mooring", "A visit by the minister",
+                       "Fog at sea",        "Dredging goes on",    "New lights ordered"};
+
+TEST_P(BothComputations, FindTheRepeatedLinesAndTheNumberButNotTheYear) {
+  for (int i = 0; i < 4; ++i) AddPage({"Harbour report", kTopics[i]}, {StrFormat("Issue 2003, page %d", 11 + i)});
+  EXPECT_THAT(Detect(), ElementsAre("H 1 2 3 4 x1", "F 1=11 2=12 3=13 4=14 x1"));
+  EXPECT_EQ(m_pages.at(m_pageIds[1]).m_footerstore.front().text, u"Issue 2003, page 12");
+}
+
+TEST_P(BothComputations, TolerateAMisreadLetter) {
+  for (const char* title :
+       {"Report of the harbour board", "Report of the harbonr board", "Report of the harbour board"}) {
+    AddPage({title});
+  }
+  EXPECT_THAT(Detect(), ElementsAre("H 1 2 3 x1"));
+}
+
+TEST_P(BothComputations, TellOddPagesFromEvenOnes) {
+  for (int i = 0; i < 6; ++i) AddPage({i % 2 == 0 ? "Harbour report" : "Winter storms"});
+  EXPECT_THAT(Detect(), ElementsAre("H 1 3 5 x1", "H 2 4 6 x1"));
+}
+
+TEST_P(BothComputations, FindNothingInDifferentTextsOrOnUnmarkedPages) {
+  for (const std::string& topic : kTopics) AddPage({topic});
+  for (int i = 0; i < 3; ++i) AddPage({"Harbour report"}).m_force_to_format = 0;
+  EXPECT_THAT(Detect(), IsEmpty());
+}
+
+TEST_F(Detection, NumbersOfDifferentLengthsAreOneToken) {
+  for (int number = 8; number <= 11; ++number) AddPage({}, {StrFormat("- %d -", number)});
+  EXPECT_THAT(Detect(), ElementsAre("F 1=8 2=9 3=10 4=11 x1"));
+}
+
+TEST_F(Detection, DatesAndHugeNumbersAreNoPageNumbers) {
+  // The second would be 1, 2, 3 in 32 bits.
+  for (int i = 1; i <= 3; ++i)
+    AddPage({StrFormat("March %d, 2003", 10 + i)}, {StrFormat("%d", (int64_t{1} << 32) + i)});
+  EXPECT_THAT(Detect(), IsEmpty());
+}
+
+TEST_F(Detection, TheFilterRejectsAppendices) {
+  for (int i = 0; i < 3; ++i) AddPage({"APPENDIX on tides"});
+  EXPECT_THAT(Detect(), IsEmpty());
+  const ScopedSetting exactCase("Formatter.df.headerFooter.filterCaseSensitive", true);
+  EXPECT_THAT(Detect(), ElementsAre("H 1 2 3 x1"));
+}
+
+TEST_F(Detection, APageWithoutCandidatesIsRepairedFromItsParagraphs) {
+  for (int i = 0; i < 5; ++i) AddPage({"Harbour report"});
+  CPageInfo& middle = m_pages.at(m_pageIds[2]);
+  middle.m_headerstore.clear();
+  EXPECT_THAT(Detect(), ElementsAre("H 1 2 3 4 5 x1"));
+  EXPECT_EQ(middle.m_headerstore.size(), 1u);
+}
+
+TEST_F(Detection, ALineThatOnlyTwoPagesShareStaysOutOfTheHeader) {
+  for (int i = 0; i < 6; ++i) AddPage({"Harbour report", kTopics[std::max(i, 1)]});
+  EXPECT_THAT(Detect(), ElementsAre("H 1 2 3 4 5 6 x1"));
+}
+
+TEST_F(Detection, ALineThatMovesOnItsOwnEndsTheHeader) {
+  for (int i = 0; i < 2; ++i) {
+    CPageInfo& page = AddPage({"Harbour report"});
+    page.m_headerstore.PushBack(Write(page, "Continued", {1400 + 3000 * i, 1200}));
+  }
+  EXPECT_THAT(Detect(), ElementsAre("H 1 2 x1"));
+}
+
+TEST_F(Detection, RepeatedTextThatRunsOnIntoTheBodyIsEvicted) {
+  for (int i = 0; i < 4; ++i) {
+    CPageInfo& page = AddPage({});
+    page.m_headerstore.PushBack(Write(page, "Dear member", {1400, 3000}));
+    page.m_headerstore.PushBack(Write(page, kTopics[i], {1400, 3250}));
+  }
+  EXPECT_THAT(Detect(), IsEmpty());
+}
+
+TEST_F(Detection, ASecondNumberingOnFewPagesIsLeftOutInTheSecondPass) {
+  for (int i = 1; i <= 8; ++i)
+    AddPage(i <= 2 ? Texts{StrFormat("Table %d", 40 + i)} : Texts{}, {StrFormat("Page %d", i)});
+  EXPECT_THAT(Detect(), ElementsAre("F 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 x1"));
+}
+
+TEST_F(Detection, AParagraphIsSplitWhereItsLinesStopRepeating) {
+  for (int i = 0; i < 3; ++i) AddPage({}, {kTopics[i] + StrFormat("|Harbour board|Page %d", 5 + i)});
+  EXPECT_THAT(Detect(), ElementsAre("F 1=5 2=6 3=7 x1"));
+  ASSERT_EQ(m_splits.size(), 3u);
+  const HFSplitRecord& split = m_splits.front();
+  EXPECT_FALSE(split.isHeader);
+  EXPECT_EQ(split.newPara.text, u"Wharves and piers|");
+  EXPECT_EQ(split.hfPara.text, u"Harbour board|Page 5");
+  EXPECT_EQ(split.hfPara.Key(), split.pageInfo->m_tempparas.front().Key());
+  EXPECT_THAT(split.hfRanges, ElementsAre(Range{18, 32}, Range{32, 38}));
+  EXPECT_EQ(split.hfPara.physicalRect.top, kFooterStart.y + kLinePitch);
+}
+
+TEST_F(Detection, AStopIsPassedOnAndLeavesNoDigitMasked) {
+  for (int i = 1; i <= 3; ++i) AddPage({}, {StrFormat("Page %d", i)});
+  DFProgress progress;
+  progress.stop = true;
+  EXPECT_THROW(Detect(&progress), RECERR);
+  EXPECT_EQ(m_pages.at(m_pageIds[0]).m_footerstore.front().text, u"Page 1");
+}
+
+TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
+  constexpr Range kCheckBox{6, 7};  // any other range is a text line
+  const struct {
+    const char* text;
+    std::vector<Range> before, after;
+    size_t rows;
+  } cases[] = {
+      {"ab\ncd", {}, {{0, 3}, {3, 5}}, 2},
+      {"ab|cd", {{0, 5}}, {{0, 3}, {3, 5}}, 2},
+      {"ab\ncd", {{0, 5}}, {{0, 2}, {3, 5}}, 1},
+      {"abcde", {{0, 2}, {2, 5}}, {{0, 5}}, 1},
+      {"ab|cd|ef", {{0, 3}, {3, 8}}, {{0, 3}, {3, 6}, {6, 8}}, 3},
+      {"ab|cdeXfg", {{0, 6}, kCheckBox, {7, 9}}, {{0, 3}, {3, 6}, kCheckBox, {7, 9}}, 2},
+  };
+  for (const auto& [text, before, after, rows] : cases) {
+    const LS_OBJID para = Write(AddPage({}), text, kHeaderStart).id;
+    for (const Range& range : before) {
+      range == kCheckBox ? L_LCBSetRange(L_LPAddLCheckBox(para), range) : L_LTLSetRange(L_LPAddLTextLine(para), range);
+    }
+    RegenerateTextLines(para);
+    const std::vector<TextElementLine> lines = CollectTextElementsToLines(para);
+    std::vector<Range> ranges;
+    for (const TextElementLine& line : lines) {
+      for (const TypedObjId& element : line.elements) ranges.push_back(GetTextElementRectAndRange(element).range);
+    }
+    EXPECT_EQ(ranges, after) << text;
+    EXPECT_EQ(lines.size(), rows) << text;
+  }
+}
+
+}  // namespace
