@@ -7,6 +7,7 @@
 
 #include "zontak/Characters.h"
 #include "zontak/QPRZ_Shape.h"
+#include "zontak/SeparateZones.h"
 #include "zontak/TextBlock.h"
 
 namespace ocr {
@@ -231,6 +232,7 @@ void BuildPage(PageContent content, CPage& page) {
   for (Zone& zone : content.zones) page.OCRZones().push_back(std::move(zone.properties));
   for (const CRuleLine& rule : content.rules) page.Lines().push_back(Straightened(rule));
   page.Frames() = std::move(content.frames);
+  if (!content.exactZones) SeparateZones(page, *image);
 }
 
 }  // namespace ocr

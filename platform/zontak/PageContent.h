@@ -77,6 +77,7 @@ struct PageContent {
   std::vector<CRuleLine> rules;  // need not be quite straight
   std::vector<CPageFrame> frames;
   bool exactSizes = false;  // else nearly equal point sizes are taken for one
+  bool exactZones = false;  // else text zones draw back from slight overlaps
 };
 
 // Zones and cells are numbered with 16 bits.

@@ -157,7 +157,8 @@ CPage PageBuilder::Build(int dpi) const {
   ocr::PageContent content{{m_zones.begin(), m_zones.end()},
                            {m_rules.begin(), m_rules.end()},
                            {m_frames.begin(), m_frames.end()},
-                           /*exactSizes=*/true};
+                           /*exactSizes=*/true,
+                           /*exactZones=*/true};
   const Scale scale(dpi);
   scale.ApplyTo(content.zones, content.rules, content.frames);
   CPage page;

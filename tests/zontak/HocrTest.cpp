@@ -33,6 +33,30 @@ std::string Line(int x, int y, const std::string& text, const std::string& prope
 
 std::string Area(const std::string& lines) { return "<div class='ocr_carea'>" + lines + "</div>"; }
 
+TEST(Hocr, TextZonesDrawBackFromSlightOverlapsOnly) {
+  const auto area = [](const char* box, const std::string& lines) {
+    return StrFormat("<div class='ocr_carea' title='bbox %s'>%s</div>", box, lines);
+  };
+  const std::string text = area("100 100 900 500", Line(100, 100, "top") + Line(100, 400, "bottom"));
+  const struct {
+    const char* what;
+    std::string other;
+    tagRECT textAfter;
+    tagRECT otherAfter;
+  } cases[] = {
+      {"below", area("100 480 900 700", Line(100, 600, "b")), {100, 100, 900, 490}, {100, 490, 900, 700}},
+      {"beside", area("880 200 1300 300", Line(1000, 200, "b")), {100, 100, 890, 500}, {890, 200, 1300, 300}},
+      {"picture", "<div class='ocr_photo' title='bbox 0 480 900 900'></div>", {100, 100, 900, 480}, {0, 480, 900, 900}},
+      {"deep", area("100 445 900 700", Line(100, 600, "b")), {100, 100, 900, 500}, {100, 445, 900, 700}},
+      {"over a line", "<div class='ocr_photo' title='bbox 0 0 900 140'></div>", {100, 100, 900, 500}, {0, 0, 900, 140}},
+  };
+  for (const auto& [what, other, textAfter, otherAfter] : cases) {
+    const CPage page = Load(text + other);
+    EXPECT_THAT(page.OCRZone(0)->rects, ElementsAre(textAfter)) << what;
+    EXPECT_EQ(page.OCRZone(1)->rect, otherAfter) << what;
+  }
+}
+
 TEST(Hocr, ReadsZonesLinesAndWordsWithTheirProperties) {
   const CPage page = Load(R"(
     <div class='ocr_carea' title='bbox 90 90 910 260'><p class='ocr_par' lang='deu'>

@@ -32,6 +32,7 @@ void SetUpDebugOptions(RodDebugSetting& debug, bool keepsZoneOrder) {
   check.excludeTypes.Add(NodeType::PhysPage);
   check.zoneOrderCheck = keepsZoneOrder;
   check.sideListCheck = true;
+  check.pageLetterRanges = false;  // the lines own their letters by now
   check.flowOrderCheck = false;
   check.exactGridCheck = false;
   check.pictureAreasChecked = false;

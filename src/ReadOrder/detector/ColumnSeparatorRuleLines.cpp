@@ -4,6 +4,7 @@
 #include "Nupa/layout/NupaLRuleLine.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "ReadOrder/detector/CROD.h"
+#include "ReadOrder/shared/RuleLineKinds.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool SeparateAllColumns(const RuleLines& lines, const NupaLMultiColumn& multiCol
 
 void CROD::InsertColumnSeparatorRuleLines() {
   RuleLines vertical = NodesOf<NupaLRuleLine>(m_logPage->m_list);
-  std::erase_if(vertical, [](const auto& line) { return line->m_startPosition.x != line->m_endPosition.x; });
+  std::erase_if(vertical, [](const auto& line) { return !IsUprightRuleLine(line); });
 
   for (const Ref<NupaLMultiColumn>& multiColumn : NodesOf<NupaLMultiColumn>(m_logPage->m_list)) {
     const RuleLines separators = SortedByKey(FindLinesInGaps(*multiColumn, vertical), NodeKey::Left);

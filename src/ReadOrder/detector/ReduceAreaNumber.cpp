@@ -12,6 +12,7 @@
 #include "ReadOrder/columns/Slice.h"
 #include "ReadOrder/columns/TryConvert2OneColumn.h"
 #include "ReadOrder/detector/CROD.h"
+#include "ReadOrder/shared/CoversShape.h"
 #include "ReadOrder/shared/MergeAreas.h"
 
 namespace {
@@ -26,10 +27,7 @@ NupaNodeShapeObject::Positions EntriesIn(NupaNodeShapeObject& objects, const tag
   return objects.FindOverlapping(NupaShape(box), NupaNodeShapeObject::OverlapTest::Boxes);
 }
 
-bool CutsThrough(const tagRECT& box, const NupaNode& node) {
-  const NupaShape shape(box);
-  return !std::ranges::all_of(node.m_shape.rects, [&](const tagRECT& rect) { return Covers(shape, rect); });
-}
+bool CutsThrough(const tagRECT& box, const NupaNode& node) { return !CoversEveryRect(NupaShape(box), node.m_shape); }
 
 // Grows the seed's box up and down, neighbour by neighbour, and gives it when the next step would cut through an object
 // or reach a framed one. Nothing when the stack simply ends.

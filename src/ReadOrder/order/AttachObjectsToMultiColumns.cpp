@@ -7,6 +7,7 @@
 #include "Nupa/layout/NupaLRuleLine.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
+#include "ReadOrder/shared/RuleLineKinds.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void AttachObjectsToMultiColumns(NupaLogPage& page) {
     } else if (child.Is(NodeType::Area)) {
       if (!(child->m_sign & SGN_HeaderORFooter)) AttachAreaToMultiColumn(sections, *child);
     } else if (NupaLRuleLine* line = child->As<NupaLRuleLine>()) {
-      if (line->m_startPosition.x != line->m_endPosition.x) AttachRuleLineToMultiColumn(sections, *line);
+      if (!IsUprightRuleLine(child)) AttachRuleLineToMultiColumn(sections, *line);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Nupa/table/NodeRows.h"
 #include "ReadOrder/detector/CROD.h"
+#include "ReadOrder/shared/CoversShape.h"
 #include "ReadOrder/shared/MergeAreas.h"
 #include "ReadOrder/shared/MergeTextLines.h"
 
@@ -28,7 +29,7 @@ NodeList FindCoveredAreas(const NupaLMultiColumn& multiColumn, const NupaLColumn
     if (!node.Is(NodeType::Area)) continue;
     if (IsTextArea(node) && EffectiveDirection(*node) != EffectiveDirection(column)) return {};
     if (!Overlaps(node->m_shape, search)) continue;
-    if (!std::ranges::all_of(node->m_shape.rects, [&](const tagRECT& rect) { return Covers(search, rect); })) return {};
+    if (!CoversEveryRect(search, node->m_shape)) return {};
     covered.push_back(node);
   }
   return covered;

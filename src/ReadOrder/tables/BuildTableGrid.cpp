@@ -7,13 +7,12 @@
 #include "Nupa/table/GridLines.h"
 #include "Nupa/table/NupaLCell.h"
 #include "Nupa/table/NupaLTable.h"
+#include "ReadOrder/shared/RuleLineKinds.h"
 
 namespace {
 
 using Cells = std::vector<Ref<NupaLCell>>;
 using Lines = std::vector<int32_t>;
-
-bool IsUpright(const NupaLRuleLine& line) { return line.m_startPosition.x == line.m_endPosition.x; }
 
 bool StandSideBySide(const Cells& cells) {
   const tagRECT& first = cells[0]->Box();
@@ -93,7 +92,7 @@ void GridSources::VisitCell(const Ref<NupaLCell>& cell) {
 void GridSources::VisitRuleLine(const Ref<NupaLRuleLine>& line) {
   ruleLines.push_back(line);
   const tagRECT& box = line->Box();
-  if (IsUpright(*line)) {
+  if (IsUprightRuleLine(line)) {
     boundaries.AddEdges({CenterX(box), box.top, CenterX(box), box.bottom - 1});
   } else {
     boundaries.AddEdges({box.left, CenterY(box), box.right - 1, CenterY(box)});
@@ -207,7 +206,7 @@ void GridWriter::DrawBorders(const NupaNode& node) {
 }
 
 void GridWriter::DrawRuleLine(const NupaLRuleLine& line) {
-  const bool isUpright = IsUpright(line);
+  const bool isUpright = IsUprightRuleLine(line.Self());
   tagRECT box = line.Box();
   --(isUpright ? box.bottom : box.right);  // where it ends the grid has its line
   if (box.right <= m_table.Box().left || box.bottom <= m_table.Box().top) return;
