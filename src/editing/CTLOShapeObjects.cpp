@@ -5,13 +5,14 @@
 #include "Nupa/geometry/BoxGrowth.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPhysPage.h"
+#include "editing/NodeLookup.h"
 
 namespace {
 
 CTLOShapeObjects ShapesOf(const NodeList& nodes, std::span<const LS_OBJID> selectedIds = {}) {
   CTLOShapeObjects shapes;
   for (const NupaNodePtr& node : nodes) {
-    const bool selected = std::ranges::count(selectedIds, node->m_ownID) != 0;
+    const bool selected = kLayoutTLOs.Contains(node->GetType()) && std::ranges::count(selectedIds, node->m_ownID) != 0;
     shapes.AddNode(node->GetShapeByKind(ShapeKind::Layout), node,
                    selected ? CTLOShapeObjects::kSelected : CTLOShapeObjects::kOther);
   }

@@ -15,6 +15,7 @@
 #include "editing/MakeRoom.h"
 #include "editing/StoreSync.h"
 #include "editing/undo/NodeUndoElements.h"
+#include "editing/zones/NewAreaContent.h"
 
 namespace {
 
@@ -67,12 +68,22 @@ void DeleteParagraphs(CRTPageFormatter& editor, const NupaLArea& area) {
   }
 }
 
+// Its range and those of its cells will follow the new text.
+void RecordZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone) {
+  RecordAttributes(editor, zone);
+  for (const NupaNodePtr& cell : CollectNodesOfType(*zone, NodeType::PCell)) {
+    editor.m_undoList.Add<CModifyUndoElement>(cell, UndoReport::Quiet);
+  }
+}
+
 void FormatLetters(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
+  if (area->m_pZone) RecordZone(editor, area->m_pZone);
   const Ref<NupaTextRun> defaultRun = MakeNode<NupaTextRun>();
   area->m_Range = {0, area->m_letterArray.Count()};
   Quietly([&] { RunAreaFormatter(area, defaultRun, editor.m_physPage->m_fontMap); });
   MergeAreaFonts(editor, *area, defaultRun);
   AddAreaLettersToPage(editor, area, defaultRun);
+  if (area->m_pZone) FollowAreaText(*area);
   WriteSubTree(*area);
   editor.ReportModified(area);
   for (const NupaNodePtr& paragraph : CollectNodesOfType(*area, NodeType::Para)) {

@@ -7,6 +7,10 @@
 #include "Nupa/base/Ref.h"
 #include "dorvu/Types.h"
 
+// The top-level objects that take room on the page, unlike its articles, fonts and styles.
+inline constexpr NodeTypeMask kLayoutTLOs{NodeType::Area, NodeType::Column, NodeType::MultiColumn, NodeType::Frame,
+                                          NodeType::RuleLine};
+
 // The root counts. The null id names nothing.
 NupaNodePtr FindNodeById(LS_OBJID id, const NupaNode& root);
 NupaNodePtr FindTLO(const NupaLogPage& page, LS_OBJID id);

@@ -92,7 +92,7 @@ void CreatePTLO(CRTPageFormatter& editor, const ObjIdList& ids) {
   const NupaShape outline(shapes.SelectionBox());
   const NodeList overlapped = shapes.FindOverlappingNodes(outline, CTLOShapeObjects::kOther);
   const CTLOShapeObjects::Positions selected = shapes.GetSelectedEntries();
-  if (selected.empty() || std::ranges::any_of(overlapped, BlocksFrame)) return editor.AddResult(RECERR::NotSupported);
+  if (!outline.IsSet() || std::ranges::any_of(overlapped, BlocksFrame)) return editor.AddResult(RECERR::NotSupported);
 
   const Ref<NupaLFramed> frame = MakeNode<NupaLFramed>();
   frame->m_shape = outline;

@@ -20,11 +20,12 @@ void Dissolve(CRTPageFormatter& editor, const NupaNodePtr& object) {
     MoveNodeWithUndo(editor, part, place);
     place.previous = part;
   };
-  for (const NupaNodePtr& child : NodesOf(object->m_list)) {
+  const NodeList parts = kLayoutTLOs.Contains(object->GetType()) ? object->m_list : NodeList();
+  for (const NupaNodePtr& child : parts) {
     if (child.Is(NodeType::Column)) {
       std::ranges::for_each(NodesOf(child->m_list), moveOut);
       DeleteDissolved(editor, child);
-    } else if (!object.Is(NodeType::Article)) {
+    } else {
       editor.ReportModified(child);
       moveOut(child);
     }

@@ -77,7 +77,7 @@ void MoveSubTree(CRTPageFormatter& editor, const NupaNodePtr& root, int32_t dx, 
 
 void ResizingPTLO(CRTPageFormatter& editor, LS_OBJID id, const NupaShape& shape) {
   const NupaNodePtr object = FindTLO(*editor.m_logPage, id);
-  if (!object) return editor.AddResult(RECERR::InvalidObject);
+  if (!object || !kLayoutTLOs.Contains(object->GetType())) return editor.AddResult(RECERR::InvalidObject);
   if (const NupaLFramed* frame = object->As<NupaLFramed>(); frame && frame->HasFlag(LFT_FormZone)) {
     return editor.AddResult(RECERR::NotSupported);
   }

@@ -1,0 +1,97 @@
+// A formatted page under edit, driven through the manager as a client would.
+//
+//   EditSession session(page);
+//   EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids({session.TLO("Title")})), Each(RECERR::Ok));
+//   EXPECT_THAT(session.Stored().FirstWords(), ElementsAre("Left", "Right"));
+//
+// After every command it checks that the store, loaded afresh, equals the editor's model, that no store call has
+// failed, and that the consistency check finds nothing wrong with the links and ranges.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Nupa/base/Ref.h"
+#include "editing/CRTPageFormatter.h"
+#include "morvat/QMVFormatterMgr.h"
+#include "support/Format.h"
+
+// Each method adds the attribute with the next id.
+class Command {
+ public:
+  explicit Command(QMVMessageId id, LS_OBJID object = L_NULL_ID);
+
+  Command& Ids(ObjIdList ids) { return Add<QMVObjIdListMsgAttr>(std::move(ids)); }
+  Command& Int(int32_t value) { return Add<QMVIntMsgAttr>(value); }
+  Command& Rect(const tagRECT& rect) { return Add<QMVRectMsgAttr>(rect); }
+  Command& Shape(const std::vector<tagRECT>& rects);
+  Command& IntAt(unsigned id, int32_t value);
+
+  operator const QMVMessage&() const { return m_message; }
+
+ private:
+  template <class Attr>
+  Command& Add(typename Attr::ValueType value) {
+    m_message.m_attrs.Add<Attr>(std::move(value));
+    return *this;
+  }
+
+  QMVMessage m_message;
+};
+
+// All that the store keeps of a tree, a line for each node. It leaves out ids, physical fonts and unused letters.
+std::string DescribePage(const NupaPageHeader& page);
+
+class EditSession : private QMVSendNotification {
+ public:
+  using Codes = std::vector<RECERR>;
+
+  // The page is formatted and loaded.
+  explicit EditSession(const PageBuilder& page) : EditSession(page.Build()) {}
+  explicit EditSession(CPage page);
+  ~EditSession() override;
+
+  // These give the result codes.
+  Codes Do(const QMVMessage& message) { return Do(QMVMessageList{message}); }
+  Codes Do(const QMVMessageList& messages);
+  // Do, undo, redo, undo and redo: each undo must restore the start, and each redo the result. Ids change on the way.
+  Codes Check(const QMVMessage& message);
+  // The command must change nothing.
+  Codes CheckRefused(const QMVMessage& message);
+  void Undo() { Do(Command(MI_Undo)); }
+  void Redo() { Do(Command(MI_Redo)); }
+  // After the test itself has changed the store.
+  void Reload();
+
+  // `DescribePage` of the store.
+  std::string State() const;
+  const FormattedPage& Stored() const { return m_page; }
+  TestDocument& Document() { return m_document; }
+  CRTPageFormatter& Editor() const { return *m_editor; }
+  QMVFormatterMgr& Manager() const { return *m_manager; }
+  unsigned ClientId() const { return m_clientId; }
+
+  // Of the first paragraph that starts with the text; the test fails when there is none.
+  NupaNodePtr ParagraphNode(std::string_view start) const;
+  LS_OBJID Area(std::string_view start) const;
+  LS_OBJID Zone(std::string_view start) const;
+  LS_OBJID TLO(std::string_view start) const;
+  // Of the model, at every depth.
+  ObjIdList IdsOf(NodeType type) const;
+
+  // What the last command has sent to this client.
+  std::vector<QMVMessage> received;
+  // Findings of the consistency check that the test asks for.
+  std::set<std::string> tolerated;
+
+ private:
+  bool Send(const QMVMessageList& messages) override;
+  void ExpectStoreEqualsModel() const;
+
+  TestDocument m_document;
+  FormattedPage m_page;
+  QMVFormatterMgr* m_manager = nullptr;
+  CRTPageFormatter* m_editor = nullptr;
+  unsigned m_clientId = 0;
+};

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "EditSession.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/layout/NupaLFramed.h"
+#include "Nupa/layout/NupaLRuleLine.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "SamplePages.h"
+#include "dorvu/Store.h"
+#include "editing/MakeRoom.h"
+#include "editing/NodeLookup.h"
+#include "editing/StoreSync.h"
+#include "editing/commands/LayoutCommands.h"
+
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+constexpr RECERR kOk = RECERR::Ok;
+
+auto Holds(auto... firstWords) { return Field(&FormattedBlock::firstWords, ElementsAre(firstWords...)); }
+
+// The page starts as three multi-columns: the title, the two columns, and the rest.
+class Layout : public testing::Test {
+ protected:
+  void BreakAll() { session.Do(Command(MI_BreakTLO).Ids(session.IdsOf(NodeType::MultiColumn))); }
+  NupaNodePtr Node(LS_OBJID id) const { return FindNodeById(id, *session.Editor().m_logPage); }
+
+  std::vector<std::string> ReadingOrder() const {
+    std::vector<std::string> words = session.Stored().FirstWords();
+    std::erase_if(words, [](const std::string& word) { return word == "Price" || word == "Tea" || word == "2.50"; });
+    return words;
+  }
+
+  // For the operations that no message leads to.
+  void CheckDirect(const std::function<void(CRTPageFormatter&)>& edit) {
+    CRTPageFormatter& editor = session.Editor();
+    const std::string start = session.State();
+    {
+      const NodeOwner::Scope scope(directNodes);
+      editor.m_undoList.OpenLevel();
+      edit(editor);
+      editor.m_undoList.CloseLevel();
+      SettlePage(*editor.m_pageRoot);
+    }
+    session.Do(Command(MI_LoadPage));
+    const std::string result = session.State();
+    EXPECT_NE(result, start);
+    session.Undo();
+    EXPECT_EQ(session.State(), start);
+    session.Redo();
+    EXPECT_EQ(session.State(), result);
+  }
+
+  NodeOwner directNodes;
+  EditSession session{MixedPage()};
+};
+
+TEST_F(Layout, ReorderedObjectsComeFirstOrStayInTheirPlace) {
+  const LS_OBJID columns = session.TLO("Left");
+  EXPECT_THAT(session.Check(Command(MI_ChangeRODInPTLO, columns).Ids({session.Area("Right"), session.Area("Left")})),
+              ElementsAre(kOk));
+  EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Right", "Left", "Second", "Name", "Closing"));
+
+  EXPECT_THAT(session.Check(Command(MI_ChangeRODOfTLO).Ids({session.TLO("Name"), columns})), ElementsAre(kOk));
+  EXPECT_THAT(ReadingOrder(), ElementsAre("Name", "Closing", "Left", "Second", "Right", "Title"));
+}
+
+TEST_F(Layout, DeletingTakesZonesGroupsAndEmptiedContainersAlong) {
+  EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids({session.TLO("Left"), session.TLO("Name")})), Each(kOk));
+  EXPECT_THAT(ReadingOrder(), ElementsAre("Title"));
+  EXPECT_EQ(session.IdsOf(NodeType::PZone).size(), 1u);
+  EXPECT_THAT(session.Stored().ColumnCounts(), ElementsAre(1, 1));  // the rule line keeps its column
+
+  session.tolerated = {"Empty m_list"};
+  EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids(session.IdsOf(NodeType::RuleLine))), ElementsAre(kOk));
+  EXPECT_THAT(session.Stored().RuleLines(), IsEmpty());
+}
+
+TEST_F(Layout, BrokenPartsTakeTheObjectsPlaceInTheirOrder) {
+  EXPECT_THAT(session.Check(Command(MI_BreakTLO).Ids({session.TLO("Left")})), ElementsAre(kOk, kOk, kOk, kOk));
+  EXPECT_THAT(session.Stored().ColumnCounts(), ElementsAre(1, 1));
+  EXPECT_THAT(session.Stored().Areas(), ElementsAre(Holds("Title"), Holds("Left", "Second"), Holds("Right"), testing::_,
+                                                    testing::_, Holds("Closing")));
+}
+
+TEST_F(Layout, AFrameIsPutAroundTheSelectionAndCanBeResized) {
+  BreakAll();
+  const tagRECT box = Union(Node(session.Area("Left"))->Box(), Node(session.Area("Right"))->Box());
+  EXPECT_THAT(session.Check(Command(MI_CreatePTLO).Ids({session.Area("Right"), session.Area("Left")})),
+              ElementsAre(kOk));
+  ASSERT_THAT(session.Stored().Frames(), ElementsAre(Holds("Left", "Second", "Right")));
+  EXPECT_EQ(session.Stored().Frames()[0].box, box);
+
+  // Into the empty top of the table's area.
+  const tagRECT taller{box.left, box.top, box.right, 6000};
+  EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, session.TLO("Left")).Shape({taller})), ElementsAre(kOk));
+  EXPECT_EQ(session.Stored().Frames()[0].box, taller);
+  EXPECT_EQ(Node(session.Area("Name"))->Box().top, 7000);
+}
+
+TEST_F(Layout, AreasAreSortedIntoColumnsAndReadColumnByColumn) {
+  BreakAll();
+  session.Do(Command(MI_ChangeRODOfTLO).Ids({session.Area("Left"), session.Area("Right"), session.Area("Title")}));
+  session.Do(Command(MI_CreatePTLO).Ids({session.Area("Right")}));
+  EXPECT_THAT(
+      session.Check(Command(MI_CreateMTLO).Ids({session.TLO("Right"), session.TLO("Left"), session.TLO("Title")})),
+      ElementsAre(kOk));
+  EXPECT_THAT(session.Stored().Columns(), ElementsAre(Holds("Title", "Left", "Second"), Holds("Right")));
+  EXPECT_THAT(session.Stored().Frames(), IsEmpty());
+  EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Left", "Second", "Right", "Name", "Closing"));
+}
+
+TEST_F(Layout, TextMovesBetweenBodyHeaderAndFooter) {
+  const auto change = [&](const ObjIdList& ids, _LE_GROUPTYPE kind) {
+    EXPECT_THAT(session.Check(Command(MI_ChangeAreaType).Ids(ids).Int(kind)), Each(kOk));
+  };
+  change({session.TLO("Title")}, L_GT_HEADER);
+  change({session.TLO("Left")}, L_GT_FOOTER);
+  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title")));
+  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_FOOTER), ElementsAre(Holds("Left", "Second", "Right")));
+  EXPECT_THAT(session.CheckRefused(Command(MI_CreatePTLO).Ids({session.TLO("Title")})),
+              ElementsAre(RECERR::InvalidArgument));
+
+  // The title is there already, which must not hold up the other.
+  change({session.TLO("Title"), session.TLO("Left")}, L_GT_HEADER);
+  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title", "Left", "Second")));
+
+  change({session.TLO("Title"), session.TLO("Left"), session.TLO("Right")}, L_GT_BODY);
+  EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Left", "Second", "Name", "Closing", "Right"));
+}
+
+TEST_F(Layout, APageWithoutReadingOrderGetsABody) {
+  L_LARTDeleteLArticle(session.IdsOf(NodeType::Article).at(0));
+  session.Reload();
+  session.Check(Command(MI_ChangeAreaType).Ids({session.TLO("Title")}).Int(L_GT_BODY));
+  EXPECT_EQ(session.Stored().Groups(L_GT_BODY).size(), 1u);
+}
+
+TEST_F(Layout, RefusalsChangeNothing) {
+  session.Do(Command(MI_BreakTLO).Ids({session.TLO("Title"), session.TLO("Name")}));
+  const LS_OBJID title = session.Area("Title");
+  const LS_OBJID paragraph = session.ParagraphNode("Title")->m_ownID;
+  const LS_OBJID line = session.IdsOf(NodeType::RuleLine).at(0);
+  const std::pair<QMVMessage, EditSession::Codes> cases[] = {
+      {Command(MI_ChangeRODOfTLO).Ids({paragraph}), {kOk}},
+      {Command(MI_ChangeRODInPTLO, paragraph).Ids({paragraph}), {}},
+      {Command(MI_ChangeRODInPTLO, title).Ids({}), {RECERR::GeneralError}},
+      {Command(MI_DeleteTLO).Ids({paragraph, session.Area("Left")}), {kOk}},
+      {Command(MI_BreakTLO).Ids({title, paragraph, line}), {RECERR::InvalidObject, RECERR::InvalidObject, kOk}},
+      {Command(MI_CreatePTLO).Ids({paragraph}), {RECERR::NotSupported}},
+      {Command(MI_CreatePTLO).Ids({title, session.Area("Closing")}), {RECERR::NotSupported}},
+      {Command(MI_CreateMTLO).Ids({title, session.Area("Closing")}), {RECERR::NotSupported}},
+      {Command(MI_CreateMTLO).Ids({}), {RECERR::InvalidArgument}},
+      {Command(MI_ChangeAreaType).Ids({title}).Int(7), {RECERR::NotSupported}},
+      {Command(MI_ResizingPTLO, title).Shape({{1400, 1400, 2000, 2000}}), {RECERR::InvalidArgument}},
+      {Command(MI_ResizingPTLO, title).Shape({{1400, 1400, 3000, 3000}}), {RECERR::NotSupported}},
+      {Command(MI_RedactTextRegion, paragraph).Int(2).Int(99), {RECERR::InvalidArgument}},
+      {Command(MI_RedactTextRegion, paragraph).Int(-1).Int(3), {RECERR::InvalidArgument}},
+      {Command(MI_RedactTextRegion, paragraph).Int(2), {}},
+      {Command(MI_SaveObject, session.Stored().LogicalPage()), {kOk}},
+  };
+  for (const auto& [command, codes] : cases) EXPECT_EQ(session.CheckRefused(command), codes) << command.GetId();
+}
+
+TEST_F(Layout, AnExtraFrameBecomesOneAgainOnUndo) {
+  const LS_OBJID frame = L_LPGAddExtraLFramed(session.Stored().LogicalPage());
+  L_LFRSetShape(frame, NupaShape(tagRECT{1440, 14000, 5000, 15000}).ToStore());
+  session.Reload();
+  EXPECT_THAT(session.Check(Command(MI_CreatePTLO).Ids({frame})), ElementsAre(kOk));
+}
+
+TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
+  const std::string text = session.Stored().Text();
+  // Beside the closing line, the picture and the table.
+  for (const tagRECT region : {tagRECT{8000, 11000, 11000, 12200}, tagRECT{1000, 7200, 1400, 7600}}) {
+    CheckDirect(
+        [&](CRTPageFormatter& editor) { CutShapeFromObject(editor, Node(session.TLO("Name")), NupaShape(region)); });
+    for (const LS_OBJID area : session.IdsOf(NodeType::Area))
+      EXPECT_FALSE(Overlaps(Node(area)->m_shape, NupaShape(region)));
+    EXPECT_EQ(session.Stored().Text(), text);
+  }
+}
+
+TEST_F(Layout, AnObjectMovesWithItsContentAndTakesNewAttributes) {
+  BreakAll();
+  session.Do(Command(MI_CreatePTLO).Ids({session.Area("Closing")}));
+  const tagRECT box = session.ParagraphNode("Closing")->Box();
+  const LS_OBJID frame = session.TLO("Closing");
+  const LS_OBJID line = session.IdsOf(NodeType::RuleLine).at(0);
+  const _LS_LINEATTR pen = [&] {
+    _LS_LINEATTR thick = Node(line).As<NupaLRuleLine>()->m_lineAttr;
+    thick.width = 60;
+    return thick;
+  }();
+
+  CheckDirect([&](CRTPageFormatter& editor) { SetTLOBackgroundColor(editor, frame, 0x00ff00); });
+  CheckDirect([&](CRTPageFormatter& editor) { SetTLOBorders(editor, frame, {pen, pen, pen, pen}); });
+  CheckDirect([&](CRTPageFormatter& editor) { SetTLOLineAttr(editor, line, pen); });
+  session.tolerated = {"Area doesn't contains zone"};  // zones stay with the image
+  CheckDirect([&](CRTPageFormatter& editor) { MoveTLO(editor, frame, 10, 1000); });
+  EXPECT_EQ(session.ParagraphNode("Closing")->Box(), Translated(box, 10, 1000));
+}
+
+}  // namespace

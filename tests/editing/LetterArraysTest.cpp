@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "Nupa/geometry/NupaShape.h"
+#include "editing/AreaLetters.h"
+#include "editing/CLineList.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// Letters of 10 by 20. "|" marks the letter before it as a line end, and "_" is a space without a box.
+void Type(LetterArray& letters, tagPOINT at, std::u16string_view text) {
+  for (const char16_t code : text) {
+    if (code == u'|') {
+      letters.back().makeUp |= L_MU_ENDOFLINE;
+    } else if (code == u'_') {
+      letters.push_back({.charCode = u' '});
+    } else {
+      letters.push_back({.l = at.x, .t = at.y, .r = at.x + 10, .b = at.y + 20, .charCode = code, .baseLine = 16});
+      at.x += 10;
+    }
+  }
+}
+
+LetterArray Typed(std::initializer_list<std::pair<tagPOINT, std::u16string_view>> fragments) {
+  LetterArray letters;
+  for (const auto& [at, text] : fragments) Type(letters, at, text);
+  return letters;
+}
+
+std::u16string Read(const LetterArray& letters) {
+  std::u16string text;
+  for (const _LS_LETTER& letter : letters) {
+    text += letter.charCode;
+    if ((letter.makeUp & L_MU_ENDOFLINE) != 0) text += u'|';
+  }
+  return text;
+}
+
+TEST(AreaLetters, AShapeKeepsOrDropsWhatItCoversByMoreThanHalf) {
+  const LetterArray page = Typed({{{100, 100}, u"abcd_|"}, {{100, 130}, u"efgh_|"}});
+  const NupaShape left(tagRECT{100, 100, 125, 150});  // half of c and g
+
+  LetterArray inside = page;
+  EXPECT_THAT(FilterLettersByShape(inside, left), ElementsAre(0, 1, 0, 0, 0, 3, 4, 0, 0, 0));
+  EXPECT_EQ(Read(inside), u"ab |ef |");
+
+  LetterArray outside = page;
+  RemoveLettersInShape(outside, left);
+  EXPECT_EQ(Read(outside), u"cd |gh |");
+}
+
+TEST(AreaLetters, EveryLineGetsOneEnd) {
+  const std::pair<LetterArray, std::u16string> cases[] = {
+      {Typed({{{100, 100}, u"a"}}), u"a |"},
+      {Typed({{{100, 100}, u"a_"}, {{100, 130}, u"b\r"}}), u"a |b\r|"},
+      {Typed({{{100, 100}, u"a\t"}, {{100, 130}, u"b"}}), u"a\t |b |"},
+      {Typed({{{100, 100}, u"a"}, {{900, 116}, u"b"}}), u"ab |"},  // not below the baseline
+      {Typed({{{100, 100}, u"a"}, {{900, 117}, u"b"}}), u"a |b |"},
+  };
+  for (auto [letters, expected] : cases) {
+    TerminateTextLines(letters);
+    EXPECT_EQ(Read(letters), expected);
+  }
+
+  LetterArray hyphenated = Typed({{{100, 100}, u"a-"}, {{100, 130}, u"b_"}});
+  hyphenated[1].makeUp = L_MU_SOFTHYPHEN;
+  TerminateTextLines(hyphenated);
+  EXPECT_EQ(Read(hyphenated), u"a-|b |");
+}
+
+TEST(AreaLetters, CleaningTurnsBreaksIntoSpacesAndCanDropBlankLines) {
+  LetterArray kept = Typed({{{100, 100}, u"__\t|a\r\n|_|b"}});
+  LetterArray dropped = kept;
+  CleanLetters(kept, BlankLines::Keep);
+  CleanLetters(dropped, BlankLines::Remove);
+  EXPECT_EQ(Read(kept), u"  \t|a  | |b");
+  EXPECT_EQ(Read(dropped), u"a  |b");
+}
+
+TEST(LineList, FragmentsAreReadRowByRowWithoutLosingALetter) {
+  const std::pair<LetterArray, std::u16string> cases[] = {
+      {Typed({{{100, 130}, u"low_|"}, {{300, 100}, u"right_|"}, {{100, 100}, u"left\t|"}}), u"left\tright |low |"},
+      {Typed({{{100, 100}, u"ab_|"}, {{121, 100}, u"cd_|"}}), u"abcd |"},
+      {Typed({{{100, 100}, u"abc|"}, {{121, 100}, u"de_|"}}), u"abcde |"},  // only a blank is dropped
+      {Typed({{{100, 100}, u"x|"}, {{100, 130}, u"y|"}}), u"yx |"},         // both have the empty box
+  };
+  for (auto [letters, expected] : cases) {
+    LetterArray target;
+    CopyRangeLetters(letters, {0, letters.Count()}, target);
+    EXPECT_EQ(Read(target), expected);
+  }
+
+  LetterArray letters = Typed({{{100, 100}, u"mine"}, {{100, 130}, u"other_|"}});
+  LetterArray target;
+  CopyRangeLetters(letters, {0, 4}, target);
+  EXPECT_EQ(Read(target), u"mine |");
+}
+
+TEST(LineList, ACellTakesTheLettersThatLieAtLeastHalfInIt) {
+  LetterArray letters = Typed({{{100, 100}, u"abcd"}, {{100, 130}, u"ef"}, {{100, 300}, u"far"}});
+  LetterArray target;
+  CollectLettersInCell(letters, {0, letters.Count()}, target, {100, 100, 125, 200});
+  EXPECT_EQ(Read(target), u"abc |ef |");
+  EXPECT_EQ(Read(letters), u"abcdef|far");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "EditSession.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/physical/NupaPImage.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "SamplePages.h"
+#include "dorvu/Store.h"
+#include "zontak/CPage.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+QMVMessage Redact(LS_OBJID object, int32_t start, int32_t end) {
+  return Command(MI_RedactTextRegion, object).Int(start).Int(end);
+}
+
+// The bars are of random length, so the page grows in some rounds and shrinks in others.
+TEST(RedactionCommand, TextRangesAndFormatsComeBackOnUndo) {
+  for (int round = 0; round < 4; ++round) {
+    EditSession session(MixedPage());
+    session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Title")}));
+    EXPECT_THAT(session.Check(Redact(session.ParagraphNode("Closing")->m_ownID, 17, 26)), ElementsAre(RECERR::Ok));
+    session.Check(Redact(session.Area("Name"), 5, 14));
+    session.Check(Redact(session.TLO("Left"), 0, 4));
+    const std::string text = session.Stored().Text();
+    for (const char* word : {"whole", "Price", "Tea", "Left"}) EXPECT_THAT(text, Not(HasSubstr(word)));
+    for (const char* word : {"Closing words of", "Name", "2.50", "Second"}) EXPECT_THAT(text, HasSubstr(word));
+  }
+}
+
+TEST(RedactionCommand, PixelsAndLinksComeBackOnUndo) {
+  PageBuilder page;
+  page.Label({1440, 1440}, "Write to us", kBody.Link("https://example.org/secret"));
+  page.Label({1440, 2400}, "Secret address", kBody.Size(16).Link("https://example.org/secret"));
+  EditSession session(page.Scan(100));
+  const auto pixels = [&] {
+    return *FindPageImageNode(*session.Editor().m_physPage)->GetHImg()->GetImage(IMAGEINDEX::Current);
+  };
+  const auto darkness = [&] {
+    const CImage image = pixels();
+    int64_t sum = 0;
+    for (int y = 90; y < 220; ++y) {
+      for (int x = 90; x < 300; ++x) sum += 255 - image.Pixel(x, y).red;
+    }
+    return sum;
+  };
+  const int64_t clean = darkness();
+  ASSERT_THAT(session.State(), HasSubstr("example.org"));
+
+  session.Check(Redact(session.ParagraphNode("Secret")->m_ownID, 0, 6));
+  EXPECT_GT(darkness(), clean);
+  EXPECT_THAT(session.State(), Not(HasSubstr("example.org")));
+  session.Undo();
+  EXPECT_EQ(darkness(), clean);
+}
+
+}  // namespace
