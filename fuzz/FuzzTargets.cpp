@@ -1,5 +1,6 @@
 #include "FuzzTargets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <ranges>
