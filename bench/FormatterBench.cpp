@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
+
 #include "dibrel/Format.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
@@ -101,3 +103,11 @@ void FormatDocument(benchmark::State& state) {
 BENCHMARK(FormatDocument)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  setenv("ZONTAK_FONTS", "pinned", /*overwrite=*/1);  // the same fonts as the tests
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -25,7 +25,7 @@ function(morvat_tests)
   cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
   set(target ${folder}_tests)
   add_executable(${target} ${ARGN})
-  target_link_libraries(${target} PRIVATE morvat_objects test_support)
+  target_link_libraries(${target} PRIVATE morvat_objects test_support test_main)
   target_precompile_headers(${target} REUSE_FROM test_support)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        TEST_PREFIX ${folder}. PROPERTIES TIMEOUT 300)
