@@ -135,6 +135,19 @@ TEST_F(PageFormatterTest, RefusalsLeaveTheTargetUntouched) {
   EXPECT_EQ(target.Text(), "Kept\n");
 }
 
+// A target that is no store page cannot take the page's layers: neither the export nor the formatter calls that a
+// success.
+TEST_F(PageFormatterTest, ASaveThatCannotCreateTheLayersFails) {
+  const LS_OBJID notAPage = ImageOf(Unformatted("Lost"));
+  CPage page = PageSaying("Lost");
+  const LogCapture log;
+
+  EXPECT_EQ(HPage2PhysDorvuID(&page, notAPage), RECERR::ConversionFailed);
+  EXPECT_THAT(log.texts, Contains("Error in HPage2PhysDorvuID"));
+  EXPECT_EQ(document.Formatter().FormatRecognizedPage(&page, notAPage), RECERR::FormatterFailed);
+  EXPECT_THAT(log.texts, Contains("Error in DoPageFormat!"));
+}
+
 TEST_F(PageFormatterTest, AStopAtTheEndComesAfterTheSave) {
   StopAt(100);
   CPage page = PageSaying("Saved");
