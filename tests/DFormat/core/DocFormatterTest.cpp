@@ -19,6 +19,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Ids = std::vector<LS_OBJID>;
 using Names = std::vector<std::u16string>;
@@ -312,6 +313,19 @@ TEST_F(DocumentRun, AStopAtAnyPointGivesItsCodeAndTheWorkCanBeResumed) {
   const auto stopOnce = [](int percent, void*) -> int { return percent == 63; };
   EXPECT_EQ(DocFormatter(kSid, storage, stopOnce, nullptr), RECERR::StoreError);
   EXPECT_THAT(log.errors, Contains("8004da23 WARNING: DocFormatter Dorvu Error !!!"));
+}
+
+TEST_F(DocumentRun, AFailedEditIsReportedAndLeavesTheSectionUsable) {
+  const Ids pages = AddPages(2);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  const LS_OBJID stranger{pages[0].sectionId, static_cast<uint16_t>(pages[1].pageId + 100), 1};
+  EXPECT_EQ(MovePage(kSid, storage, stranger, pages[0], nullptr, nullptr), RECERR::StoreError);
+  EXPECT_THAT(log.errors, Contains(HasSubstr("DocFormatter Dorvu Error !!!")));
+  EXPECT_EQ(L_GetOpenCount(document) + L_GetOpenCount(pages[0]) + L_GetOpenCount(pages[1]), 0);
+
+  EXPECT_EQ(MovePage(kSid, storage, pages[0], pages[1], nullptr, nullptr), RECERR::Ok);
+  EXPECT_THAT(ArticlePages(), ElementsAre(pages[1], pages[0]));
+  EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
 }
 
 TEST_F(DocumentRun, TheMarginPassComparesWithTheNeighboursInDocumentOrder) {
