@@ -153,6 +153,21 @@ class DocumentRun : public testing::Test {
     return state & L_PS_FORMATTED;
   }
 
+  // The summary of another document with filled and empty pages in this order, formatted at once.
+  static DocumentSummary FreshRun(std::initializer_list<bool> filled) {
+    const LS_OBJID fresh = L_NewDorvuStorage();
+    const LS_OBJID freshDocument = L_SAddNewLogicalDocument(fresh);
+    L_DDCloseDLogicalDocument(freshDocument);
+    for (const bool isFilled : filled) {
+      const LS_OBJID page = L_DDAddPage(freshDocument, u"");
+      L_PGClosePage(isFilled ? Fill(page) : page);
+    }
+    EXPECT_EQ(DocFormatter(kSid, fresh, nullptr, nullptr), RECERR::Ok);
+    const DocumentSummary summary(fresh);
+    L_CloseDorvuStorage(fresh);
+    return summary;
+  }
+
   RECERR FormatAll() { return DocFormatter(kSid, storage, nullptr, nullptr); }
   RECERR Start() { return StartIncrementalSection(kSid, storage, nullptr, nullptr); }
   RECERR Update() { return UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, nullptr, 0); }
@@ -252,16 +267,7 @@ TEST_F(DocumentRun, EditsInASectionEndAsAFreshRunOverTheFinalOrder) {
   ASSERT_THAT(Pages(), ElementsAre(p[3], added, p[1], p[0]));
   ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
 
-  const LS_OBJID fresh = L_NewDorvuStorage();
-  const LS_OBJID freshDocument = L_SAddNewLogicalDocument(fresh);
-  L_DDCloseDLogicalDocument(freshDocument);
-  for (int count = 0; count < 4; ++count) {
-    const LS_OBJID page = L_DDAddPage(freshDocument, u"");
-    L_PGClosePage(Fill(page));
-  }
-  ASSERT_EQ(DocFormatter(kSid, fresh, nullptr, nullptr), RECERR::Ok);
-  EXPECT_EQ(DocumentSummary(storage), DocumentSummary(fresh));
-  L_CloseDorvuStorage(fresh);
+  EXPECT_EQ(DocumentSummary(storage), FreshRun({true, true, true, true}));
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -281,6 +287,7 @@ TEST_F(DocumentRun, ABatchKeepsRemovedPagesOutAndStatesOnTheirOwnPages) {
   EXPECT_THAT(ArticlePages(), ElementsAre(p[2], p[0]));
   EXPECT_TRUE(IsProcessed(p[0]) && IsProcessed(p[2]));
   EXPECT_FALSE(IsProcessed(first) || IsProcessed(second));
+  EXPECT_EQ(DocumentSummary(storage), FreshRun({true, true, false, false}));
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
