@@ -335,6 +335,30 @@ TEST_F(DocumentRun, AFailedEditIsReportedAndLeavesTheSectionUsable) {
   EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
 }
 
+TEST_F(DocumentRun, DebugDumpsShowTheFormatterAroundEachReloadOfTheDocument) {
+  const TempDirectory directory;
+  const ScopedSetting dumps("Formatter.debug.dump", true);
+  const ScopedSetting where("Formatter.debug.dump.dumpDir", directory.WidePath());
+  const ScopedSetting formatterDumps("Formatter.debug.df.dump", true);
+  const Ids pages = AddPages(2);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  ASSERT_EQ(UpdatePage(kSid, storage, pages[1], nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  ASSERT_EQ(MultipleCommand(storage, nullptr, 0, nullptr, nullptr), RECERR::Ok);
+  LS_OBJID added;
+  ASSERT_EQ(AddPageToStorageAndOpen(kSid, storage, u"", pages[1], &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  L_PGClosePage(added);
+
+  for (const char* name :
+       {"StartIncrementalSectionTiming_Dump_After_Open", "UpdatePage_Dump_Before_LoadDoc_1",
+        "UpdatePage_Dump_After_LoadDoc", "Dump_After_Format_1", "MultipleCommand_Dump_Before_LoadDoc",
+        "MultipleCommand_Dump_After_LoadDoc", "AddPageToStorageAndOpen_Dump_Before_LoadDoc",
+        "AddPageToStorageAndOpen_Dump_After_LoadDoc"}) {
+    const std::string dump = directory.Read(std::string(name) + ".txt");
+    EXPECT_THAT(dump, HasSubstr("CDocFormatter.m_pageMap #")) << name;
+  }
+  EXPECT_THAT(directory.Read("UpdatePage_Dump_Before_LoadDoc_1.txt"), HasSubstr("Dump CPageInfo internal data's"));
+}
+
 TEST_F(DocumentRun, TheMarginPassComparesWithTheNeighboursInDocumentOrder) {
   const ScopedSetting mode("Formatter.df.mode", DFM_MarginConsolidation);
   const LS_OBJID known = Fill(AddEmptyPage(), kCropped);
