@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "Nupa/base/NodeSort.h"
 #include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/StoreCall.h"
@@ -122,6 +125,22 @@ TEST_F(NodeTree, TheFactoryMakesEveryTypeAndNoOther) {
   EXPECT_THROW(CreateNupaNode(NodeType::None), RECERR);
   EXPECT_THROW(CreateNupaNode(static_cast<NodeType>(kNodeTypeCount)), RECERR);
   EXPECT_THROW(ObjTypeToNodeType(L_OT_STORAGE), tagLN);
+}
+
+TEST_F(NodeTree, SetsOfNodesAreInTheOrderTheNodesWereMade) {
+  std::vector<Ref<PlainNode>> made;
+  for (char name = 'a'; name < 'a' + 16; ++name) made.push_back(Node(name));
+  // Later nodes may take the memory of the freed ones, below the addresses of those that stay.
+  for (size_t index = 0; index < made.size(); index += 2) made[index] = nullptr;
+  for (char name = 'A'; name < 'A' + 8; ++name) made.push_back(Node(name));
+
+  std::set<Ref<PlainNode>> nodes;
+  for (auto position = made.rbegin(); position != made.rend(); ++position) {
+    if (*position) nodes.insert(*position);
+  }
+  std::string names;
+  for (const Ref<PlainNode>& node : nodes) names += node->name;
+  EXPECT_EQ(names, "bdfhjlnpABCDEFGH");
 }
 
 TEST_F(NodeTree, ReleasingATreeFreesItEvenWithoutAnOutsideReference) {

@@ -123,7 +123,7 @@ class Estimator {
       candidates.push_back(
           {nearest->m_idealpagesize, kNeighbourSizeFactor, std::min(m_area, std::max(minPenalty, penalty)), nearest});
     }
-    for (const PageSizeCandidate& candidate : candidates) hints.insert(MakeHint(candidate));
+    for (const PageSizeCandidate& candidate : candidates) AddPageSizeMarginHint(hints, MakeHint(candidate));
     return static_cast<unsigned>(candidates.size());
   }
 
@@ -252,7 +252,7 @@ class Estimator {
     return DistanceWeight(WeightCurve::Logarithmic, fullScore - total, fullScore, 1);
   }
 
-  std::unique_ptr<CHint> MakeHint(const PageSizeCandidate& candidate) {
+  CPageSizeMarginHint MakeHint(const PageSizeCandidate& candidate) {
     const Similarity similarity = CompareWithOthers(candidate);
     const tagRECT content = m_hasContent ? m_content : StandInContent(candidate);
     if (!m_hasContent) ResetExtents(content);
@@ -260,16 +260,16 @@ class Estimator {
     const Axis vertical{candidate.size.height, m_size.height, content.top, content.bottom};
     if (LeavesMargins(horizontal)) m_sameWidth = similarity.sameWidth;
 
-    auto hint = std::make_unique<CPageSizeMarginHint>();
+    CPageSizeMarginHint hint;
     const AxisEstimate across =
-        FitAxis(horizontal, m_reference.horizontal, m_page.m_alignment, m_horizontalExtent, hint->m_unit);
+        FitAxis(horizontal, m_reference.horizontal, m_page.m_alignment, m_horizontalExtent, hint.m_unit);
     const AxisEstimate down =
-        FitAxis(vertical, m_reference.vertical, MarginAlignment::None, m_verticalExtent, hint->m_unit);
-    hint->m_margin = {
+        FitAxis(vertical, m_reference.vertical, MarginAlignment::None, m_verticalExtent, hint.m_unit);
+    hint.m_margin = {
         .top = down.nearMargin, .bottom = down.farMargin, .right = across.farMargin, .left = across.nearMargin};
-    hint->m_pageSize = candidate.size;
-    hint->m_alignment = across.fit.alignment;
-    hint->m_confidence = Confidence(candidate, similarity.average, across, down);
+    hint.m_pageSize = candidate.size;
+    hint.m_alignment = across.fit.alignment;
+    hint.m_confidence = Confidence(candidate, similarity.average, across, down);
     return hint;
   }
 

@@ -10,3 +10,7 @@ std::string CPageSizeMarginHint::Dump() const {
       m_pageSize.width, m_pageSize.height, m_margin.top, m_margin.bottom, m_margin.left, m_margin.right, m_delta.x,
       m_delta.y);
 }
+
+void AddPageSizeMarginHint(CHintList& hints, const CPageSizeMarginHint& hint) {
+  hints.insert(std::make_unique<CPageSizeMarginHint>(hint));
+}

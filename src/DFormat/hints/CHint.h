@@ -44,6 +44,9 @@ struct CPHintLess {
 // By rising confidence; of equals, the later comes later.
 using CHintList = std::multiset<std::unique_ptr<CHint>, CPHintLess>;
 
+// Takes a copy of the hint into the list, after the hints of equal confidence.
+void AddPageSizeMarginHint(CHintList& hints, const CPageSizeMarginHint& hint);
+
 // The list's last hint, if there is one and it is a `Hint`.
 template <class Hint>
 const Hint* BestHint(const CHintList& hints) {

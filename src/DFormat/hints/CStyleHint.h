@@ -20,3 +20,6 @@ class CStyleHint final : public CHint {
   ParaFormats m_paraFormats;
   CharFormats m_charFormats;
 };
+
+// Takes a copy of the hint, both sets element by element, into the list, after the hints of equal confidence.
+void AddStyleHint(CHintList& hints, const CStyleHint& hint);

@@ -21,12 +21,14 @@ unsigned CStyleAgent::ProcessMessage(HintType message, LS_OBJID page, CHintList&
   if (message != HintType::Style || !context) return 0;
   const auto document = context->GetDocInfo(page.sectionId);
   if (!document) return 0;
-  auto hint = std::make_unique<CStyleHint>();
-  for (const auto& [key, style] : document->m_parastyle) hint->m_paraFormats.insert(key.paraFormat);
-  for (const auto& [key, style] : document->m_charstyle) hint->m_charFormats.insert(key.charFormat);
-  hints.insert(std::move(hint));
+  CStyleHint hint;
+  for (const auto& [key, style] : document->m_parastyle) hint.m_paraFormats.insert(key.paraFormat);
+  for (const auto& [key, style] : document->m_charstyle) hint.m_charFormats.insert(key.charFormat);
+  AddStyleHint(hints, hint);
   return 1;
 }
+
+void AddStyleHint(CHintList& hints, const CStyleHint& hint) { hints.insert(std::make_unique<CStyleHint>(hint)); }
 
 unsigned CStyleAgent::GetMessageIds(std::set<HintType>& messages) const {
   messages.insert(HintType::Style);

@@ -10,15 +10,19 @@
 #include "morvat/DocFormatter.h"
 #include "morvat/QMVFormatterMgr.h"
 #include "stored/StoredPage.h"
+#include "support/Format.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Ids = std::vector<LS_OBJID>;
+using Names = std::vector<std::u16string>;
 
 constexpr int kSid = 0;
 constexpr _LS_SIZE kLetter{12240, 15840};
@@ -34,6 +38,49 @@ struct Watcher {
 
   int stopAt = 101;
   std::vector<int> seen;
+};
+
+template <class Iterate, class Next, class GetName>
+Names StyleNames(LS_OBJID document, Iterate iterate, Next next, GetName getName) {
+  Names names;
+  for (const auto& [type, id] : StoreChildren(document, iterate, next)) {
+    const char16_t* name = nullptr;
+    getName(id, &name);
+    names.emplace_back(name ? name : u"");
+  }
+  return names;
+}
+
+// What a formatted document holds, with pages by their place in the document, so that two stores compare.
+struct DocumentSummary {
+  explicit DocumentSummary(LS_OBJID storage) {
+    LS_OBJID document;
+    L_SGetLogicalDocument(storage, &document);
+    const Ids pages = stored::Pages(storage);
+    for (const LS_OBJID page : pages) {
+      uint32_t state = 0;
+      L_PGGetPageState(page, &state);
+      states.push_back(state);
+    }
+    for (const auto& [type, id] : StoreChildren(document, L_DDInitLArticleIterator, L_DDNextLArticleId)) {
+      const LS_OBJID page{id.sectionId, id.pageId, 1};
+      articlePages.push_back(std::ranges::find(pages, page) - pages.begin());
+    }
+    fonts = StoreChildren(document, L_DDInitDFontIterator, L_DDNextDFontId).size();
+    charStyles = StyleNames(document, L_DDInitDCharStyleIterator, L_DDNextDCharStyleId, L_DCSGetStyleName);
+    paraStyles = StyleNames(document, L_DDInitDParaStyleIterator, L_DDNextDParaStyleId, L_DPSGetStyleName);
+    LS_OBJID virtualPage;
+    L_SGetVirtualPage(storage, &virtualPage);
+    hasVirtualPage = virtualPage != L_NULL_ID;
+  }
+
+  bool operator==(const DocumentSummary&) const = default;
+
+  std::vector<uint32_t> states;
+  std::vector<ptrdiff_t> articlePages;
+  size_t fonts = 0;
+  Names charStyles, paraStyles;
+  bool hasVirtualPage = false;
 };
 
 class DocumentRun : public testing::Test {
@@ -106,6 +153,21 @@ class DocumentRun : public testing::Test {
     return state & L_PS_FORMATTED;
   }
 
+  // The summary of another document with filled and empty pages in this order, formatted at once.
+  static DocumentSummary FreshRun(std::initializer_list<bool> filled) {
+    const LS_OBJID fresh = L_NewDorvuStorage();
+    const LS_OBJID freshDocument = L_SAddNewLogicalDocument(fresh);
+    L_DDCloseDLogicalDocument(freshDocument);
+    for (const bool isFilled : filled) {
+      const LS_OBJID page = L_DDAddPage(freshDocument, u"");
+      L_PGClosePage(isFilled ? Fill(page) : page);
+    }
+    EXPECT_EQ(DocFormatter(kSid, fresh, nullptr, nullptr), RECERR::Ok);
+    const DocumentSummary summary(fresh);
+    L_CloseDorvuStorage(fresh);
+    return summary;
+  }
+
   RECERR FormatAll() { return DocFormatter(kSid, storage, nullptr, nullptr); }
   RECERR Start() { return StartIncrementalSection(kSid, storage, nullptr, nullptr); }
   RECERR Update() { return UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, nullptr, 0); }
@@ -164,6 +226,51 @@ TEST_F(DocumentRun, PagesAndArticlesFollowEachChange) {
   EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::FormatterFailed);
 }
 
+TEST_F(DocumentRun, TheSavedStoreReopensTheSame) {
+  AddPages(2);
+  AddEmptyPage();
+  ASSERT_EQ(FormatAll(), RECERR::Ok);
+  const DocumentSummary formatted(storage);
+  EXPECT_THAT(formatted.charStyles, Contains(u"Normal"));
+  EXPECT_THAT(formatted.paraStyles, Contains(u"Normal"));
+
+  const TempDirectory directory;
+  ASSERT_EQ(L_SaveDorvuStorageAs(storage, directory.WidePath("store").c_str()), RECERR::Ok);
+  const LS_OBJID reopened = L_OpenDorvuStorage(directory.WidePath("store").c_str(), L_OM_OLD_ERROR);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(DocumentSummary(reopened), formatted);
+  // Formatting it again changes nothing either.
+  EXPECT_EQ(DocFormatter(kSid, reopened, nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(DocumentSummary(reopened), formatted);
+  L_CloseDorvuStorage(reopened);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(DocumentRun, EditsInASectionEndAsAFreshRunOverTheFinalOrder) {
+  const Ids p = AddPages(4);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  Watcher watcher;
+  const auto progress = [&] { return std::exchange(watcher.seen, {}); };
+  ASSERT_EQ(ChangePageOrder(kSid, storage, p[0], p[3], Watcher::Report, &watcher), RECERR::Ok);
+  EXPECT_EQ(progress().back(), 100);
+  ASSERT_EQ(MovePage(kSid, storage, p[1], p[2], Watcher::Report, &watcher), RECERR::Ok);
+  EXPECT_EQ(progress().back(), 100);
+  ASSERT_EQ(RemovePageFromStorage(kSid, storage, p[2], Watcher::Report, &watcher, nullptr, 0), RECERR::Ok);
+  EXPECT_EQ(progress().back(), 100);
+  LS_OBJID added;
+  ASSERT_EQ(AddPageToStorage(kSid, storage, u"", p[3], &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  L_PGOpenPage(added);
+  L_PGClosePage(Fill(added));
+  const DF_TUpdatePageStruct filled{added};
+  ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, Watcher::Report, &watcher, &filled, 1), RECERR::Ok);
+  EXPECT_EQ(progress().back(), 100);
+  ASSERT_THAT(Pages(), ElementsAre(p[3], added, p[1], p[0]));
+  ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+
+  EXPECT_EQ(DocumentSummary(storage), FreshRun({true, true, true, true}));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(DocumentRun, ABatchKeepsRemovedPagesOutAndStatesOnTheirOwnPages) {
   const Ids p = AddPages(3);
   LS_OBJID first, second;
@@ -180,6 +287,7 @@ TEST_F(DocumentRun, ABatchKeepsRemovedPagesOutAndStatesOnTheirOwnPages) {
   EXPECT_THAT(ArticlePages(), ElementsAre(p[2], p[0]));
   EXPECT_TRUE(IsProcessed(p[0]) && IsProcessed(p[2]));
   EXPECT_FALSE(IsProcessed(first) || IsProcessed(second));
+  EXPECT_EQ(DocumentSummary(storage), FreshRun({true, true, false, false}));
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
@@ -212,6 +320,43 @@ TEST_F(DocumentRun, AStopAtAnyPointGivesItsCodeAndTheWorkCanBeResumed) {
   const auto stopOnce = [](int percent, void*) -> int { return percent == 63; };
   EXPECT_EQ(DocFormatter(kSid, storage, stopOnce, nullptr), RECERR::StoreError);
   EXPECT_THAT(log.errors, Contains("8004da23 WARNING: DocFormatter Dorvu Error !!!"));
+}
+
+TEST_F(DocumentRun, AFailedEditIsReportedAndLeavesTheSectionUsable) {
+  const Ids pages = AddPages(2);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  const LS_OBJID stranger{pages[0].sectionId, static_cast<uint16_t>(pages[1].pageId + 100), 1};
+  EXPECT_EQ(MovePage(kSid, storage, stranger, pages[0], nullptr, nullptr), RECERR::StoreError);
+  EXPECT_THAT(log.errors, Contains(HasSubstr("DocFormatter Dorvu Error !!!")));
+  EXPECT_EQ(L_GetOpenCount(document) + L_GetOpenCount(pages[0]) + L_GetOpenCount(pages[1]), 0);
+
+  EXPECT_EQ(MovePage(kSid, storage, pages[0], pages[1], nullptr, nullptr), RECERR::Ok);
+  EXPECT_THAT(ArticlePages(), ElementsAre(pages[1], pages[0]));
+  EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+}
+
+TEST_F(DocumentRun, DebugDumpsShowTheFormatterAroundEachReloadOfTheDocument) {
+  const TempDirectory directory;
+  const ScopedSetting dumps("Formatter.debug.dump", true);
+  const ScopedSetting where("Formatter.debug.dump.dumpDir", directory.WidePath());
+  const ScopedSetting formatterDumps("Formatter.debug.df.dump", true);
+  const Ids pages = AddPages(2);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  ASSERT_EQ(UpdatePage(kSid, storage, pages[1], nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  ASSERT_EQ(MultipleCommand(storage, nullptr, 0, nullptr, nullptr), RECERR::Ok);
+  LS_OBJID added;
+  ASSERT_EQ(AddPageToStorageAndOpen(kSid, storage, u"", pages[1], &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  L_PGClosePage(added);
+
+  for (const char* name :
+       {"StartIncrementalSectionTiming_Dump_After_Open", "UpdatePage_Dump_Before_LoadDoc_1",
+        "UpdatePage_Dump_After_LoadDoc", "Dump_After_Format_1", "MultipleCommand_Dump_Before_LoadDoc",
+        "MultipleCommand_Dump_After_LoadDoc", "AddPageToStorageAndOpen_Dump_Before_LoadDoc",
+        "AddPageToStorageAndOpen_Dump_After_LoadDoc"}) {
+    const std::string dump = directory.Read(std::string(name) + ".txt");
+    EXPECT_THAT(dump, HasSubstr("CDocFormatter.m_pageMap #")) << name;
+  }
+  EXPECT_THAT(directory.Read("UpdatePage_Dump_Before_LoadDoc_1.txt"), HasSubstr("Dump CPageInfo internal data's"));
 }
 
 TEST_F(DocumentRun, TheMarginPassComparesWithTheNeighboursInDocumentOrder) {
@@ -336,6 +481,39 @@ TEST_F(DocumentRun, AnEditorAndAFormatterOnTwoThreadsDoNotBlockEachOther) {
   EXPECT_THAT(editor.heardOf, ElementsAre(L_OT_DFONT, L_OT_LOGICALDOCUMENT));
   EXPECT_EQ(ArticlePages(), pages);
   L_SetLogSink(capture);
+}
+
+// A scan a little smaller than its paper, as a feeder crops it.
+PageBuilder CroppedPage(uint32_t seed) {
+  PageBuilder page({12100, 15700});
+  page.Seed(seed).Text({1440, 1440, 10700, 14200}, "Body");
+  return page;
+}
+
+TEST(SectionHints, APageFormattedInASectionTakesItsSizeAndMarginsFromTheHint) {
+  TestDocument document;
+  const FormattedPage outside = document.Add(CroppedPage(1));
+  document.Add(CroppedPage(2));
+  ASSERT_EQ(StartIncrementalSection(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const FormattedPage inside = document.Add(CroppedPage(3));
+
+  CFormatterHintMan hintMan;
+  CHintList hints;
+  hintMan.SetDocument(inside.Id());
+  ASSERT_GT(hintMan.Dispatch(HintType::PageSizeMargin, inside.Id(), hints), 0u);
+  const CPageSizeMarginHint& hint = *BestHint<CPageSizeMarginHint>(hints);
+  _LS_SIZE size;
+  _LS_MARGIN margin;
+  L_LPGGetLogicalPageSize(inside.LogicalPage(), &size);
+  L_LPGGetMargin(inside.LogicalPage(), &margin);
+  EXPECT_EQ(size, hint.m_pageSize);
+  // The layout fits the other three to the text it finds.
+  EXPECT_EQ(margin.bottom, hint.m_margin.bottom);
+  EXPECT_GT(margin.bottom, 0);
+  // Outside a section nothing sets the margins.
+  L_LPGGetMargin(outside.LogicalPage(), &margin);
+  EXPECT_EQ(margin.bottom, 0);
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
 
 }  // namespace
