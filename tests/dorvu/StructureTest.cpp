@@ -154,7 +154,11 @@ TEST_F(Structure, CursorsSurviveOtherWalksAndDeletions) {
   EXPECT_OK(L_LPDeleteLPara(given));
   EXPECT_OK(L_LPDeleteLPara(all[1]));
   EXPECT_THAT(InArea(area), ElementsAre(all[2], all[3]));
-  EXPECT_THAT(Rest(step), ElementsAre(all[2], all[3]));
+  EXPECT_OK(step(&given));
+  EXPECT_EQ(given, all[2]);
+  EXPECT_OK(L_LPSave(given));
+  EXPECT_OK(L_LAInsertThisLPara(L_LPGAddLArea(logical), L_NULL_ID));
+  EXPECT_THAT(Rest(step), ElementsAre(all[3]));
 
   EXPECT_OK(L_LADeleteLParlikeIterator(area, cursor));
   EXPECT_TRUE(Failed(step(&given)));
