@@ -133,12 +133,21 @@ TEST_F(Structure, ARefusedMoveLeavesTheObjectWhereItWas) {
   EXPECT_THAT(InArea(area), ElementsAre(paragraph));
 }
 
-TEST_F(Structure, AnExtraFramePutFirstStaysExtra) {
+TEST_F(Structure, AnExtraFramePutFirstAndAFramePutBehindOneAreExtra) {
   const LS_OBJID first = L_LPGAddExtraLFramed(logical);
   const LS_OBJID second = L_LPGAddExtraLFramed(logical);
   EXPECT_OK(L_LFRSave(second));
   EXPECT_OK(L_LPGInsertThisLFramed(logical, L_NULL_ID));
   EXPECT_THAT(Members(logical, L_LPGInitExtraLFramedIterator, L_LPGNextExtraLFramedId), ElementsAre(second, first));
+
+  const LS_OBJID flowing = L_LPGAddLFramed(logical);
+  EXPECT_OK(L_LFRSave(flowing));
+  EXPECT_OK(L_LPGInsertThisLFramed(logical, second));
+  EXPECT_THAT(Members(logical, L_LPGInitExtraLFramedIterator, L_LPGNextExtraLFramedId),
+              ElementsAre(second, flowing, first));
+  EXPECT_OK(L_LFRSave(first));
+  EXPECT_OK(L_LPGInsertThisLFramed(logical, area));
+  EXPECT_THAT(Members(logical, L_LPGInitArealikeIterator, L_LPGNextArealikeId), ElementsAre(area, first));
 }
 
 TEST_F(Structure, CursorsSurviveOtherWalksAndDeletions) {
