@@ -93,6 +93,12 @@ TEST_F(Structure, ANewLayerReplacesTheOldAndItsLinksInTheDocument) {
   EXPECT_EQ(Read(L_PGGetLogicalPage, page), replacement);
   EXPECT_FALSE(L_IsValidObj(area));
   EXPECT_THAT(Members(document, L_DDInitLArticleIterator, L_DDNextLArticleId), IsEmpty());
+
+  const LS_OBJID zone = L_PPGAddPZone(physical);
+  const LS_OBJID newPhysical = L_PGAddEmptyPhysicalPage(page);
+  EXPECT_EQ(Read(L_PGGetPhysicalPage, page), newPhysical);
+  EXPECT_FALSE(L_IsValidObj(physical));
+  EXPECT_FALSE(L_IsValidObj(zone));
 }
 
 TEST_F(Structure, AMoveKeepsIdsChildrenAndLinks) {
