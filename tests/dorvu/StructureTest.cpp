@@ -52,6 +52,11 @@ TEST_F(Structure, OpensAreCountedButGateNothing) {
   EXPECT_EQ(L_GetOpenCount(area), 0);
   EXPECT_OK(L_LASetFlags(area, 5));
   EXPECT_EQ(Read(L_LAGetFlags, area), 5u);
+
+  const LS_OBJID inserted = L_LAInsertLPara(area, L_NULL_ID);
+  EXPECT_EQ(L_GetOpenCount(inserted), 1);
+  EXPECT_OK(L_LPDeleteLPara(inserted));
+  EXPECT_EQ(L_GetOpenCount(L_LTMergeLCells(AddTable(1, 2), {0, 0}, {0, 1})), 1);
 }
 
 TEST_F(Structure, AGroupOwnsItsSubgroupsAndOnlyRefersToContent) {
