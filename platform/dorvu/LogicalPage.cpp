@@ -73,9 +73,13 @@ LS_OBJID L_LPGInsertLFramed(LS_OBJID id, LS_OBJID after) {
   return Insert({id, L_OT_LOGICALPAGE, Slot::Children}, after, L_OT_LFRAMED);
 }
 
+// An extra frame put first stays among the extra frames, and a frame put behind one of them joins them.
 RECERR L_LPGInsertThisLFramed(LS_OBJID id, LS_OBJID after) {
-  const Slot slot = after.IsNull() && SavedSlot(L_OT_LFRAMED) == Slot::ExtraFrames ? Slot::ExtraFrames : Slot::Children;
-  return InsertSaved({id, L_OT_LOGICALPAGE, slot}, after, L_OT_LFRAMED);
+  const std::lock_guard lock(StoreMutex());
+  const Object* sibling = Find(after);
+  const bool extra =
+      sibling ? sibling->home == Place{id, Slot::ExtraFrames} : SavedSlot(L_OT_LFRAMED) == Slot::ExtraFrames;
+  return InsertSaved({id, L_OT_LOGICALPAGE, extra ? Slot::ExtraFrames : Slot::Children}, after, L_OT_LFRAMED);
 }
 
 LS_OBJID L_LPGAddLRuleLine(LS_OBJID id) { return Add({id, L_OT_LOGICALPAGE, Slot::Children}, L_OT_LRULELINE); }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "StoredPage.h"
 
@@ -19,7 +20,11 @@ struct StoreFiles : testing::Test {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  void SetBytes(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
+  // A new file each time: rewriting one in place makes some file systems flush it on every close.
+  void SetBytes(const std::string& bytes) const {
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
 
   void WriteSample() const {
     Page sample(path);
@@ -29,6 +34,36 @@ struct StoreFiles : testing::Test {
     L_LTMergeLCells(sample.AddTable(1, 2), {0, 0}, {0, 1});
   }
 
+  // Writes the body behind a head that vouches for it, opens it, and if the store takes it, uses every kind of call
+  // that walks letters or cells on whatever objects it holds. Whether it was taken.
+  bool OpenForged(const std::string& body) const {
+    std::string head = Bytes().substr(0, kHeadSize - 2 * sizeof(uint64_t));
+    uint64_t checksum = 0xcbf29ce484222325;  // FNV-1a
+    for (const unsigned char byte : body) checksum = (checksum ^ byte) * 0x100000001b3;
+    for (const uint64_t number : {uint64_t{body.size()}, checksum}) {
+      for (size_t k = 0; k < sizeof number; ++k) head += static_cast<char>(number >> 8 * k);
+    }
+    SetBytes(head + body);
+
+    const LS_OBJID storage = L_OpenDorvuStorage(path, L_OM_READ_ONLY);
+    if (!storage) {
+      EXPECT_EQ(L_GetLastError(), RECERR::SyntaxError);
+      return false;
+    }
+    for (uint32_t local = 1; local < 12; ++local) {
+      const LS_OBJID id{storage.sectionId, 1, local};
+      bool isRun = false;
+      L_LPNextTextRun(id, nullptr, &isRun);
+      L_LPInsertText(id, u"x", -1);
+      L_LPDeleteText(id, {0, 2});
+      L_LTMergeLCells(id, {0, 0}, {0, 1});
+      L_LASetShape(id, {{0, 0, 9, 9}, 0, nullptr});
+    }
+    EXPECT_OK(L_CloseDorvuStorage(storage));
+    return true;
+  }
+
+  static constexpr size_t kHeadSize = 32;
   const fs::path folder = fs::path(testing::TempDir()) / ("store-files-" + std::to_string(getpid()));
   const fs::path file = folder / u"könyv.store";
   const std::u16string name = file.u16string();
@@ -113,6 +148,58 @@ TEST_F(StoreFiles, AFullDiskLeavesTheOldFileAndTheOpenStorage) {
   EXPECT_GT(Bytes().size(), old.size());
 }
 
+// The new file is written beside the old one and renamed over it: nothing is left behind, a link stays a link to the
+// file that it names, and the file keeps who may read it.
+TEST_F(StoreFiles, SavingReplacesTheFileItselfAndLeavesNothingBeside) {
+  WriteSample();
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::path link = folder / "link.store";
+  fs::create_symlink(file.filename(), link);
+
+  const LS_OBJID storage = L_OpenDorvuStorage(link.u16string().c_str(), L_OM_READ_WRITE);
+  ASSERT_TRUE(storage);
+  const LS_OBJID added = L_SAddNewVirtualPage(storage, u"more");
+  EXPECT_OK(L_CloseDorvuStorage(storage));
+
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+  const LS_OBJID again = L_OpenDorvuStorage(path, L_OM_READ_ONLY);
+  LS_OBJID virtualPage;
+  EXPECT_OK(L_SGetVirtualPage(again, &virtualPage));
+  EXPECT_EQ(virtualPage.pageId, added.pageId);
+  EXPECT_OK(L_CloseDorvuStorage(again));
+}
+
+// Each thread builds, writes and reads back a storage of its own while the others do the same.
+TEST_F(StoreFiles, ThreadsWriteAndReadTheirOwnFiles) {
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 10;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      const std::u16string own = (folder / ("thread-" + std::to_string(i))).u16string();
+      for (int round = 0; round < kRounds; ++round) {
+        const std::u16string text(round + 1, static_cast<char16_t>(u'a' + i));
+        LS_OBJID paragraph;
+        {
+          Page written(own.c_str());
+          paragraph = written.AddParagraph(text);
+          EXPECT_EQ(L_OpenDorvuStorage(u"", L_OM_READ_ONLY), L_NULL_ID);
+          EXPECT_EQ(L_GetLastError(), RECERR::InvalidArgument);
+        }
+        const LS_OBJID storage = L_OpenDorvuStorage(own.c_str(), L_OM_READ_ONLY);
+        ASSERT_TRUE(storage);
+        EXPECT_EQ(TextOf({storage.sectionId, paragraph.pageId, paragraph.localId}), text);
+        EXPECT_OK(L_CloseDorvuStorage(storage));
+        fs::remove(fs::path(own));
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
+}
+
 TEST_F(StoreFiles, TruncatedCorruptedAndForeignFilesAreRefused) {
   WriteSample();
   const std::string whole = Bytes();
@@ -130,33 +217,35 @@ TEST_F(StoreFiles, TruncatedCorruptedAndForeignFilesAreRefused) {
 
 // Damage that the checksum vouches for reaches the reader, which refuses it or gives a tree that is safe to use.
 TEST_F(StoreFiles, ForgedFilesDoNoHarm) {
-  constexpr size_t kHeadSize = 32;
   WriteSample();
-  const std::string whole = Bytes();
+  const std::string body = Bytes().substr(kHeadSize);
   int accepted = 0;
-  for (size_t i = kHeadSize; i < whole.size(); ++i) {
-    std::string forged = whole;
+  for (size_t i = 0; i < body.size(); ++i) {
+    std::string forged = body;
     forged[i] = forged[i] == 0 ? '\xff' : static_cast<char>(forged[i] + 1);
-    uint64_t checksum = 0xcbf29ce484222325;
-    for (const unsigned char byte : forged.substr(kHeadSize)) checksum = (checksum ^ byte) * 0x100000001b3;
-    for (size_t k = 0; k < sizeof checksum; ++k)
-      forged[kHeadSize - sizeof checksum + k] = static_cast<char>(checksum >> 8 * k);
-    SetBytes(forged);
-
-    const LS_OBJID storage = L_OpenDorvuStorage(path, L_OM_READ_ONLY);
-    if (!storage) continue;
-    ++accepted;
-    for (uint32_t local = 1; local < 12; ++local) {
-      const LS_OBJID id{storage.sectionId, 1, local};
-      bool isRun = false;
-      L_LPNextTextRun(id, nullptr, &isRun);
-      L_LPInsertText(id, u"x", -1);
-      L_LPDeleteText(id, {0, 2});
-      L_LTMergeLCells(id, {0, 0}, {0, 1});
-    }
-    EXPECT_OK(L_CloseDorvuStorage(storage));
+    accepted += OpenForged(forged);
   }
   EXPECT_GT(accepted, 0);
+}
+
+// Every count in the file is read as the largest there is. The reader grows with what is really there, so none of
+// them makes it allocate what the file cannot fill.
+TEST_F(StoreFiles, HugeCountsAllocateNothing) {
+  constexpr std::string_view kHuge = "\xff\xff\xff\xff";
+  WriteSample();
+  const std::string body = Bytes().substr(kHeadSize);
+  for (size_t i = 0; i + kHuge.size() <= body.size(); ++i)
+    OpenForged(std::string(body).replace(i, kHuge.size(), kHuge));
+
+  // A body that is nothing but an endianness mark, the numbering and a count.
+  const std::string little = "\x01";
+  const std::string zeroPage("\0\0", 2);
+  const std::string noEntries("\0\0\0\0", 4);
+  for (const std::string& bare :
+       {little + zeroPage + std::string(kHuge), little + zeroPage + noEntries + std::string(kHuge)}) {
+    EXPECT_FALSE(OpenForged(bare));
+    EXPECT_EQ(L_GetLastError(), RECERR::SyntaxError);
+  }
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ TEST_F(Structure, OpensAreCountedButGateNothing) {
   EXPECT_EQ(L_GetOpenCount(area), 0);
   EXPECT_OK(L_LASetFlags(area, 5));
   EXPECT_EQ(Read(L_LAGetFlags, area), 5u);
+
+  const LS_OBJID inserted = L_LAInsertLPara(area, L_NULL_ID);
+  EXPECT_EQ(L_GetOpenCount(inserted), 1);
+  EXPECT_OK(L_LPDeleteLPara(inserted));
+  EXPECT_EQ(L_GetOpenCount(L_LTMergeLCells(AddTable(1, 2), {0, 0}, {0, 1})), 1);
 }
 
 TEST_F(Structure, AGroupOwnsItsSubgroupsAndOnlyRefersToContent) {
@@ -93,6 +98,12 @@ TEST_F(Structure, ANewLayerReplacesTheOldAndItsLinksInTheDocument) {
   EXPECT_EQ(Read(L_PGGetLogicalPage, page), replacement);
   EXPECT_FALSE(L_IsValidObj(area));
   EXPECT_THAT(Members(document, L_DDInitLArticleIterator, L_DDNextLArticleId), IsEmpty());
+
+  const LS_OBJID zone = L_PPGAddPZone(physical);
+  const LS_OBJID newPhysical = L_PGAddEmptyPhysicalPage(page);
+  EXPECT_EQ(Read(L_PGGetPhysicalPage, page), newPhysical);
+  EXPECT_FALSE(L_IsValidObj(physical));
+  EXPECT_FALSE(L_IsValidObj(zone));
 }
 
 TEST_F(Structure, AMoveKeepsIdsChildrenAndLinks) {
@@ -133,12 +144,21 @@ TEST_F(Structure, ARefusedMoveLeavesTheObjectWhereItWas) {
   EXPECT_THAT(InArea(area), ElementsAre(paragraph));
 }
 
-TEST_F(Structure, AnExtraFramePutFirstStaysExtra) {
+TEST_F(Structure, AnExtraFramePutFirstAndAFramePutBehindOneAreExtra) {
   const LS_OBJID first = L_LPGAddExtraLFramed(logical);
   const LS_OBJID second = L_LPGAddExtraLFramed(logical);
   EXPECT_OK(L_LFRSave(second));
   EXPECT_OK(L_LPGInsertThisLFramed(logical, L_NULL_ID));
   EXPECT_THAT(Members(logical, L_LPGInitExtraLFramedIterator, L_LPGNextExtraLFramedId), ElementsAre(second, first));
+
+  const LS_OBJID flowing = L_LPGAddLFramed(logical);
+  EXPECT_OK(L_LFRSave(flowing));
+  EXPECT_OK(L_LPGInsertThisLFramed(logical, second));
+  EXPECT_THAT(Members(logical, L_LPGInitExtraLFramedIterator, L_LPGNextExtraLFramedId),
+              ElementsAre(second, flowing, first));
+  EXPECT_OK(L_LFRSave(first));
+  EXPECT_OK(L_LPGInsertThisLFramed(logical, area));
+  EXPECT_THAT(Members(logical, L_LPGInitArealikeIterator, L_LPGNextArealikeId), ElementsAre(area, first));
 }
 
 TEST_F(Structure, CursorsSurviveOtherWalksAndDeletions) {
@@ -154,7 +174,11 @@ TEST_F(Structure, CursorsSurviveOtherWalksAndDeletions) {
   EXPECT_OK(L_LPDeleteLPara(given));
   EXPECT_OK(L_LPDeleteLPara(all[1]));
   EXPECT_THAT(InArea(area), ElementsAre(all[2], all[3]));
-  EXPECT_THAT(Rest(step), ElementsAre(all[2], all[3]));
+  EXPECT_OK(step(&given));
+  EXPECT_EQ(given, all[2]);
+  EXPECT_OK(L_LPSave(given));
+  EXPECT_OK(L_LAInsertThisLPara(L_LPGAddLArea(logical), L_NULL_ID));
+  EXPECT_THAT(Rest(step), ElementsAre(all[3]));
 
   EXPECT_OK(L_LADeleteLParlikeIterator(area, cursor));
   EXPECT_TRUE(Failed(step(&given)));
