@@ -1,6 +1,7 @@
 // The library's own debug settings ("Formatter.debug"), through which the document formatter reports its faults.
 #pragma once
 
+#include <list>
 #include <string_view>
 
 #include "Util/DebugGroups.h"
@@ -20,10 +21,18 @@ struct DFDebugSetting {
   CategoryListSetting drawPoints{"Formatter.debug.df.enabledDrawPoints"};
 };
 
+struct NupaCheckError;
+class MANWIN;
+
 class GlobalDebugSetting final : public INupaAssert {
  public:
   // Turns off what hangs on a switch that is off, and readies the files and lists of what stays on.
   void Derive();
+
+  // Counts a check that had findings, and lists, draws and dumps them as the check group says. Defined with the
+  // checkpoints, in Nupa/diag.
+  void Check(std::string_view point, std::u16string_view documentName, const std::list<NupaCheckError>& findings,
+             MANWIN* window);
 
   // A line of the statistics file.
   void WriteDebugLogLine(std::string_view category, std::u16string_view documentName, std::string_view text,

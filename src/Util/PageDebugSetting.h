@@ -1,6 +1,7 @@
 // The debug settings of one page formatter ("Formatter.pf.debug"). Nupa/diag/Checkpoint.h acts on them.
 #pragma once
 
+#include <list>
 #include <string>
 #include <string_view>
 
@@ -123,6 +124,9 @@ struct PdDebugSetting : StageDebugSetting {
   CIntSetting calcParaBreakContainsY{"Formatter.pf.debug.pd.calcParaBreakContainsY", kSettingTuning, -1};
 };
 
+struct NupaCheckError;
+class MANWIN;
+
 class PageDebugSetting final : public INupaAssert {
  public:
   static constexpr int kNoNumber = -1;
@@ -137,6 +141,10 @@ class PageDebugSetting final : public INupaAssert {
   // A line of the statistics file.
   void WritePageDebugLogLine(std::string_view category, std::u16string_view name, std::string_view text,
                              const char* file, int line, int number = kNoNumber) const;
+
+  // Counts a check that had findings, and lists, draws and dumps them as the check group says. Defined with the
+  // checkpoints, in Nupa/diag.
+  void Check(std::string_view point, const std::list<NupaCheckError>& findings, MANWIN* window);
 
   // An empty document name stands for PageName().
   void InternalAssert(std::string_view text, std::u16string_view documentName, const char* file, int line,

@@ -331,7 +331,7 @@ TEST_F(Diagnostics, TheLibrarysOwnSettingsOpenAWindowAndReportFindings) {
   m_area->ExtendRight(1);
   CheckList findings;
   CheckNodeTreeDefault(*m_page, findings);
-  ReportGlobalCheckFindings("End", u"report.doc", findings, window);
+  debug.Check("End", u"report.doc", findings, window);
 
   EXPECT_EQ(debug.check.numOfError.Get(), 1);
   EXPECT_THAT(Window("End"), HasSubstr("contains - LArea"));
