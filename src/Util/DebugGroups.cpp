@@ -6,6 +6,8 @@
 namespace {
 
 constexpr std::string_view kCategoryDelimiters = ", ;|";
+constexpr int kDefaultScreenHeight = 1150;  // pixels of the debug window
+constexpr int kDefaultScreenWidth = 1600;
 
 }  // namespace
 
@@ -19,35 +21,35 @@ bool IsCategoryEnabled(const CategorySet& categories, std::string_view name) {
          categories.contains(LowerCased(name.substr(0, name.find_first_of(kCategoryDelimiters))));
 }
 
-DebugDrawGroup::DebugDrawGroup(const std::string& key)
-    : enabled(key, kSettingTuning),
-      drawImage(key + ".drawImage", kSettingTuning),
-      xPos(key + ".xPos", kSettingTuning),
-      yPos(key + ".yPos", kSettingTuning),
-      screenHeight(key + ".screenHeight", kSettingTuning, 1150),
-      screenWidth(key + ".screenWidth", kSettingTuning, 1600) {}
+DebugDrawGroup::DebugDrawGroup(const Keys& keys)
+    : enabled(keys.enabled, kSettingTuning),
+      drawImage(keys.drawImage, kSettingTuning),
+      xPos(keys.xPos, kSettingTuning),
+      yPos(keys.yPos, kSettingTuning),
+      screenHeight(keys.screenHeight, kSettingTuning, kDefaultScreenHeight),
+      screenWidth(keys.screenWidth, kSettingTuning, kDefaultScreenWidth) {}
 
-DebugDumpGroup::DebugDumpGroup(const std::string& key)
-    : enabled(key, kSettingTuning),
-      dumpDir(key + ".dumpDir", kSettingTuning),
-      keepLast(key + ".keepLast", kSettingTuning) {}
+DebugDumpGroup::DebugDumpGroup(const Keys& keys)
+    : enabled(keys.enabled, kSettingTuning),
+      dumpDir(keys.dumpDir, kSettingTuning),
+      keepLast(keys.keepLast, kSettingTuning) {}
 
-DebugCheckGroup::DebugCheckGroup(const std::string& key)
-    : enabled(key, kSettingTuning),
-      doAssert(key + ".doAssert", kSettingTuning),
-      list(key + ".list", kSettingTuning),
-      draw(key + ".draw", kSettingTuning),
-      dump(key + ".dump", kSettingTuning),
-      breakImmediately(key + ".breakImmediately", kSettingTuning),
-      numOfError(key + ".numOfError", kSettingTuning) {}
+DebugCheckGroup::DebugCheckGroup(const Keys& keys)
+    : enabled(keys.enabled, kSettingTuning),
+      doAssert(keys.doAssert, kSettingTuning),
+      list(keys.list, kSettingTuning),
+      draw(keys.draw, kSettingTuning),
+      dump(keys.dump, kSettingTuning),
+      breakImmediately(keys.breakImmediately, kSettingTuning),
+      numOfError(keys.numOfError, kSettingTuning) {}
 
-DebugStatisticsGroup::DebugStatisticsGroup(const std::string& key)
-    : enabled(key, kSettingTuning),
-      statisticsFilePath(key + ".statisticsFilePath", kSettingTuning),
-      enabledCategories(key + ".enabledCategories"),
-      filePathType(key + ".filePathType", kSettingTuning, kNameByImage),
-      source(key + ".source", kSettingTuning),
-      debugWnd(key + ".debugWnd", kSettingTuning) {}
+DebugStatisticsGroup::DebugStatisticsGroup(const Keys& keys)
+    : enabled(keys.enabled, kSettingTuning),
+      statisticsFilePath(keys.statisticsFilePath, kSettingTuning),
+      enabledCategories(keys.enabledCategories),
+      filePathType(keys.filePathType, kSettingTuning, kNameByImage),
+      source(keys.source, kSettingTuning),
+      debugWnd(keys.debugWnd, kSettingTuning) {}
 
 void DebugStatisticsGroup::Derive(bool masterSwitch) {
   if (!masterSwitch) enabled.Reset();

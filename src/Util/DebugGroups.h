@@ -1,5 +1,6 @@
-// The groups of debug settings that the library and each page formatter both have. A group is made with the key of its
-// own switch, and a member's key is that key, a dot and the member's name.
+// The groups of debug settings that the library and each page formatter both have. A group is made with the keys of
+// its members, written out in full where the group is declared, so that a key found in a settings file can be found
+// in the code.
 #pragma once
 
 #include <set>
@@ -27,7 +28,15 @@ struct CategoryListSetting {
 };
 
 struct DebugDrawGroup {
-  explicit DebugDrawGroup(const std::string& key);
+  struct Keys {
+    const char* enabled;
+    const char* drawImage;
+    const char* xPos;
+    const char* yPos;
+    const char* screenHeight;
+    const char* screenWidth;
+  };
+  explicit DebugDrawGroup(const Keys& keys);
 
   CBoolSetting enabled;
   CBoolSetting drawImage;
@@ -38,7 +47,12 @@ struct DebugDrawGroup {
 };
 
 struct DebugDumpGroup {
-  explicit DebugDumpGroup(const std::string& key);
+  struct Keys {
+    const char* enabled;
+    const char* dumpDir;
+    const char* keepLast;
+  };
+  explicit DebugDumpGroup(const Keys& keys);
 
   CBoolSetting enabled;
   CUStringSetting dumpDir;
@@ -46,7 +60,16 @@ struct DebugDumpGroup {
 };
 
 struct DebugCheckGroup {
-  explicit DebugCheckGroup(const std::string& key);
+  struct Keys {
+    const char* enabled;
+    const char* doAssert;
+    const char* list;
+    const char* draw;
+    const char* dump;
+    const char* breakImmediately;
+    const char* numOfError;
+  };
+  explicit DebugCheckGroup(const Keys& keys);
 
   CBoolSetting enabled;
   CBoolSetting doAssert;
@@ -64,7 +87,15 @@ class DebugStatisticsGroup {
   static constexpr int kNameByImage = 1;
   static constexpr int kNameByStorage = 2;
 
-  explicit DebugStatisticsGroup(const std::string& key);
+  struct Keys {
+    const char* enabled;
+    const char* statisticsFilePath;
+    const char* enabledCategories;
+    const char* filePathType;
+    const char* source;
+    const char* debugWnd;
+  };
+  explicit DebugStatisticsGroup(const Keys& keys);
 
   // Turns the group off unless its master switch is on and its file can be written.
   void Derive(bool masterSwitch);

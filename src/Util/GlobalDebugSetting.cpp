@@ -36,9 +36,14 @@ void GlobalDebugSetting::WriteDebugLogLine(std::string_view category, std::u16st
                         : StrFormat("%S\t%s\t%s\t\"%s\"\n", documentName, category, module, text));
 }
 
+void GlobalDebugSetting::ReportFault(RECERR code, std::string_view text, std::u16string_view documentName,
+                                     const char* file, int line, const char* module) const {
+  Report("Fault", StrFormat("%s (%s)", text, L_GetErrorName(code)), documentName, file, line, module);
+}
+
 void GlobalDebugSetting::Fault(RECERR code, std::string_view text, std::u16string_view documentName, const char* file,
                                int line, const char* module) const {
-  Report("Fault", StrFormat("%s (%s)", text, L_GetErrorName(code)), documentName, file, line, module);
+  ReportFault(code, text, documentName, file, line, module);
 }
 
 void GlobalDebugSetting::FaultAndThrow(RECERR code, std::string_view text, std::u16string_view documentName,

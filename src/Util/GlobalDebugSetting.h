@@ -1,6 +1,7 @@
 // The library's own debug settings ("Formatter.debug"), through which the document formatter reports its faults.
 #pragma once
 
+#include <list>
 #include <string_view>
 
 #include "Util/DebugGroups.h"
@@ -20,16 +21,27 @@ struct DFDebugSetting {
   CategoryListSetting drawPoints{"Formatter.debug.df.enabledDrawPoints"};
 };
 
+struct NupaCheckError;
+class MANWIN;
+
 class GlobalDebugSetting final : public INupaAssert {
  public:
   // Turns off what hangs on a switch that is off, and readies the files and lists of what stays on.
   void Derive();
 
+  // Counts a check that had findings, and lists, draws and dumps them as the check group says. Defined with the
+  // checkpoints, in Nupa/diag.
+  void Check(std::string_view point, std::u16string_view documentName, const std::list<NupaCheckError>& findings,
+             MANWIN* window);
+
   // A line of the statistics file.
   void WriteDebugLogLine(std::string_view category, std::u16string_view documentName, std::string_view text,
                          const char* file, int line, const char* module) const;
 
-  // Logs the text with the name of the code, and notes it in the statistics.
+  // Logs the text with the name of the code, and notes it in the statistics as a fault and as an assert.
+  void ReportFault(RECERR code, std::string_view text, std::u16string_view documentName, const char* file, int line,
+                   const char* module) const;
+  // What every failure handler of the document formatter calls: `ReportFault`.
   void Fault(RECERR code, std::string_view text, std::u16string_view documentName, const char* file, int line,
              const char* module) const;
   [[noreturn]] void FaultAndThrow(RECERR code, std::string_view text, std::u16string_view documentName,
@@ -48,16 +60,34 @@ class GlobalDebugSetting final : public INupaAssert {
 
   CBoolSetting enabled{"Formatter.debug", kSettingTuning};
   CBoolSetting showSts{"Formatter.debug.showSts", kSettingTuning};
-  DebugDrawGroup draw{"Formatter.debug.draw"};
-  DebugDumpGroup dump{"Formatter.debug.dump"};
+  DebugDrawGroup draw{{.enabled = "Formatter.debug.draw",
+                       .drawImage = "Formatter.debug.draw.drawImage",
+                       .xPos = "Formatter.debug.draw.xPos",
+                       .yPos = "Formatter.debug.draw.yPos",
+                       .screenHeight = "Formatter.debug.draw.screenHeight",
+                       .screenWidth = "Formatter.debug.draw.screenWidth"}};
+  DebugDumpGroup dump{{.enabled = "Formatter.debug.dump",
+                       .dumpDir = "Formatter.debug.dump.dumpDir",
+                       .keepLast = "Formatter.debug.dump.keepLast"}};
   CUStringSetting memLeak{"Formatter.debug.dump.memLeak", kSettingTuning};
   CBoolSetting assertInternal{"Formatter.debug.assert.internal", kSettingTuning};
   CBoolSetting assertExternal{"Formatter.debug.assert.external", kSettingTuning};
   CIntSetting numOfAssert{"Formatter.debug.assert.numOfAssert", kSettingTuning};
-  DebugStatisticsGroup statistics{"Formatter.debug.statistics"};
-  DebugCheckGroup check{"Formatter.debug.check"};
+  DebugStatisticsGroup statistics{{.enabled = "Formatter.debug.statistics",
+                                   .statisticsFilePath = "Formatter.debug.statistics.statisticsFilePath",
+                                   .enabledCategories = "Formatter.debug.statistics.enabledCategories",
+                                   .filePathType = "Formatter.debug.statistics.filePathType",
+                                   .source = "Formatter.debug.statistics.source",
+                                   .debugWnd = "Formatter.debug.statistics.debugWnd"}};
+  DebugCheckGroup check{{.enabled = "Formatter.debug.check",
+                         .doAssert = "Formatter.debug.check.doAssert",
+                         .list = "Formatter.debug.check.list",
+                         .draw = "Formatter.debug.check.draw",
+                         .dump = "Formatter.debug.check.dump",
+                         .breakImmediately = "Formatter.debug.check.breakImmediately",
+                         .numOfError = "Formatter.debug.check.numOfError"}};
   DFDebugSetting df;
-  bool rethrowExceptions = false;
+  bool rethrowExceptions = false;  // nothing in the library sets it: a debugging aid
 
  private:
   void DeriveDocFormatterGroup();

@@ -16,14 +16,14 @@ void ParsePointLists(StageDebugSetting& stage) {
 
 }  // namespace
 
-StageDebugSetting::StageDebugSetting(const std::string& stage)
-    : draw("Formatter.pf.debug.draw." + stage, kSettingTuning),
-      dump("Formatter.pf.debug.dump." + stage, kSettingTuning),
-      dumpPoints("Formatter.pf.debug." + stage + ".enabledDumpPoints"),
-      checkPoints("Formatter.pf.debug." + stage + ".enabledCheckPoints") {}
+StageDebugSetting::StageDebugSetting(const Keys& keys)
+    : draw(keys.draw, kSettingTuning),
+      dump(keys.dump, kSettingTuning),
+      dumpPoints(keys.dumpPoints),
+      checkPoints(keys.checkPoints) {}
 
-CheckedStageDebugSetting::CheckedStageDebugSetting(const std::string& stage)
-    : StageDebugSetting(stage), check("Formatter.pf.debug.check." + stage, kSettingTuning) {}
+CheckedStageDebugSetting::CheckedStageDebugSetting(const Keys& keys, const char* checkKey)
+    : StageDebugSetting(keys), check(checkKey, kSettingTuning) {}
 
 void PageDebugSetting::Derive() {
   if (!enabled) ResetAll(draw.enabled, dump.enabled, showAssert);

@@ -1,6 +1,7 @@
 // The debug settings of one page formatter ("Formatter.pf.debug"). Nupa/diag/Checkpoint.h acts on them.
 #pragma once
 
+#include <list>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,13 @@
 #include "Util/NupaAssert.h"
 
 struct PageDrawGroup : DebugDrawGroup {
-  PageDrawGroup() : DebugDrawGroup("Formatter.pf.debug.draw") {}
+  PageDrawGroup()
+      : DebugDrawGroup({.enabled = "Formatter.pf.debug.draw",
+                        .drawImage = "Formatter.pf.debug.draw.drawImage",
+                        .xPos = "Formatter.pf.debug.draw.xPos",
+                        .yPos = "Formatter.pf.debug.draw.yPos",
+                        .screenHeight = "Formatter.pf.debug.draw.screenHeight",
+                        .screenWidth = "Formatter.pf.debug.draw.screenWidth"}) {}
 
   CBoolSetting beforePF{"Formatter.pf.debug.draw.beforePF", kSettingTuning};
   CBoolSetting beforeROD{"Formatter.pf.debug.draw.beforeROD", kSettingTuning};
@@ -18,7 +25,10 @@ struct PageDrawGroup : DebugDrawGroup {
 
 // Each text is the name of one dump; an empty name turns that dump off.
 struct PageDumpGroup : DebugDumpGroup {
-  PageDumpGroup() : DebugDumpGroup("Formatter.pf.debug.dump") {}
+  PageDumpGroup()
+      : DebugDumpGroup({.enabled = "Formatter.pf.debug.dump",
+                        .dumpDir = "Formatter.pf.debug.dump.dumpDir",
+                        .keepLast = "Formatter.pf.debug.dump.keepLast"}) {}
 
   CUStringSetting cpage{"Formatter.pf.debug.dump.cpage", kSettingTuning};
   CUStringSetting dorvuBeforePF{"Formatter.pf.debug.dump.dorvuBeforePF", kSettingTuning};
@@ -39,16 +49,28 @@ struct PageDumpGroup : DebugDumpGroup {
 };
 
 struct PageCheckGroup : DebugCheckGroup {
-  PageCheckGroup() : DebugCheckGroup("Formatter.pf.debug.check") {}
+  PageCheckGroup()
+      : DebugCheckGroup({.enabled = "Formatter.pf.debug.check",
+                         .doAssert = "Formatter.pf.debug.check.doAssert",
+                         .list = "Formatter.pf.debug.check.list",
+                         .draw = "Formatter.pf.debug.check.draw",
+                         .dump = "Formatter.pf.debug.check.dump",
+                         .breakImmediately = "Formatter.pf.debug.check.breakImmediately",
+                         .numOfError = "Formatter.pf.debug.check.numOfError"}) {}
 
   CBoolSetting beforePF{"Formatter.pf.debug.check.beforePF", kSettingTuning};
   CBoolSetting afterPF{"Formatter.pf.debug.check.afterPF", kSettingTuning};
 };
 
-// The checkpoints of one stage. For "rod" the keys are "Formatter.pf.debug." + draw.rod, dump.rod,
-// rod.enabledDumpPoints and rod.enabledCheckPoints.
+// The checkpoints of one stage of page formatting.
 struct StageDebugSetting {
-  explicit StageDebugSetting(const std::string& stage);
+  struct Keys {
+    const char* draw;
+    const char* dump;
+    const char* dumpPoints;
+    const char* checkPoints;
+  };
+  explicit StageDebugSetting(const Keys& keys);
 
   bool IsDumpPointEnabled(std::string_view name) const { return dumpPoints.IsEnabled(name); }
   bool IsCheckPointEnabled(std::string_view name) const { return checkPoints.IsEnabled(name); }
@@ -63,30 +85,47 @@ struct StageDebugSetting {
 
 // A stage whose checkpoints also check the tree.
 struct CheckedStageDebugSetting : StageDebugSetting {
-  explicit CheckedStageDebugSetting(const std::string& stage);
+  CheckedStageDebugSetting(const Keys& keys, const char* checkKey);
 
   CBoolSetting check;
   NodeCheckSetting checkOptions;
 };
 
 struct FmDebugSetting : CheckedStageDebugSetting {
-  FmDebugSetting() : CheckedStageDebugSetting("fm") {}
+  FmDebugSetting()
+      : CheckedStageDebugSetting({.draw = "Formatter.pf.debug.draw.fm",
+                                  .dump = "Formatter.pf.debug.dump.fm",
+                                  .dumpPoints = "Formatter.pf.debug.fm.enabledDumpPoints",
+                                  .checkPoints = "Formatter.pf.debug.fm.enabledCheckPoints"},
+                                 "Formatter.pf.debug.check.fm") {}
 
   CBoolSetting drawCharSpace{"Formatter.pf.debug.draw.charSpace", kSettingTuning};
   NodeDrawSetting charSpaceDrawOptions;
 };
 
 struct RodDebugSetting : CheckedStageDebugSetting {
-  RodDebugSetting() : CheckedStageDebugSetting("rod") {}
+  RodDebugSetting()
+      : CheckedStageDebugSetting({.draw = "Formatter.pf.debug.draw.rod",
+                                  .dump = "Formatter.pf.debug.dump.rod",
+                                  .dumpPoints = "Formatter.pf.debug.rod.enabledDumpPoints",
+                                  .checkPoints = "Formatter.pf.debug.rod.enabledCheckPoints"},
+                                 "Formatter.pf.debug.check.rod") {}
 };
 
 struct PdDebugSetting : StageDebugSetting {
-  PdDebugSetting() : StageDebugSetting("pd") {}
+  PdDebugSetting()
+      : StageDebugSetting({.draw = "Formatter.pf.debug.draw.pd",
+                           .dump = "Formatter.pf.debug.dump.pd",
+                           .dumpPoints = "Formatter.pf.debug.pd.enabledDumpPoints",
+                           .checkPoints = "Formatter.pf.debug.pd.enabledCheckPoints"}) {}
 
   CStringSetting calcParaBreakStartWidth{"Formatter.pf.debug.pd.calcParaBreakStartWidth", kSettingTuning};
   CIntSetting calcParaBreakContainsX{"Formatter.pf.debug.pd.calcParaBreakContainsX", kSettingTuning, -1};
   CIntSetting calcParaBreakContainsY{"Formatter.pf.debug.pd.calcParaBreakContainsY", kSettingTuning, -1};
 };
+
+struct NupaCheckError;
+class MANWIN;
 
 class PageDebugSetting final : public INupaAssert {
  public:
@@ -102,6 +141,10 @@ class PageDebugSetting final : public INupaAssert {
   // A line of the statistics file.
   void WritePageDebugLogLine(std::string_view category, std::u16string_view name, std::string_view text,
                              const char* file, int line, int number = kNoNumber) const;
+
+  // Counts a check that had findings, and lists, draws and dumps them as the check group says. Defined with the
+  // checkpoints, in Nupa/diag.
+  void Check(std::string_view point, const std::list<NupaCheckError>& findings, MANWIN* window);
 
   // An empty document name stands for PageName().
   void InternalAssert(std::string_view text, std::u16string_view documentName, const char* file, int line,
@@ -127,7 +170,12 @@ class PageDebugSetting final : public INupaAssert {
   PageDrawGroup draw;
   PageDumpGroup dump;
   PageCheckGroup check;
-  DebugStatisticsGroup statistics{"Formatter.pf.debug.statistics"};
+  DebugStatisticsGroup statistics{{.enabled = "Formatter.pf.debug.statistics",
+                                   .statisticsFilePath = "Formatter.pf.debug.statistics.statisticsFilePath",
+                                   .enabledCategories = "Formatter.pf.debug.statistics.enabledCategories",
+                                   .filePathType = "Formatter.pf.debug.statistics.filePathType",
+                                   .source = "Formatter.pf.debug.statistics.source",
+                                   .debugWnd = "Formatter.pf.debug.statistics.debugWnd"}};
 
   FmDebugSetting fm;
   RodDebugSetting rod;

@@ -78,7 +78,7 @@ class WorkflowCheckpoints {
     if (!wanted || !m_debug.check.enabled) return;
     CheckList findings;
     CheckNodeTree(m_header, options, findings);
-    if (!findings.empty()) ReportCheckFindings(m_debug, point, findings, m_formatter.GetCheckpointWindow("Check"));
+    if (!findings.empty()) m_debug.Check(point, findings, m_formatter.GetCheckpointWindow("Check"));
   }
 
   PageFormatterImpl& m_formatter;

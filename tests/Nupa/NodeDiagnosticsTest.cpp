@@ -202,10 +202,18 @@ TEST_F(Diagnostics, TextDumps) {
               AllOf(HasSubstr("\n  word: ab\n   3: 'c', 0x0063,"), Not(HasSubstr("word: c"))));
 
   run->SetBackgroundColor(0xFF);
+  run->m_charFormat.fontStyle = L_FS_BOLD;
+  run->m_charFormat.set |= L_CF_FONTSTYLE;
+  run->m_expand2left = -3;
   AppendChildNode(*m_column, run);
   EXPECT_THAT(Printed([&](FILE* file) { m_page->DumpTree(file, 0, 0); }),
-              AllOf(HasSubstr("\n2, 1: TextRun ["), HasSubstr("     backgroundColor = 0x000000ff,  Red\n"),
-                    HasSubstr("     fontSize        = ** NOT SET **\n")));
+              AllOf(HasSubstr("\n2, 1: TextRun ["),
+                    HasSubstr("  Char Format: \n     Set Value       = 0x42\n"
+                              "     fontSize        = ** NOT SET **\n"
+                              "     fontStyle       = BOLD\n"),
+                    HasSubstr("     backgroundColor = 0x000000ff,  Red\n"),
+                    HasSubstr("     scale     = ** NOT SET **\n     expand2up       = 0\n"
+                              "     expand2left     = -3\n")));
 }
 
 TEST_F(Diagnostics, ATreeIsDrawnIntoAWindowOfItsOwn) {
@@ -323,7 +331,7 @@ TEST_F(Diagnostics, TheLibrarysOwnSettingsOpenAWindowAndReportFindings) {
   m_area->ExtendRight(1);
   CheckList findings;
   CheckNodeTreeDefault(*m_page, findings);
-  ReportGlobalCheckFindings("End", u"report.doc", findings, window);
+  debug.Check("End", u"report.doc", findings, window);
 
   EXPECT_EQ(debug.check.numOfError.Get(), 1);
   EXPECT_THAT(Window("End"), HasSubstr("contains - LArea"));

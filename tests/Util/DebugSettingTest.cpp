@@ -1,4 +1,5 @@
 #include "Util/DumpPath.h"
+#include "Util/FormatterSettingImpl.h"
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "Util/PageDebugSetting.h"
 #include "dorvu/Names.h"
@@ -7,6 +8,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 
 class DebugSetting : public testing::Test {
@@ -151,3 +153,66 @@ TEST_F(DebugSetting, TheLibrarysFileIsLoadedAndItsTextDumpSurvivesTheCleanUp) {
 }
 
 }  // namespace
+
+// The keys a settings file names, with the values a fresh collection saves.
+TEST_F(DebugSetting, EveryDebugKeyIsSavedWithItsDefault) {
+  FormatterSettingImpl settings(kRecCreateSettingsCollection(0));
+  settings.SaveToFile(directory.WidePath("out.sts"));
+  const std::string saved = directory.Read("out.sts");
+
+  for (const char* line : {
+           "Formatter.debug = false\n",
+           "Formatter.debug.draw.screenHeight = 1150\n",
+           "Formatter.debug.draw.screenWidth = 1600\n",
+           "Formatter.debug.dump.dumpDir =\n",
+           "Formatter.debug.dump.keepLast = 0\n",
+           "Formatter.debug.statistics.enabledCategories = *\n",
+           "Formatter.debug.statistics.filePathType = 1\n",
+           "Formatter.debug.statistics.debugWnd = false\n",
+           "Formatter.debug.check.breakImmediately = false\n",
+           "Formatter.debug.check.numOfError = 0\n",
+           "Formatter.debug.df.enabledDrawPoints = *\n",
+           "Formatter.pf.debug.draw.drawImage = false\n",
+           "Formatter.pf.debug.draw.xPos = 0\n",
+           "Formatter.pf.debug.draw.screenWidth = 1600\n",
+           "Formatter.pf.debug.draw.fm = false\n",
+           "Formatter.pf.debug.draw.pd = false\n",
+           "Formatter.pf.debug.dump.keepLast = 0\n",
+           "Formatter.pf.debug.dump.rod = false\n",
+           "Formatter.pf.debug.statistics.statisticsFilePath =\n",
+           "Formatter.pf.debug.statistics.source = false\n",
+           "Formatter.pf.debug.check.doAssert = false\n",
+           "Formatter.pf.debug.check.rod = false\n",
+           "Formatter.pf.debug.check.numOfError = 0\n",
+           "Formatter.pf.debug.fm.enabledDumpPoints = *\n",
+           "Formatter.pf.debug.rod.enabledCheckPoints = *\n",
+           "Formatter.pf.debug.pd.enabledDumpPoints = *\n",
+           "Formatter.pf.debug.pd.calcParaBreakContainsY = -1\n",
+           "Formatter.pf.assert.external = false\n",
+       }) {
+    EXPECT_THAT(saved, HasSubstr(line));
+  }
+}
+
+TEST_F(DebugSetting, AReportIsAlsoAnAssertAndRethrowsOnlyWhenAsked) {
+  global.enabled = true;
+  EnableStatistics(global.statistics, "stat.txt");
+  global.Derive();
+
+  global.Fault(RECERR::StoreError, "lost", u"doc", "File", 3, "DF");
+  const auto reportInHandler = [&] {
+    try {
+      throw 7;
+    } catch (int) {
+      global.ReportException("caught", u"doc", "File", 4, "DF");
+    }
+  };
+  EXPECT_NO_THROW(reportInHandler());
+  global.rethrowExceptions = true;
+  EXPECT_THROW(reportInHandler(), int);
+
+  const std::string fault = StrFormat("\"lost (%s)\"\n", L_GetErrorName(RECERR::StoreError));
+  EXPECT_EQ(directory.Read("stat.txt"), "doc\tFault\tDF\t" + fault + "doc\tAssert\tDF\t" + fault +
+                                            "doc\tException\tDF\t\"caught\"\ndoc\tAssert\tDF\t\"caught\"\n"
+                                            "doc\tException\tDF\t\"caught\"\ndoc\tAssert\tDF\t\"caught\"\n");
+}

@@ -72,7 +72,7 @@ void CheckCheckpoint(PageDebugSetting& debug, CheckedStageDebugSetting& stage, s
   if (!root || !stage.IsCheckPointEnabled(name) || !stage.check || !debug.check.enabled) return;
   CheckList findings;
   CheckNodeTree(*root, stage.checkOptions, findings);
-  ReportCheckFindings(debug, name, findings, window);
+  debug.Check(name, findings, window);
 }
 
 void Checkpoint(PageDebugSetting& debug, CheckedStageDebugSetting& stage, std::string_view name,
@@ -105,22 +105,19 @@ MANWIN* OpenGlobalCheckpointWindowIf(const NupaNodePtr& pageHeader, bool wanted,
   return wanted ? OpenGlobalCheckpointWindow(pageHeader, name) : nullptr;
 }
 
-void ReportCheckFindings(PageDebugSetting& debug, std::string_view point, const CheckList& findings, MANWIN* window) {
+void PageDebugSetting::Check(std::string_view point, const CheckList& findings, MANWIN* window) {
   ReportFindings(
-      debug.check, point, findings, window,
-      [&](const std::string& text) {
-        debug.WritePageDebugLogLine("Check", debug.PageName(), text, kReportSource, __LINE__);
-      },
-      [&](const std::string& name) { return MakePageDumpPathUtf8(debug.dump, name, "xml"); });
+      check, point, findings, window,
+      [&](const std::string& text) { WritePageDebugLogLine("Check", PageName(), text, kReportSource, __LINE__); },
+      [&](const std::string& name) { return MakePageDumpPathUtf8(dump, name, "xml"); });
 }
 
-void ReportGlobalCheckFindings(std::string_view point, std::u16string_view documentName, const CheckList& findings,
+void GlobalDebugSetting::Check(std::string_view point, std::u16string_view documentName, const CheckList& findings,
                                MANWIN* window) {
-  GlobalDebugSetting& debug = GlobalSettings().m_debug;
   ReportFindings(
-      debug.check, point, findings, window,
+      check, point, findings, window,
       [&](const std::string& text) {
-        debug.WriteDebugLogLine("Check", documentName, text, kReportSource, __LINE__, nullptr);
+        WriteDebugLogLine("Check", documentName, text, kReportSource, __LINE__, nullptr);
       },
       [](const std::string& name) { return MakeDumpPathUtf8(name, "xml"); });
 }

@@ -31,9 +31,3 @@ MANWIN* OpenCheckpointWindowIf(const DebugDrawGroup& draw, const NupaNodePtr& pa
 // The same under the library's own draw settings.
 MANWIN* OpenGlobalCheckpointWindow(const NupaNodePtr& pageHeader, std::string_view name);
 MANWIN* OpenGlobalCheckpointWindowIf(const NupaNodePtr& pageHeader, bool wanted, std::string_view name);
-
-// Counts a check that had findings, and lists, draws and dumps them as the check settings say: those of a page
-// formatter, or the library's own.
-void ReportCheckFindings(PageDebugSetting& debug, std::string_view point, const CheckList& findings, MANWIN* window);
-void ReportGlobalCheckFindings(std::string_view point, std::u16string_view documentName, const CheckList& findings,
-                               MANWIN* window);

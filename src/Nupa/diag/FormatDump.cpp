@@ -48,40 +48,38 @@ const char* FontStyleName(int32_t style) {
   return style == L_FS_NORMAL ? "NONE" : kUnknownName;
 }
 
-std::string ColorText(uint32_t color) { return StrFormat("0x%08x,  %s", color, DumpNameOfColor(color)); }
+// A line "label = value" of a run's format, or "label = ** NOT SET **" when the mask lacks the field.
+template <class... Values>
+void DumpFormatLine(std::FILE* file, bool set, const char* format, const Values&... values) {
+  if (set) return FilePrint(file, format, values...);
+  const std::string_view label(format, std::string_view(format).find('=') + 1);
+  FilePrint(file, "%s ** NOT SET **\n", label);
+}
 
 void DumpRunFormat(std::FILE* file, const NupaCharFormat& format) {
-  const auto line = [&](uint32_t field, const char* label, const auto& value) {
-    if (!format.Has(field)) return FilePrint(file, "     %s = ** NOT SET **\n", label);
-    FilePrint(file, std::is_integral_v<std::decay_t<decltype(value)>> ? "     %s = %d\n" : "     %s = %s\n", label,
-              value);
+  const auto line = [&](uint32_t field, const char* text, const auto&... values) {
+    DumpFormatLine(file, format.Has(field), text, values...);
   };
   FilePrint(file, "  Char Format: \n     Set Value       = 0x%X\n", format.set);
-  line(L_CF_FONTSIZE, "fontSize       ", format.fontSize);
-  line(L_CF_FONTSTYLE, "fontStyle      ", FontStyleName(format.fontStyle));
-  line(L_CF_UNDERLINE, "underline      ",
+  line(L_CF_FONTSIZE, "     fontSize        = %d\n", format.fontSize);
+  line(L_CF_FONTSTYLE, "     fontStyle       = %s\n", FontStyleName(format.fontStyle));
+  line(L_CF_UNDERLINE, "     underline       = %s\n",
        NameInTable(format.underline, L_UL_NONE, {"NONE", "SINGLE", "DOUBLE"}, kUnknownName));
-  line(L_CF_STRIKETHROUGH, "strikeThrough  ",
+  line(L_CF_STRIKETHROUGH, "     strikeThrough   = %s\n",
        NameInTable(format.strikeThrough, L_ST_NONE, {"NONE", "SINGLE"}, kUnknownName));
-  line(L_CF_SUBSUPERSCRIPT, "subSuperScript ", DumpNameOf(format.subSuperScript));
-  line(L_CF_FOREGROUNDCOLOR, "foregroundColor", ColorText(format.foregroundColor));
-  line(L_CF_BACKGROUNDCOLOR, "backgroundColor", ColorText(format.backgroundColor));
-  line(L_CF_LANGUAGE, "language       ", format.language);
-  line(L_CF_CHARSPACING, "charSpacing    ", format.charSpacing);
-  line(L_CF_SCALE, "scale    ", format.scale);
+  line(L_CF_SUBSUPERSCRIPT, "     subSuperScript  = %s\n", DumpNameOf(format.subSuperScript));
+  line(L_CF_FOREGROUNDCOLOR, "     foregroundColor = 0x%08x,  %s\n", format.foregroundColor,
+       DumpNameOfColor(format.foregroundColor));
+  line(L_CF_BACKGROUNDCOLOR, "     backgroundColor = 0x%08x,  %s\n", format.backgroundColor,
+       DumpNameOfColor(format.backgroundColor));
+  line(L_CF_LANGUAGE, "     language        = %d\n", format.language);
+  line(L_CF_CHARSPACING, "     charSpacing     = %d\n", format.charSpacing);
+  line(L_CF_SCALE, "     scale     = %d\n", format.scale);
 }
 
-std::array<std::pair<const char*, int32_t>, 5> SizesOf(const NupaTextRun& run) {
-  return {{{"expand2up", run.m_expand2up},
-           {"expand2left", run.m_expand2left},
-           {"expand2down", run.m_expand2down},
-           {"expand2right", run.m_expand2right},
-           {"m_cellHeight", run.m_cellHeight}}};
-}
-
-void DumpLinkedTree(std::FILE* file, const char* label, const NupaNodePtr& node) {
+void DumpLinkedTree(std::FILE* file, const char* heading, const NupaNodePtr& node) {
   if (!node) return;
-  FilePrint(file, "    %s:\n", label);
+  FilePrint(file, "%s", heading);
   node->DumpTree(file, 0, 0);
 }
 
@@ -167,9 +165,9 @@ void NupaCharFormat::Dump(std::FILE* file) const {
 
 void NupaCharFormat::DumpObj(IObjDump* dump) const {
   if (!dump) return;
-  const auto value = [&]<class Value>(uint32_t field, const char* key, Value shown) {
+  const auto value = [&]<class Value>(uint32_t field, const char* key, const char* unset, Value shown) {
     if (!Has(field)) {
-      dump->AddString(key, StrFormat("No Set %s", key).c_str());
+      dump->AddString(key, unset);
     } else if constexpr (std::is_integral_v<Value>) {
       dump->AddInt(key, static_cast<int32_t>(shown));
     } else {
@@ -179,15 +177,15 @@ void NupaCharFormat::DumpObj(IObjDump* dump) const {
   dump->BeginObject("NupaCharFormat");
   dump->AddInt("Set", static_cast<int32_t>(set));
   dump->AddInt("Font Size", fontSize);
-  value(L_CF_FONTSTYLE, "Font Style", L_GetFontStyleName(fontStyle));
-  value(L_CF_UNDERLINE, "Underline", L_GetUnderlineName(underline));
-  value(L_CF_STRIKETHROUGH, "Strike Through", L_GetStrikethroughName(strikeThrough));
-  value(L_CF_SUBSUPERSCRIPT, "Sub Super Script", L_GetSuperScriptName(subSuperScript));
-  value(L_CF_FOREGROUNDCOLOR, "Foreground Color", foregroundColor);
-  value(L_CF_BACKGROUNDCOLOR, "Background Color", backgroundColor);
-  value(L_CF_LANGUAGE, "Language", L_GetLanguageName(language));
-  value(L_CF_CHARSPACING, "CharSpacing", charSpacing);
-  value(L_CF_TEXTDIRECTION, "Textdurection", L_GetTextDirectionName(textdirection));
+  value(L_CF_FONTSTYLE, "Font Style", "No Set Font Style", L_GetFontStyleName(fontStyle));
+  value(L_CF_UNDERLINE, "Underline", "No Set Underline", L_GetUnderlineName(underline));
+  value(L_CF_STRIKETHROUGH, "Strike Through", "No Set Strike Through", L_GetStrikethroughName(strikeThrough));
+  value(L_CF_SUBSUPERSCRIPT, "Sub Super Script", "No Set Sub Super Script", L_GetSuperScriptName(subSuperScript));
+  value(L_CF_FOREGROUNDCOLOR, "Foreground Color", "No Set Foreground Color", foregroundColor);
+  value(L_CF_BACKGROUNDCOLOR, "Background Color", "No Set Background Color", backgroundColor);
+  value(L_CF_LANGUAGE, "Language", "No Set Language", L_GetLanguageName(language));
+  value(L_CF_CHARSPACING, "CharSpacing", "No Set CharSpacing", charSpacing);
+  value(L_CF_TEXTDIRECTION, "Textdurection", "No Set Textdurection", L_GetTextDirectionName(textdirection));
   dump->EndObject();
 }
 
@@ -234,9 +232,13 @@ void NupaTextRun::DumpFields(std::FILE* file) const {
   NupaNode::DumpFields(file);
   FilePrint(file, " NupaTextRun\n");
   DumpRunFormat(file, m_charFormat);
-  for (const auto& [name, size] : SizesOf(*this)) FilePrint(file, "     %-15s = %d\n", name, size);
-  DumpLinkedTree(file, "m_font", m_font);
-  DumpLinkedTree(file, "m_charStyle", m_charStyle);
+  FilePrint(file, "     expand2up       = %d\n", m_expand2up);
+  FilePrint(file, "     expand2left     = %d\n", m_expand2left);
+  FilePrint(file, "     expand2down     = %d\n", m_expand2down);
+  FilePrint(file, "     expand2right    = %d\n", m_expand2right);
+  FilePrint(file, "     m_cellHeight    = %d\n", m_cellHeight);
+  DumpLinkedTree(file, "    m_font:\n", m_font);
+  DumpLinkedTree(file, "    m_charStyle:\n", m_charStyle);
 }
 
 void NupaTextRun::DumpObj(IObjDump* dump) const {
@@ -244,7 +246,11 @@ void NupaTextRun::DumpObj(IObjDump* dump) const {
   dump->BeginObject("NupaTextRun");
   NupaNode::DumpObj(dump);
   m_charFormat.DumpObj(dump);
-  for (const auto& [name, size] : SizesOf(*this)) dump->AddInt(name, size);
+  dump->AddInt("expand2up", m_expand2up);
+  dump->AddInt("expand2left", m_expand2left);
+  dump->AddInt("expand2down", m_expand2down);
+  dump->AddInt("expand2right", m_expand2right);
+  dump->AddInt("m_cellHeight", m_cellHeight);
   m_font ? m_font->DumpObj(dump) : dump->AddString("Font", "No Font");
   m_charStyle ? m_charStyle->DumpObj(dump) : dump->AddString("Char Style", "No Char Style");
   dump->EndObject();
