@@ -89,6 +89,25 @@ TEST_F(FormFormatting, EveryFieldButTheFillGraphicsIsStored) {
               ElementsAre(tagRECT{1440, 1440, 1680, 1680}, tagRECT{2880, 1440, 3120, 1680}));
   EXPECT_THAT(BoxesOf(fields, L_OT_LCIRCLETEXT, L_LCTGetBoundingRect),
               ElementsAre(tagRECT{1440, 2400, 2160, 2640}, tagRECT{2880, 2400, 3840, 2640}));
+  const auto idsOf = [&fields](L_OBJTYPE type) {
+    std::vector<LS_OBJID> ids;
+    for (const StoredField& field : fields) {
+      if (field.type == type) ids.push_back(field.id);
+    }
+    return ids;
+  };
+  const std::vector<LS_OBJID> boxes = idsOf(L_OT_LCHECKBOX), circles = idsOf(L_OT_LCIRCLETEXT);
+  ASSERT_EQ(boxes.size() + circles.size(), 4u);
+  LS_OBJID next = L_NULL_ID;
+  L_LCBGetNext(boxes[0], &next);
+  EXPECT_EQ(next, boxes[1]);
+  L_LCTGetNext(circles[0], &next);
+  EXPECT_EQ(next, circles[1]);
+  L_LCBGetNextTab(boxes[1], &next);
+  EXPECT_EQ(next, circles[0]);
+  const char16_t* name = nullptr;
+  L_LCBGetFieldName(boxes[1], &name);
+  EXPECT_EQ(std::u16string_view(name), u"paid::no_RB");
   EXPECT_EQ(CountOf(fields, L_OT_LINPUTLINE), 4u);
   EXPECT_EQ(CountOf(fields, L_OT_LFORMGROUP), 2u);
   EXPECT_EQ(CountOf(fields, L_OT_LFILLGRAPHICS), 0u);
