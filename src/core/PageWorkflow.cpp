@@ -238,7 +238,11 @@ void PageFormatterMain(PageFormatterImpl& formatter, const Ref<NupaPageHeader>& 
   PageDebugSetting& debug = settings.m_debug;
   const WorkflowCheckpoints checkpoints(formatter, *header);
 
-  if (!settings.m_readLFR.empty()) ReadFormIntoPage(*header, settings.m_readLFR);
+  // A form that cannot be read or converted leaves the page unfit to be stored.
+  if (!settings.m_readLFR.empty() && Failed(ReadFormIntoPage(*header, settings.m_readLFR))) {
+    kWorkflowLog.Log("Error in ReadFormIntoPage");
+    return;
+  }
   checkpoints.DumpText(debug.dump.beforePFMain);
   kWorkflowLog.Log("Begin PageFormatterMain");
   settings.SaveToFile(MakePageDumpPathUtf8(debug.dump, "settingBeforePf", "sts"));

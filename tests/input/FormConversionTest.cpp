@@ -97,6 +97,7 @@ TEST_F(FormConversion, ElementsLieWhereTheirObjectsDid) {
   EXPECT_EQ(title->Box(), (tagRECT{1440, 480, 3840, 720}));
   EXPECT_EQ(TextOf(title), u"Order");
   EXPECT_EQ(Letters()[1].Rect(), (tagRECT{1920, 480, 2400 - 48, 720}));
+  EXPECT_NE(Letters()[4].makeUp & L_MU_ENDOFLINE, 0u);  // a line without its trailing space ends all the same
   EXPECT_EQ(All<NupaLCheckBox>()[1]->Box(), (tagRECT{2880, 1440, 3120, 1680}));
   EXPECT_EQ(All<NupaLCircleText>()[0]->Box(), (tagRECT{1440, 2400, 2160, 2640}));
   EXPECT_EQ(TextOf(All<NupaLCircleText>()[1]), u"blue");

@@ -2,6 +2,7 @@
 
 #include "zontak/Characters.h"
 #include "zontak/Fonts.h"
+#include "zontak/KernelSettings.h"
 #include "zontak/Languages.h"
 #include "zontak/Modules.h"
 #include "zontak/QPRZ_Shape.h"
@@ -31,6 +32,12 @@ TEST(Characters, Classes) {
   }
 }
 
+TEST(Kernel, IsReadyAndProcessesNormallyByDefault) {
+  EXPECT_TRUE(ChrIsInitialized());
+  EXPECT_EQ(EnumGetVal(&sts_ProcessingMode), 0);
+  EXPECT_FALSE(IsWordProcessorMode());
+}
+
 TEST(Characters, Conversions) {
   EXPECT_EQ(U2I(u'ő'), 'o');
   EXPECT_EQ(ChrConvCP2Unicode(CODEPAGE::WindowsAnsi, '\x80'), u'€');
@@ -57,6 +64,25 @@ TEST(Fonts, TheUsualFamiliesAreThereAndNoOthersAreMadeUp) {
     EXPECT_EQ(style.getPitchAndFamilyForDorvu(), pitchAndFamily) << family;
     EXPECT_TRUE(style.has(style.kBold) && style.has(style.kItalic)) << family;
   }
+}
+
+TEST(Fonts, ThePinnedSetIsListedInOrderWithTheRegularFaceFirst) {
+  std::vector<std::string> families;
+  std::vector<int> styles;
+  for (const SF_FONT& record : GetSysFontInfoTable()) {
+    EXPECT_EQ(GetFontClass(static_cast<int>(record.fontClass)), record.font);
+    if (families.empty() || families.back() != record.font->getFamily()) families.push_back(record.font->getFamily());
+    styles.push_back(record.font->getWesternStyle().has(font::WesternStyleFlags::kBold) * 2 +
+                     record.font->getWesternStyle().has(font::WesternStyleFlags::kItalic));
+  }
+  EXPECT_THAT(families, ElementsAre("Arial", "Calibri", "Carlito", "Courier New", "Liberation Mono", "Liberation Sans",
+                                    "Liberation Serif", "Times New Roman"));
+  ASSERT_EQ(styles.size(), 4 * families.size());
+  for (size_t i = 0; i < styles.size(); i += 4) {
+    EXPECT_THAT(std::vector(styles.begin() + i, styles.begin() + i + 4), ElementsAre(0, 1, 2, 3)) << families[i / 4];
+  }
+  EXPECT_EQ(GetFontClass(-1), nullptr);
+  EXPECT_EQ(GetFontClass(static_cast<int>(styles.size())), nullptr);
 }
 
 TEST(RegularExpressions, FollowTheOptionsInForceWhenCompiled) {

@@ -49,7 +49,12 @@ _LS_COUNTRANGE FormLetterWriter::AppendFormLetters(_LS_COUNTRANGE range, bool tr
   if (range.low < 0 || range.high <= range.low || range.high > std::ssize(letters)) return kNoFormLetters;
   const int32_t start = m_target.Count();
   for (const LETTER& letter : letters.subspan(range.low, range.high - range.low)) m_target.push_back(ToRecord(letter));
-  if (trailingSpace) m_target.push_back(LineEndAfter(m_target.back()));
+  if (trailingSpace) {
+    m_target.push_back(LineEndAfter(m_target.back()));
+  } else {
+    // Without its space the line still ends here, or it would run on into the next field's letters.
+    m_target.back().makeUp |= L_MU_ENDOFLINE;
+  }
   return {start, m_target.Count()};
 }
 

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "FormBuilder.h"
+#include "dibrel/Strings.h"
+#include "dorvu/FormFields.h"
+#include "dorvu/FormGroup.h"
+#include "dorvu/Paragraph.h"
+#include "morvat/PageExports.h"
+#include "support/Format.h"
+#include "support/ScopedSetting.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr tagSIZE kPageSize{8 * 1440, 10 * 1440};
+
+// A recognised page whose words the form replaces.
+CPage RecognisedPage() {
+  PageBuilder page(kPageSize);
+  page.Label({1440, 1440}, "Recognised");
+  return page.Build(300);
+}
+
+struct StoredField {
+  L_OBJTYPE type;
+  LS_OBJID id;
+};
+
+// The fields of a paragraph, with those of its form groups after each group.
+void CollectFields(LS_OBJID parent, bool isGroup, std::vector<StoredField>& fields) {
+  isGroup ? L_LFGInitTextElementIterator(parent) : L_LPInitTextElementIterator(parent);
+  LS_OBJID child = L_NULL_ID;
+  L_OBJTYPE type = L_OT_NONE;
+  while (
+      Succeeded(isGroup ? L_LFGNextTextElement(parent, &child, &type) : L_LPNextTextElement(parent, &child, &type)) &&
+      child != L_NULL_ID) {
+    fields.push_back({type, child});
+    if (type == L_OT_LFORMGROUP) CollectFields(child, /*isGroup=*/true, fields);
+  }
+}
+
+std::vector<StoredField> FieldsOf(const FormattedPage& page) {
+  std::vector<StoredField> fields;
+  for (const LS_OBJID paragraph : stored::Descendants(page.LogicalPage(), L_OT_LPARA)) {
+    CollectFields(paragraph, /*isGroup=*/false, fields);
+  }
+  return fields;
+}
+
+std::vector<tagRECT> BoxesOf(const std::vector<StoredField>& fields, L_OBJTYPE type,
+                             RECERR (*box)(LS_OBJID, tagRECT*)) {
+  std::vector<tagRECT> boxes;
+  for (const StoredField& field : fields) {
+    if (field.type == type) box(field.id, &boxes.emplace_back());
+  }
+  return boxes;
+}
+
+size_t CountOf(const std::vector<StoredField>& fields, L_OBJTYPE type) {
+  return std::ranges::count(fields, type, &StoredField::type);
+}
+
+class FormFormatting : public testing::Test {
+ protected:
+  FormFormatting() {
+    m_form.AddEveryKind();
+    m_file.Write(m_form.Page());
+  }
+
+  FormBuilder m_form;
+  FormFile m_file;
+  ScopedSettingsCollection m_collection;
+};
+
+TEST_F(FormFormatting, EveryFieldButTheFillGraphicsIsStored) {
+  const ScopedSetting read("Formatter.pf.readLFR", Utf8Str(m_file.WidePath()));
+  TestDocument document;
+  CPage recognised = RecognisedPage();
+  const LS_OBJID id = document.AddEmptyPage();
+
+  ASSERT_EQ(document.Formatter().FormatRecognizedPage(&recognised, id), RECERR::Ok);
+
+  const FormattedPage result = document.Page(0);
+  const std::vector<StoredField> fields = FieldsOf(result);
+  EXPECT_THAT(BoxesOf(fields, L_OT_LCHECKBOX, L_LCBGetBoundingRect),
+              ElementsAre(tagRECT{1440, 1440, 1680, 1680}, tagRECT{2880, 1440, 3120, 1680}));
+  EXPECT_THAT(BoxesOf(fields, L_OT_LCIRCLETEXT, L_LCTGetBoundingRect),
+              ElementsAre(tagRECT{1440, 2400, 2160, 2640}, tagRECT{2880, 2400, 3840, 2640}));
+  const auto idsOf = [&fields](L_OBJTYPE type) {
+    std::vector<LS_OBJID> ids;
+    for (const StoredField& field : fields) {
+      if (field.type == type) ids.push_back(field.id);
+    }
+    return ids;
+  };
+  const std::vector<LS_OBJID> boxes = idsOf(L_OT_LCHECKBOX), circles = idsOf(L_OT_LCIRCLETEXT);
+  ASSERT_EQ(boxes.size() + circles.size(), 4u);
+  LS_OBJID next = L_NULL_ID;
+  L_LCBGetNext(boxes[0], &next);
+  EXPECT_EQ(next, boxes[1]);
+  L_LCTGetNext(circles[0], &next);
+  EXPECT_EQ(next, circles[1]);
+  L_LCBGetNextTab(boxes[1], &next);
+  EXPECT_EQ(next, circles[0]);
+  const char16_t* name = nullptr;
+  L_LCBGetFieldName(boxes[1], &name);
+  EXPECT_EQ(std::u16string_view(name), u"paid::no_RB");
+  EXPECT_EQ(CountOf(fields, L_OT_LINPUTLINE), 4u);
+  EXPECT_EQ(CountOf(fields, L_OT_LFORMGROUP), 2u);
+  EXPECT_EQ(CountOf(fields, L_OT_LFILLGRAPHICS), 0u);
+  EXPECT_THAT(result.Pictures(), SizeIs(1));
+  EXPECT_THAT(result.RuleLines(), SizeIs(1));
+  ASSERT_THAT(result.Tables(), SizeIs(1));
+  EXPECT_EQ(result.Tables()[0].rows, (std::vector<std::vector<std::string>>{{"Item", ""}}));
+  // In its own place, and not run on into the check box below it.
+  EXPECT_EQ(result.Paragraph("Order").box, (tagRECT{1440, 480, 3840 - 48, 720}));
+  EXPECT_THAT(result.Text(), testing::Not(testing::HasSubstr("Recognised")));
+}
+
+TEST_F(FormFormatting, AFormThatCannotBeReadFailsTheRunAndSavesNothing) {
+  m_file.SetBytes(m_file.Bytes().substr(0, 200));
+  const ScopedSetting read("Formatter.pf.readLFR", Utf8Str(m_file.WidePath()));
+  TestDocument document;
+  CPage recognised = RecognisedPage();
+  const LS_OBJID id = document.AddEmptyPage();
+  const LS_OBJID layer = document.Page(0).LogicalPage();
+
+  EXPECT_EQ(document.Formatter().FormatRecognizedPage(&recognised, id), RECERR::FormatterFailed);
+
+  EXPECT_EQ(document.Page(0).LogicalPage(), layer);
+  EXPECT_EQ(document.Page(0).Text(), "");
+}
+
+}  // namespace
