@@ -109,6 +109,39 @@ TEST_F(DetectorSteps, StackIsFramedOnlyWhenSomethingEndsIt) {
   EXPECT_EQ(page.Outline(), "Main(title tall Frame(a b))");
 }
 
+// Two stacked text areas, each a band of its own once sliced, and a ladder of rule lines below them.
+class AreaReduction : public DetectorFixture {
+ protected:
+  Ref<NupaLFramed> Reduce(int ruleLines) {
+    NodeList children{page.Lines("upper", {1000, 1000, 9000, 2000}, 2),
+                      page.Lines("lower", {1000, 2300, 9000, 3300}, 2)};
+    for (int index = 0; index < ruleLines; ++index) {
+      const int32_t top = 4000 + 100 * index;
+      children.push_back(page.RuleLine("rule", {1000, top, 9000, top + 10}));
+    }
+    const auto main = MainFrame(children);
+    ReduceAreaNumber(rod, main);
+    return main;
+  }
+};
+
+TEST_F(AreaReduction, LoneBandsJoinAndNoBandIsLeft) {
+  const auto main = Reduce(80);
+  EXPECT_TRUE(main->m_multiColumns.empty());
+  EXPECT_EQ(CollectNodesOfType(*main, NodeType::RuleLine).size(), 80u);
+  const NodeList areas = CollectNodesOfType(*main, NodeType::Area);
+  ASSERT_EQ(areas.size(), 1u);
+  EXPECT_EQ(CollectNodesOfType(*areas.front(), NodeType::TextLine).size(), 4u);
+  EXPECT_EQ(CollectNodesOfType(*page.logPage, NodeType::TextLine).size(), 4u);
+  EXPECT_EQ(areas.front()->Box(), (tagRECT{1000, 1000, 9000, 3300}));
+}
+
+TEST_F(AreaReduction, MoreThanEightyRuleLinesAllLeave) {
+  const auto main = Reduce(81);
+  EXPECT_EQ(CollectNodesOfType(*page.logPage, NodeType::RuleLine).size(), 0u);
+  EXPECT_EQ(CollectNodesOfType(*main, NodeType::Area).size(), 1u);
+}
+
 TEST_F(DetectorSteps, FormFieldsSideBySideGetCellsOfTheirOwn) {
   const auto form = Form({{1100, 1100, 2000, 1900}, {3000, 1100, 4900, 1900}});
   PreProcessFormFrames(*MainFrame({form}));
