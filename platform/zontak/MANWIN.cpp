@@ -64,8 +64,10 @@ void MANWIN::set_directory(const XmlText& directory) {
 MANWIN* MANWIN::create_window(const XmlText& name, int x, int y, int width, int height, float x0, float y0, float x1,
                               float y1, unsigned style) {
   MANWIN window;
-  window.m_view = StrFormat(R"(x="%d" y="%d" width="%d" height="%d" viewBox="%g %g %g %g" preserveAspectRatio="%s")", x,
-                            y, width, height, x0, y0, x1 - x0, y1 - y0, style & MW_KEEP_ASPECT ? "xMinYMin" : "none");
+  // Without a screen size the picture takes the size of whatever shows it: a width of 0 would hide it.
+  const std::string size = width > 0 && height > 0 ? StrFormat(R"( width="%d" height="%d")", width, height) : "";
+  window.m_view = StrFormat(R"(x="%d" y="%d"%s viewBox="%g %g %g %g" preserveAspectRatio="%s")", x, y, size, x0, y0,
+                            x1 - x0, y1 - y0, style & MW_KEEP_ASPECT ? "xMinYMin" : "none");
   window.m_background = StrFormat(R"(<rect x="%g" y="%g" width="%g" height="%g" fill="white" stroke="%s"/>)", x0, y0,
                                   x1 - x0, y1 - y0, style & MW_BORDER ? "black" : "none");
   return window.clone_window(name);

@@ -156,6 +156,21 @@ TEST_F(PageFormatterTest, AStopAtTheEndComesAfterTheSave) {
   EXPECT_EQ(target.Text(), "Saved\n");
 }
 
+TEST_F(PageFormatterTest, AFailedSaveIsAFailureAndLeavesTheSourceAlone) {
+  const FormattedPage source = document.Add(PageSaying("Source"));
+  const LS_OBJID layer = source.LogicalPage();
+  CPage page = PageSaying("Lost");
+  const LogCapture log;
+
+  // A logical page is no store page: nothing can be saved into it.
+  EXPECT_EQ(document.Formatter().FormatPage(source.Id(), layer), RECERR::FormatterFailed);
+  EXPECT_EQ(document.Formatter().FormatRecognizedPage(&page, layer), RECERR::FormatterFailed);
+  EXPECT_THAT(log.texts, Contains("Error in DoPageFormat!"));
+  EXPECT_TRUE(L_IsValidObj(layer));
+  EXPECT_EQ(source.LogicalPage(), layer);
+  EXPECT_EQ(source.Text(), "Source\n");
+}
+
 TEST_F(PageFormatterTest, PageFilesAreNeverOverwrittenOrLeftEmpty) {
   const LS_OBJID source = Unformatted("Filed");
   CPage page = PageSaying("Filed");

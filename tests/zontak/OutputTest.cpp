@@ -60,6 +60,14 @@ TEST(MANWIN, DrawsIntoAnSvgFileUntilThatIsDeleted) {
   ASSERT_TRUE(first.load_file(window->path().c_str()) && second.load_file(clone->path().c_str()));
   EXPECT_TRUE(first.select_node("/svg[@viewBox='0 0 1000 2000']/line[@x1=10][@y2=40][@stroke='red']"));
   EXPECT_TRUE(second.select_node("/svg[image and not(line) and text='a < b']"));
+  EXPECT_TRUE(first.select_node("/svg[@width=100][@height=200]"));
+
+  MANWIN::set_directory(directory.Path().string());
+  const MANWIN* unsized = MANWIN::create_window("unsized", 0, 0, 0, 0, 0, 0, 1000, 2000);
+  MANWIN::set_directory("");
+  pugi::xml_document third;
+  ASSERT_TRUE(unsized && third.load_file(unsized->path().c_str()));
+  EXPECT_TRUE(third.select_node("/svg[@viewBox='0 0 1000 2000'][not(@width) and not(@height)]"));
 
   static MANWIN* destroyed;
   clone->set_destroy_handler([](const MW_EVENT& event) { destroyed = event.window; });

@@ -105,7 +105,7 @@ TEST_F(Tokenizer, FindsNumbers) {
       {u"<1,234>", 1.234}, {u"<1>,<234,567>", 1}, {u"<1>.<5>.", 1},       {u"<(15)>", -15},
       {u"(<15>", 15},      {u"<15->", -15},       {u"<15 ->", -15},       {u"<15> <- 3>", 15},
       {u"<-15>", 15},      {u"<10><-15>", 10},    {u"<1¬2>", 12},         {u"<1.2¬5>", 1.25},
-      {u"<1>¦<2>", 1},     {u"<-1>.<5>.", 1},     {u"<-2>.<3.4>", 2},
+      {u"<1>¦<2>", 1},     {u"<-1>.<5>.", 1},     {u"<-2>.<3.4>", 2},     {u"<-123>,<456>,", 123},
   };
   for (const auto& [text, value] : cases) {
     ResetTokenFormats();
@@ -199,6 +199,21 @@ TEST_F(Tokenizer, EarlierPrototypesWinOverlapsAndKindsOrderTokens) {
   EXPECT_TRUE(tokens[0]->Equals(*tokens[0]->Clone()));
   EXPECT_FALSE(tokens[0]->Equals(*tokens[1]));
   EXPECT_NE(tokens[0]->Less(*tokens[1]), tokens[1]->Less(*tokens[0]));
+}
+
+TEST_F(Tokenizer, AddressesCompareByTheirTextAndThenByKind) {
+  CURLToken here, there, other;
+  here.first = 0, here.end = 5, there.first = 10, there.end = 15, other.first = 0, other.end = 5;
+  here.m_url = there.m_url = u"http://b";
+  other.m_url = u"http://a";
+  const CNumberToken number;
+
+  EXPECT_TRUE(here.Equals(there));
+  EXPECT_FALSE(here.Less(there) || there.Less(here));
+  EXPECT_TRUE(other.Less(here));
+  EXPECT_FALSE(here.Equals(number));
+  EXPECT_NE(here.Less(number), number.Less(here));
+  EXPECT_EQ(here.Less(number), other.Less(number));
 }
 
 TEST_F(Tokenizer, ANegativeLengthFails) {
