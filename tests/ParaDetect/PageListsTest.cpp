@@ -1,7 +1,11 @@
 // Lists, tabs and cells as a host finds them after a whole page has been formatted from typed text.
 #include <gmock/gmock.h>
 
+#include "dibrel/Strings.h"
+#include "dorvu/CrossRef.h"
+#include "dorvu/Paragraph.h"
 #include "support/Format.h"
+#include "support/ScopedSetting.h"
 
 namespace {
 
@@ -112,3 +116,51 @@ TEST(PageCells, NumbersWithTheirPointsInLineGetADecimalTabAndAnEmptyCellOneMark)
 }
 
 }  // namespace
+
+// Each cross-reference of the page's paragraphs as "paragraph start > URL", or "> target start" for one that points
+// at a paragraph.
+std::vector<std::string> CrossRefsOf(const FormattedPage& result) {
+  std::vector<stored::Paragraph> paragraphs = result.Paragraphs();
+  const auto startOf = [&paragraphs](LS_OBJID id) {
+    const auto found = std::ranges::find(paragraphs, id, &stored::Paragraph::id);
+    return found == paragraphs.end() ? std::string("?") : found->text.substr(0, found->text.find(' '));
+  };
+  std::vector<std::string> links;
+  for (const stored::Paragraph& paragraph : paragraphs) {
+    if (L_LPInitLCrossRefIterator(paragraph.id) != RECERR::Ok) continue;
+    _LS_COUNTRANGE range;
+    for (LS_OBJID link; L_LPNextLCrossRefId(paragraph.id, &range, &link) == RECERR::Ok && link;) {
+      L_LCROpenLCrossRef(link);
+      const char16_t* url = nullptr;
+      LS_OBJID target{};
+      L_LCRGetURL(link, &url);
+      L_LCRGetObjectId(link, &target);
+      L_LCRCloseLCrossRef(link);
+      links.push_back(startOf(paragraph.id) + " > " + (url && *url ? Utf8Str(url) : startOf(target)));
+    }
+  }
+  return links;
+}
+
+TEST(PageCrossRefs, AnAddressInTheTextBecomesALink) {
+  PageBuilder page;
+  page.Zone({1440, 1440, 10800, 3000}).Paragraph("Read http://example.org/notes today.").Tight();
+
+  const FormattedPage result = Format(page);
+
+  EXPECT_THAT(CrossRefsOf(result), ElementsAre("Read > http://example.org/notes")) << result;
+}
+
+TEST(PageCrossRefs, ASmallNumberedNoteAtTheFootIsTheFootnoteOfItsMark) {
+  for (const bool findFootnotes : {true, false}) {
+    const ScopedSetting mode("Formatter.df.mode", findFootnotes ? "DFM_CrossrefFind" : "DFM_Lite");
+    PageBuilder page;
+    page.Zone({1440, 1440, 10800, 6000}).Paragraph("A word<sup>1</sup> with a note behind it.").Tight();
+    page.Zone({1440, 13800, 10800, 14400}).Paragraph("1 Text of the note", kSmallPrint).Tight();
+
+    const FormattedPage result = Format(page);
+
+    EXPECT_EQ(CrossRefsOf(result), findFootnotes ? std::vector<std::string>{"A > 1"} : std::vector<std::string>{})
+        << result;
+  }
+}
