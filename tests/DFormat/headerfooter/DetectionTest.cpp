@@ -203,8 +203,12 @@ TEST_F(Detection, AParagraphIsSplitWhereItsLinesStopRepeating) {
   EXPECT_FALSE(split.isHeader);
   EXPECT_EQ(split.newPara.text, u"Wharves and piers|");
   EXPECT_EQ(split.hfPara.text, u"Harbour board|Page 5");
-  EXPECT_EQ(split.hfPara.Key(), split.pageInfo->m_tempparas.front().Key());
-  EXPECT_THAT(split.hfRanges, ElementsAre(Range{18, 32}, Range{32, 38}));
+  // The body was written before the footer, so the footer is the page's last paragraph and its lines' ranges are
+  // page positions past the body's letters.
+  const DFParaInfo& footer = split.pageInfo->m_tempparas.back();
+  EXPECT_EQ(split.hfPara.Key(), footer.Key());
+  const int32_t first = footer.range.low;
+  EXPECT_THAT(split.hfRanges, ElementsAre(Range{first + 18, first + 32}, Range{first + 32, first + 38}));
   EXPECT_EQ(split.hfPara.physicalRect.top, kFooterStart.y + kLinePitch);
 }
 
@@ -217,6 +221,8 @@ TEST_F(Detection, AStopIsPassedOnAndLeavesNoDigitMasked) {
 }
 
 TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
+  // Ranges are counted from the paragraph's first letter here and moved to page positions, which is what the
+  // store's text lines hold: the page's body comes before the paragraph.
   constexpr Range kCheckBox{6, 7};  // any other range is a text line
   const struct {
     const char* text;
@@ -231,17 +237,24 @@ TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
       {"ab|cdeXfg", {{0, 6}, kCheckBox, {7, 9}}, {{0, 3}, {3, 6}, kCheckBox, {7, 9}}, 2},
   };
   for (const auto& [text, before, after, rows] : cases) {
-    const LS_OBJID para = Write(AddPage({}), text, kHeaderStart).id;
+    const DFParaInfo& written = Write(AddPage({}), text, kHeaderStart);
+    const LS_OBJID para = written.id;
+    const auto onPage = [first = written.range.low](Range range) {
+      return Range{first + range.low, first + range.high};
+    };
     for (const Range& range : before) {
-      range == kCheckBox ? L_LCBSetRange(L_LPAddLCheckBox(para), range) : L_LTLSetRange(L_LPAddLTextLine(para), range);
+      range == kCheckBox ? L_LCBSetRange(L_LPAddLCheckBox(para), onPage(range))
+                         : L_LTLSetRange(L_LPAddLTextLine(para), onPage(range));
     }
+    std::vector<Range> expected;
+    for (const Range& range : after) expected.push_back(onPage(range));
     RegenerateTextLines(para);
     const std::vector<TextElementLine> lines = CollectTextElementsToLines(para);
     std::vector<Range> ranges;
     for (const TextElementLine& line : lines) {
       for (const TypedObjId& element : line.elements) ranges.push_back(GetTextElementRectAndRange(element).range);
     }
-    EXPECT_EQ(ranges, after) << text;
+    EXPECT_EQ(ranges, expected) << text;
     EXPECT_EQ(lines.size(), rows) << text;
   }
 }
