@@ -297,6 +297,43 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegistered) {
+  PageBuilder input;
+  input.Text({1440, 1440, 10800, 13000}, "Body");
+  input.Label({5800, 14800}, "Page 11");
+  document.Add(input);
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  CPageInfo& page = *formatter->PagesInOrder().front();
+  FindPossibleHeaderFooters(page);
+  ASSERT_EQ(page.m_footerstore.size(), 1u);
+  const DFParaInfo& para = page.m_footerstore.front();
+  const FormattedPage virtualPage(formatter->m_virtualPageId);
+  const PageLayerIds layers = LayersOf(virtualPage);
+
+  HFListEntry entry{.pages = {}, .isHeader = false};
+  NupaShape shape;
+  LS_OBJID article = para.id;
+  EXPECT_FALSE(CreateDocHeaderFooter(*formatter, entry, {layers}, shape, article));
+  EXPECT_FALSE(article);
+
+  entry.pages.insert({{para.id}, {}, page.m_pageheaderId, para.logicalRect, page.m_pageNumber});
+  {
+    const LogCapture log;
+    EXPECT_FALSE(CreateDocHeaderFooter(*formatter, entry, {{layers.physical, L_NULL_ID}}, shape, article));
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Unable to put a HeaderFooter")));
+  }
+  EXPECT_FALSE(article);
+  EXPECT_THAT(formatter->m_hdrFootersToAdjust, IsEmpty());
+
+  EXPECT_TRUE(CreateDocHeaderFooter(*formatter, entry, {layers}, shape, article));
+  EXPECT_TRUE(article);
+  EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 11"));
+  EXPECT_EQ(formatter->m_hdrFootersToAdjust.size(), 1u);
+  FinishFormat(*formatter, true);
+}
+
 TEST_F(HeaderSteps, TextAndTabStopsStayInPlaceWhenTheirAreaGrows) {
   for (const Refit refit : {Refit::Shift, Refit::Reflow}) {
     const FormattedPage page = AddPage("Name\tValue", kBody.TabWidth(3000));
