@@ -195,6 +195,16 @@ TEST_F(Detection, ASecondNumberingOnFewPagesIsLeftOutInTheSecondPass) {
   EXPECT_THAT(Detect(), ElementsAre("F 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 x1"));
 }
 
+TEST_F(Detection, PagesWithTooManyCandidatesToTryAreNoPair) {
+  // In the pairwise comparison, two pages with so many candidates give more ways to leave some out than can be tried.
+  const ScopedSetting pairwise("Formatter.df.headerFooter.newComp", false);
+  const Texts lines(11, "Harbour report");
+  for (int i = 0; i < 3; ++i) AddPage(lines);
+  EXPECT_THAT(Detect(), IsEmpty());
+  for (auto& [id, page] : m_pages) page.m_headerstore.Erase(page.m_headerstore.begin());
+  EXPECT_THAT(Detect(), ElementsAre("H 1 2 3 x4"));  // a line and at most three more around it
+}
+
 TEST_F(Detection, AParagraphIsSplitWhereItsLinesStopRepeating) {
   for (int i = 0; i < 3; ++i) AddPage({}, {kTopics[i] + StrFormat("|Harbour board|Page %d", 5 + i)});
   EXPECT_THAT(Detect(), ElementsAre("F 1=5 2=6 3=7 x1"));
