@@ -10,6 +10,7 @@
 #include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
 #include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
 #include "DFormat/headerfooter/apply/FindPossibleHeaderFooters.h"
+#include "DFormat/headerfooter/apply/FormatHeaderFooter.h"
 #include "DFormat/headerfooter/apply/ReCutHeaderFooter.h"
 #include "DFormat/headerfooter/apply/RebuildDocHeaderFooters.h"
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
@@ -331,6 +332,34 @@ TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegistered) {
   EXPECT_TRUE(article);
   EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 11"));
   EXPECT_EQ(formatter->m_hdrFootersToAdjust.size(), 1u);
+  FinishFormat(*formatter, true);
+}
+
+TEST_F(HeaderSteps, AReadOnlyPageGetsItsHeldCandidatesBackOnce) {
+  for (int number = 11; number <= 14; ++number) {
+    PageBuilder page;
+    page.Text({1440, 1440, 10800, 13000}, "Body");
+    page.Label({5800, 14800}, StrFormat("Page %d", number));
+    document.Add(page);
+  }
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  for (CPageInfo* page : formatter->PagesInOrder()) FindPossibleHeaderFooters(*page);
+  CPageInfo& readOnly = *formatter->PagesInOrder()[1];
+  readOnly.m_pagestate |= L_PS_READ_ONLY_PAGE;
+  ASSERT_EQ(readOnly.m_footerstore.size(), 1u);
+  const DFParaInfo candidate = readOnly.m_footerstore.front();
+  ASSERT_FALSE(IsHeaderFooterGroupType(candidate.original));
+
+  // Detection sees no candidate of that page but may take the number from its paragraphs to repair a relation.
+  const LogCapture log;
+  FormatHeaderFooter(*formatter);
+  EXPECT_THAT(log.errors, IsEmpty());
+  ASSERT_EQ(readOnly.m_footerstore.size(), 1u);
+  EXPECT_EQ(readOnly.m_footerstore.front().Key(), candidate.Key());
+  EXPECT_EQ(readOnly.m_footerstore.front().original, candidate.original);
+  EXPECT_TRUE(formatter->m_logDoc->GetPageDocFooterId(formatter->PagesInOrder()[3]->m_pageheaderId));
   FinishFormat(*formatter, true);
 }
 
