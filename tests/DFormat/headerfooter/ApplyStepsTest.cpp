@@ -10,6 +10,7 @@
 #include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
 #include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
 #include "DFormat/headerfooter/apply/FindPossibleHeaderFooters.h"
+#include "DFormat/headerfooter/apply/FormatHeaderFooter.h"
 #include "DFormat/headerfooter/apply/ReCutHeaderFooter.h"
 #include "DFormat/headerfooter/apply/RebuildDocHeaderFooters.h"
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
@@ -295,6 +296,71 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
   EXPECT_EQ(LetterCount(virtualPage), 0);
   FinishFormat(*formatter, true);
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegistered) {
+  PageBuilder input;
+  input.Text({1440, 1440, 10800, 13000}, "Body");
+  input.Label({5800, 14800}, "Page 11");
+  document.Add(input);
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  CPageInfo& page = *formatter->PagesInOrder().front();
+  FindPossibleHeaderFooters(page);
+  ASSERT_EQ(page.m_footerstore.size(), 1u);
+  const DFParaInfo& para = page.m_footerstore.front();
+  const FormattedPage virtualPage(formatter->m_virtualPageId);
+  const PageLayerIds layers = LayersOf(virtualPage);
+
+  HFListEntry entry{.pages = {}, .isHeader = false};
+  NupaShape shape;
+  LS_OBJID article = para.id;
+  EXPECT_FALSE(CreateDocHeaderFooter(*formatter, entry, {layers}, shape, article));
+  EXPECT_FALSE(article);
+
+  entry.pages.insert({{para.id}, {}, page.m_pageheaderId, para.logicalRect, page.m_pageNumber});
+  {
+    const LogCapture log;
+    EXPECT_FALSE(CreateDocHeaderFooter(*formatter, entry, {{layers.physical, L_NULL_ID}}, shape, article));
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Unable to put a HeaderFooter")));
+  }
+  EXPECT_FALSE(article);
+  EXPECT_THAT(formatter->m_hdrFootersToAdjust, IsEmpty());
+
+  EXPECT_TRUE(CreateDocHeaderFooter(*formatter, entry, {layers}, shape, article));
+  EXPECT_TRUE(article);
+  EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 11"));
+  EXPECT_EQ(formatter->m_hdrFootersToAdjust.size(), 1u);
+  FinishFormat(*formatter, true);
+}
+
+TEST_F(HeaderSteps, AReadOnlyPageGetsItsHeldCandidatesBackOnce) {
+  for (int number = 11; number <= 14; ++number) {
+    PageBuilder page;
+    page.Text({1440, 1440, 10800, 13000}, "Body");
+    page.Label({5800, 14800}, StrFormat("Page %d", number));
+    document.Add(page);
+  }
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  for (CPageInfo* page : formatter->PagesInOrder()) FindPossibleHeaderFooters(*page);
+  CPageInfo& readOnly = *formatter->PagesInOrder()[1];
+  readOnly.m_pagestate |= L_PS_READ_ONLY_PAGE;
+  ASSERT_EQ(readOnly.m_footerstore.size(), 1u);
+  const DFParaInfo candidate = readOnly.m_footerstore.front();
+  ASSERT_FALSE(IsHeaderFooterGroupType(candidate.original));
+
+  // Detection sees no candidate of that page but may take the number from its paragraphs to repair a relation.
+  const LogCapture log;
+  FormatHeaderFooter(*formatter);
+  EXPECT_THAT(log.errors, IsEmpty());
+  ASSERT_EQ(readOnly.m_footerstore.size(), 1u);
+  EXPECT_EQ(readOnly.m_footerstore.front().Key(), candidate.Key());
+  EXPECT_EQ(readOnly.m_footerstore.front().original, candidate.original);
+  EXPECT_TRUE(formatter->m_logDoc->GetPageDocFooterId(formatter->PagesInOrder()[3]->m_pageheaderId));
+  FinishFormat(*formatter, true);
 }
 
 TEST_F(HeaderSteps, TextAndTabStopsStayInPlaceWhenTheirAreaGrows) {

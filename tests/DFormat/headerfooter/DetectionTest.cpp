@@ -195,6 +195,16 @@ TEST_F(Detection, ASecondNumberingOnFewPagesIsLeftOutInTheSecondPass) {
   EXPECT_THAT(Detect(), ElementsAre("F 1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 x1"));
 }
 
+TEST_F(Detection, PagesWithTooManyCandidatesToTryAreNoPair) {
+  // In the pairwise comparison, two pages with so many candidates give more ways to leave some out than can be tried.
+  const ScopedSetting pairwise("Formatter.df.headerFooter.newComp", false);
+  const Texts lines(11, "Harbour report");
+  for (int i = 0; i < 3; ++i) AddPage(lines);
+  EXPECT_THAT(Detect(), IsEmpty());
+  for (auto& [id, page] : m_pages) page.m_headerstore.Erase(page.m_headerstore.begin());
+  EXPECT_THAT(Detect(), ElementsAre("H 1 2 3 x4"));  // a line and at most three more around it
+}
+
 TEST_F(Detection, AParagraphIsSplitWhereItsLinesStopRepeating) {
   for (int i = 0; i < 3; ++i) AddPage({}, {kTopics[i] + StrFormat("|Harbour board|Page %d", 5 + i)});
   EXPECT_THAT(Detect(), ElementsAre("F 1=5 2=6 3=7 x1"));
@@ -203,8 +213,12 @@ TEST_F(Detection, AParagraphIsSplitWhereItsLinesStopRepeating) {
   EXPECT_FALSE(split.isHeader);
   EXPECT_EQ(split.newPara.text, u"Wharves and piers|");
   EXPECT_EQ(split.hfPara.text, u"Harbour board|Page 5");
-  EXPECT_EQ(split.hfPara.Key(), split.pageInfo->m_tempparas.front().Key());
-  EXPECT_THAT(split.hfRanges, ElementsAre(Range{18, 32}, Range{32, 38}));
+  // The body was written before the footer, so the footer is the page's last paragraph and its lines' ranges are
+  // page positions past the body's letters.
+  const DFParaInfo& footer = split.pageInfo->m_tempparas.back();
+  EXPECT_EQ(split.hfPara.Key(), footer.Key());
+  const int32_t first = footer.range.low;
+  EXPECT_THAT(split.hfRanges, ElementsAre(Range{first + 18, first + 32}, Range{first + 32, first + 38}));
   EXPECT_EQ(split.hfPara.physicalRect.top, kFooterStart.y + kLinePitch);
 }
 
@@ -217,6 +231,8 @@ TEST_F(Detection, AStopIsPassedOnAndLeavesNoDigitMasked) {
 }
 
 TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
+  // Ranges are counted from the paragraph's first letter here and moved to page positions, which is what the
+  // store's text lines hold: the page's body comes before the paragraph.
   constexpr Range kCheckBox{6, 7};  // any other range is a text line
   const struct {
     const char* text;
@@ -231,17 +247,24 @@ TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
       {"ab|cdeXfg", {{0, 6}, kCheckBox, {7, 9}}, {{0, 3}, {3, 6}, kCheckBox, {7, 9}}, 2},
   };
   for (const auto& [text, before, after, rows] : cases) {
-    const LS_OBJID para = Write(AddPage({}), text, kHeaderStart).id;
+    const DFParaInfo& written = Write(AddPage({}), text, kHeaderStart);
+    const LS_OBJID para = written.id;
+    const auto onPage = [first = written.range.low](Range range) {
+      return Range{first + range.low, first + range.high};
+    };
     for (const Range& range : before) {
-      range == kCheckBox ? L_LCBSetRange(L_LPAddLCheckBox(para), range) : L_LTLSetRange(L_LPAddLTextLine(para), range);
+      range == kCheckBox ? L_LCBSetRange(L_LPAddLCheckBox(para), onPage(range))
+                         : L_LTLSetRange(L_LPAddLTextLine(para), onPage(range));
     }
+    std::vector<Range> expected;
+    for (const Range& range : after) expected.push_back(onPage(range));
     RegenerateTextLines(para);
     const std::vector<TextElementLine> lines = CollectTextElementsToLines(para);
     std::vector<Range> ranges;
     for (const TextElementLine& line : lines) {
       for (const TypedObjId& element : line.elements) ranges.push_back(GetTextElementRectAndRange(element).range);
     }
-    EXPECT_EQ(ranges, after) << text;
+    EXPECT_EQ(ranges, expected) << text;
     EXPECT_EQ(lines.size(), rows) << text;
   }
 }

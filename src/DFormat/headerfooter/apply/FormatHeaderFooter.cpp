@@ -22,13 +22,14 @@ namespace {
 
 constexpr uint32_t kStepsPerPage = 2;
 
-// A read-only page can get no new header or footer. While this lives, detection sees only those that it has.
+// A read-only page can get no new header or footer. While this lives, detection sees only those that it has. The
+// repair of a relation may meanwhile have taken a held paragraph from the page's paragraphs again: it is not doubled.
 class HeldCandidates {
  public:
   HeldCandidates() = default;
   HeldCandidates(const HeldCandidates&) = delete;
   ~HeldCandidates() {
-    for (auto& [store, para] : m_held) store->PushBack(std::move(para));
+    for (const auto& [store, para] : m_held) store->InsertUnique(para);
   }
 
   void Hold(DFParaInfoMap& store) {
