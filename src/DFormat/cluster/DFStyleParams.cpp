@@ -32,6 +32,13 @@ float GetDouble(const char* name, double defaultValue) {
 
 const DFStyleParams& DFStyleParams::Current() { return t_params; }
 
+bool DFStyleParams::GetBool(const char* name, bool defaultValue) {
+  const std::string key = MakeKey(name);
+  const bool value = CBoolSetting(key, kFlags, defaultValue);
+  kClusterTrace.Line(kTraceSummary, "%s = %s", key, value ? "true" : "false");
+  return value;
+}
+
 void DFStyleParams::Load() {
   DFStyleParams& params = t_params;
   params.maxCharStyles = GetInt("maxCharStyles", 7);

@@ -12,6 +12,8 @@ struct DFStyleParams {
   // Reads the current settings. A pass does so at its start, and the values hold for its thread.
   static void Load();
   static const DFStyleParams& Current();
+  // A switch below "Formatter.df.style.", traced like the numbers. None of the parameters is one yet.
+  static bool GetBool(const char* name, bool defaultValue);
 
   int32_t maxCharStyles = 0;
   int32_t maxParaStyles = 0;

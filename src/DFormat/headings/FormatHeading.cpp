@@ -1,5 +1,8 @@
 #include "DFormat/headings/FormatHeading.h"
 
+#include <algorithm>
+#include <map>
+
 #include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckedOpen.h"
@@ -123,6 +126,8 @@ class HeadingStyler {
 void StyleHeadings(CDocFormatter& formatter, const HeadingList& headings) {
   std::map<LS_OBJID, HeadingList> byPage;
   for (CHDParaInfo* heading : headings) byPage[PageOfObject(heading->m_objId)].push_back(heading);
+  // Each level's style is looked up once on a page; the title's offset counts from the first title styled.
+  for (auto& [pageId, own] : byPage) std::ranges::stable_sort(own, {}, &CHDParaInfo::m_headingLevel);
 
   HeadingStyler styler(*formatter.m_logDoc);
   for (CPageInfo* page : formatter.PagesInOrder()) {

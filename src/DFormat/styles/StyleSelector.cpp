@@ -163,6 +163,8 @@ void StyleSelector::CollectRunFormats(DFCharFindClusterer2& local, LS_OBJID para
 DFStyleFinderCharFormat2* StyleSelector::AddDominantCharFormat(const std::vector<LS_OBJID>& paraIds, DFStyleType type) {
   DFCharFindClusterer2 bodyRuns;
   for (const LS_OBJID paraId : paraIds) CollectRunFormats(bodyRuns, paraId, type);
+  // The runs of other kinds have gone to their own clusterers; those that look like body text stay here.
+  if (type != DST_NumberedBodyText) return nullptr;
   DFStyleFinderCharFormat2* dominant = GetDominantCharFormat(bodyRuns);
   if (dominant == nullptr) return nullptr;
   dominant->paraId = paraIds.front();

@@ -1,5 +1,8 @@
 #include "DFormat/tablemerge/TableMerger.h"
 
+#include <algorithm>
+#include <span>
+
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/logdoc/CLogDoc.h"
 #include "DFormat/structure/EndOnFailure.h"
@@ -13,25 +16,33 @@ constexpr char kOperation[] = "CDocFormatter::MergeTables";
 constexpr DFReporter kReporter(kTableMergeSource, kOperation);
 constexpr DFFailureTexts kFailures{"Dorvu Error - MergeTables error", "Internal Error - MergeTables error"};
 
-// In the order of the layout. Tables in cells are left out.
+constexpr L_OBJTYPE kAreaLike[] = {L_OT_LAREA, L_OT_LCOLUMN, L_OT_LFRAMED, L_OT_LMULTICOLUMN};
+constexpr L_OBJTYPE kFrames[] = {L_OT_LFRAMED};
+constexpr L_OBJTYPE kColumns[] = {L_OT_LCOLUMN};
+constexpr L_OBJTYPE kAreas[] = {L_OT_LAREA};
+constexpr L_OBJTYPE kTables[] = {L_OT_LTABLE};
+
+// In the order of the layout. Tables in cells, and tables that lie in no area, are left out.
 void CollectTables(std::vector<LS_OBJID>& tables, const TypedObjId& object) {
-  const auto lookInto = [&](auto init, auto next) {
-    for (const TypedObjId& child : StoreChildren(object.id, init, next)) CollectTables(tables, child);
+  const auto lookInto = [&](std::span<const L_OBJTYPE> wanted, auto init, auto next) {
+    for (const TypedObjId& child : StoreChildren(object.id, init, next)) {
+      if (std::ranges::find(wanted, child.type) != wanted.end()) CollectTables(tables, child);
+    }
   };
   switch (object.type) {
     case L_OT_LOGICALPAGE: {
       const OpenedObject page(object.id, L_LPGOpenLLogicalPage, L_LPGCloseLLogicalPage);
-      lookInto(L_LPGInitArealikeIterator, L_LPGNextArealikeId);
-      return lookInto(L_LPGInitExtraLFramedIterator, L_LPGNextExtraLFramedId);
+      lookInto(kAreaLike, L_LPGInitArealikeIterator, L_LPGNextArealikeId);
+      return lookInto(kFrames, L_LPGInitExtraLFramedIterator, L_LPGNextExtraLFramedId);
     }
     case L_OT_LFRAMED:
-      return lookInto(L_LFRInitLArealikeIterator, L_LFRNextLArealikeId);
+      return lookInto(kAreaLike, L_LFRInitLArealikeIterator, L_LFRNextLArealikeId);
     case L_OT_LMULTICOLUMN:
-      return lookInto(L_LMCOLInitLArealikeIterator, L_LMCOLNextLArealikeId);
+      return lookInto(kColumns, L_LMCOLInitLArealikeIterator, L_LMCOLNextLArealikeId);
     case L_OT_LCOLUMN:
-      return lookInto(L_LCOLInitLAreaIterator, L_LCOLNextLAreaId);
+      return lookInto(kAreas, L_LCOLInitLAreaIterator, L_LCOLNextLAreaId);
     case L_OT_LAREA:
-      return lookInto(L_LAInitLParlikeIterator, L_LANextLParlikeId);
+      return lookInto(kTables, L_LAInitLParlikeIterator, L_LANextLParlikeId);
     case L_OT_LTABLE:
       return tables.push_back(object.id);
     default:

@@ -160,4 +160,11 @@ TEST(FormatRepresentative, OfRunsAndHeadingsHasTheMeanSizeAsWell) {
   EXPECT_FLOAT_EQ(heading.meanFontSize, 22.4F);
 }
 
+TEST(StyleParams, SwitchesReadTheirSettingOrElseTheDefault) {
+  EXPECT_TRUE(DFStyleParams::GetBool("Test.Switch", true));
+  EXPECT_FALSE(DFStyleParams::GetBool("Test.Switch", false));
+  const ScopedSetting on("Formatter.df.style.Test.Switch", true);
+  EXPECT_TRUE(DFStyleParams::GetBool("Test.Switch", false));
+}
+
 }  // namespace

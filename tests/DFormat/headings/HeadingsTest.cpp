@@ -3,6 +3,7 @@
 
 #include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/headings/CHDPageInfo.h"
+#include "DFormat/headings/CHeadingDetector.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "support/Format.h"
@@ -188,12 +189,16 @@ TEST_F(Headings, AutomaticNumbersAreCountedFromEachRestart) {
     list.push_back({L_OT_LPARA, AppendParagraph(page, {{u"Scope"}}), L_OT_LGROUP});
     L_LPSetParFormat(list.back().m_objId, format);
   }
-  CHDPageInfo infos;
-  HDBulletCounter bullets;
-  infos.AddObjectInfos(list, bullets);
-  std::vector<int32_t> numbers;
-  for (const CHDParaInfo* para : infos.Paragraphs()) numbers.push_back(para->m_number.m_values.at(0));
-  EXPECT_THAT(numbers, ElementsAre(0, 1, 5, 6));
+  // Each pass counts afresh, however often the detector has run before.
+  CHeadingDetector detector;
+  for (const int pass : {1, 2}) {
+    detector.Clear(true);
+    CHDPageInfo& infos = detector.GetPageInfo(page.Id().pageId, 1);
+    detector.AddObjectInfos(infos, list);
+    std::vector<int32_t> numbers;
+    for (const CHDParaInfo* para : infos.Paragraphs()) numbers.push_back(para->m_number.m_values.at(0));
+    EXPECT_THAT(numbers, ElementsAre(0, 1, 5, 6)) << "pass " << pass;
+  }
 }
 
 }  // namespace
