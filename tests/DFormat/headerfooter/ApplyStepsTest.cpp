@@ -133,6 +133,19 @@ TEST(SynchronizeHeaderFooter, CutsAtGapsAndAtTheEndsOfOtherEntries) {
   }
 }
 
+// "body: Body Page" for each body, header or footer group of the page, with the first words of its paragraphs.
+Texts GroupTexts(const FormattedPage& page) {
+  Texts texts;
+  for (const auto& [type, label] :
+       {std::pair{L_GT_DOC_HEADER, "header:"}, {L_GT_BODY, "body:"}, {L_GT_DOC_FOOTER, "footer:"}}) {
+    for (const FormattedBlock& group : page.Groups(type)) {
+      std::string& text = texts.emplace_back(label);
+      for (const std::string& word : group.firstWords) text += ' ' + word;
+    }
+  }
+  return texts;
+}
+
 class HeaderSteps : public testing::Test {
  protected:
   // One area that holds the text.
@@ -332,6 +345,37 @@ TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegistered) {
   EXPECT_TRUE(article);
   EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 11"));
   EXPECT_EQ(formatter->m_hdrFootersToAdjust.size(), 1u);
+  FinishFormat(*formatter, true);
+}
+
+TEST_F(HeaderSteps, AFooterThatGoesBackToTheBodyTakesItsEmptiedGroupAlong) {
+  PageBuilder input;
+  input.Text({1440, 1440, 10800, 13000}, "Body");
+  input.Label({5800, 14800}, "Page 11");
+  document.Add(input);
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  CPageInfo& page = *formatter->PagesInOrder().front();
+  FindPossibleHeaderFooters(page);
+  ASSERT_EQ(page.m_footerstore.size(), 1u);
+  const LS_OBJID paraId = page.m_footerstore.front().id;
+  const auto layOut = [&](bool asFooter) {
+    HFListEntry entry{.pages = {}, .isHeader = false};
+    HFPageEntry pageEntry{.pageId = page.m_pageheaderId, .pageInDoc = page.m_pageNumber};
+    if (asFooter) pageEntry.paraIds.PushBack(paraId);
+    entry.pages.insert(pageEntry);
+    std::set<LS_OBJID> numberedPages;
+    ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+    return GroupTexts(document.Page(0));
+  };
+
+  const LogCapture log;
+  EXPECT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
+  EXPECT_THAT(layOut(false), ElementsAre("body: Body Page"));
+  EXPECT_FALSE(page.m_footergroup);
+  EXPECT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
+  EXPECT_THAT(log.errors, IsEmpty());
   FinishFormat(*formatter, true);
 }
 
