@@ -222,6 +222,36 @@ TEST_F(HeaderSteps, ACopyHasTheRunsAndFieldsOfItsSourceAndGoesWithoutATrace) {
   EXPECT_THAT(target.Texts(), ElementsAre("Other text"));
 }
 
+TEST_F(HeaderSteps, ACopyTakesTheTextLinesButNotTheFormElements) {
+  const LS_OBJID source = AddPage("Tick here").Paragraph("Tick").id;
+  const FormattedPage target = AddPage("Other text");
+  _LS_COUNTRANGE region;
+  L_LPGetTextRegion(source, &region);
+  for (const TypedObjId& element : StoreChildren(source, L_LPInitTextElementIterator, L_LPNextTextElement))
+    L_LTLDeleteLTextLine(element.id);
+  L_LTLSetRange(L_LPAddLTextLine(source), {region.low, region.low + 5});
+  L_LCBSetRange(L_LPAddLCheckBox(source), {region.low + 5, region.low + 6});
+  L_LTLSetRange(L_LPAddLTextLine(source), {region.low + 6, region.high});
+
+  const ParaCopy copy =
+      CopyParaToThisPage(Formatter(), source, target.Areas().front().id, LayersOf(target), {.textLines = true});
+  ASSERT_TRUE(copy.id);
+  _LS_COUNTRANGE copied;
+  L_LPGetTextRegion(copy.id, &copied);
+  std::vector<std::pair<L_OBJTYPE, _LS_COUNTRANGE>> elements;
+  for (const TypedObjId& element : StoreChildren(copy.id, L_LPInitTextElementIterator, L_LPNextTextElement)) {
+    _LS_COUNTRANGE range;
+    L_LTLGetRange(element.id, &range);
+    elements.emplace_back(element.type, _LS_COUNTRANGE{range.low - copied.low, range.high - copied.low});
+  }
+  const int32_t length = region.high - region.low;
+  EXPECT_THAT(elements, ElementsAre(std::pair{L_OT_LTEXTLINE, _LS_COUNTRANGE{0, 5}},
+                                    std::pair{L_OT_LTEXTLINE, _LS_COUNTRANGE{6, length}}));
+
+  RemovePara(Formatter(), source, LayersOf(document.Page(0)).physical);
+  EXPECT_THAT(document.Page(0).Paragraphs(), IsEmpty());
+}
+
 TEST_F(HeaderSteps, AFailedCopyLeavesNoParagraph) {
   const FormattedPage page = AddPage("Some text");
   const LS_OBJID area = page.Areas().front().id;
