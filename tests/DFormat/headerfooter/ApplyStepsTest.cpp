@@ -341,7 +341,7 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegistered) {
+TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegisteredAndOneThatGoesTakesItsPictures) {
   PageBuilder input;
   input.Text({1440, 1440, 10800, 13000}, "Body");
   input.Label({5800, 14800}, "Page 11");
@@ -375,6 +375,20 @@ TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegistered) {
   EXPECT_TRUE(article);
   EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 11"));
   EXPECT_EQ(formatter->m_hdrFootersToAdjust.size(), 1u);
+
+  // A picture in it goes too, as a picture.
+  const LS_OBJID picture = L_LAAddLPic(virtualPage.Areas().front().id);
+  L_LGAddLPictureId(stored::Descendants(article, L_OT_LGROUP).front(), picture);
+  {
+    const LogCapture log;
+    RemoveDocHeaderFooter(*formatter, article, layers.physical, EmptiedArticle::Delete);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+  EXPECT_FALSE(L_IsValidObj(picture));
+  EXPECT_FALSE(L_IsValidObj(article));
+  EXPECT_THAT(virtualPage.Areas(), IsEmpty());
+  EXPECT_EQ(LetterCount(virtualPage), 0);
+  formatter->m_hdrFootersToAdjust.clear();
   FinishFormat(*formatter, true);
 }
 
