@@ -341,7 +341,7 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegisteredAndOneThatGoesTakesItsPictures) {
+TEST_F(HeaderSteps, ADocumentFooterIsRegisteredOnlyWhenMadeAndGoesWithItsPictures) {
   PageBuilder input;
   input.Text({1440, 1440, 10800, 13000}, "Body");
   input.Label({5800, 14800}, "Page 11");
