@@ -197,6 +197,22 @@ TEST_F(HeaderSteps, ReCutTakesTheLongestRunFirst) {
   }
 }
 
+TEST_F(HeaderSteps, APageDrawnIntoARunBringsOnlyItsHeaderParagraphs) {
+  CPageInfo page(LS_OBJID{1, 1, 1});
+  page.m_pageNumber = 1;
+  for (const auto& [localId, type] : {std::pair{1u, L_GT_BODY}, {2u, L_GT_DOC_HEADER}, {3u, L_GT_NONE}}) {
+    DFParaInfo para;
+    para.id = {1, 1, localId};
+    para.original = type;
+    page.m_headerstore.PushBack(para);
+  }
+  CPageInfo* const pages[] = {&page};
+  const HFList runs = ReCutHeaderFooter(Formatter(), pages, {.pages = {}, .isHeader = true});
+  ASSERT_EQ(runs.size(), 1u);
+  ASSERT_EQ(runs.begin()->pages.size(), 1u);
+  EXPECT_THAT(runs.begin()->pages.begin()->paraIds, ElementsAre(LS_OBJID{1, 1, 2}));
+}
+
 TEST_F(HeaderSteps, ACopyHasTheRunsAndFieldsOfItsSourceAndGoesWithoutATrace) {
   const LS_OBJID source = AddPage("Page <b>12</b> of the report").Paragraph("Page").id;
   const FormattedPage target = AddPage("Other text");
