@@ -60,6 +60,15 @@ TEST_F(Command, FindsAndRedactsTextsOfAKeptStore) {
   EXPECT_EQ(Run("redact kept garlic -o letter.hocr"), 1);
 }
 
+TEST_F(Command, OutlinesTheRunningHeaderFooterAndPageNumbersOfAReport) {
+  ASSERT_EQ(Run("format --outline report.hocr"), 0) << err;
+  for (int number = 11; number <= 13; ++number) {
+    EXPECT_THAT(out, HasSubstr(StrFormat(" numbered %d\n", number)));
+    EXPECT_THAT(out, HasSubstr(StrFormat("    footer group\n      area group: \"Page %d\"\n", number)));
+  }
+  EXPECT_THAT(out, HasSubstr("    header group\n      area group: \"Annual report of the harbour board\"\n"));
+}
+
 TEST_F(Command, RecognisesImages) {
   PageBuilder page({6000, 2000});
   page.Label({500, 700}, "Words in a picture", kBody.Size(16));

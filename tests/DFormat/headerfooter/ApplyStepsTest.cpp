@@ -133,6 +133,19 @@ TEST(SynchronizeHeaderFooter, CutsAtGapsAndAtTheEndsOfOtherEntries) {
   }
 }
 
+// "body: Body Page" for each body, header or footer group of the page, with the first words of its paragraphs.
+Texts GroupTexts(const FormattedPage& page) {
+  Texts texts;
+  for (const auto& [type, label] :
+       {std::pair{L_GT_DOC_HEADER, "header:"}, {L_GT_BODY, "body:"}, {L_GT_DOC_FOOTER, "footer:"}}) {
+    for (const FormattedBlock& group : page.Groups(type)) {
+      std::string& text = texts.emplace_back(label);
+      for (const std::string& word : group.firstWords) text += ' ' + word;
+    }
+  }
+  return texts;
+}
+
 class HeaderSteps : public testing::Test {
  protected:
   // One area that holds the text.
@@ -184,6 +197,22 @@ TEST_F(HeaderSteps, ReCutTakesTheLongestRunFirst) {
   }
 }
 
+TEST_F(HeaderSteps, APageDrawnIntoARunBringsOnlyItsHeaderParagraphs) {
+  CPageInfo page(LS_OBJID{1, 1, 1});
+  page.m_pageNumber = 1;
+  for (const auto& [localId, type] : {std::pair{1u, L_GT_BODY}, {2u, L_GT_DOC_HEADER}, {3u, L_GT_NONE}}) {
+    DFParaInfo para;
+    para.id = {1, 1, localId};
+    para.original = type;
+    page.m_headerstore.PushBack(para);
+  }
+  CPageInfo* const pages[] = {&page};
+  const HFList runs = ReCutHeaderFooter(Formatter(), pages, {.pages = {}, .isHeader = true});
+  ASSERT_EQ(runs.size(), 1u);
+  ASSERT_EQ(runs.begin()->pages.size(), 1u);
+  EXPECT_THAT(runs.begin()->pages.begin()->paraIds, ElementsAre(LS_OBJID{1, 1, 2}));
+}
+
 TEST_F(HeaderSteps, ACopyHasTheRunsAndFieldsOfItsSourceAndGoesWithoutATrace) {
   const LS_OBJID source = AddPage("Page <b>12</b> of the report").Paragraph("Page").id;
   const FormattedPage target = AddPage("Other text");
@@ -207,6 +236,36 @@ TEST_F(HeaderSteps, ACopyHasTheRunsAndFieldsOfItsSourceAndGoesWithoutATrace) {
   EXPECT_EQ(LetterCount(target), lettersBefore);
   EXPECT_EQ(fontCount(), fontsBefore);
   EXPECT_THAT(target.Texts(), ElementsAre("Other text"));
+}
+
+TEST_F(HeaderSteps, ACopyTakesTheTextLinesButNotTheFormElements) {
+  const LS_OBJID source = AddPage("Tick here").Paragraph("Tick").id;
+  const FormattedPage target = AddPage("Other text");
+  _LS_COUNTRANGE region;
+  L_LPGetTextRegion(source, &region);
+  for (const TypedObjId& element : StoreChildren(source, L_LPInitTextElementIterator, L_LPNextTextElement))
+    L_LTLDeleteLTextLine(element.id);
+  L_LTLSetRange(L_LPAddLTextLine(source), {region.low, region.low + 5});
+  L_LCBSetRange(L_LPAddLCheckBox(source), {region.low + 5, region.low + 6});
+  L_LTLSetRange(L_LPAddLTextLine(source), {region.low + 6, region.high});
+
+  const ParaCopy copy =
+      CopyParaToThisPage(Formatter(), source, target.Areas().front().id, LayersOf(target), {.textLines = true});
+  ASSERT_TRUE(copy.id);
+  _LS_COUNTRANGE copied;
+  L_LPGetTextRegion(copy.id, &copied);
+  std::vector<std::pair<L_OBJTYPE, _LS_COUNTRANGE>> elements;
+  for (const TypedObjId& element : StoreChildren(copy.id, L_LPInitTextElementIterator, L_LPNextTextElement)) {
+    _LS_COUNTRANGE range;
+    L_LTLGetRange(element.id, &range);
+    elements.emplace_back(element.type, _LS_COUNTRANGE{range.low - copied.low, range.high - copied.low});
+  }
+  const int32_t length = region.high - region.low;
+  EXPECT_THAT(elements, ElementsAre(std::pair{L_OT_LTEXTLINE, _LS_COUNTRANGE{0, 5}},
+                                    std::pair{L_OT_LTEXTLINE, _LS_COUNTRANGE{6, length}}));
+
+  RemovePara(Formatter(), source, LayersOf(document.Page(0)).physical);
+  EXPECT_THAT(document.Page(0).Paragraphs(), IsEmpty());
 }
 
 TEST_F(HeaderSteps, AFailedCopyLeavesNoParagraph) {
@@ -298,7 +357,7 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
-TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegistered) {
+TEST_F(HeaderSteps, ADocumentFooterIsRegisteredOnlyWhenMadeAndGoesWithItsPictures) {
   PageBuilder input;
   input.Text({1440, 1440, 10800, 13000}, "Body");
   input.Label({5800, 14800}, "Page 11");
@@ -332,6 +391,51 @@ TEST_F(HeaderSteps, AFooterThatHasNoPagesOrFailsIsNotRegistered) {
   EXPECT_TRUE(article);
   EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 11"));
   EXPECT_EQ(formatter->m_hdrFootersToAdjust.size(), 1u);
+
+  // A picture in it goes too, as a picture.
+  const LS_OBJID picture = L_LAAddLPic(virtualPage.Areas().front().id);
+  L_LGAddLPictureId(stored::Descendants(article, L_OT_LGROUP).front(), picture);
+  {
+    const LogCapture log;
+    RemoveDocHeaderFooter(*formatter, article, layers.physical, EmptiedArticle::Delete);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+  EXPECT_FALSE(L_IsValidObj(picture));
+  EXPECT_FALSE(L_IsValidObj(article));
+  EXPECT_THAT(virtualPage.Areas(), IsEmpty());
+  EXPECT_EQ(LetterCount(virtualPage), 0);
+  formatter->m_hdrFootersToAdjust.clear();
+  FinishFormat(*formatter, true);
+}
+
+TEST_F(HeaderSteps, AFooterThatGoesBackToTheBodyTakesItsEmptiedGroupAlong) {
+  PageBuilder input;
+  input.Text({1440, 1440, 10800, 13000}, "Body");
+  input.Label({5800, 14800}, "Page 11");
+  document.Add(input);
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  CPageInfo& page = *formatter->PagesInOrder().front();
+  FindPossibleHeaderFooters(page);
+  ASSERT_EQ(page.m_footerstore.size(), 1u);
+  const LS_OBJID paraId = page.m_footerstore.front().id;
+  const auto layOut = [&](bool asFooter) {
+    HFListEntry entry{.pages = {}, .isHeader = false};
+    HFPageEntry pageEntry{.pageId = page.m_pageheaderId, .pageInDoc = page.m_pageNumber};
+    if (asFooter) pageEntry.paraIds.PushBack(paraId);
+    entry.pages.insert(pageEntry);
+    std::set<LS_OBJID> numberedPages;
+    ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+    return GroupTexts(document.Page(0));
+  };
+
+  const LogCapture log;
+  EXPECT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
+  EXPECT_THAT(layOut(false), ElementsAre("body: Body Page"));
+  EXPECT_FALSE(page.m_footergroup);
+  EXPECT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
+  EXPECT_THAT(log.errors, IsEmpty());
   FinishFormat(*formatter, true);
 }
 
