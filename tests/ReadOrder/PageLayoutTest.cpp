@@ -142,6 +142,22 @@ TEST(PageLayout, NarrowZonesFarApartAreATable) {
   EXPECT_THAT(result.ColumnCounts(), ElementsAre(1));
 }
 
+TEST(PageLayout, APageOfProseIsNeitherTableNorPicture) {
+  PageBuilder page;
+  page.Text({1800, 1440, 10300, 2000}, "Title", kTitle);
+  page.Text({1800, 2400, 10300, 4200}, "One", kProse);
+  page.Text({1800, 4800, 10300, 6000}, "Two", kProse);
+  page.Text({1800, 6300, 10300, 8100}, "Three", kProse);
+  page.Text({1800, 8700, 5800, 14000}, "Left", kProse);
+  page.Text({6300, 8700, 10300, 14000}, "Right", kProse);
+
+  const FormattedPage result = Layout(page);
+
+  EXPECT_THAT(result.Tables(), IsEmpty()) << result;
+  EXPECT_THAT(result.Pictures(), IsEmpty()) << result;
+  EXPECT_THAT(result.Text(), testing::ContainsRegex("^Title.*One.*Two.*Three.*Left.*Right")) << result;
+}
+
 TEST(PageLayout, StackedZonesJoinOnlyWhenTheyShareTheirLanguage) {
   constexpr int kGerman = 1;
   constexpr tagRECT kUpper{1800, 2400, 10300, 6000}, kLower{1800, 6200, 10300, 11400};

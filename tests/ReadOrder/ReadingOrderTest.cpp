@@ -80,6 +80,30 @@ TEST_F(ReadingOrder, TurnedPageEndsUprightWithItsTextDirections) {
   EXPECT_EQ(area->m_txtDirection, L_TD_VERTICAL);
 }
 
+TEST_F(ReadingOrder, FailureOnATurnedPageTurnsItBack) {
+  // Fails the pass when the needless frames are weighed, while the page is turned.
+  struct FailingFrame : NupaLFramed {
+    bool HasDecoration() const override {
+      if (m_orientation == L_ROT_LEFT) throw RECERR::NotSupported;
+      return NupaLFramed::HasDecoration();
+    }
+  };
+  const auto area = Wide("text", 1000, 3000);
+  area->m_txtDirection = L_TD_VERTICAL;
+  MainFrame({Section({area})});
+  const Ref<NupaLFramed> failing = MakeNode<FailingFrame>();
+  failing->m_shape = NupaShape(tagRECT{1000, 4000, 9000, 5000});
+  page.Add({failing});
+  rod.m_detectDirection = L_ROT_LEFT;
+
+  EXPECT_THROW(rod.DetectReadingOrder(), RECERR);
+
+  EXPECT_EQ(area->Box(), (tagRECT{1000, 1000, 9000, 3000}));
+  EXPECT_EQ(area->m_orientation, L_ROT_NONE);
+  EXPECT_EQ(area->m_txtDirection, L_TD_VERTICAL);
+  EXPECT_EQ(failing->Box(), (tagRECT{1000, 4000, 9000, 5000}));
+}
+
 TEST_F(ReadingOrder, TruePageCanBeSwitchedOff) {
   const ScopedSetting truePage("Formatter.pf.rod.convertRFCToTruePage", false);
   MainFrame({Wide("c", 5000, 6000), Wide("a", 1000, 2000), Wide("b", 3000, 4000)});

@@ -70,35 +70,44 @@ void OrderZones(const NupaLogPage& page, std::initializer_list<const NodeList*> 
   if (zonesRead == NodeSet(pageZones.begin(), pageZones.end())) MoveNodesToParent(zones, *physPage);
 }
 
-Ref<NupaLGroup> AddGroup(NupaLGroup& parent, _LE_GROUPTYPE type) {
-  const Ref<NupaLGroup> group = CreateChildNode<NupaLGroup>(parent);
-  group->m_groupType = type;
-  group->m_level = kMemberLevel;
-  parent.AppendMember(group);
-  return group;
+Ref<NupaLGroup> AddGroup(NupaLGroup& parentGroup, _LE_GROUPTYPE type) {
+  const Ref<NupaLGroup> newGroup = CreateChildNode<NupaLGroup>(parentGroup);
+  newGroup->m_groupType = type;
+  newGroup->m_level = kMemberLevel;
+  parentGroup.AppendMember(newGroup);
+  return newGroup;
 }
 
-void AddAreaGroup(NupaLArea& area, NupaLGroup& parent) {
+void AddAreaGroup(NupaLArea& area, NupaLGroup& parentGroup) {
   area.m_prevArea.reset();
   area.m_nextArea.reset();
-  AddGroup(parent, L_GT_AREA)->m_groupLikeList = area.m_list;
+  AddGroup(parentGroup, L_GT_AREA)->m_groupLikeList = area.m_list;
 }
 
-void AddHeaderFooterGroups(NupaLGroup& body, const NodeList& objects, _LE_GROUPTYPE type) {
-  for (const Ref<NupaLArea>& area : AreasOf(objects)) AddAreaGroup(*area, *AddGroup(body, type));
+void AddHeaderFooterGroup(NupaLGroup& parentGroup, NupaLArea& area, bool isHeader) {
+  AddAreaGroup(area, *AddGroup(parentGroup, isHeader ? L_GT_PAGE_HEADER : L_GT_PAGE_FOOTER));
+}
+
+// One group for each area of the running headers or footers.
+void AddHeaderFooterGroups(NupaLGroup& bodyGroup, const NodeList& objects, bool isHeader) {
+  for (const Ref<NupaLArea>& area : AreasOf(objects)) AddHeaderFooterGroup(bodyGroup, *area, isHeader);
 }
 
 // A frame that was left in a multi-column is read where it stands.
-void AddBodyGroups(NupaLGroup& body, const NupaNode& object) {
+void AddBodyGroups(NupaLGroup& bodyGroup, const NupaNode& object) {
   for (const NupaNodePtr& node : CollectNodesOfTypes(object, {NodeType::Area, NodeType::Frame})) {
-    const Ref<NupaLGroup> parent = node.Is(NodeType::Frame) ? AddGroup(body, L_GT_FRAME) : Ref<NupaLGroup>(&body);
-    for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(*node)) AddAreaGroup(*area, *parent);
+    if (const Ref<NupaLArea> area = node.As<NupaLArea>()) {
+      AddAreaGroup(*area, bodyGroup);
+      continue;
+    }
+    const Ref<NupaLGroup> frameGroup = AddGroup(bodyGroup, L_GT_FRAME);
+    for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(*node)) AddAreaGroup(*area, *frameGroup);
   }
 }
 
 }  // namespace
 
-void CreateArticleView(NupaLogPage& page, NodeList& headers, NodeList& footers) {
+void CreateArticleView(NupaLogPage& page, NodeList& headerList, NodeList& footerList) {
   const NodeList objects = CollectPageObjects(page);
   try {
     AttachObjectsToMultiColumns(page);
@@ -107,16 +116,16 @@ void CreateArticleView(NupaLogPage& page, NodeList& headers, NodeList& footers) 
   }
   AdjustPageObjectAnchors(page);
 
-  SortNodesByKey(headers, NodeKey::Left);
-  SortNodesByKey(footers, NodeKey::Left);
-  OrderZones(page, {&headers, &objects, &footers});
+  SortNodesByKey(headerList, NodeKey::Left);
+  SortNodesByKey(footerList, NodeKey::Left);
+  OrderZones(page, {&headerList, &objects, &footerList});
 
-  const Ref<NupaLGroup> body = CreateChildNode<NupaLGroup>(*CreateChildNode<NupaLArticle>(page));
-  body->m_groupType = L_GT_BODY;
-  AddHeaderFooterGroups(*body, headers, L_GT_PAGE_HEADER);
-  for (const NupaNodePtr& object : objects) AddBodyGroups(*body, *object);
-  AddHeaderFooterGroups(*body, footers, L_GT_PAGE_FOOTER);
+  const Ref<NupaLGroup> bodyGroup = CreateChildNode<NupaLGroup>(*CreateChildNode<NupaLArticle>(page));
+  bodyGroup->m_groupType = L_GT_BODY;
+  AddHeaderFooterGroups(*bodyGroup, headerList, true);
+  for (const NupaNodePtr& object : objects) AddBodyGroups(*bodyGroup, *object);
+  AddHeaderFooterGroups(*bodyGroup, footerList, false);
 
-  headers.clear();
-  footers.clear();
+  headerList.clear();
+  footerList.clear();
 }

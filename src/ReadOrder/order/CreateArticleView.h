@@ -10,4 +10,4 @@
 #include "Nupa/base/Ref.h"
 
 // Also settles the anchors of the page's free objects. The two lists are used up.
-void CreateArticleView(NupaLogPage& page, NodeList& headers, NodeList& footers);
+void CreateArticleView(NupaLogPage& page, NodeList& headerList, NodeList& footerList);
