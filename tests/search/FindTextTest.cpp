@@ -109,6 +109,22 @@ TEST(FindText, FormatsAHitAndTakesThatBack) {
   EXPECT_EQ(page.RunWith("marked").format.backgroundColor, L_C_DefBackground);
 }
 
+TEST(FindText, OpensAtTheEdgesOfAnEmptyPageAndWithoutPatterns) {
+  TestDocument document;
+  document.AddEmptyPage();
+  const char16_t* patterns[] = {u"words", nullptr};
+  _FoundText hit;
+  for (const auto& [pageIndex, position, withPatterns] :
+       {std::tuple{0, 0, true}, {0, -1, true}, {-1, -1, true}, {0, 0, false}}) {
+    RECFT* handle = nullptr;
+    EXPECT_EQ(DFFindTextFirst(document.Storage(), pageIndex, position, withPatterns ? patterns : nullptr, 0, 0, &handle,
+                              &hit, false),
+              RECERR::NoMoreHits);
+    EXPECT_EQ(hit.hitLength, 0);
+    EXPECT_EQ(DFFindTextClose(handle), RECERR::Ok);
+  }
+}
+
 TEST(FindText, RefusesBadArguments) {
   TestDocument document;
   const FormattedPage page = document.Add(PageWith("Some words"));
