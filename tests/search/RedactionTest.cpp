@@ -138,7 +138,7 @@ TEST(Redaction, ItsJournalBringsTheTracesBackAndClearsThemAgain) {
   RedactionJournal journal;
   {
     CTextRedactor redactor(page.LogicalPage());
-    redactor.AddRanges({{8, 14}});
+    redactor.SetTextRange({8, 14});
     redactor.Run(journal);
   }
   // Room for the unused letters at their old positions, as an editor's own undo would have made it.
