@@ -1,5 +1,6 @@
 #include <random>
 
+#include "search/ApproxMatcher.h"
 #include "search/FindPageText.h"
 #include "search/SearchFixture.h"
 
@@ -43,6 +44,46 @@ TEST(FindText, MatchesByItsOptions) {
   EXPECT_THAT(HitsIn("horse, hirse, horsse, hrse, house", {u"horse"}), ElementsAre("0:0:horse"));
   EXPECT_THAT(HitsIn("hirse, horxse, hrse, HÖRSE, hose", {u"horse"}, FindApproximate | FindWholeWord),
               testing::IsSupersetOf({"0:0:hirse", "0:7:horxse", "0:15:hrse", "0:21:HÖRSE"}));
+}
+
+// What one matcher reports at the last letter of a text, in the order in which the text is fed.
+TEST(FindText, TheMatcherTellsHowAPatternEndsAtALetter) {
+  using enum CApproxMatcher::Result;
+  for (const auto& [pattern, text, expected] : {std::tuple{u"abc", u"abc", Exact},
+                                                {u"abc", u"abd", Substituted},
+                                                {u"abc", u"abxc", Extra},
+                                                {u"abc", u"ac", Missing},
+                                                {u"abc", u"xbc", Substituted},
+                                                {u"123", u"1123", Exact},
+                                                {u"aa", u"aaa", Exact},
+                                                {u"abc", u"axyc", None}}) {
+    const CApproxMatcher matcher(pattern);
+    CApproxMatcher::States states;
+    matcher.ResetStates(states);
+    CApproxMatcher::Result result = None;
+    for (const char16_t letter : std::u16string_view(text)) result = matcher.Step(states, letter);
+    EXPECT_EQ(result, expected) << Utf8Str(pattern) << " in " << Utf8Str(text);
+  }
+
+  // An exact hit of any pattern wins over approximate ones, which only an approximate search reports.
+  for (const int options : {0, int{FindApproximate}}) {
+    const CApproxMatcherSet matchers({u"cut", u"cat", u"cab"}, options);
+    CApproxMatcherSet::States states;
+    matchers.ResetStates(states);
+    std::optional<CApproxMatcherSet::Match> match;
+    for (const char16_t letter : std::u16string_view(u"CAT")) match = matchers.Feed(states, letter);
+    ASSERT_TRUE(match.has_value());
+    EXPECT_EQ(match->length, 3);
+    EXPECT_FALSE(match->approximate);
+  }
+  const CApproxMatcherSet approximate({u"horse"}, FindApproximate);
+  CApproxMatcherSet::States states;
+  approximate.ResetStates(states);
+  std::optional<CApproxMatcherSet::Match> match;
+  for (const char16_t letter : std::u16string_view(u"hÖrsse")) match = approximate.Feed(states, letter);
+  ASSERT_TRUE(match.has_value());
+  EXPECT_EQ(match->length, 6);
+  EXPECT_TRUE(match->approximate);
 }
 
 TEST(FindText, ALongPatternMustMatchToItsEnd) {
