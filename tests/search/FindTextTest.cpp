@@ -143,6 +143,10 @@ TEST(FindText, FormatsAHitAndTakesThatBack) {
   EXPECT_EQ(page.RunWith("marked").text, "marked");
   EXPECT_EQ(page.RunWith("marked").format.backgroundColor, 0x0000FFFFU);
   EXPECT_EQ(page.RunWith("marked").format.strikeThrough, L_ST_SINGLE);
+  EXPECT_EQ(DFProcessText(search.handle, &search.hit, static_cast<FindTextAction>(3), true), RECERR::Ok);
+  EXPECT_EQ(page.RunWith("marked").format.backgroundColor, 0x0000FFFFU);
+  DFProcessText(search.handle, &search.hit, FTA_Highlight, false);
+  EXPECT_EQ(page.RunWith("marked").format.backgroundColor, L_C_DefBackground);
 
   DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, true);
   DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, false);
