@@ -190,6 +190,13 @@ TEST(FindText, RefusesBadArguments) {
   EXPECT_EQ(DFFindTextFirst(storage, 0, 0, patterns, 0, 0, &handle, nullptr, false), RECERR::InvalidArgument);
   ASSERT_EQ(DFFindTextFirst(storage, 0, 0, patterns, 0, 0, &handle, &hit, false), RECERR::Ok);
 
+  _FoundText elsewhere = hit;
+  elsewhere.pageIndex = 1;
+  EXPECT_EQ(DFRedactText(handle, &elsewhere), RECERR::InvalidArgument);
+  EXPECT_EQ(DFRedactText(storage, &elsewhere), RECERR::OpenFailed);
+  elsewhere = hit;
+  elsewhere.hitOffset = -7;
+  EXPECT_EQ(DFRedactText(handle, &elsewhere), RECERR::InvalidArgument);
   hit.hitLength = 99;
   EXPECT_EQ(DFRedactText(handle, &hit), RECERR::InvalidArgument);
   EXPECT_EQ(DFProcessText(handle, &hit, FTA_Highlight, true), RECERR::InvalidArgument);
