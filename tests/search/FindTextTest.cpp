@@ -35,6 +35,7 @@ TEST(FindText, WalksThePagesInBothDirections) {
 
 TEST(FindText, MatchesByItsOptions) {
   EXPECT_THAT(HitsIn("concatenate (cat)", {u"cat"}, FindWholeWord), ElementsAre("0:13:cat"));
+  EXPECT_THAT(HitsIn("cat", {u"cat"}, FindWholeWord), ElementsAre("0:0:cat"));
   EXPECT_THAT(HitsIn("an inter-national", {u"international"}), ElementsAre("0:3:inter-national"));
   EXPECT_THAT(HitsIn("an inter-national", {u"international"}, FindBackward), ElementsAre("0:3:inter-national"));
   EXPECT_THAT(HitsIn("1123", {u"123"}), ElementsAre("0:1:123"));
@@ -84,6 +85,19 @@ TEST(FindText, TheMatcherTellsHowAPatternEndsAtALetter) {
   ASSERT_TRUE(match.has_value());
   EXPECT_EQ(match->length, 6);
   EXPECT_TRUE(match->approximate);
+}
+
+TEST(FindText, ReportsAsMuchContextAsTheRecordHolds) {
+  std::string text;
+  while (text.size() < 600) text += "filler ";
+  TestDocument document;
+  document.Add(PageWith(text.substr(0, 300) + "needle " + text.substr(0, 300)));
+  const Search search(document.Storage(), {u"needle"}, 0, 255);
+  ASSERT_TRUE(search.HasHit());
+  EXPECT_EQ(search.hit.hitOffset, 255);
+  EXPECT_EQ(search.hit.contextLength, 255 + 6 + 255);
+  EXPECT_EQ(std::u16string_view(search.hit.text).size(), 255U);
+  EXPECT_EQ(search.hit.approximate, 0U);
 }
 
 TEST(FindText, ALongPatternMustMatchToItsEnd) {
