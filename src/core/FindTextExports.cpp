@@ -51,6 +51,7 @@ class FindTextCall {
 };
 
 RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
+  ClearFoundText(found);
   return search.FindNext(found, thisPageOnly) ? RECERR::Ok : RECERR::NoMoreHits;
 }
 

@@ -14,16 +14,23 @@ uint64_t Shifted(uint64_t word, uint64_t lower, int bits = 1) { return word << b
 
 }  // namespace
 
+char16_t FoldLower(char16_t letter) { return ChrULower(letter); }
+char16_t FoldUpper(char16_t letter) { return ChrUUpper(letter); }
+bool IsAccented(char16_t letter) { return ChrUIsAccented(letter); }
+char16_t FoldAccent(char16_t letter) { return U2I(letter); }
+
+bool IsWordBoundaryLetter(char16_t letter) { return ChrUIsPunct(letter) || ChrUIsSpace(letter); }
+
 CApproxMatcher::CApproxMatcher(std::u16string_view pattern)
     : m_length(static_cast<int32_t>(pattern.size())), m_noPlaces((pattern.size() + kWordBits - 1) / kWordBits) {
   for (std::size_t i = 0; i < pattern.size(); ++i) {
-    m_places.try_emplace(pattern[i], m_noPlaces).first->second[i / kWordBits] |= uint64_t{1} << i % kWordBits;
+    m_unitMasks.try_emplace(pattern[i], m_noPlaces).first->second[i / kWordBits] |= uint64_t{1} << i % kWordBits;
   }
 }
 
 CApproxMatcher::Result CApproxMatcher::Step(States& states, char16_t letter) const {
-  const auto known = m_places.find(letter);
-  const std::vector<uint64_t>& places = known == m_places.end() ? m_noPlaces : known->second;
+  const auto known = m_unitMasks.find(letter);
+  const std::vector<uint64_t>& places = known == m_unitMasks.end() ? m_noPlaces : known->second;
 
   // The empty prefix, just below bit 0, ends everywhere.
   Word lower{.exact = uint64_t{1} << (kWordBits - 1)};
@@ -49,7 +56,7 @@ CApproxMatcher::Result CApproxMatcher::Step(States& states, char16_t letter) con
 }
 
 CApproxMatcherSet::CApproxMatcherSet(const std::vector<std::u16string>& patterns, int options)
-    : m_approximate((options & FindApproximate) != 0), m_matchCase((options & FindMatchCase) != 0) {
+    : m_approximateMode((options & FindApproximate) != 0), m_matchCase((options & FindMatchCase) != 0) {
   for (std::u16string pattern : patterns) {
     for (char16_t& letter : pattern) letter = Folded(letter);
     if ((options & FindBackward) != 0) std::ranges::reverse(pattern);
@@ -57,14 +64,13 @@ CApproxMatcherSet::CApproxMatcherSet(const std::vector<std::u16string>& patterns
   }
 }
 
-CApproxMatcherSet::States CApproxMatcherSet::StartStates() const {
-  States states;
-  for (const CApproxMatcher& matcher : m_matchers) states.push_back(matcher.StartStates());
-  return states;
+void CApproxMatcherSet::ResetStates(States& states) const {
+  states.resize(m_matchers.size());
+  for (std::size_t i = 0; i < m_matchers.size(); ++i) m_matchers[i].ResetStates(states[i]);
 }
 
 char16_t CApproxMatcherSet::Folded(char16_t letter) const {
-  if (!m_approximate) return m_matchCase ? letter : ChrULower(letter);
+  if (!m_approximateMode) return m_matchCase ? letter : ChrULower(letter);
   letter = ChrULower(letter);
   return ChrUIsAccented(letter) ? U2I(letter) : letter;
 }
@@ -75,7 +81,7 @@ std::optional<CApproxMatcherSet::Match> CApproxMatcherSet::Feed(States& states, 
   std::optional<Match> best;
   for (std::size_t i = 0; i < m_matchers.size(); ++i) {
     const CApproxMatcher::Result result = m_matchers[i].Step(states[i], letter);
-    if (result == None || (result != Exact && !m_approximate)) continue;
+    if (result == None || (result != Exact && !m_approximateMode)) continue;
     const Match match{m_matchers[i].Length() + (result == Extra) - (result == Missing), result != Exact};
     if (!best || (match.approximate == best->approximate ? match.length > best->length : best->approximate))
       best = match;

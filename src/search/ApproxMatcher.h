@@ -7,6 +7,16 @@
 #include <unordered_map>
 #include <vector>
 
+// How patterns and text are folded before they are compared.
+char16_t FoldLower(char16_t letter);
+char16_t FoldUpper(char16_t letter);
+bool IsAccented(char16_t letter);
+// The plain letter of an accented one.
+char16_t FoldAccent(char16_t letter);
+
+// Punctuation or white space, which a whole-word hit needs on both sides.
+bool IsWordBoundaryLetter(char16_t letter);
+
 class CApproxMatcher {
  public:
   enum class Result { None, Exact, Substituted, Missing, Extra };
@@ -23,14 +33,15 @@ class CApproxMatcher {
   // The pattern is not empty, and in the order in which the text is fed.
   explicit CApproxMatcher(std::u16string_view pattern);
 
-  States StartStates() const { return States(m_noPlaces.size()); }
+  void ResetStates(States& states) const { states.assign(m_noPlaces.size(), {}); }
   Result Step(States& states, char16_t letter) const;
   int32_t Length() const { return m_length; }
 
  private:
   int32_t m_length;
   std::vector<uint64_t> m_noPlaces;
-  std::unordered_map<char16_t, std::vector<uint64_t>> m_places;  // where each letter stands in the pattern
+  // Where each letter stands in the pattern; a letter that is not in it has none of these.
+  std::unordered_map<char16_t, std::vector<uint64_t>> m_unitMasks;
 };
 
 class CApproxMatcherSet {
@@ -44,14 +55,15 @@ class CApproxMatcherSet {
   // `options` are FindTextOption bits.
   CApproxMatcherSet(const std::vector<std::u16string>& patterns, int options);
 
-  States StartStates() const;
+  // As after compiling: no prefix of any pattern has been matched.
+  void ResetStates(States& states) const;
   // The best match that ends at this letter: exact before approximate, then the longest.
   std::optional<Match> Feed(States& states, char16_t letter) const;
 
  private:
   char16_t Folded(char16_t letter) const;
 
-  bool m_approximate;
+  bool m_approximateMode;
   bool m_matchCase;
   std::vector<CApproxMatcher> m_matchers;
 };

@@ -126,6 +126,7 @@ const _LS_LETTER& CFindPageText::RecordAtTextPosition(int32_t position) const {
 }
 
 TextRanges CFindPageText::SplitIndexRange(_LS_COUNTRANGE indices) const {
+  if (indices.low < 0 || indices.high < indices.low || indices.high > Count()) throw RECERR::InvalidArgument;
   TextRanges ranges;
   for (int32_t index = indices.low; index < indices.high;) {
     const int32_t end = std::min(m_firstIndices[RegionAt(index) + 1], indices.high);

@@ -44,7 +44,8 @@ class CFindPageText {
   int32_t IndexToTextPosition(int32_t index) const;
   // The count for a position that no paragraph holds.
   int32_t TextPositionToIndex(int32_t position) const;
-  // The positions of a range of indices: one range for each paragraph that it touches.
+  // The positions of a range of indices: one range for each paragraph that it touches. Throws a RECERR for a range
+  // that does not lie in the text.
   TextRanges SplitIndexRange(_LS_COUNTRANGE indices) const;
 
  private:

@@ -1,10 +1,10 @@
 #include "search/RECFT.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "dorvu/Store.h"
 #include "search/TextRedactor.h"
-#include "zontak/Characters.h"
 
 namespace {
 
@@ -21,10 +21,9 @@ bool IsHyphenOrDash(const _LS_LETTER& letter) {
   return std::u16string_view(u"-\u00AD\u2013\u2014").find(letter.charCode) != std::u16string_view::npos;
 }
 
+// Outside the text counts as a boundary.
 bool IsWordBoundary(const CFindPageText& text, int32_t index) {
-  if (index < 0 || index >= text.Count()) return true;
-  const char16_t code = text.LetterAt(index).charCode;
-  return ChrUIsPunct(code) || ChrUIsSpace(code);
+  return index < 0 || index >= text.Count() || IsWordBoundaryLetter(text.LetterAt(index).charCode);
 }
 
 _LS_CHARACTERFORMAT FormatOf(FindTextAction action, bool apply) {
@@ -45,7 +44,17 @@ LS_OBJID LogicalPageOf(LS_OBJID page) {
   return logicalPage;
 }
 
+// The indices of a hit's letters in its page's text.
+_LS_COUNTRANGE HitIndices(const _FoundText& found) {
+  const int64_t low = int64_t{found.contextStart} + found.hitOffset;
+  const int64_t high = low + found.hitLength;
+  if (low < 0 || high < low || high > std::numeric_limits<int32_t>::max()) throw RECERR::InvalidArgument;
+  return {static_cast<int32_t>(low), static_cast<int32_t>(high)};
+}
+
 }  // namespace
+
+void ClearFoundText(_FoundText& found) { found = {}; }
 
 RECFT::RECFT(std::unique_ptr<DorvuPageList> pageList, const FindTextOpenArgs& args)
     : m_pageList(std::move(pageList)),
@@ -53,8 +62,9 @@ RECFT::RECFT(std::unique_ptr<DorvuPageList> pageList, const FindTextOpenArgs& ar
       m_contextSize(args.contextSize),
       m_pageIndex(args.pageIndex == kLast ? m_pageList->Count() - 1 : args.pageIndex),
       m_position(args.position),
-      m_matchers(CopyPatterns(args.patterns), args.options),
-      m_states(m_matchers.StartStates()) {}
+      m_matchers(CopyPatterns(args.patterns), args.options) {
+  m_matchers.ResetStates(m_states);
+}
 
 std::unique_ptr<RECFT> RECFT::Open(const FindTextOpenArgs& args) {
   if (args.contextSize < 0 || args.contextSize > _FoundText::kMaxContext) return nullptr;
@@ -79,7 +89,7 @@ LS_OBJID RECFT::PageAt(int32_t index) const {
 }
 
 bool RECFT::FindNext(_FoundText& found, bool thisPageOnly) {
-  found = {};
+  ClearFoundText(found);
   while (!m_exhausted && !SearchPage(found)) m_exhausted = thisPageOnly || !TurnPage();
   return !m_exhausted;
 }
@@ -89,7 +99,7 @@ bool RECFT::TurnPage() {
   const std::unique_ptr<DorvuPage> page = m_pageList->PageAt(m_pageIndex);
   if (!page) return false;
   m_position = IsBackward() ? CFindPageText(page->Id()).Count() - 1 : 0;
-  m_states = m_matchers.StartStates();
+  m_matchers.ResetStates(m_states);
   return true;
 }
 
@@ -148,16 +158,10 @@ void RECFT::Report(const CFindPageText& text, _LS_COUNTRANGE hit, bool approxima
   }
 }
 
-TextRanges RECFT::PositionsOf(const _FoundText& found) const {
-  const CFindPageText text(PageAt(found.pageIndex));
-  const int64_t low = int64_t{found.contextStart} + found.hitOffset;
-  if (low < 0 || found.hitLength < 0 || low + found.hitLength > text.Count()) throw RECERR::InvalidArgument;
-  return text.SplitIndexRange({static_cast<int32_t>(low), static_cast<int32_t>(low + found.hitLength)});
-}
-
 void RECFT::ProcessFound(const _FoundText& found, FindTextAction action, bool apply) const {
-  const LS_OBJID logicalPage = LogicalPageOf(PageAt(found.pageIndex));
-  for (const _LS_COUNTRANGE range : PositionsOf(found)) {
+  const LS_OBJID page = PageAt(found.pageIndex);
+  const LS_OBJID logicalPage = LogicalPageOf(page);
+  for (const _LS_COUNTRANGE range : CFindPageText(page).SplitIndexRange(HitIndices(found))) {
     ThrowIfFailed(L_LPGSetCharFormat(logicalPage, range, FormatOf(action, apply)));
   }
 }
@@ -165,21 +169,20 @@ void RECFT::ProcessFound(const _FoundText& found, FindTextAction action, bool ap
 void RECFT::RedactFoundText(const _FoundText& found) {
   const LS_OBJID page = PageAt(found.pageIndex);
   const int32_t countBefore = CFindPageText(page).Count();
+  const auto [low, high] = HitIndices(found);
   CTextRedactor redactor(LogicalPageOf(page));
-  redactor.AddRanges(PositionsOf(found));
+  redactor.InitFromRange({low, high});
   redactor.Run();
   if (found.pageIndex != m_pageIndex) return;
 
   // Go on with the letter that would have come next, or beside the bars when that one is gone.
   const int32_t growth = CFindPageText(page).Count() - countBefore;
-  const int32_t low = found.contextStart + found.hitOffset;
-  const int32_t high = low + found.hitLength;
   if (m_position >= high) {
     m_position += growth;
   } else if (m_position >= low) {
     m_position = IsBackward() ? low - 1 : high + growth;
   }
-  m_states = m_matchers.StartStates();
+  m_matchers.ResetStates(m_states);
 }
 
 void RECFT::ExecuteRedaction(int32_t pageIndex) const {
@@ -188,7 +191,7 @@ void RECFT::ExecuteRedaction(int32_t pageIndex) const {
     const LS_OBJID logicalPage = LogicalPageOf(PageAt(index));
     if (allPages && !logicalPage) continue;
     CTextRedactor redactor(logicalPage);
-    redactor.AddMarkedText();
+    redactor.InitFromMarks();
     redactor.Run();
   }
 }

@@ -18,6 +18,9 @@ struct FindTextOpenArgs {
   int32_t contextSize = 0;
 };
 
+// Sets every field of the record to zero: no hit.
+void ClearFoundText(_FoundText& found);
+
 // Every operation but Open throws a RECERR when the store fails or a record names no letters of the document.
 class RECFT {
  public:
@@ -40,7 +43,6 @@ class RECFT {
   bool IsBackward() const { return (m_options & FindBackward) != 0; }
   int32_t Direction() const { return IsBackward() ? -1 : 1; }
   LS_OBJID PageAt(int32_t index) const;
-  TextRanges PositionsOf(const _FoundText& found) const;
 
   bool TurnPage();
   bool SearchPage(_FoundText& found);

@@ -20,7 +20,7 @@ tagRECT SegmentExtentAt(const LetterArray& letters, int32_t position) {
       const _LS_LETTER& letter = letters[i];
       const bool onOtherLine = step < 0 ? letter.b < extent.top : letter.t > extent.bottom;
       const bool pastBreak = ((letter.makeUp | (step > 0 ? letters[i - 1].makeUp : 0)) & kBreakMakeUp) != 0;
-      if (pastBreak || (letter.charCode == kRedactionBar && onOtherLine)) break;
+      if (pastBreak || (letter.charCode == ReplacementChar() && onOtherLine)) break;
       AddLetterBox(extent, letter);
     }
   }

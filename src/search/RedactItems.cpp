@@ -64,7 +64,9 @@ void PlaceOnBaseline(RedactItem& word, const LetterArray& letters) {
 
 }  // namespace
 
-void RedactItems::Collect(const NupaNodePtr& paragraph, _LS_COUNTRANGE range, const LetterArray& letters) {
+void RedactItems::Collect(const RedactRun& redactRun, const LetterArray& letters) {
+  const NupaNodePtr& paragraph = redactRun.paragraph;
+  _LS_COUNTRANGE range = redactRun.range;
   const bool vertical = !L_GetTextDirectionAttribute(EffectiveDirection(*paragraph)).horizontal;
   const Runs runs = CollectNodes<NupaTextRun>(*paragraph);
   while (range.low < range.high) {

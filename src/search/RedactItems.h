@@ -7,7 +7,8 @@
 #include "Nupa/base/LetterArray.h"
 #include "Nupa/base/NupaTextRun.h"
 
-inline constexpr char16_t kRedactionBar = u'|';
+// What the letters of a redacted word become.
+constexpr char16_t ReplacementChar() { return u'|'; }
 
 // A letter with one of these ends its word, and the black rectangle on the image.
 inline constexpr uint32_t kBreakMakeUp = L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFZONE;
@@ -23,17 +24,29 @@ struct RedactItem {
   int32_t group = 0;  // neighbours on a line share it
   int32_t width = 0;  // as typeset
   int32_t baselineOffset = 0;
-  Ref<NupaTextRun> run;  // the one with the largest font
+  Ref<NupaTextRun> run;           // the one with the largest font
+  int32_t replacementLength = 0;  // bars
+  int32_t scale = 0;              // of the bars' width, in thousandths
+  float spacing = 0;              // added after each bar so that they fill `width`
 
   _LS_COUNTRANGE InParagraph() const {
     return {range.low - paragraph->m_Range.low, range.high - paragraph->m_Range.low};
   }
 };
 
+// Words in the order of their positions on the page, which is that of their paragraphs and then within them.
+inline bool RedactItemLess(const RedactItem& a, const RedactItem& b) { return a.range.low < b.range.low; }
+
+// The part of a paragraph to redact.
+struct RedactRun {
+  NupaNodePtr paragraph;
+  _LS_COUNTRANGE range;  // positions on the page
+};
+
 class RedactItems {
  public:
-  // `range` lies in the paragraph.
-  void Collect(const NupaNodePtr& paragraph, _LS_COUNTRANGE range, const LetterArray& letters);
+  // The run's range lies in its paragraph.
+  void Collect(const RedactRun& run, const LetterArray& letters);
 
   std::vector<RedactItem> words;
   std::vector<RedactItem> gaps;

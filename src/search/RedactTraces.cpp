@@ -44,7 +44,7 @@ class LetterEraser {
     const _LS_LETTER& letter = m_letters[position];
     if (letter.charCode <= u' ' || letter.firstChoiceIdx >= m_choices.size()) return;
     const std::size_t count = std::min<std::size_t>(letter.numOfChoices, m_choices.size() - letter.firstChoiceIdx);
-    m_choices.replace(letter.firstChoiceIdx, count, count, kRedactionBar);
+    m_choices.replace(letter.firstChoiceIdx, count, count, ReplacementChar());
   }
 
   void Erase(int32_t position) {
@@ -69,7 +69,7 @@ class LetterEraser {
     }
     for (const int32_t position : m_erased) {
       _LS_LETTER bar = m_letters[position];
-      bar.charCode = kRedactionBar;
+      bar.charCode = ReplacementChar();
       journal.Change(m_letters[position], bar,
                      [=](const _LS_LETTER& letter) { ThrowIfFailed(L_PPGModifyLetters(page, position, &letter, 1)); });
     }

@@ -10,9 +10,11 @@
 #include "dorvu/Object.h"
 #include "search/RedactImage.h"
 #include "search/RedactTraces.h"
-#include "search/ReplaceByBars.h"
+#include "search/ReplaceText.h"
 
-CTextRedactor::CTextRedactor(LS_OBJID logicalPage) {
+CTextRedactor::CTextRedactor(LS_OBJID logicalPage) { LoadPageHeader(logicalPage); }
+
+void CTextRedactor::LoadPageHeader(LS_OBJID logicalPage) {
   if (L_GetObjType(logicalPage) != L_OT_LOGICALPAGE) throw RECERR::NoLogicalPage;
   LS_OBJID page;
   ThrowIfFailed(L_LOGetParentId(logicalPage, &page));
@@ -26,36 +28,60 @@ CTextRedactor::CTextRedactor(LS_OBJID logicalPage) {
 
 const LetterArray& CTextRedactor::Letters() const { return m_pageHeader->m_physPage->m_letterArray; }
 
-void CTextRedactor::AddRanges(const TextRanges& ranges) {
-  for (const _LS_COUNTRANGE range : ranges) {
-    for (const NupaNodePtr& paragraph : m_paragraphs) {
-      const _LS_COUNTRANGE own = paragraph->m_Range;
-      const _LS_COUNTRANGE shared{std::max(range.low, own.low), std::min({range.high, own.high, Letters().Count()})};
-      if (own.low >= 0 && shared.low < shared.high) m_items.Collect(paragraph, shared, Letters());
+// The paragraphs are found by the reading order of the stored page, as the search found the hit. Every letter of the
+// hit lies in a paragraph there, so one that the tree does not hold would be left readable.
+void CTextRedactor::InitFromRange(_LS_COUNTRANGE indices) {
+  const std::size_t known = m_runs.size();
+  const TextRanges positions = CFindPageText(m_pageHeader->m_ownID).SplitIndexRange(indices);
+  CollectRuns(positions);
+  const std::span<const RedactRun> added(m_runs.begin() + static_cast<std::ptrdiff_t>(known), m_runs.end());
+  for (const _LS_COUNTRANGE range : positions) {
+    for (int32_t position = range.low; position < range.high; ++position) {
+      const auto holds = [&](const RedactRun& run) { return run.range.low <= position && position < run.range.high; };
+      if (std::ranges::none_of(added, holds)) throw RECERR::StoreError;
     }
   }
 }
 
-void CTextRedactor::AddMarkedText() {
+void CTextRedactor::InitFromMarks() {
   std::set<_LS_COUNTRANGE> marked;
   for (const Ref<NupaTextRun>& run : CollectNodes<NupaTextRun>(*m_pageHeader->m_logPage)) {
     if (run->m_charFormat.backgroundColor == kRedactionMark) marked.insert(run->m_Range);
   }
   TextRanges ranges;
   for (const _LS_COUNTRANGE range : marked) AddTextRange(ranges, range);
-  AddRanges(ranges);
+  CollectRuns(ranges);
+}
+
+void CTextRedactor::SetTextRange(_LS_COUNTRANGE positions) { CollectRuns({positions}); }
+
+void CTextRedactor::CollectRuns(const TextRanges& ranges) {
+  for (const _LS_COUNTRANGE range : ranges) {
+    for (const NupaNodePtr& paragraph : m_paragraphs) {
+      const _LS_COUNTRANGE own = paragraph->m_Range;
+      const _LS_COUNTRANGE shared{std::max(range.low, own.low), std::min({range.high, own.high, Letters().Count()})};
+      if (own.low >= 0 && shared.low < shared.high) m_runs.push_back({paragraph, shared});
+    }
+  }
+}
+
+void CTextRedactor::CollectItems() {
+  for (const RedactRun& run : m_runs) m_items.Collect(run, Letters());
+  m_runs.clear();
+  std::ranges::stable_sort(m_items.words, RedactItemLess);
 }
 
 void CTextRedactor::Run(RedactionJournal& journal) {
+  CollectItems();
   if (m_items.words.empty() && m_items.gaps.empty()) return;
-  std::ranges::stable_sort(m_items.words, {}, [](const RedactItem& word) { return word.range.low; });
+  ChooseReplacementLengths(m_items.words, m_fontCache);
 
   // The text goes last: while it is there, a redaction that has failed can be found and tried again.
   if (const Ref<NupaPImage> image = FindPageImageNode(*m_pageHeader->m_physPage)) {
     FillImage(image->m_ownID, m_items.words, Letters(), journal);
   }
   ClearTracesOfWords(m_pageHeader->m_ownID, m_items.words, m_paragraphs, journal);
-  ReplaceByBars(m_pageHeader->m_ownID, m_items, Letters(), m_fontCache);
+  ReplaceText(m_pageHeader->m_ownID, m_items, Letters());
 }
 
 void CTextRedactor::Run() {

@@ -17,15 +17,24 @@ class CTextRedactor {
  public:
   explicit CTextRedactor(LS_OBJID logicalPage);
 
-  // Positions on the page, which must not overlap; letters that no paragraph holds are passed over.
-  void AddRanges(const TextRanges& ranges);
-  void AddMarkedText();
+  // The set-ups add to what Run redacts. Letters that no paragraph holds are passed over.
+
+  // A hit: indices of the page's text in reading order, which must lie in the text.
+  void InitFromRange(_LS_COUNTRANGE indices);
+  // All text that is marked with kRedactionMark.
+  void InitFromMarks();
+  // Positions on the page.
+  void SetTextRange(_LS_COUNTRANGE positions);
 
   // Once.
   void Run(RedactionJournal& journal);
   void Run();
 
  private:
+  void LoadPageHeader(LS_OBJID logicalPage);
+  // Positions on the page, which must not overlap.
+  void CollectRuns(const TextRanges& ranges);
+  void CollectItems();
   const LetterArray& Letters() const;
 
   FontInfoCache m_fontCache;
@@ -33,5 +42,6 @@ class CTextRedactor {
   NodeOwner m_nodes;
   Ref<NupaPageHeader> m_pageHeader;
   NodeList m_paragraphs;
+  std::vector<RedactRun> m_runs;
   RedactItems m_items;
 };

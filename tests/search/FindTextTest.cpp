@@ -1,5 +1,6 @@
 #include <random>
 
+#include "search/ApproxMatcher.h"
 #include "search/FindPageText.h"
 #include "search/SearchFixture.h"
 
@@ -34,6 +35,7 @@ TEST(FindText, WalksThePagesInBothDirections) {
 
 TEST(FindText, MatchesByItsOptions) {
   EXPECT_THAT(HitsIn("concatenate (cat)", {u"cat"}, FindWholeWord), ElementsAre("0:13:cat"));
+  EXPECT_THAT(HitsIn("cat", {u"cat"}, FindWholeWord), ElementsAre("0:0:cat"));
   EXPECT_THAT(HitsIn("an inter-national", {u"international"}), ElementsAre("0:3:inter-national"));
   EXPECT_THAT(HitsIn("an inter-national", {u"international"}, FindBackward), ElementsAre("0:3:inter-national"));
   EXPECT_THAT(HitsIn("1123", {u"123"}), ElementsAre("0:1:123"));
@@ -43,6 +45,59 @@ TEST(FindText, MatchesByItsOptions) {
   EXPECT_THAT(HitsIn("horse, hirse, horsse, hrse, house", {u"horse"}), ElementsAre("0:0:horse"));
   EXPECT_THAT(HitsIn("hirse, horxse, hrse, HÖRSE, hose", {u"horse"}, FindApproximate | FindWholeWord),
               testing::IsSupersetOf({"0:0:hirse", "0:7:horxse", "0:15:hrse", "0:21:HÖRSE"}));
+}
+
+// What one matcher reports at the last letter of a text, in the order in which the text is fed.
+TEST(FindText, TheMatcherTellsHowAPatternEndsAtALetter) {
+  using enum CApproxMatcher::Result;
+  for (const auto& [pattern, text, expected] : {std::tuple{u"abc", u"abc", Exact},
+                                                {u"abc", u"abd", Substituted},
+                                                {u"abc", u"abxc", Extra},
+                                                {u"abc", u"ac", Missing},
+                                                {u"abc", u"xbc", Substituted},
+                                                {u"123", u"1123", Exact},
+                                                {u"aa", u"aaa", Exact},
+                                                {u"abc", u"axyc", None}}) {
+    const CApproxMatcher matcher(pattern);
+    CApproxMatcher::States states;
+    matcher.ResetStates(states);
+    CApproxMatcher::Result result = None;
+    for (const char16_t letter : std::u16string_view(text)) result = matcher.Step(states, letter);
+    EXPECT_EQ(result, expected) << Utf8Str(pattern) << " in " << Utf8Str(text);
+  }
+
+  // An exact hit of any pattern wins over approximate ones, which only an approximate search reports.
+  for (const int options : {0, int{FindApproximate}}) {
+    const CApproxMatcherSet matchers({u"cut", u"cat", u"cab"}, options);
+    CApproxMatcherSet::States states;
+    matchers.ResetStates(states);
+    std::optional<CApproxMatcherSet::Match> match;
+    for (const char16_t letter : std::u16string_view(u"CAT")) match = matchers.Feed(states, letter);
+    ASSERT_TRUE(match.has_value());
+    EXPECT_EQ(match->length, 3);
+    EXPECT_FALSE(match->approximate);
+  }
+  const CApproxMatcherSet approximate({u"horse"}, FindApproximate);
+  CApproxMatcherSet::States states;
+  approximate.ResetStates(states);
+  std::optional<CApproxMatcherSet::Match> match;
+  for (const char16_t letter : std::u16string_view(u"hÖrsse")) match = approximate.Feed(states, letter);
+  ASSERT_TRUE(match.has_value());
+  EXPECT_EQ(match->length, 6);
+  EXPECT_TRUE(match->approximate);
+}
+
+TEST(FindText, ReportsAsMuchContextAsTheRecordHolds) {
+  std::string text;
+  while (text.size() < 600) text += "filler ";
+  TestDocument document;
+  document.Add(PageWith(text.substr(0, 300) + "needle " + text.substr(0, 300)));
+  const Search search(document.Storage(), {u"needle"}, 0, 255);
+  ASSERT_TRUE(search.HasHit());
+  EXPECT_EQ(search.hit.hitOffset, 255);
+  EXPECT_EQ(search.hit.contextLength, 255 + 6 + 255);
+  EXPECT_EQ(std::u16string_view(search.hit.text).size(), 255U);
+  EXPECT_EQ(search.hit.approximate, 0U);
 }
 
 TEST(FindText, ALongPatternMustMatchToItsEnd) {
@@ -102,11 +157,31 @@ TEST(FindText, FormatsAHitAndTakesThatBack) {
   EXPECT_EQ(page.RunWith("marked").text, "marked");
   EXPECT_EQ(page.RunWith("marked").format.backgroundColor, 0x0000FFFFU);
   EXPECT_EQ(page.RunWith("marked").format.strikeThrough, L_ST_SINGLE);
+  EXPECT_EQ(DFProcessText(search.handle, &search.hit, static_cast<FindTextAction>(3), true), RECERR::Ok);
+  EXPECT_EQ(page.RunWith("marked").format.backgroundColor, 0x0000FFFFU);
+  DFProcessText(search.handle, &search.hit, FTA_Highlight, false);
+  EXPECT_EQ(page.RunWith("marked").format.backgroundColor, L_C_DefBackground);
 
   DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, true);
   DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, false);
   EXPECT_EQ(DFExecuteRedaction(document.Storage(), -1), RECERR::Ok);
   EXPECT_EQ(page.RunWith("marked").format.backgroundColor, L_C_DefBackground);
+}
+
+TEST(FindText, OpensAtTheEdgesOfAnEmptyPageAndWithoutPatterns) {
+  TestDocument document;
+  document.AddEmptyPage();
+  const char16_t* patterns[] = {u"words", nullptr};
+  _FoundText hit;
+  for (const auto& [pageIndex, position, withPatterns] :
+       {std::tuple{0, 0, true}, {0, -1, true}, {-1, -1, true}, {0, 0, false}}) {
+    RECFT* handle = nullptr;
+    EXPECT_EQ(DFFindTextFirst(document.Storage(), pageIndex, position, withPatterns ? patterns : nullptr, 0, 0, &handle,
+                              &hit, false),
+              RECERR::NoMoreHits);
+    EXPECT_EQ(hit.hitLength, 0);
+    EXPECT_EQ(DFFindTextClose(handle), RECERR::Ok);
+  }
 }
 
 TEST(FindText, RefusesBadArguments) {
@@ -129,6 +204,13 @@ TEST(FindText, RefusesBadArguments) {
   EXPECT_EQ(DFFindTextFirst(storage, 0, 0, patterns, 0, 0, &handle, nullptr, false), RECERR::InvalidArgument);
   ASSERT_EQ(DFFindTextFirst(storage, 0, 0, patterns, 0, 0, &handle, &hit, false), RECERR::Ok);
 
+  _FoundText elsewhere = hit;
+  elsewhere.pageIndex = 1;
+  EXPECT_EQ(DFRedactText(handle, &elsewhere), RECERR::InvalidArgument);
+  EXPECT_EQ(DFRedactText(storage, &elsewhere), RECERR::OpenFailed);
+  elsewhere = hit;
+  elsewhere.hitOffset = -7;
+  EXPECT_EQ(DFRedactText(handle, &elsewhere), RECERR::InvalidArgument);
   hit.hitLength = 99;
   EXPECT_EQ(DFRedactText(handle, &hit), RECERR::InvalidArgument);
   EXPECT_EQ(DFProcessText(handle, &hit, FTA_Highlight, true), RECERR::InvalidArgument);

@@ -63,6 +63,18 @@ TEST(Redaction, ReplacesEveryOccurrenceByBlackBarsAndNothingElse) {
   }
 }
 
+// The bars are fewer or more than the letters, and the search goes on after them, not at the old word's end.
+TEST(Redaction, BySearchFindsTheNextOccurrenceWhateverTheNumberOfBars) {
+  for (int round = 0; round < 12; ++round) {
+    for (const int options : {0, int{FindBackward}}) {
+      TestDocument document;
+      const FormattedPage page = document.Add(PageWith("A confidential, confidential confidential note"));
+      RedactEach(document.Storage(), u"confidential", options);
+      EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|{7,18}, \|{7,18} \|{7,18} note)")));
+    }
+  }
+}
+
 TEST(Redaction, FollowsTheReadingOrderNotTheOrderOfTheLetters) {
   PageBuilder builder;
   builder.Text({6200, 2400, 10800, 9000}, "Right open words");
@@ -73,6 +85,8 @@ TEST(Redaction, FollowsTheReadingOrderNotTheOrderOfTheLetters) {
   RedactEach(document.Storage(), u"secret");
 
   EXPECT_THAT(page.Text(), MatchesRegex(R"(Left \|+ words.*Right open words.*Name.\|+.Tea.open.*)"));
+  EXPECT_FALSE(FileHolds(document.Storage(), "secret"));
+  EXPECT_TRUE(FileHolds(document.Storage(), "open"));
 }
 
 TEST(Redaction, OfMarkedTextSpansLinesAndPages) {
@@ -124,7 +138,7 @@ TEST(Redaction, ItsJournalBringsTheTracesBackAndClearsThemAgain) {
   RedactionJournal journal;
   {
     CTextRedactor redactor(page.LogicalPage());
-    redactor.AddRanges({{8, 14}});
+    redactor.SetTextRange({8, 14});
     redactor.Run(journal);
   }
   // Room for the unused letters at their old positions, as an editor's own undo would have made it.
@@ -188,6 +202,47 @@ TEST(Redaction, BlacksOutTheWordInEveryImageOfTheReopenedStore) {
     }
     EXPECT_EQ(wrong, 0) << static_cast<int>(index);
   }
+}
+
+// A word cut by the edge of the scan has letters that start above and left of it, and so does its box.
+TEST(Redaction, BlacksOutAWordAtTheEdgeOfTheImageUpToThatEdge) {
+  constexpr int kDpi = 150;
+  PageBuilder builder;
+  builder.Label({0, 0}, "secret word");
+  const CPage scan = builder.Scan(kDpi);
+  TestDocument document;
+  const FormattedPage page = document.Add(scan);
+  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
+
+  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
+  std::vector<_LS_LETTER> letters(stored.begin(), stored.end());
+  ASSERT_EQ(letters.at(0).charCode, u's');
+  tagRECT word{};
+  for (int32_t i = 0; i < 6; ++i) {
+    letters[i].baseLine = static_cast<int16_t>(letters[i].t + letters[i].baseLine + 60);
+    letters[i].t = -60;
+    word = i == 0 ? letters[i].Rect() : Union(word, letters[i].Rect());
+  }
+  letters[0].l = -40;
+  L_PPGModifyLetters(PhysicalPageOf(page.Id()), 0, letters.data(), 6);
+
+  RedactEach(document.Storage(), u"secret");
+  ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(\|+ word)")));
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  const CImage& image = *redacted->GetImage(IMAGEINDEX::Current);
+  int notBlack = 0;
+  for (int y = 0; y < TwipsToPixels(word.bottom, kDpi); ++y) {
+    for (int x = 0; x < TwipsToPixels(word.right, kDpi); ++x) notBlack += image.Pixel(x, y) != ImageRgb{};
+  }
+  EXPECT_EQ(notBlack, 0);
+  const CImage& before = *scan.GetImage(IMAGEINDEX::Current);
+  int changed = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = TwipsToPixels(letters[7].l, kDpi); x < image.width; ++x)
+      changed += image.Pixel(x, y) != before.Pixel(x, y);
+  }
+  EXPECT_EQ(changed, 0);
 }
 
 }  // namespace

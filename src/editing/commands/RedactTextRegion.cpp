@@ -98,7 +98,7 @@ void RedactTextRegion(CRTPageFormatter& editor, LS_OBJID id, _LS_COUNTRANGE offs
   };
   try {
     CTextRedactor redactor(editor.m_logPage->m_ownID);
-    redactor.AddRanges({region});
+    redactor.SetTextRange(region);
     redactor.Run(traces.Journal());
   } catch (...) {
     follow();

@@ -1,4 +1,4 @@
-#include "search/ReplaceByBars.h"
+#include "search/ReplaceText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,6 @@ struct BarMetrics {
   double trail = 0;
 };
 
-// From half the word's length to one and a half times, so that the bars do not tell it.
 int32_t RandomReplacementLength(const RedactItem& word) {
   const int32_t length = std::max(word.range.high - word.range.low, 2);
   return std::rand() % length + 1 + length / 2;
@@ -38,10 +37,10 @@ Ref<NupaLFont> FontOf(const NupaTextRun& run) {
 std::optional<BarMetrics> GlyphMetrics(const NupaLFont& font, const NupaCharFormat& format, FontInfoCache& fonts) {
   FontInfo& info = *fonts.GetFont(fonts.GetLogFontByName(font.m_fontAttr.name));
   const int32_t size = FontSizeToTwips(format.fontSize);
-  const GlyphPage* page = info.GetGlyphPage(size, GlyphPageIndex(kRedactionBar));
+  const GlyphPage* page = info.GetGlyphPage(size, GlyphPageIndex(ReplacementChar()));
   if (page == nullptr) return std::nullopt;
 
-  const GlyphRecord& bar = (*page)[IndexInGlyphPage(kRedactionBar)];
+  const GlyphRecord& bar = (*page)[IndexInGlyphPage(ReplacementChar())];
   BarMetrics metrics{bar.left, std::trunc(std::max(bar.HorizontalExtent(), 1.0)), bar.advanceWidth - bar.right};
   if (!L_GetTextDirectionAttribute(format.textdirection).horizontal) {
     metrics.trail = std::max(info.GetMetrics(size).lineHeight - metrics.lead - metrics.glyph, metrics.trail);
@@ -58,23 +57,31 @@ _LS_CHARACTERFORMAT BlackOnBlack(uint32_t fields) {
   return format;
 }
 
-void FormatBars(const RedactItem& word, _LS_COUNTRANGE bars, FontInfoCache& fonts) {
+void FormatBars(const RedactItem& word, _LS_COUNTRANGE bars) {
   const LS_OBJID paragraph = word.paragraph->m_ownID;
   _LS_CHARACTERFORMAT format = BlackOnBlack(kBarFields);
+  format.scale = word.scale;
+  format.charSpacing = static_cast<int32_t>(word.spacing);
   if (word.run) {
     const NupaCharFormat styled = StyledFormat(*word.run);
     format.fontSize = styled.fontSize;
     format.language = styled.language;
-    if (const Ref<NupaLFont> font = FontOf(*word.run)) {
-      ThrowIfFailed(L_LPSetFontId(paragraph, bars, font->m_ownID));
-      if (const std::optional<BarMetrics> bar = GlyphMetrics(*font, styled, fonts)) {
-        const int32_t count = bars.high - bars.low;
-        format.charSpacing =
-            static_cast<int32_t>((bar->lead - count * (bar->lead + bar->glyph + bar->trail) + word.width) / count);
-      }
-    }
+    if (const Ref<NupaLFont> font = FontOf(*word.run)) ThrowIfFailed(L_LPSetFontId(paragraph, bars, font->m_ownID));
   }
   ThrowIfFailed(L_LPSetCharFormat(paragraph, bars, format));
+}
+
+// Without the metrics of a bar, the bars keep the default spacing.
+void ChooseReplacementLength(RedactItem& word, FontInfoCache& fonts) {
+  word.replacementLength = RandomReplacementLength(word);
+  word.scale = kFullScale;
+  word.spacing = 0;
+  const Ref<NupaLFont> font = word.run ? FontOf(*word.run) : nullptr;
+  if (!font) return;
+  if (const std::optional<BarMetrics> bar = GlyphMetrics(*font, StyledFormat(*word.run), fonts)) {
+    const int32_t count = word.replacementLength;
+    word.spacing = static_cast<float>((bar->lead - count * (bar->lead + bar->glyph + bar->trail) + word.width) / count);
+  }
 }
 
 // A word that ended a line hands that on to its last bar.
@@ -89,18 +96,18 @@ void KeepBreak(LS_OBJID page, LS_OBJID paragraph, int32_t lastBar, uint32_t make
   ThrowIfFailed(L_PPGModifyLetters(physicalPage, region.low + lastBar, &bar, 1));
 }
 
-void ReplaceWord(LS_OBJID page, const RedactItem& word, const LetterArray& letters, FontInfoCache& fonts) {
+void ReplaceWord(LS_OBJID page, const RedactItem& word, const LetterArray& letters) {
   const LS_OBJID paragraph = word.paragraph->m_ownID;
   const _LS_COUNTRANGE old = word.InParagraph();
-  const int32_t count = RandomReplacementLength(word);
+  const int32_t count = word.replacementLength;
   const _LS_COUNTRANGE bars{old.low, old.low + count};
 
   // In this order the bars join the word's line even when the word is its last.
-  ThrowIfFailed(L_LPInsertText(paragraph, std::u16string(count, kRedactionBar).c_str(), old.low - 1));
+  ThrowIfFailed(L_LPInsertText(paragraph, std::u16string(count, ReplacementChar()).c_str(), old.low - 1));
   ThrowIfFailed(L_LPDeleteText(paragraph, {bars.high, old.high + count}));
   ThrowIfFailed(L_LPSetRect(paragraph, bars, word.box, word.baselineOffset));
   KeepBreak(page, paragraph, bars.high - 1, letters[word.range.high - 1].makeUp);
-  FormatBars(word, bars, fonts);
+  FormatBars(word, bars);
 }
 
 // A gap is as thick as the word before it.
@@ -117,8 +124,12 @@ void BlackOutGap(const RedactItem& gap, const std::vector<RedactItem>& words) {
 
 }  // namespace
 
-void ReplaceByBars(LS_OBJID page, const RedactItems& items, const LetterArray& letters, FontInfoCache& fonts) {
+void ChooseReplacementLengths(std::vector<RedactItem>& words, FontInfoCache& fonts) {
+  for (RedactItem& word : words) ChooseReplacementLength(word, fonts);
+}
+
+void ReplaceText(LS_OBJID page, const RedactItems& items, const LetterArray& letters) {
   for (const RedactItem& gap : items.gaps) BlackOutGap(gap, items.words);
   // From the back, so that the positions of the others stay true.
-  for (const RedactItem& word : std::views::reverse(items.words)) ReplaceWord(page, word, letters, fonts);
+  for (const RedactItem& word : std::views::reverse(items.words)) ReplaceWord(page, word, letters);
 }
