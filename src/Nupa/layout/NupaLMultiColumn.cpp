@@ -250,7 +250,8 @@ void NupaLMultiColumn::CopyAttributes(const NupaNodePtr& source) {
 
 void NupaLMultiColumn::UpdateShape(bool keepBottom) {
   if (m_columns.empty()) {
-    m_shape = NupaShape(UnionOfLayoutBoxes(m_frames));
+    // The frames' own boxes: what they keep free around them does not widen the band.
+    m_shape = NupaShape(UnionOfBoxes(m_frames));
     return;
   }
 
