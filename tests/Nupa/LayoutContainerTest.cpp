@@ -117,6 +117,18 @@ TEST(LayoutContainer, UpdateShapeFitsColumnsAndCapsDistances) {
   EXPECT_EQ(std::pair(column->Box().bottom, band->Box().bottom), std::pair(700, 900));
 }
 
+TEST(LayoutContainer, UpdateShapeWithoutColumnsSpansTheFramesThemselves) {
+  LayoutBuilder page;
+  const auto placed = page.Text("placed", {100, 100, 500, 300});
+  const auto other = page.Text("other", {600, 400, 900, 700});
+  placed->m_distfromtext = {50, 50, 50, 50};
+  const auto band = page.Band({placed, other});
+  ASSERT_THAT(band->m_columns, IsEmpty());
+
+  band->UpdateShape(false);
+  EXPECT_EQ(band->m_shape, NupaShape(tagRECT{100, 100, 900, 700}));
+}
+
 TEST(LayoutContainer, ChildrenFollowAnEdgeOnlyAShortWayButAreAlwaysClipped) {
   const struct {
     int32_t delta, placedLeft, flowLeft;

@@ -30,12 +30,6 @@ void Enlist(NupaLMultiColumn& multiColumn, const Ref<NupaLColumn>& column) {
   column->m_Type |= LCT_InColumnList;
 }
 
-tagRECT UnionOfBoxes(const NodeList& nodes) {
-  tagRECT box;
-  for (const NupaNodePtr& node : nodes) box = UnionFromZero(box, node->Box());
-  return box;
-}
-
 // One rectangle.
 void SetBox(NupaNode& node, tagRECT box, bool keepBottom) {
   if (keepBottom) box.bottom = node.Box().bottom;
@@ -250,7 +244,8 @@ void NupaLMultiColumn::CopyAttributes(const NupaNodePtr& source) {
 
 void NupaLMultiColumn::UpdateShape(bool keepBottom) {
   if (m_columns.empty()) {
-    m_shape = NupaShape(UnionOfLayoutBoxes(m_frames));
+    // The frames' own boxes: what they keep free around them does not widen the band.
+    m_shape = NupaShape(UnionOfBoxes(m_frames));
     return;
   }
 
