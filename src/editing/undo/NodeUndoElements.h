@@ -7,8 +7,6 @@
 #include "editing/NodePlacement.h"
 #include "editing/undo/CUndoList.h"
 
-enum class UndoReport { Quiet, Notify };
-
 class CNodeUndoElement : public CUndoElement {
  public:
   bool RefersTo(const NupaNodePtr& node) const override { return m_node == node; }
@@ -30,7 +28,7 @@ class CPresenceUndoElement : public CNodeUndoElement {
   void TakeAway(CRTPageFormatter& editor);
 
   NodePlace m_place;
-  bool m_tookAway;  // then the node ends with this element
+  bool m_detached;  // then the node ends with this element
 };
 
 class CDeleteUndoElement final : public CPresenceUndoElement {
@@ -104,7 +102,7 @@ class CModifyTreeUndoElement final : public CNodeUndoElement {
   void Redo(CRTPageFormatter& editor) override;
 
  private:
-  NodePlace m_undoPlace;
-  NodePlace m_redoPlace;
+  NodePlace m_oldPlace;
+  NodePlace m_newPlace;
   bool m_wasExtraFrame;
 };
