@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "EditSession.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/physical/NupaPFont.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "SamplePages.h"
+#include "editing/NodeLookup.h"
+#include "zontak/Modules.h"
+#include "zontak/PageContent.h"
+#include "zontak/Recognition.h"
+#include "zontak/TableEngine.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr RECERR kOk = RECERR::Ok;
+constexpr RECERR kFailed = RECERR::GeneralError;
+
+// The right column with some room around it.
+constexpr tagRECT kAroundRight = {6100, 2300, 10900, 6100};
+
+// Reads every zone as one bold word.
+RECERR ReadFresh(const CImage&, ocr::Scope, ocr::PageContent& content) {
+  ocr::Word word{.text = u"Fresh", .box = {4, 4, 60, 20}, .fontName = "Serif", .fontFlags = LETTER::kBold};
+  content.zones.push_back({.lines = {{.words = {word}}}});
+  return RECERR::Ok;
+}
+
+class ZoneCommands : public testing::Test {
+ protected:
+  ~ZoneCommands() override {
+    ocr::SetRecogniser(nullptr);
+    kRecRegisterInternalModule(kTableEngineModule, TableEngineEntries());
+  }
+
+  EditSession session{MixedPage()};
+};
+
+TEST_F(ZoneCommands, AFailedRecognitionLeavesZonesAndTextAsTheyWere) {
+  // The new zones wholly cover the right column, whose zone goes first; then the recogniser is found missing.
+  for (const QMVMessageId id : {MI_CreateNewKind6Zone, MI_CreateNewTableZone, MI_CreateNewTextZones}) {
+    SCOPED_TRACE(id);
+    const tagRECT below = {1440, 13500, 10800, 14500};  // where the page holds no letters
+    const tagRECT region = id == MI_CreateNewTextZones ? below : kAroundRight;
+    EXPECT_THAT(session.CheckRefused(Command(id).Shape({region})), ElementsAre(kFailed));
+    EXPECT_THAT(session.Stored().FirstWords(), Contains("Right"));
+  }
+  EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneContent, session.Zone("Left")).Int(7)), ElementsAre(kFailed));
+}
+
+TEST_F(ZoneCommands, ATableZoneWithoutAParsedTableIsRefused) {
+  kRecRegisterInternalModule(kTableEngineModule, {});
+  EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneType, session.Zone("Right")).Int(L_ZONE_TABLE)),
+              ElementsAre(kFailed));
+  EXPECT_THAT(session.CheckRefused(Command(MI_CreateTableArea).Ids({session.TLO("Right")})), ElementsAre(kFailed, kOk));
+
+  kRecRegisterInternalModule(kTableEngineModule, TableEngineEntries());
+  EXPECT_THAT(session.Check(Command(MI_ChangeZoneType, session.Zone("Right")).Int(L_ZONE_TABLE)), Each(kOk));
+  const Ref<NupaPZone> zone = FindZone(*session.Editor().m_physPage, session.Zone("Right"));
+  EXPECT_EQ(zone->m_zoneType, L_ZONE_TABLE);
+  EXPECT_TRUE(HasChildOfType(*zone, NodeType::PTable));
+}
+
+// Each command on a page of its own. Those that need a recogniser get a rendered page; the others get one whose pixels
+// are twips, where the grid of a table that the engine finds and the boxes of its cells agree to the twip.
+TEST(ZoneCommandTable, EveryCommandIsUndoneAndRedone) {
+  ocr::SetRecogniser(ReadFresh);
+  const tagRECT below = {1440, 13400, 6000, 14400};
+  const tagRECT leftTop = {1440, 2400, 5800, 3600};
+  using Make = std::function<QMVMessage(const EditSession&)>;
+  struct Case {
+    const char* name;
+    bool reads;
+    Make make;
+  };
+  const Case cases[] = {
+      {"new text zone", true, [&](auto&) { return Command(MI_CreateNewZone).Shape({below}).Int(L_ZONE_TEXT); }},
+      {"new text zones", true,
+       [&](auto&) {
+         return Command(MI_CreateNewTextZones).Shape({below, kAroundRight});
+       }},
+      {"new graphic zone", false, [&](auto&) { return Command(MI_CreateNewGraphicZone).Shape({leftTop}); }},
+      {"new table zone", true, [&](auto&) { return Command(MI_CreateNewTableZone).Shape({kAroundRight}); }},
+      {"new automatic zone", true, [&](auto&) { return Command(MI_CreateNewKind6Zone).Shape({below}); }},
+      {"cleared region", false, [&](auto&) { return Command(MI_CreateNewKind5Zone).Shape({leftTop}); }},
+      {"zone type", false, [](auto& s) { return Command(MI_ChangeZoneType, s.Zone("Right")).Int(L_ZONE_TABLE); }},
+      {"zone shape", false, [&](auto& s) { return Command(MI_ChangeZoneShape, s.Zone("Left")).Shape({leftTop}); }},
+      {"table grids", false, [](auto& s) { return Command(MI_ChangeTableGrids, s.Zone("Name")).Int(0); }},
+      {"zone content", true, [](auto& s) { return Command(MI_ChangeZoneContent, s.Zone("Left")).Int(7); }},
+      {"added rectangle", true, [&](auto&) { return Command(MI_AddRect).Rect(kAroundRight).Int(L_ZONE_TEXT); }},
+      {"subtracted rectangle", false, [&](auto&) { return Command(MI_SubRect).Rect(leftTop); }},
+      {"deleted zone", false, [](auto& s) { return Command(MI_DeleteZone, s.Zone("Right")); }},
+      {"table area", false, [](auto& s) { return Command(MI_CreateTableArea).Ids({s.TLO("Right")}); }},
+      {"picture area", false, [](auto& s) { return Command(MI_CreatePictureArea).Ids({s.TLO("Closing")}); }},
+      {"text area", true, [](auto& s) { return Command(MI_CreateTextArea).Ids({s.TLO("Name")}); }},
+  };
+  for (const auto& [name, reads, make] : cases) {
+    SCOPED_TRACE(name);
+    EditSession session(reads ? MixedPage().Scan(100) : MixedPage().Build());
+    const std::string start = session.State();
+    EXPECT_THAT(session.Check(make(session)), Each(kOk));
+    EXPECT_NE(session.State(), start);
+  }
+  ocr::SetRecogniser(nullptr);
+}
+
+TEST(ZoneRecognition, AZoneOfARenderedImageIsReadAgainWithFontsOfThePage) {
+  EditSession session(MixedPage().Scan(100));
+  const LS_OBJID zone = session.Zone("Left");
+  const QMVMessage reread = Command(MI_ChangeZoneContent, zone).Int(7);
+  EXPECT_THAT(session.CheckRefused(reread), ElementsAre(kFailed));  // no recogniser
+
+  ocr::SetRecogniser(ReadFresh);
+  EXPECT_THAT(session.Check(reread), ElementsAre(kOk));
+  ocr::SetRecogniser(nullptr);
+  EXPECT_THAT(session.Stored().Text(), HasSubstr("Fresh"));
+  EXPECT_THAT(session.Stored().Text(), Not(HasSubstr("Second")));
+
+  CRTPageFormatter& editor = session.Editor();
+  const Ref<NupaLArea> area = FindZone(*editor.m_physPage, zone)->m_pArea;
+  const auto [low, high] = area->m_Range;
+  ASSERT_LT(low, high);
+  for (const _LS_LETTER& letter : editor.m_physPage->m_letterArray.Slice(low, high)) {
+    if (letter.charCode == u' ') continue;
+    const Ref<NupaPFont> font = FindPFontInMap(editor.m_physPage->m_fontMap, letter.pFontLocalId);
+    ASSERT_TRUE(font) << "a font of the page it was read on";
+    EXPECT_NE(font->m_pFont.boldness, 0);
+  }
+  // Asking for what the zone has already recognises nothing.
+  EXPECT_THAT(session.CheckRefused(reread), ElementsAre(kOk));
+}
+
+}  // namespace
