@@ -61,10 +61,7 @@ void EnterGroup(NupaLGroup& group, const NupaNodePtr& node, const NupaNodePtr& p
   group.RemoveMember(node);
   // The store must know the member that the node is to follow.
   WriteGroupMembers(group);
-  NodeList& members = group.m_groupLikeList;
-  auto position = previous ? std::ranges::find(members, previous) : members.begin();
-  if (previous && position != members.end()) ++position;
-  members.insert(position, node);
+  group.InsertMemberAfter(node, previous);
 
   AppendChildNode(group, node);
   const auto isChild = [&group](const NupaNode& member) { return member.m_Parent == &group; };

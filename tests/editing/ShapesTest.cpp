@@ -44,7 +44,7 @@ TEST_F(Shapes, AReplacementAreaKeepsOnlyItsZonesSideOfTheRegion) {
   };
   for (const auto& [zoneBox, expected] : zonesAndAreas) {
     ZoneAreaSets changes(1);
-    const auto [zone, area] = changes.front().CreateZoneAreaPair();
+    const auto [zone, area] = changes.front().CreateNewZoneAndArea();
     zone->m_shape = NupaShape(zoneBox);
     area->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
     ClipReplacementAreas(changes, region);

@@ -89,13 +89,13 @@ void CNewUndoElement::Undo(CRTPageFormatter& editor) {
 }
 
 CModifyUndoElement::CModifyUndoElement(const NupaNodePtr& node, UndoReport report)
-    : CNodeUndoElement(UndoKind::Modify, node), m_saved(AttributesOf(node)), m_report(report) {}
+    : CNodeUndoElement(UndoKind::Modify, node), m_saved(AttributesOf(node)), m_notify(report) {}
 
 void CModifyUndoElement::Undo(CRTPageFormatter& editor) {
   if (!m_node) return;
   RestoreAttributes(*m_node, std::exchange(m_saved, AttributesOf(m_node)));
   WriteNode(*m_node);
-  if (m_report == UndoReport::Notify) editor.ReportModified(m_node);
+  if (m_notify == UndoReport::Notify) editor.ReportModified(m_node);
 }
 
 CNewModifyUndoElement::CNewModifyUndoElement(const NupaNodePtr& node)
@@ -110,7 +110,7 @@ void CNewModifyUndoElement::Apply(CRTPageFormatter& editor, const NupaNodePtr& s
 }
 
 CModifySubTreeUndoElement::CModifySubTreeUndoElement(const NupaNodePtr& node, UndoReport report)
-    : CNodeUndoElement(UndoKind::ModifySubTree, node), m_report(report) {
+    : CNodeUndoElement(UndoKind::ModifySubTree, node), m_notify(report) {
   Capture(node, m_saved);
 }
 
@@ -127,7 +127,7 @@ void CModifySubTreeUndoElement::Undo(CRTPageFormatter& editor) {
     RestoreChildren(*state.node, state.children);
   }
   RestoreSubTree(*m_node);
-  if (m_report == UndoReport::Notify) editor.ReportModified(m_node);
+  if (m_notify == UndoReport::Notify) editor.ReportModified(m_node);
 }
 
 CModifyTreeUndoElement::CModifyTreeUndoElement(const NupaNodePtr& node, NodePlace target)

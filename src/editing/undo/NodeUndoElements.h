@@ -55,7 +55,7 @@ class CModifyUndoElement final : public CNodeUndoElement {
 
  private:
   NupaNodePtr m_saved;
-  UndoReport m_report;
+  UndoReport m_notify;
 };
 
 // The same with both states kept. A null node is allowed.
@@ -91,7 +91,7 @@ class CModifySubTreeUndoElement final : public CNodeUndoElement {
   static void Capture(const NupaNodePtr& node, std::vector<NodeState>& states);
 
   std::vector<NodeState> m_saved;
-  UndoReport m_report;
+  UndoReport m_notify;
 };
 
 // A move. Made while the node is still in its old place.

@@ -8,7 +8,7 @@
 namespace {
 
 bool ReplacesColumnAreaBySeveral(const CZoneAreaSet& change) {
-  const Ref<NupaLArea> oldArea = change.SingleSourceArea();
+  const Ref<NupaLArea> oldArea = change.SoleOldArea();
   return change.m_newAreas.size() > 1 && oldArea && oldArea->m_Parent.Is(NodeType::Column);
 }
 

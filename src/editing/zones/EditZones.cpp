@@ -36,8 +36,8 @@ Affected FindAffected(const NupaLogPage& page, const ZoneEdit& edit) {
     if (!Overlaps(zone->m_shape, edit.cutRegion)) {
       if (MakesZones(edit)) affected.touchedAreas.push_back(area);
     } else if (JoinsNewZones(zone, edit)) {
-      affected.joining.AddSourceZone(zone);
-      affected.joining.AddSourceArea(area);
+      affected.joining.AddOldZone(zone);
+      affected.joining.AddOldArea(area);
     } else {
       affected.cutZones.push_back(zone);
     }
@@ -46,13 +46,13 @@ Affected FindAffected(const NupaLogPage& page, const ZoneEdit& edit) {
 }
 
 void AddNewZones(const NupaPhysPage& page, const ZoneEdit& edit, CZoneAreaSet& change) {
-  NupaShape outline = edit.addMode ? UnionShapeOfNodes(change.m_sourceZones) : NupaShape();
+  NupaShape outline = edit.addMode ? UnionShapeOfNodes(change.m_oldZones) : NupaShape();
   outline.AppendRects(edit.newShape);
   const std::list<NupaShape> pieces = outline.SplitIntoConnectedShapes(/*rebuild=*/true);
   for (const NupaShape& piece : pieces) {
     if (!piece.IsSet()) continue;
     const Ref<NupaPZone> zone = change.CreateZoneOnly();
-    if (!change.m_sourceZones.empty()) zone->CopyZoneData(change.m_sourceZones.front());
+    if (!change.m_oldZones.empty()) zone->CopyZoneData(change.m_oldZones.front());
     if (!zone->m_pImage) zone->m_pImage = FindPageImageNode(page);
     if (pieces.size() > 1) zone->m_appZoneID = NupaLArea::kNoAppZone;
     zone->m_shape = piece;

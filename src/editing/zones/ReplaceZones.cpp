@@ -101,7 +101,7 @@ void TakeOverZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Re
 
 void ReplaceZonesOfChanges(CRTPageFormatter& editor, ZoneAreaSets& changes) {
   for (CZoneAreaSet& change : changes) {
-    ReplaceZones(editor, change.m_sourceZones, change.m_newZones);
+    ReplaceZones(editor, change.m_oldZones, change.m_newZones);
     change.m_doneSteps |= ZES_StructureReplaced;
   }
 }
