@@ -119,6 +119,8 @@ TEST(ZoneRecognition, AZoneOfARenderedImageIsReadAgainWithFontsOfThePage) {
   const LS_OBJID zone = session.Zone("Left");
   const QMVMessage reread = Command(MI_ChangeZoneContent, zone).Int(7);
   EXPECT_THAT(session.CheckRefused(reread), ElementsAre(kFailed));  // no recogniser
+  ocr::SetRecogniser([](const CImage&, ocr::Scope, ocr::PageContent&) { return RECERR::Ok; });
+  EXPECT_THAT(session.CheckRefused(reread), ElementsAre(RECERR::NotSupported));  // nothing read: the old text stays
 
   ocr::SetRecogniser(ReadFresh);
   EXPECT_THAT(session.Check(reread), ElementsAre(kOk));
