@@ -58,6 +58,15 @@ TEST_F(ZoneCommands, AFailedRecognitionLeavesZonesAndTextAsTheyWere) {
   EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneContent, session.Zone("Left")).Int(7)), ElementsAre(kFailed));
 }
 
+TEST_F(ZoneCommands, AShapeWithSwappedSidesIsRefused) {
+  const tagRECT swapped = {5000, 3000, 4000, 4000};
+  for (const QMVMessage& command : {QMVMessage(Command(MI_CreateNewGraphicZone).Shape({swapped})),
+                                    QMVMessage(Command(MI_ChangeZoneShape, session.Zone("Left")).Shape({swapped})),
+                                    QMVMessage(Command(MI_SubRect).Rect(swapped))}) {
+    EXPECT_THAT(session.CheckRefused(command), ElementsAre(RECERR::InvalidArgument));
+  }
+}
+
 TEST_F(ZoneCommands, ATableZoneWithoutAParsedTableIsRefused) {
   kRecRegisterInternalModule(kTableEngineModule, {});
   EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneType, session.Zone("Right")).Int(L_ZONE_TABLE)),
