@@ -9,6 +9,8 @@
 #include "SamplePages.h"
 #include "dibrel/Format.h"
 #include "editing/NodeLookup.h"
+#include "zontak/PageContent.h"
+#include "zontak/Recognition.h"
 
 namespace {
 
@@ -18,9 +20,12 @@ constexpr _LE_ZONETYPE kZoneTypes[] = {L_ZONE_TEXT, L_ZONE_TABLE, L_ZONE_GRAPHIC
 
 class RandomCommands {
  public:
-  RandomCommands(EditSession& session, unsigned seed) : m_session(session), m_random(seed) {}
+  // With a recogniser, the commands that read the page image come along.
+  RandomCommands(EditSession& session, unsigned seed, bool reads = false)
+      : m_session(session), m_random(seed), m_reads(reads) {}
 
   QMVMessage Next() {
+    if (m_reads && Below(3) == 0) return Reading();
     switch (Below(19)) {
       case 0:
         return Command(MI_ChangeRODOfTLO).Ids(SomeTLOs());
@@ -95,6 +100,21 @@ class RandomCommands {
     return Command(MI_ChangeZoneShape, id).Shape({Inflated(zone->Box(), -shrink, -shrink / 2)});
   }
 
+  QMVMessage Reading() {
+    switch (Below(5)) {
+      case 0:
+        return Command(MI_CreateNewTextZones).Shape({SomeRect()});
+      case 1:
+        return Command(MI_CreateNewKind6Zone).Shape({SomeRect()});
+      case 2:
+        return Command(MI_ChangeZoneContent, Any(NodeType::PZone)).Int(1 + Below(30));
+      case 3:
+        return Command(MI_AddRect).Rect(SomeRect()).Int(L_ZONE_TEXT);
+      default:
+        return Command(Below(2) == 0 ? MI_CreatePictureArea : MI_CreateTextArea).Ids(SomeTLOs());
+    }
+  }
+
   QMVMessage Resize() {
     const NupaNodePtr object = AnyTLONode();
     const int32_t growth = Below(600);
@@ -103,6 +123,7 @@ class RandomCommands {
 
   EditSession& m_session;
   std::mt19937 m_random;
+  bool m_reads;
 };
 
 // What the message asks for, to find a failing sequence again.
@@ -117,33 +138,41 @@ std::string Describe(const QMVMessage& command) {
   return text;
 }
 
-class RandomEdits : public testing::TestWithParam<unsigned> {
- protected:
-  int32_t UndoCount() {
+// Reads every zone as a line of two words.
+RECERR ReadTwoWords(const CImage&, ocr::Scope, ocr::PageContent& content) {
+  ocr::Word first{.text = u"Read", .box = {4, 4, 40, 20}};
+  ocr::Word second{.text = u"again", .box = {48, 4, 90, 20}};
+  content.zones.push_back({.lines = {{.words = {first, second}}}});
+  return RECERR::Ok;
+}
+
+// A command that fails before it has changed anything may leave no undo level behind; it must leave the page too.
+void CheckRandomEdits(EditSession& session, unsigned seed, bool reads) {
+  const auto undoCount = [&session] {
     session.Do(Command(MI_QueryUndoState));
     for (const QMVMessage& message : session.received) {
       if (message.GetId() == MI_UndoCount) return *message.m_attrs.Find<QMVIntMsgAttr>(0);
     }
     return -1;
-  }
-
-  EditSession session{MixedPage()};
-};
-
-// A command that fails before it has changed anything may leave no undo level behind; it must leave the page too.
-TEST_P(RandomEdits, AreUndoneAndRedoneStepByStep) {
+  };
   // Columns that had only a rule line left are empty. A region cut out of the side of a text area leaves it with a
   // step, and the paragraphs that are formatted anew in it are rectangles.
   session.tolerated = {"Empty m_list", "Empty shape", "Dosn't contains - LPara"};
-  RandomCommands commands(session, GetParam());
+  if (reads) {
+    // A table zone that a new zone would split is left as it is, under the new one. Cutting zones beside a table or a
+    // picture on a rendered page can still leave the table or picture reaching beyond its zone or area.
+    session.tolerated.insert({"Overlapped Text or Table Zones", "Area doesn't contains zone",
+                              "Dosn't contains - PTable", "Dosn't contains - LTable", "Dosn't contains - LPicture"});
+  }
+  RandomCommands commands(session, seed, reads);
   std::vector<std::string> states{session.State()};
   std::string done;
   for (int step = 0; step < kCommandsPerSequence; ++step) {
     const QMVMessage command = commands.Next();
     done += StrFormat("\n%d: ", step) + Describe(command);
     session.Do(command);
-    ASSERT_FALSE(HasFailure()) << done;
-    if (UndoCount() == static_cast<int32_t>(states.size())) {
+    ASSERT_FALSE(testing::Test::HasFailure()) << done;
+    if (undoCount() == static_cast<int32_t>(states.size())) {
       states.push_back(session.State());
     } else {
       ASSERT_EQ(session.State(), states.back()) << done << "\nleft no level, but changed the page";
@@ -157,6 +186,20 @@ TEST_P(RandomEdits, AreUndoneAndRedoneStepByStep) {
     session.Redo();
     ASSERT_EQ(session.State(), states[level]) << done << "\nredoing level " << level;
   }
+}
+
+class RandomEdits : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomEdits, AreUndoneAndRedoneStepByStep) {
+  EditSession session(MixedPage());
+  CheckRandomEdits(session, GetParam(), /*reads=*/false);
+}
+
+TEST_P(RandomEdits, WithARecogniserAreUndoneAndRedoneStepByStep) {
+  ocr::SetRecogniser(ReadTwoWords);
+  EditSession session(MixedPage().Scan(100));
+  CheckRandomEdits(session, GetParam(), /*reads=*/true);
+  ocr::SetRecogniser(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(0u, 40u));
