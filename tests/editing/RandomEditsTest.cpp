@@ -138,10 +138,13 @@ std::string Describe(const QMVMessage& command) {
   return text;
 }
 
-// Reads every zone as a line of two words.
-RECERR ReadTwoWords(const CImage&, ocr::Scope, ocr::PageContent& content) {
-  ocr::Word first{.text = u"Read", .box = {4, 4, 40, 20}};
-  ocr::Word second{.text = u"again", .box = {48, 4, 90, 20}};
+// Reads every zone as a line of two words that fill its image.
+RECERR ReadTwoWords(const CImage& image, ocr::Scope, ocr::PageContent& content) {
+  const int32_t width = image.width;
+  const int32_t height = image.height;
+  if (width < 10 || height < 4) return RECERR::Ok;
+  ocr::Word first{.text = u"Read", .box = {0, 0, width * 2 / 5, height}};
+  ocr::Word second{.text = u"again", .box = {width / 2, 0, width, height}};
   content.zones.push_back({.lines = {{.words = {first, second}}}});
   return RECERR::Ok;
 }
