@@ -82,15 +82,16 @@ TEST_F(ZoneCommands, ATableZoneWithoutAParsedTableIsRefused) {
 
 // Each command on a page of its own. Those that need a recogniser get a rendered page; the others get one whose pixels
 // are twips, where the grid of a table that the engine finds and the boxes of its cells agree to the twip.
-TEST(ZoneCommandTable, EveryCommandIsUndoneAndRedone) {
+TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(ReadFresh);
   const tagRECT below = {1440, 13400, 6000, 14400};
   const tagRECT leftTop = {1440, 2400, 5800, 3600};
-  using Make = std::function<QMVMessage(const EditSession&)>;
+  using Make = std::function<QMVMessage(EditSession&)>;  // may prepare the page
   struct Case {
     const char* name;
     bool reads;
     Make make;
+    bool changes = true;
   };
   const Case cases[] = {
       {"new text zone", true, [&](auto&) { return Command(MI_CreateNewZone).Shape({below}).Int(L_ZONE_TEXT); }},
@@ -112,13 +113,40 @@ TEST(ZoneCommandTable, EveryCommandIsUndoneAndRedone) {
       {"table area", false, [](auto& s) { return Command(MI_CreateTableArea).Ids({s.TLO("Right")}); }},
       {"picture area", false, [](auto& s) { return Command(MI_CreatePictureArea).Ids({s.TLO("Closing")}); }},
       {"text area", true, [](auto& s) { return Command(MI_CreateTextArea).Ids({s.TLO("Name")}); }},
+      {"reading order", false,
+       [](auto& s) {
+         return Command(MI_ChangeRODOfTLO).Ids({s.TLO("Name"), s.TLO("Left")});
+       }},
+      {"reading order inside", false,
+       [](auto& s) {
+         return Command(MI_ChangeRODInPTLO, s.TLO("Left")).Ids({s.Area("Right"), s.Area("Left")});
+       }},
+      {"deleted object", false, [](auto& s) { return Command(MI_DeleteTLO).Ids({s.TLO("Left")}); }},
+      {"broken object", false, [](auto& s) { return Command(MI_BreakTLO).Ids({s.TLO("Left")}); }},
+      {"frame", false,
+       [](auto& s) {
+         s.Do(Command(MI_BreakTLO).Ids(s.IdsOf(NodeType::MultiColumn)));
+         return Command(MI_CreatePTLO).Ids({s.Area("Right"), s.Area("Left")});
+       }},
+      {"multi-column", false,
+       [](auto& s) {
+         return Command(MI_CreateMTLO).Ids({s.TLO("Title"), s.TLO("Left")});
+       }},
+      {"resized object", false,
+       [](auto& s) {
+         return Command(MI_ResizingPTLO, s.TLO("Left")).Shape({{1313, 2368, 10784, 6000}});
+       }},
+      {"header", false, [](auto& s) { return Command(MI_ChangeAreaType).Ids({s.TLO("Title")}).Int(L_GT_BODY + 1); }},
+      {"saved object", false, [](auto& s) { return Command(MI_SaveObject, s.TLO("Left")); }, false},
+      {"redaction", false,
+       [](auto& s) { return Command(MI_RedactTextRegion, s.ParagraphNode("Left")->m_ownID).Int(0).Int(4); }},
   };
-  for (const auto& [name, reads, make] : cases) {
+  for (const auto& [name, reads, make, changes] : cases) {
     SCOPED_TRACE(name);
     EditSession session(reads ? MixedPage().Scan(100) : MixedPage().Build());
     const std::string start = session.State();
     EXPECT_THAT(session.Check(make(session)), Each(kOk));
-    EXPECT_NE(session.State(), start);
+    EXPECT_EQ(session.State() != start, changes);
   }
   ocr::SetRecogniser(nullptr);
 }
