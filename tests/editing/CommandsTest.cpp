@@ -80,8 +80,7 @@ TEST_F(ZoneCommands, ATableZoneWithoutAParsedTableIsRefused) {
   EXPECT_TRUE(HasChildOfType(*zone, NodeType::PTable));
 }
 
-// Each command on a page of its own. Those that need a recogniser get a rendered page; the others get one whose pixels
-// are twips, where the grid of a table that the engine finds and the boxes of its cells agree to the twip.
+// Each command on a rendered page of its own, with a recogniser for those that read it.
 TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(ReadFresh);
   const tagRECT below = {1440, 13400, 6000, 14400};
@@ -89,61 +88,60 @@ TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   using Make = std::function<QMVMessage(EditSession&)>;  // may prepare the page
   struct Case {
     const char* name;
-    bool reads;
     Make make;
     bool changes = true;
   };
   const Case cases[] = {
-      {"new text zone", true, [&](auto&) { return Command(MI_CreateNewZone).Shape({below}).Int(L_ZONE_TEXT); }},
-      {"new text zones", true,
+      {"new text zone", [&](auto&) { return Command(MI_CreateNewZone).Shape({below}).Int(L_ZONE_TEXT); }},
+      {"new text zones",
        [&](auto&) {
          return Command(MI_CreateNewTextZones).Shape({below, kAroundRight});
        }},
-      {"new graphic zone", false, [&](auto&) { return Command(MI_CreateNewGraphicZone).Shape({leftTop}); }},
-      {"new table zone", true, [&](auto&) { return Command(MI_CreateNewTableZone).Shape({kAroundRight}); }},
-      {"new automatic zone", true, [&](auto&) { return Command(MI_CreateNewKind6Zone).Shape({below}); }},
-      {"cleared region", false, [&](auto&) { return Command(MI_CreateNewKind5Zone).Shape({leftTop}); }},
-      {"zone type", false, [](auto& s) { return Command(MI_ChangeZoneType, s.Zone("Right")).Int(L_ZONE_TABLE); }},
-      {"zone shape", false, [&](auto& s) { return Command(MI_ChangeZoneShape, s.Zone("Left")).Shape({leftTop}); }},
-      {"table grids", false, [](auto& s) { return Command(MI_ChangeTableGrids, s.Zone("Name")).Int(0); }},
-      {"zone content", true, [](auto& s) { return Command(MI_ChangeZoneContent, s.Zone("Left")).Int(7); }},
-      {"added rectangle", true, [&](auto&) { return Command(MI_AddRect).Rect(kAroundRight).Int(L_ZONE_TEXT); }},
-      {"subtracted rectangle", false, [&](auto&) { return Command(MI_SubRect).Rect(leftTop); }},
-      {"deleted zone", false, [](auto& s) { return Command(MI_DeleteZone, s.Zone("Right")); }},
-      {"table area", false, [](auto& s) { return Command(MI_CreateTableArea).Ids({s.TLO("Right")}); }},
-      {"picture area", false, [](auto& s) { return Command(MI_CreatePictureArea).Ids({s.TLO("Closing")}); }},
-      {"text area", true, [](auto& s) { return Command(MI_CreateTextArea).Ids({s.TLO("Name")}); }},
-      {"reading order", false,
+      {"new graphic zone", [&](auto&) { return Command(MI_CreateNewGraphicZone).Shape({leftTop}); }},
+      {"new table zone", [&](auto&) { return Command(MI_CreateNewTableZone).Shape({kAroundRight}); }},
+      {"new automatic zone", [&](auto&) { return Command(MI_CreateNewKind6Zone).Shape({below}); }},
+      {"cleared region", [&](auto&) { return Command(MI_CreateNewKind5Zone).Shape({leftTop}); }},
+      {"zone type", [](auto& s) { return Command(MI_ChangeZoneType, s.Zone("Right")).Int(L_ZONE_TABLE); }},
+      {"zone shape", [&](auto& s) { return Command(MI_ChangeZoneShape, s.Zone("Left")).Shape({leftTop}); }},
+      {"table grids", [](auto& s) { return Command(MI_ChangeTableGrids, s.Zone("Name")).Int(0); }},
+      {"zone content", [](auto& s) { return Command(MI_ChangeZoneContent, s.Zone("Left")).Int(7); }},
+      {"added rectangle", [&](auto&) { return Command(MI_AddRect).Rect(kAroundRight).Int(L_ZONE_TEXT); }},
+      {"subtracted rectangle", [&](auto&) { return Command(MI_SubRect).Rect(leftTop); }},
+      {"deleted zone", [](auto& s) { return Command(MI_DeleteZone, s.Zone("Right")); }},
+      {"table area", [](auto& s) { return Command(MI_CreateTableArea).Ids({s.TLO("Right")}); }},
+      {"picture area", [](auto& s) { return Command(MI_CreatePictureArea).Ids({s.TLO("Closing")}); }},
+      {"text area", [](auto& s) { return Command(MI_CreateTextArea).Ids({s.TLO("Name")}); }},
+      {"reading order",
        [](auto& s) {
          return Command(MI_ChangeRODOfTLO).Ids({s.TLO("Name"), s.TLO("Left")});
        }},
-      {"reading order inside", false,
+      {"reading order inside",
        [](auto& s) {
          return Command(MI_ChangeRODInPTLO, s.TLO("Left")).Ids({s.Area("Right"), s.Area("Left")});
        }},
-      {"deleted object", false, [](auto& s) { return Command(MI_DeleteTLO).Ids({s.TLO("Left")}); }},
-      {"broken object", false, [](auto& s) { return Command(MI_BreakTLO).Ids({s.TLO("Left")}); }},
-      {"frame", false,
+      {"deleted object", [](auto& s) { return Command(MI_DeleteTLO).Ids({s.TLO("Left")}); }},
+      {"broken object", [](auto& s) { return Command(MI_BreakTLO).Ids({s.TLO("Left")}); }},
+      {"frame",
        [](auto& s) {
          s.Do(Command(MI_BreakTLO).Ids(s.IdsOf(NodeType::MultiColumn)));
          return Command(MI_CreatePTLO).Ids({s.Area("Right"), s.Area("Left")});
        }},
-      {"multi-column", false,
+      {"multi-column",
        [](auto& s) {
          return Command(MI_CreateMTLO).Ids({s.TLO("Title"), s.TLO("Left")});
        }},
-      {"resized object", false,
+      {"resized object",
        [](auto& s) {
          return Command(MI_ResizingPTLO, s.TLO("Left")).Shape({{1313, 2368, 10784, 6000}});
        }},
-      {"header", false, [](auto& s) { return Command(MI_ChangeAreaType).Ids({s.TLO("Title")}).Int(L_GT_BODY + 1); }},
-      {"saved object", false, [](auto& s) { return Command(MI_SaveObject, s.TLO("Left")); }, false},
-      {"redaction", false,
+      {"header", [](auto& s) { return Command(MI_ChangeAreaType).Ids({s.TLO("Title")}).Int(L_GT_BODY + 1); }},
+      {"saved object", [](auto& s) { return Command(MI_SaveObject, s.TLO("Left")); }, false},
+      {"redaction",
        [](auto& s) { return Command(MI_RedactTextRegion, s.ParagraphNode("Left")->m_ownID).Int(0).Int(4); }},
   };
-  for (const auto& [name, reads, make, changes] : cases) {
+  for (const auto& [name, make, changes] : cases) {
     SCOPED_TRACE(name);
-    EditSession session(reads ? MixedPage().Scan(100) : MixedPage().Build());
+    EditSession session(MixedPage().Scan(100));
     const std::string start = session.State();
     EXPECT_THAT(session.Check(make(session)), Each(kOk));
     EXPECT_EQ(session.State() != start, changes);
