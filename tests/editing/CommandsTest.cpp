@@ -47,7 +47,7 @@ class ZoneCommands : public testing::Test {
 };
 
 TEST_F(ZoneCommands, AFailedRecognitionLeavesZonesAndTextAsTheyWere) {
-  // The new zones wholly cover the right column, whose zone goes first; then the recogniser is found missing.
+  // The new zones wholly cover the right column, whose zone they would replace, but no recogniser is installed.
   for (const QMVMessageId id : {MI_CreateNewKind6Zone, MI_CreateNewTableZone, MI_CreateNewTextZones}) {
     SCOPED_TRACE(id);
     const tagRECT below = {1440, 13500, 10800, 14500};  // where the page holds no letters
