@@ -62,7 +62,7 @@ void CopyContent(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
 
 void Duplicate(CZoneAreaSet& set, CRTPageFormatter* editor) {
   const Ref<NupaPZone> sourceZone = set.SoleOldZone();
-  const auto [zone, area] = set.CreateNewZoneAndArea();
+  const auto [zone, area] = set.CreateZoneAreaPair();
   zone->CopyZoneData(sourceZone);
   zone->m_appZoneID = NupaLArea::kNoAppZone;
   const NupaNodePtr table = FindChildOfType(*sourceZone, NodeType::PTable);
@@ -78,7 +78,7 @@ void CZoneAreaSet::AddNewZone(const Ref<NupaPZone>& zone) {
   m_newZones.push_back(zone);
 }
 
-ZoneAreaPair CZoneAreaSet::CreateNewZoneAndArea() {
+ZoneAreaPair CZoneAreaSet::CreateZoneAreaPair() {
   const ZoneAreaPair pair{CreateZoneOnly(), MakeNode<NupaLArea>()};
   AddNewArea(pair.area);
   pair.area->m_pZone = pair.zone;
@@ -112,8 +112,8 @@ void BuildZoneAreaSets(ZoneAreaSets& sets, const NodeList& nodes, uint32_t doneS
     const auto [zone, area] = PairOf(node);
     if (!zone || !area) continue;
     CZoneAreaSet& set = sets.emplace_back();
-    set.AddOldZone(zone);
-    set.AddOldArea(area);
+    set.AddSourceZone(zone);
+    set.AddSourceArea(area);
     set.m_doneSteps = doneSteps;
   }
 }

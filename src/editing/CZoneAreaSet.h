@@ -24,13 +24,13 @@ struct ZoneAreaPair {
 
 class CZoneAreaSet {
  public:
-  void AddOldZone(NupaNodePtr zone) { m_oldZones.push_back(std::move(zone)); }
-  void AddOldArea(NupaNodePtr area) { m_oldAreas.push_back(std::move(area)); }
+  void AddSourceZone(NupaNodePtr zone) { m_oldZones.push_back(std::move(zone)); }
+  void AddSourceArea(NupaNodePtr area) { m_oldAreas.push_back(std::move(area)); }
   // The zone loses the application's id for it.
   void AddNewZone(const Ref<NupaPZone>& zone);
   void AddNewArea(NupaNodePtr area) { m_newAreas.push_back(std::move(area)); }
   // Added as new; the pair is linked. They have no parent and are not stored.
-  ZoneAreaPair CreateNewZoneAndArea();
+  ZoneAreaPair CreateZoneAreaPair();
   Ref<NupaPZone> CreateZoneOnly();
 
   void RemoveNew(NupaNodePtr zone, NupaNodePtr area);

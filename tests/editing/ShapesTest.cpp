@@ -46,7 +46,7 @@ TEST_F(Shapes, AReplacementAreaKeepsOnlyItsZonesSideOfTheRegion) {
   };
   for (const auto& [zoneBox, expected] : zonesAndAreas) {
     ZoneAreaSets changes(1);
-    const auto [zone, area] = changes.front().CreateNewZoneAndArea();
+    const auto [zone, area] = changes.front().CreateZoneAreaPair();
     zone->m_shape = NupaShape(zoneBox);
     area->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
     ClipReplacementAreas(changes, region);
@@ -79,7 +79,7 @@ TEST_F(Shapes, OfTheAreasThatReplaceAColumnAreaOnlyTextStandsSideBySide) {
   const Ref<NupaLArea> old = CreateChildNode<NupaLArea>(*column);
   for (const _LE_ZONETYPE beside : {L_ZONE_TEXT, L_ZONE_GRAPHIC}) {
     ZoneAreaSets changes(1);
-    changes.front().AddOldArea(old);
+    changes.front().AddSourceArea(old);
     for (const auto& area : {newArea(L_ZONE_TEXT, {0, 0, 400, 100}), newArea(beside, {500, 20, 600, 80})}) {
       changes.front().AddNewZone(area->m_pZone);
       changes.front().AddNewArea(area);

@@ -75,7 +75,7 @@ _LE_ZONETYPE ZoneTypeFor(_LE_AREATYPE type) {
 }
 
 void AddMergedArea(CRTPageFormatter& editor, CZoneAreaSet& change, const NupaShape& shape, _LE_AREATYPE type) {
-  const auto [zone, area] = change.CreateNewZoneAndArea();
+  const auto [zone, area] = change.CreateZoneAreaPair();
   zone->CopyZoneData(change.m_oldZones.front());
   if (!zone->m_pImage) zone->m_pImage = FindPageImageNode(*editor.m_physPage);
   zone->m_appZoneID = NupaLArea::kNoAppZone;
@@ -104,8 +104,8 @@ void CreateArea(CRTPageFormatter& editor, const ObjIdList& ids, _LE_AREATYPE typ
   CZoneAreaSet& mainChange = changes.emplace_back();
   for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(selection)) {
     if (!Select(areas, area) || !Select(zones, area->m_pZone)) continue;
-    mainChange.AddOldZone(area->m_pZone);
-    mainChange.AddOldArea(area);
+    mainChange.AddSourceZone(area->m_pZone);
+    mainChange.AddSourceArea(area);
   }
   const NupaShape shape = ChooseShape(mainChange.m_oldZones, zones, type);
   if (!shape.IsSet()) return editor.AddResult(RECERR::InvalidArgument);

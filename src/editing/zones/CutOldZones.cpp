@@ -13,7 +13,7 @@ namespace {
 // False when the piece holds none of the zone's text.
 bool AddPiece(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZone>& oldZone, const NupaShape& zoneShape,
               const NupaShape& areaShape, CarriedText text) {
-  const auto [zone, area] = change.CreateNewZoneAndArea();
+  const auto [zone, area] = change.CreateZoneAreaPair();
   zone->CopyZoneData(oldZone);
   zone->m_shape = zoneShape;
   zone->m_appZoneID = NupaLArea::kNoAppZone;

@@ -36,8 +36,8 @@ Affected FindAffected(const NupaLogPage& page, const ZoneEdit& edit) {
     if (!Overlaps(zone->m_shape, edit.cutRegion)) {
       if (MakesZones(edit)) affected.touchedAreas.push_back(area);
     } else if (JoinsNewZones(zone, edit)) {
-      affected.joining.AddOldZone(zone);
-      affected.joining.AddOldArea(area);
+      affected.joining.AddSourceZone(zone);
+      affected.joining.AddSourceArea(area);
     } else {
       affected.cutZones.push_back(zone);
     }
