@@ -71,8 +71,7 @@ void AddAreaLettersToPage(CRTPageFormatter& editor, const Ref<NupaLArea>& area, 
   const Ref<NupaPhysPage>& page = editor.m_physPage;
   const int32_t first = page->m_letterArray.Count();
   page->m_letterArray.Append(letters);
-  editor.m_undoList.Add<CModifyLetterArrayUndoElement>(
-      page, _LS_COUNTRANGE{first, CModifyLetterArrayUndoElement::kToPageEnd});
+  editor.m_undoList.NewModifyLetterArrayElement(page, _LS_COUNTRANGE{first, CModifyLetterArrayUndoElement::kToPageEnd});
   StoreLetters(editor.m_logPage->m_ownID, letters, first, textRun);
 
   ShiftNodeRanges(*area, first);

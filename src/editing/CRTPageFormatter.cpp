@@ -134,15 +134,17 @@ void CRTPageFormatter::BindPage(LS_OBJID object) {
   m_reloadPage = false;
 }
 
-LS_OBJID CRTPageFormatter::FindPageOfObject(LS_OBJID object) const {
+LS_OBJID CRTPageFormatter::FindPageOfObject(LS_OBJID object) {
+  const auto check = [this](RECERR code) { ThrowUnlessOk(m_storeResult = code); };
   LS_OBJID document;
-  ThrowUnlessOk(L_SGetLogicalDocument(m_docId, &document));
-  ThrowUnlessOk(L_DDOpenDLogicalDocument(document));
+  check(L_SGetLogicalDocument(m_docId, &document));
+  check(L_DDOpenDLogicalDocument(document));
   const OpenedObject opened(document, L_DDCloseDLogicalDocument);
-  ThrowUnlessOk(L_DDInitPageIterator(document));
+  check(L_DDInitPageIterator(document));
   LS_OBJID page;
   do {
-    ThrowUnlessOk(L_DDNextPage(document, &page));
+    // A failing step is not skipped: the page it leaves would be looked at again and again.
+    check(L_DDNextPage(document, &page));
   } while (page && page.pageId != object.pageId);
   return page;
 }

@@ -61,7 +61,7 @@ class CRTPageFormatter final : public QMVCommandProcessor {
  private:
   void ExecuteMessage(const QMVMessage& message);
   void CheckPhysicalPage(const QMVMessage& message);
-  LS_OBJID FindPageOfObject(LS_OBJID object) const;
+  LS_OBJID FindPageOfObject(LS_OBJID object);
   void FollowForeignChanges();
   void FollowWordInfoChange(const QMVMessage& message);
 
@@ -70,6 +70,7 @@ class CRTPageFormatter final : public QMVCommandProcessor {
   std::unique_ptr<NupaStorage> m_pageStorage;
   LS_OBJID m_pageId;
   bool m_reloadPage = true;
+  RECERR m_storeResult = RECERR::Ok;  // of the last store call of the page search
 
   unsigned m_commandClientId = 0;
   QMVMessageList m_pendingModifications;

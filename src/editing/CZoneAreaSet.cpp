@@ -61,14 +61,14 @@ void CopyContent(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
 }
 
 void Duplicate(CZoneAreaSet& set, CRTPageFormatter* editor) {
-  const Ref<NupaPZone> sourceZone = set.SingleSourceZone();
+  const Ref<NupaPZone> sourceZone = set.SoleOldZone();
   const auto [zone, area] = set.CreateZoneAreaPair();
   zone->CopyZoneData(sourceZone);
   zone->m_appZoneID = NupaLArea::kNoAppZone;
   const NupaNodePtr table = FindChildOfType(*sourceZone, NodeType::PTable);
   if (table && sourceZone->m_zoneType == L_ZONE_TABLE) CreateChildNode<NupaPTable>(*zone)->BuildFromLTable(table);
   area->SetAttachedZone(zone);
-  if (editor) CopyContent(*editor, *set.SingleSourceArea(), *area);
+  if (editor) CopyContent(*editor, *set.SoleOldArea(), *area);
 }
 
 }  // namespace
@@ -102,10 +102,10 @@ void CZoneAreaSet::ClearNew() {
   m_newAreas.clear();
 }
 
-Ref<NupaPZone> CZoneAreaSet::SingleSourceZone() const { return SingleOf<NupaPZone>(m_sourceZones); }
-Ref<NupaPZone> CZoneAreaSet::SingleNewZone() const { return SingleOf<NupaPZone>(m_newZones); }
-Ref<NupaLArea> CZoneAreaSet::SingleSourceArea() const { return SingleOf<NupaLArea>(m_sourceAreas); }
-Ref<NupaLArea> CZoneAreaSet::SingleNewArea() const { return SingleOf<NupaLArea>(m_newAreas); }
+Ref<NupaPZone> CZoneAreaSet::SoleOldZone() const { return SingleOf<NupaPZone>(m_oldZones); }
+Ref<NupaPZone> CZoneAreaSet::SoleNewZone() const { return SingleOf<NupaPZone>(m_newZones); }
+Ref<NupaLArea> CZoneAreaSet::SoleOldArea() const { return SingleOf<NupaLArea>(m_oldAreas); }
+Ref<NupaLArea> CZoneAreaSet::SoleNewArea() const { return SingleOf<NupaLArea>(m_newAreas); }
 
 void BuildZoneAreaSets(ZoneAreaSets& sets, const NodeList& nodes, uint32_t doneSteps) {
   for (const NupaNodePtr& node : nodes) {

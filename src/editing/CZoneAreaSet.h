@@ -24,8 +24,8 @@ struct ZoneAreaPair {
 
 class CZoneAreaSet {
  public:
-  void AddSourceZone(NupaNodePtr zone) { m_sourceZones.push_back(std::move(zone)); }
-  void AddSourceArea(NupaNodePtr area) { m_sourceAreas.push_back(std::move(area)); }
+  void AddSourceZone(NupaNodePtr zone) { m_oldZones.push_back(std::move(zone)); }
+  void AddSourceArea(NupaNodePtr area) { m_oldAreas.push_back(std::move(area)); }
   // The zone loses the application's id for it.
   void AddNewZone(const Ref<NupaPZone>& zone);
   void AddNewArea(NupaNodePtr area) { m_newAreas.push_back(std::move(area)); }
@@ -38,23 +38,23 @@ class CZoneAreaSet {
   void Clear() { *this = {}; }
 
   // Null unless the list holds exactly one node, and of that type.
-  Ref<NupaPZone> SingleSourceZone() const;
-  Ref<NupaPZone> SingleNewZone() const;
-  Ref<NupaLArea> SingleSourceArea() const;
-  Ref<NupaLArea> SingleNewArea() const;
+  Ref<NupaPZone> SoleOldZone() const;
+  Ref<NupaPZone> SoleNewZone() const;
+  Ref<NupaLArea> SoleOldArea() const;
+  Ref<NupaLArea> SoleNewArea() const;
 
   bool IsDone(ZoneEditStep step) const { return (m_doneSteps & step) != 0; }
 
-  NodeList m_sourceZones;
+  NodeList m_oldZones;
   NodeList m_newZones;
-  NodeList m_sourceAreas;
+  NodeList m_oldAreas;
   NodeList m_newAreas;
   uint32_t m_doneSteps = 0;
 };
 
 using ZoneAreaSets = std::list<CZoneAreaSet>;
 
-// These append one set for each zone or area that has its partner. The first lists only the sources.
+// These append one set for each zone or area that has its partner. The first lists only the old ones.
 void BuildZoneAreaSets(ZoneAreaSets& sets, const NodeList& nodes, uint32_t doneSteps);
 // With a new pair like the old one. Given the editor, the new area also gets the old one's letters, table and shape.
 void BuildDuplicateZoneAreaSets(ZoneAreaSets& sets, const NodeList& nodes, uint32_t doneSteps,

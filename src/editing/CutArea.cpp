@@ -72,7 +72,7 @@ void DeleteParagraphs(CRTPageFormatter& editor, const NupaLArea& area) {
 void RecordZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone) {
   RecordAttributes(editor, zone);
   for (const NupaNodePtr& cell : CollectNodesOfType(*zone, NodeType::PCell)) {
-    editor.m_undoList.Add<CModifyUndoElement>(cell, UndoReport::Quiet);
+    editor.m_undoList.NewModifyElement(cell, UndoReport::Quiet);
   }
 }
 
@@ -87,7 +87,7 @@ void FormatLetters(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   WriteSubTree(*area);
   editor.ReportModified(area);
   for (const NupaNodePtr& paragraph : CollectNodesOfType(*area, NodeType::Para)) {
-    editor.m_undoList.Add<CNewUndoElement>(paragraph);
+    editor.m_undoList.NewNewElement(paragraph);
   }
 }
 

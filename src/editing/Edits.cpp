@@ -11,7 +11,7 @@ void InsertNodeWithUndo(CRTPageFormatter& editor, const NupaNodePtr& node, const
 
 void RecordNewNode(CRTPageFormatter& editor, const NupaNodePtr& node) {
   editor.ReportNew(node);
-  editor.m_undoList.Add<CNewUndoElement>(node);
+  editor.m_undoList.NewNewElement(node);
 }
 
 void AnnounceDeletion(CRTPageFormatter& editor, const NupaNodePtr& node) {
@@ -21,7 +21,7 @@ void AnnounceDeletion(CRTPageFormatter& editor, const NupaNodePtr& node) {
 }
 
 void DetachNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node) {
-  editor.m_undoList.Add<CDeleteUndoElement>(node);
+  editor.m_undoList.NewDeleteElement(node);
   DetachNode(node);
 }
 
@@ -31,13 +31,11 @@ void RemoveNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node) {
 }
 
 void MoveNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node, NodePlace place) {
-  editor.m_undoList.Add<CModifyTreeUndoElement>(node, place);
+  editor.m_undoList.NewModifyTreeElement(node, place);
   MoveNode(node, place);
 }
 
-void RecordAttributes(CRTPageFormatter& editor, const NupaNodePtr& node) {
-  editor.m_undoList.Add<CModifyUndoElement>(node);
-}
+void RecordAttributes(CRTPageFormatter& editor, const NupaNodePtr& node) { editor.m_undoList.NewModifyElement(node); }
 
 void WriteAndReport(CRTPageFormatter& editor, const NupaNodePtr& node) {
   WriteNode(*node);

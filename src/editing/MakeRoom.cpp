@@ -106,8 +106,7 @@ bool GrowNodeIntoFreeSpace(CRTPageFormatter& editor, const NupaNodePtr& node, CT
 
   const NodeList dependents = DependentsOf(*node);
   RecordAttributes(editor, node);
-  for (const NupaNodePtr& dependent : dependents)
-    editor.m_undoList.Add<CModifyUndoElement>(dependent, UndoReport::Quiet);
+  for (const NupaNodePtr& dependent : dependents) editor.m_undoList.NewModifyElement(dependent, UndoReport::Quiet);
 
   const NeighbourGaps room = RoomOf(node, shapes);
   node->ExtendLeft(std::min(box.left - limit.left, room.left));

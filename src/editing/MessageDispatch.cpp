@@ -86,11 +86,11 @@ PageCommand FindPageCommand(const QMVMessage& message) {
     case MI_CreateMTLO:
       return Bind(CreateMTLO, attrs.Ids());
     case MI_CreateTableArea:
-      return Bind(CreateAreaOfType, attrs.Ids(), L_AREA_TABLE);
+      return Bind(CreateTableArea, attrs.Ids());
     case MI_CreatePictureArea:
-      return Bind(CreateAreaOfType, attrs.Ids(), L_AREA_PICTURE);
+      return Bind(CreatePictureArea, attrs.Ids());
     case MI_CreateTextArea:
-      return Bind(CreateAreaOfType, attrs.Ids(), L_AREA_TEXT);
+      return Bind(CreateTextArea, attrs.Ids());
     case MI_ResizingPTLO:
       return Bind(ResizingPTLO, object, attrs.Shape());
     case MI_ChangeAreaType:
@@ -158,6 +158,9 @@ void StepThroughHistory(CRTPageFormatter& editor, void (CUndoList::*step)()) {
   RecountStatistics(editor);
 }
 
+void UndoCommand(CRTPageFormatter& editor) { StepThroughHistory(editor, &CUndoList::Undo); }
+void RedoCommand(CRTPageFormatter& editor) { StepThroughHistory(editor, &CUndoList::Redo); }
+
 void QueryUndoState(CRTPageFormatter& editor) {
   editor.NotifyAll(MI_UndoCount, editor.m_undoList.UndoCount());
   editor.NotifyAll(MI_RedoCount, editor.m_undoList.RedoCount());
@@ -173,9 +176,9 @@ bool IsUndoLevel(QMVMessageId id) {
 void DispatchMessage(CRTPageFormatter& editor, const QMVMessage& message) {
   switch (message.GetId()) {
     case MI_Undo:
-      return StepThroughHistory(editor, &CUndoList::Undo);
+      return UndoCommand(editor);
     case MI_Redo:
-      return StepThroughHistory(editor, &CUndoList::Redo);
+      return RedoCommand(editor);
     case MI_SetRetainColor:
       editor.m_retainColor = Attributes(message).Int(0).value_or(editor.m_retainColor);
       return;

@@ -61,10 +61,7 @@ void EnterGroup(NupaLGroup& group, const NupaNodePtr& node, const NupaNodePtr& p
   group.RemoveMember(node);
   // The store must know the member that the node is to follow.
   WriteGroupMembers(group);
-  NodeList& members = group.m_groupLikeList;
-  auto position = previous ? std::ranges::find(members, previous) : members.begin();
-  if (previous && position != members.end()) ++position;
-  members.insert(position, node);
+  group.InsertMemberAfter(node, previous);
 
   AppendChildNode(group, node);
   const auto isChild = [&group](const NupaNode& member) { return member.m_Parent == &group; };
@@ -73,8 +70,8 @@ void EnterGroup(NupaLGroup& group, const NupaNodePtr& node, const NupaNodePtr& p
 
 void EnterTree(const NupaNodePtr& node, const NodePlace& place) {
   LeaveTree(node);
-  if (NupaLGroup* group = place.parent->As<NupaLGroup>()) return EnterGroup(*group, node, place.previous);
-  InsertChildNodeAfterSibling(*place.parent, place.previous, node);
+  if (NupaLGroup* group = place.parent->As<NupaLGroup>()) return EnterGroup(*group, node, place.prevSibling);
+  InsertChildNodeAfterSibling(*place.parent, place.prevSibling, node);
 }
 
 }  // namespace
@@ -89,7 +86,7 @@ NodePlace PlaceBehind(const NupaNode& node) { return {node.m_Parent, node.Self()
 NodePlace PlaceAtEnd(const NupaNode& parent) {
   NodePlace place{parent.Self(), nullptr};
   for (const NupaNodePtr& last : OrderOf(parent)) {
-    if (last) place.previous = last;
+    if (last) place.prevSibling = last;
   }
   return place;
 }
@@ -115,7 +112,7 @@ void DetachNode(NupaNodePtr node) {
 }
 
 void MoveNode(NupaNodePtr node, NodePlace place) {
-  if (place.previous == node) return;
+  if (place.prevSibling == node) return;
   const NodePlace origin = PlaceOf(*node);
   EnterTree(node, place);
   try {

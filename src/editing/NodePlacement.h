@@ -4,10 +4,11 @@
 
 #include "Nupa/base/Ref.h"
 
-// Right behind `previous`, or first without one. In a group `previous` is a member, elsewhere a child of any type.
+// Right behind `prevSibling`, or first without one. In a group `prevSibling` is a member, elsewhere a child of any
+// type.
 struct NodePlace {
   NupaNodePtr parent;
-  NupaNodePtr previous;
+  NupaNodePtr prevSibling;
 };
 
 // These three need a node with a parent, or a parent.

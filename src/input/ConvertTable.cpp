@@ -25,12 +25,12 @@ class GridAxis {
     m_ends.push_back(reversed ? 0 : extent);
   }
 
-  // In twips.
-  std::vector<int32_t> Sizes(int32_t dpi) const {
+  // In twips. The edges are converted where they lie on the page, as the cells' boxes are, so that both agree.
+  std::vector<int32_t> Sizes(int32_t dpi, int32_t origin) const {
     std::vector<int32_t> sizes;
-    int32_t from = PixelsToTwips(m_start, dpi);
+    int32_t from = PixelsToTwips(origin + m_start, dpi);
     for (int32_t end : m_ends) {
-      const int32_t to = PixelsToTwips(end, dpi);
+      const int32_t to = PixelsToTwips(origin + end, dpi);
       sizes.push_back(m_reversed ? from - to : to - from);
       from = to;
     }
@@ -106,9 +106,9 @@ class TableConverter {
   void ConvertGrid() {
     CellGrid& grid = m_table.m_grid;
     grid.Resize(m_zone.table->GetNumRows(), m_zone.table->GetNumColumns());
-    grid.rowHeights = m_rows.Sizes(m_context.resolution.dpiY);
+    grid.rowHeights = m_rows.Sizes(m_context.resolution.dpiY, m_zone.rect.top);
     FitLastSize(grid.rowHeights, Height(m_table.Box()));
-    grid.columnWidths = m_columns.Sizes(m_context.resolution.dpiX);
+    grid.columnWidths = m_columns.Sizes(m_context.resolution.dpiX, m_zone.rect.left);
     if (m_rightToLeft) return;
     for (int32_t& width : grid.columnWidths) width = std::abs(width);
     FitLastSize(grid.columnWidths, Width(m_table.Box()));

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "Nupa/base/NodeOwner.h"
 #include "Nupa/geometry/NupaShape.h"
+#include "Nupa/physical/NupaPFont.h"
 #include "editing/AreaLetters.h"
 #include "editing/CLineList.h"
+#include "editing/zones/KernelLetters.h"
+#include "zontak/CLetterCont.h"
 
 namespace {
 
@@ -103,6 +107,34 @@ TEST(LineList, ACellTakesTheLettersThatLieAtLeastHalfInIt) {
   CollectLettersInCell(letters, {0, letters.Count()}, target, {100, 100, 125, 200});
   EXPECT_EQ(Read(target), u"abc |ef |");
   EXPECT_EQ(Read(letters), u"abcdef|far");
+}
+
+TEST(KernelLetters, OnlyABoldFontMakesBoldLettersAndTheFontsStayAsTheyAre) {
+  const ScopedNodeOwner nodes;
+  PFontMap fonts;
+  for (const uint8_t boldness : {0, 200}) {
+    const Ref<NupaPFont> font = MakeNode<NupaPFont>();
+    font->m_pFont.boldness = boldness;
+    font->m_pFont.slant = NupaPFont::kItalicSlant;
+    font->m_pFont.highLetterSize = 240;
+    fonts.emplace(boldness == 0 ? 1 : 2, font);
+  }
+  LetterArray letters = Typed({{{100, 100}, u"ab\tc"}});
+  letters[0].pFontLocalId = 1;
+  letters[1].pFontLocalId = 2;
+  letters[2].l = letters[2].t = letters[2].r = letters[2].b = 0;  // a tab without a box is left out
+  letters[3].pFontLocalId = 3;                                    // a font that the page does not have
+
+  CLetterCont kernel;
+  AttachKernelLetters(letters, fonts, {1440, 1440}, kernel);
+  const std::span<const LETTER> records = kernel.GetText();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].fontFlags, LETTER::kItalic);
+  EXPECT_EQ(records[1].fontFlags, LETTER::kItalic | LETTER::kBold);
+  EXPECT_EQ(records[2].fontFlags, 0);
+  EXPECT_EQ(records[1].pointSize, 12.0f);
+  EXPECT_EQ(fonts.at(1)->m_pFont.boldness, 0);
+  EXPECT_EQ(fonts.at(2)->m_pFont.boldness, 200);
 }
 
 }  // namespace

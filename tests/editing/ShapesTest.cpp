@@ -3,10 +3,12 @@
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/layout/NupaLColumn.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "editing/CTLOShapeObjects.h"
 #include "editing/NewAreaShapes.h"
+#include "editing/zones/ZonePasses.h"
 
 namespace {
 
@@ -61,6 +63,31 @@ TEST_F(Shapes, StepsAreWidenedOnlyWhereTheWholeWidthIsFree) {
   changes.front().AddNewArea(area);
   WidenNewAreas(*page, changes);
   EXPECT_THAT(area->m_shape.rects, ElementsAre(tagRECT{100, 100, 900, 200}, tagRECT{100, 200, 700, 300}));
+}
+
+TEST_F(Shapes, OfTheAreasThatReplaceAColumnAreaOnlyTextStandsSideBySide) {
+  const auto newArea = [](_LE_ZONETYPE type, const tagRECT& box) {
+    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
+    zone->m_zoneType = type;
+    zone->m_shape = NupaShape(box);
+    const Ref<NupaLArea> area = MakeNode<NupaLArea>();
+    area->SetAttachedZone(zone);
+    area->m_shape = zone->m_shape;
+    return area;
+  };
+  const Ref<NupaLColumn> column = CreateChildNode<NupaLColumn>(*page);
+  const Ref<NupaLArea> old = CreateChildNode<NupaLArea>(*column);
+  for (const _LE_ZONETYPE beside : {L_ZONE_TEXT, L_ZONE_GRAPHIC}) {
+    ZoneAreaSets changes(1);
+    changes.front().AddSourceArea(old);
+    for (const auto& area : {newArea(L_ZONE_TEXT, {0, 0, 400, 100}), newArea(beside, {500, 20, 600, 80})}) {
+      changes.front().AddNewZone(area->m_pZone);
+      changes.front().AddNewArea(area);
+    }
+    SeparateSideBySideAreas(changes);
+    EXPECT_EQ(changes.size(), beside == L_ZONE_TEXT ? 2u : 1u);
+    EXPECT_EQ(changes.front().m_newAreas.size(), beside == L_ZONE_TEXT ? 1u : 2u);
+  }
 }
 
 }  // namespace

@@ -121,17 +121,21 @@ void NupaLGroup::MoveTo(NupaNodePtr parent, NupaNodePtr sibling) {
   SaveAndInsertThis(parent, sibling);
   if (const Ref<NupaLGroup> oldParent = m_Parent.As<NupaLGroup>()) oldParent->RemoveMember(this);
   InsertChildNodeAfterSibling(*parent, sibling, this);
-  if (const Ref<NupaLGroup> group = parent.As<NupaLGroup>()) {
-    NodeList& members = group->m_groupLikeList;
-    const auto behind = FindMember(members, sibling);
-    members.insert(!sibling ? members.begin() : behind == members.end() ? behind : std::next(behind), this);
-  }
+  if (const Ref<NupaLGroup> group = parent.As<NupaLGroup>()) group->InsertMemberAfter(this, sibling);
 }
 
 NupaNodePtr NupaLGroup::GetFirstMember() const { return m_groupLikeList.empty() ? nullptr : m_groupLikeList.front(); }
 
 void NupaLGroup::InsertMemberBefore(NupaNodePtr node, const NupaNodePtr& member) {
   m_groupLikeList.insert(FindMember(m_groupLikeList, member), std::move(node));
+}
+
+void NupaLGroup::InsertMemberAfter(NupaNodePtr node, const NupaNodePtr& member) {
+  const auto behind = FindMember(m_groupLikeList, member);
+  const auto position = !member                           ? m_groupLikeList.begin()
+                        : behind == m_groupLikeList.end() ? behind
+                                                          : std::next(behind);
+  m_groupLikeList.insert(position, std::move(node));
 }
 
 void NupaLGroup::AppendMember(NupaNodePtr node) { m_groupLikeList.push_back(std::move(node)); }

@@ -38,6 +38,8 @@ class NupaLGroup : public NupaNode {
   NupaNodePtr GetFirstMember() const;
   // At the end when `member` is none.
   void InsertMemberBefore(NupaNodePtr node, const NupaNodePtr& member);
+  // First when `member` is none, at the end when it is not a member.
+  void InsertMemberAfter(NupaNodePtr node, const NupaNodePtr& member);
   void AppendMember(NupaNodePtr node);
   void RemoveMember(NupaNodePtr node);
   // Appends the paragraphs, tables and pictures of an area; any other node has none.

@@ -47,7 +47,7 @@ class ColumnFiller {
         m_lastFormerParent = group->m_Parent;
         m_editor.ReportModified(group);
         MoveNodeWithUndo(m_editor, group, groupPlace);
-        groupPlace.previous = group;
+        groupPlace.prevSibling = group;
       }
       MoveArea(area, *column);
     }

@@ -23,7 +23,7 @@ void LineUp(CRTPageFormatter& editor, const Groups& groups, NodePlace place) {
     if (!group) continue;
     editor.ReportModified(group);
     MoveNodeWithUndo(editor, group, place);
-    place.previous = group;
+    place.prevSibling = group;
   }
   editor.ReportModified(place.parent);
   editor.AddResult(RECERR::Ok);

@@ -24,8 +24,7 @@ void RecordParagraphs(CRTPageFormatter& editor, const NupaNodePtr& object, int32
     const bool endsBefore = paragraph->m_Range.low < start && paragraph->m_Range.high <= start;
     // A link loses its target wherever it stands.
     if (endsBefore && !HasChildOfType(*paragraph, NodeType::CrossRef)) continue;
-    editor.m_undoList.Add<CModifySubTreeUndoElement>(paragraph,
-                                                     paragraph == object ? UndoReport::Notify : UndoReport::Quiet);
+    editor.m_undoList.NewModifySubTreeElement(paragraph, paragraph == object ? UndoReport::Notify : UndoReport::Quiet);
   }
 }
 
@@ -42,7 +41,7 @@ NodeSet RecordRanges(CRTPageFormatter& editor, _LS_COUNTRANGE reach) {
   NodeSet recorded;
   for (const NupaNodePtr& node : nodes) {
     if (FollowsShift(*node, reach)) continue;
-    editor.m_undoList.Add<CModifyUndoElement>(node, UndoReport::Quiet);
+    editor.m_undoList.NewModifyElement(node, UndoReport::Quiet);
     recorded.insert(node);
   }
   return recorded;
@@ -84,11 +83,11 @@ void RedactTextRegion(CRTPageFormatter& editor, LS_OBJID id, _LS_COUNTRANGE offs
   const int32_t oldCount = letters.Count();
 
   CUndoList& history = editor.m_undoList;
-  auto& shift = history.Add<CRangeShiftUndoElement>();
-  auto& traces = history.Add<CPictureReplaceModifyUndoElement>(editor.m_physPage);
+  auto& shift = history.NewRangeShiftElement();
+  auto& traces = history.NewPictureReplaceModifyElement(editor.m_physPage);
   RecordParagraphs(editor, object, region.low);
   const NodeSet recorded = RecordRanges(editor, reach);
-  history.Add<CModifyLetterArrayUndoElement>(
+  history.NewModifyLetterArrayElement(
       editor.m_physPage, _LS_COUNTRANGE{reach.low, CModifyLetterArrayUndoElement::kToPageEnd}, UndoReport::Quiet);
 
   const auto follow = [&] {

@@ -18,7 +18,7 @@ void Dissolve(CRTPageFormatter& editor, const NupaNodePtr& object) {
   NodePlace place = PlaceBehind(*object);
   const auto moveOut = [&](const NupaNodePtr& part) {
     MoveNodeWithUndo(editor, part, place);
-    place.previous = part;
+    place.prevSibling = part;
   };
   const NodeList parts = kLayoutTLOs.Contains(object->GetType()) ? object->m_list : NodeList();
   for (const NupaNodePtr& child : parts) {

@@ -4,6 +4,8 @@
 #include <span>
 
 #include "editing/CRTPageFormatter.h"
+#include "editing/undo/NodeUndoElements.h"
+#include "editing/undo/TextUndoElements.h"
 
 namespace {
 
@@ -36,65 +38,108 @@ int32_t CountLevels(Elements elements, UndoKind entering, UndoKind marker) {
 
 void CUndoList::OpenLevel() {
   DropRedo();
-  Add<CUndoElement>(UndoKind::Start);
+  AddStartMarker();
 }
 
 void CUndoList::CloseLevel() {
-  if (m_position == m_elements.size()) return;
-  Add<CUndoElement>(UndoKind::End);
-  m_position = m_elements.size();
+  if (m_undoPos != m_elements.size()) AddEndMarker();
+}
+
+void CUndoList::AddStartMarker() { Push<CUndoElement>(UndoKind::Start); }
+
+void CUndoList::AddEndMarker() {
+  Push<CUndoElement>(UndoKind::End);
+  m_undoPos = m_elements.size();
+}
+
+void CUndoList::AddGroupBegin() { Push<CUndoElement>(UndoKind::GroupBegin); }
+void CUndoList::AddGroupEnd() { Push<CUndoElement>(UndoKind::GroupEnd); }
+
+CDeleteUndoElement& CUndoList::NewDeleteElement(const NupaNodePtr& node) { return Push<CDeleteUndoElement>(node); }
+CNewUndoElement& CUndoList::NewNewElement(const NupaNodePtr& node) { return Push<CNewUndoElement>(node); }
+
+CModifyUndoElement& CUndoList::NewModifyElement(const NupaNodePtr& node, UndoReport report) {
+  return Push<CModifyUndoElement>(node, report);
+}
+
+CModifySubTreeUndoElement& CUndoList::NewModifySubTreeElement(const NupaNodePtr& node, UndoReport report) {
+  return Push<CModifySubTreeUndoElement>(node, report);
+}
+
+CNewModifyUndoElement& CUndoList::NewNewModifyElement(const NupaNodePtr& node) {
+  return Push<CNewModifyUndoElement>(node);
+}
+
+CModifyTreeUndoElement& CUndoList::NewModifyTreeElement(const NupaNodePtr& node, const NodePlace& target) {
+  return Push<CModifyTreeUndoElement>(node, target);
+}
+
+CModifyLetterArrayUndoElement& CUndoList::NewModifyLetterArrayElement(Ref<NupaPhysPage> page, _LS_COUNTRANGE span,
+                                                                      UndoReport report) {
+  return Push<CModifyLetterArrayUndoElement>(std::move(page), span, report);
+}
+
+CRangeShiftUndoElement& CUndoList::NewRangeShiftElement() { return Push<CRangeShiftUndoElement>(); }
+
+CPictureReplaceModifyUndoElement& CUndoList::NewPictureReplaceModifyElement(Ref<NupaPhysPage> page) {
+  return Push<CPictureReplaceModifyUndoElement>(std::move(page));
+}
+
+CUndoElement& CUndoList::PushFront(std::unique_ptr<CUndoElement> element) {
+  m_elements.push_back(std::move(element));
+  return *m_elements.back();
 }
 
 void CUndoList::RollBackLevel() {
-  for (size_t i = m_elements.size(); i > m_position; --i) m_elements[i - 1]->Undo(*m_owner);
+  for (size_t i = m_elements.size(); i > m_undoPos; --i) m_elements[i - 1]->Undo(*m_undoOwner);
   DropRedo();
 }
 
 void CUndoList::Undo() {
-  if (m_position == 0) return;
-  if (m_elements[m_position - 1]->Kind() != UndoKind::End) return Clear();
+  if (m_undoPos == 0) return;
+  if (m_elements[m_undoPos - 1]->Kind() != UndoKind::End) return Clear();
   GroupTracker groups(UndoKind::GroupEnd);
-  while (m_position > 0) {
-    CUndoElement& element = *m_elements[m_position - 1];
-    element.Undo(*m_owner);
-    --m_position;
-    if (groups.IsBoundary(element, UndoKind::Start)) return m_owner->NotifyAll(MI_UndoCount, UndoCount());
+  while (m_undoPos > 0) {
+    CUndoElement& element = *m_elements[m_undoPos - 1];
+    element.Undo(*m_undoOwner);
+    --m_undoPos;
+    if (groups.IsBoundary(element, UndoKind::Start)) return m_undoOwner->NotifyAll(MI_UndoCount, UndoCount());
   }
   Clear();
 }
 
 void CUndoList::Redo() {
-  if (m_position == m_elements.size()) return;
-  if (m_elements[m_position]->Kind() != UndoKind::Start) return Clear();
+  if (m_undoPos == m_elements.size()) return;
+  if (m_elements[m_undoPos]->Kind() != UndoKind::Start) return Clear();
   GroupTracker groups(UndoKind::GroupBegin);
   bool done = false;
-  while (!done && m_position < m_elements.size()) {
-    CUndoElement& element = *m_elements[m_position++];
-    element.Redo(*m_owner);
+  while (!done && m_undoPos < m_elements.size()) {
+    CUndoElement& element = *m_elements[m_undoPos++];
+    element.Redo(*m_undoOwner);
     done = groups.IsBoundary(element, UndoKind::End);
   }
   // A group that was never closed reaches to the newest level.
-  if (m_elements[m_position - 1]->Kind() != UndoKind::End) return Clear();
-  m_owner->NotifyAll(MI_RedoCount, RedoCount());
+  if (m_elements[m_undoPos - 1]->Kind() != UndoKind::End) return Clear();
+  m_undoOwner->NotifyAll(MI_RedoCount, RedoCount());
 }
 
 int32_t CUndoList::UndoCount() const {
-  return CountLevels(std::views::reverse(std::span(m_elements).first(m_position)), UndoKind::GroupEnd, UndoKind::End);
+  return CountLevels(std::views::reverse(std::span(m_elements).first(m_undoPos)), UndoKind::GroupEnd, UndoKind::End);
 }
 
 int32_t CUndoList::RedoCount() const {
-  return CountLevels(std::span(m_elements).subspan(m_position), UndoKind::GroupBegin, UndoKind::Start);
+  return CountLevels(std::span(m_elements).subspan(m_undoPos), UndoKind::GroupBegin, UndoKind::Start);
 }
 
 void CUndoList::RemoveElementsReferring(const NupaNodePtr& node) {
   const auto refers = [&node](const std::unique_ptr<CUndoElement>& element) { return element->RefersTo(node); };
-  m_position -= std::ranges::count_if(std::span(m_elements).first(m_position), refers);
+  m_undoPos -= std::ranges::count_if(std::span(m_elements).first(m_undoPos), refers);
   std::erase_if(m_elements, refers);
 }
 
-void CUndoList::DropRedo() { m_elements.resize(m_position); }
+void CUndoList::DropRedo() { m_elements.resize(m_undoPos); }
 
 void CUndoList::Clear() {
-  m_position = 0;
+  m_undoPos = 0;
   DropRedo();
 }

@@ -11,8 +11,20 @@
 #include <vector>
 
 #include "Nupa/base/Ref.h"
+#include "dorvu/Types.h"
 
 class CRTPageFormatter;
+class NupaPhysPage;
+class CDeleteUndoElement;
+class CNewUndoElement;
+class CModifyUndoElement;
+class CModifySubTreeUndoElement;
+class CNewModifyUndoElement;
+class CModifyTreeUndoElement;
+class CModifyLetterArrayUndoElement;
+class CRangeShiftUndoElement;
+class CPictureReplaceModifyUndoElement;
+struct NodePlace;
 
 enum class UndoKind {
   Start,
@@ -28,6 +40,9 @@ enum class UndoKind {
   ModifyLetterArray,
   PictureReplace,
 };
+
+// Whether undoing and redoing an element tells the clients of the node that it changes.
+enum class UndoReport { Quiet, Notify };
 
 // One elementary change to the model and the store. On its own it is a marker.
 class CUndoElement {
@@ -49,23 +64,35 @@ class CUndoElement {
 
 class CUndoList {
  public:
-  explicit CUndoList(CRTPageFormatter* owner) : m_owner(owner) {}
+  explicit CUndoList(CRTPageFormatter* owner) : m_undoOwner(owner) {}
 
-  // `Add<CModifyUndoElement>(node)`. The element lives at least to the end of the message.
-  template <class Element, class... Args>
-  Element& Add(Args&&... args) {
-    m_elements.push_back(std::make_unique<Element>(std::forward<Args>(args)...));
-    return static_cast<Element&>(*m_elements.back());
-  }
-
-  // Drops what could be redone.
+  // Drops what could be redone, and starts a level.
   void OpenLevel();
   // Nothing when the level was rolled back.
   void CloseLevel();
   // Takes back all that the running message has recorded, and forgets its level.
   void RollBackLevel();
-  void AddGroupBegin() { Add<CUndoElement>(UndoKind::GroupBegin); }
-  void AddGroupEnd() { Add<CUndoElement>(UndoKind::GroupEnd); }
+
+  // The markers. The position moves to a new end marker.
+  void AddStartMarker();
+  void AddEndMarker();
+  void AddGroupBegin();
+  void AddGroupEnd();
+
+  // The elements, each made from the node as it stands before the change. They live at least to the end of the
+  // message.
+  CDeleteUndoElement& NewDeleteElement(const NupaNodePtr& node);
+  CNewUndoElement& NewNewElement(const NupaNodePtr& node);
+  CModifyUndoElement& NewModifyElement(const NupaNodePtr& node, UndoReport report = UndoReport::Notify);
+  CModifySubTreeUndoElement& NewModifySubTreeElement(const NupaNodePtr& node, UndoReport report = UndoReport::Notify);
+  CNewModifyUndoElement& NewNewModifyElement(const NupaNodePtr& node);
+  CModifyTreeUndoElement& NewModifyTreeElement(const NupaNodePtr& node, const NodePlace& target);
+  CModifyLetterArrayUndoElement& NewModifyLetterArrayElement(Ref<NupaPhysPage> page, _LS_COUNTRANGE span,
+                                                             UndoReport report = UndoReport::Notify);
+  CRangeShiftUndoElement& NewRangeShiftElement();
+  CPictureReplaceModifyUndoElement& NewPictureReplaceModifyElement(Ref<NupaPhysPage> page);
+  // For an element made elsewhere.
+  CUndoElement& PushFront(std::unique_ptr<CUndoElement> element);
 
   // One level or group, after which the clients are told how many are left. A list that is out of order is emptied.
   void Undo();
@@ -74,12 +101,16 @@ class CUndoList {
   int32_t RedoCount() const;
 
   void RemoveElementsReferring(const NupaNodePtr& node);
+  void DropRedo();
   void Clear();
 
  private:
-  void DropRedo();
+  template <class Element, class... Args>
+  Element& Push(Args&&... args) {
+    return static_cast<Element&>(PushFront(std::make_unique<Element>(std::forward<Args>(args)...)));
+  }
 
   std::vector<std::unique_ptr<CUndoElement>> m_elements;  // the oldest first
-  size_t m_position = 0;
-  CRTPageFormatter* m_owner;
+  size_t m_undoPos = 0;                                   // all before it is applied
+  CRTPageFormatter* m_undoOwner;
 };

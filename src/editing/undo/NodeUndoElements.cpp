@@ -54,16 +54,16 @@ void ReportArrival(CRTPageFormatter& editor, const NupaNodePtr& node) {
 }  // namespace
 
 CPresenceUndoElement::CPresenceUndoElement(UndoKind kind, const NupaNodePtr& node)
-    : CNodeUndoElement(kind, node), m_place(PlaceOf(*node)), m_tookAway(kind == UndoKind::Delete) {}
+    : CNodeUndoElement(kind, node), m_place(PlaceOf(*node)), m_detached(kind == UndoKind::Delete) {}
 
 CPresenceUndoElement::~CPresenceUndoElement() {
-  if (m_tookAway && !m_node->m_Parent) Dismantle(m_node);
+  if (m_detached && !m_node->m_Parent) Dismantle(m_node);
 }
 
 void CPresenceUndoElement::PutBack(CRTPageFormatter& editor) {
   if (!m_place.parent) return;
   AttachNode(m_node, m_place);
-  m_tookAway = false;
+  m_detached = false;
   // Other edits may have formatted their letters since.
   for (const NupaNodePtr& paragraph : CollectNodesOfType(*m_node, NodeType::Para)) RestoreSubTree(*paragraph);
   ReportArrival(editor, m_node);
@@ -72,7 +72,7 @@ void CPresenceUndoElement::PutBack(CRTPageFormatter& editor) {
 void CPresenceUndoElement::TakeAway(CRTPageFormatter& editor) {
   editor.NotifyOpenObject(m_node, true);
   DetachNode(m_node);
-  m_tookAway = true;
+  m_detached = true;
 }
 
 void CDeleteUndoElement::Redo(CRTPageFormatter& editor) {
@@ -89,13 +89,13 @@ void CNewUndoElement::Undo(CRTPageFormatter& editor) {
 }
 
 CModifyUndoElement::CModifyUndoElement(const NupaNodePtr& node, UndoReport report)
-    : CNodeUndoElement(UndoKind::Modify, node), m_saved(AttributesOf(node)), m_report(report) {}
+    : CNodeUndoElement(UndoKind::Modify, node), m_saved(AttributesOf(node)), m_notify(report) {}
 
 void CModifyUndoElement::Undo(CRTPageFormatter& editor) {
   if (!m_node) return;
   RestoreAttributes(*m_node, std::exchange(m_saved, AttributesOf(m_node)));
   WriteNode(*m_node);
-  if (m_report == UndoReport::Notify) editor.ReportModified(m_node);
+  if (m_notify == UndoReport::Notify) editor.ReportModified(m_node);
 }
 
 CNewModifyUndoElement::CNewModifyUndoElement(const NupaNodePtr& node)
@@ -110,7 +110,7 @@ void CNewModifyUndoElement::Apply(CRTPageFormatter& editor, const NupaNodePtr& s
 }
 
 CModifySubTreeUndoElement::CModifySubTreeUndoElement(const NupaNodePtr& node, UndoReport report)
-    : CNodeUndoElement(UndoKind::ModifySubTree, node), m_report(report) {
+    : CNodeUndoElement(UndoKind::ModifySubTree, node), m_notify(report) {
   Capture(node, m_saved);
 }
 
@@ -127,13 +127,13 @@ void CModifySubTreeUndoElement::Undo(CRTPageFormatter& editor) {
     RestoreChildren(*state.node, state.children);
   }
   RestoreSubTree(*m_node);
-  if (m_report == UndoReport::Notify) editor.ReportModified(m_node);
+  if (m_notify == UndoReport::Notify) editor.ReportModified(m_node);
 }
 
 CModifyTreeUndoElement::CModifyTreeUndoElement(const NupaNodePtr& node, NodePlace target)
     : CNodeUndoElement(UndoKind::ModifyTree, node),
-      m_undoPlace(PlaceOf(*node)),
-      m_redoPlace(std::move(target)),
+      m_oldPlace(PlaceOf(*node)),
+      m_newPlace(std::move(target)),
       m_wasExtraFrame(IsExtraFrame(node)) {}
 
 void CModifyTreeUndoElement::Undo(CRTPageFormatter& editor) {
@@ -142,14 +142,14 @@ void CModifyTreeUndoElement::Undo(CRTPageFormatter& editor) {
     AnnounceDeletion(editor, m_node);
     DetachNode(m_node);
     m_node.As<NupaLFramed>()->m_extraFrame = true;
-    AttachNode(m_node, m_undoPlace);
+    AttachNode(m_node, m_oldPlace);
   } else {
-    MoveNode(m_node, m_undoPlace);
+    MoveNode(m_node, m_oldPlace);
   }
   ReportArrival(editor, m_node);
 }
 
 void CModifyTreeUndoElement::Redo(CRTPageFormatter& editor) {
-  MoveNode(m_node, m_redoPlace);
+  MoveNode(m_node, m_newPlace);
   ReportArrival(editor, m_node);
 }

@@ -7,8 +7,6 @@
 #include "editing/NodePlacement.h"
 #include "editing/undo/CUndoList.h"
 
-enum class UndoReport { Quiet, Notify };
-
 class CNodeUndoElement : public CUndoElement {
  public:
   bool RefersTo(const NupaNodePtr& node) const override { return m_node == node; }
@@ -30,7 +28,7 @@ class CPresenceUndoElement : public CNodeUndoElement {
   void TakeAway(CRTPageFormatter& editor);
 
   NodePlace m_place;
-  bool m_tookAway;  // then the node ends with this element
+  bool m_detached;  // then the node ends with this element
 };
 
 class CDeleteUndoElement final : public CPresenceUndoElement {
@@ -57,7 +55,7 @@ class CModifyUndoElement final : public CNodeUndoElement {
 
  private:
   NupaNodePtr m_saved;
-  UndoReport m_report;
+  UndoReport m_notify;
 };
 
 // The same with both states kept. A null node is allowed.
@@ -93,7 +91,7 @@ class CModifySubTreeUndoElement final : public CNodeUndoElement {
   static void Capture(const NupaNodePtr& node, std::vector<NodeState>& states);
 
   std::vector<NodeState> m_saved;
-  UndoReport m_report;
+  UndoReport m_notify;
 };
 
 // A move. Made while the node is still in its old place.
@@ -104,7 +102,7 @@ class CModifyTreeUndoElement final : public CNodeUndoElement {
   void Redo(CRTPageFormatter& editor) override;
 
  private:
-  NodePlace m_undoPlace;
-  NodePlace m_redoPlace;
+  NodePlace m_oldPlace;
+  NodePlace m_newPlace;
   bool m_wasExtraFrame;
 };

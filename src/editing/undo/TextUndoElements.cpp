@@ -18,7 +18,7 @@ LetterArray LettersOfSpan(const LetterArray& letters, _LS_COUNTRANGE span) {
 
 CModifyLetterArrayUndoElement::CModifyLetterArrayUndoElement(Ref<NupaPhysPage> page, _LS_COUNTRANGE span,
                                                              UndoReport report)
-    : CUndoElement(UndoKind::ModifyLetterArray), m_span(span), m_report(report) {
+    : CUndoElement(UndoKind::ModifyLetterArray), m_span(span), m_notify(report) {
   const int32_t count = page->m_letterArray.Count();
   const int32_t end = span.high == kToPageEnd ? count : span.high;
   if (span.low < 0 || span.low > end || end > count) return;
@@ -34,7 +34,7 @@ void CModifyLetterArrayUndoElement::Undo(CRTPageFormatter& editor) {
   if (m_span.high == kToPageEnd || end > letters.Count()) letters.resize(end);
   std::ranges::copy(saved, letters.begin() + m_span.low);
   ThrowIfFailed(L_PPGSetLetters(m_physPage->m_ownID, letters.data(), letters.Count()));
-  if (m_report == UndoReport::Notify) editor.ReportModified(m_physPage);
+  if (m_notify == UndoReport::Notify) editor.ReportModified(m_physPage);
 }
 
 void CRangeShiftUndoElement::Set(NupaNodePtr root, _LS_COUNTRANGE oldRange, _LS_COUNTRANGE newRange, NodeSet spared,
@@ -43,7 +43,7 @@ void CRangeShiftUndoElement::Set(NupaNodePtr root, _LS_COUNTRANGE oldRange, _LS_
   m_oldRange = oldRange;
   m_newRange = newRange;
   m_spared = std::move(spared);
-  m_report = report;
+  m_notify = report;
 }
 
 void CRangeShiftUndoElement::Shift(CRTPageFormatter& editor, int32_t from, int32_t to) const {
@@ -57,7 +57,7 @@ void CRangeShiftUndoElement::Shift(CRTPageFormatter& editor, int32_t from, int32
     if (range.low >= from) range.low += to - from;
     range.high += to - from;
     WriteNode(*node);
-    if (m_report == UndoReport::Notify) editor.ReportModified(node);
+    if (m_notify == UndoReport::Notify) editor.ReportModified(node);
   }
 }
 

@@ -19,7 +19,7 @@ class CModifyLetterArrayUndoElement final : public CUndoElement {
   Ref<NupaPhysPage> m_physPage;  // null for a span that is not on the page
   _LS_COUNTRANGE m_span;
   LetterArray m_letters;
-  UndoReport m_report;
+  UndoReport m_notify;
 };
 
 // A text has changed its length, and the ranges behind it have followed. Paragraphs, word information and the spared
@@ -39,7 +39,7 @@ class CRangeShiftUndoElement final : public CUndoElement {
   _LS_COUNTRANGE m_oldRange;
   _LS_COUNTRANGE m_newRange;
   NodeSet m_spared;
-  UndoReport m_report = UndoReport::Notify;
+  UndoReport m_notify = UndoReport::Notify;
 };
 
 // The pixels and other traces that a redaction has cleared. It must be older than the element that holds the letters.

@@ -8,7 +8,7 @@
 namespace {
 
 bool ReplacesColumnAreaBySeveral(const CZoneAreaSet& change) {
-  const Ref<NupaLArea> oldArea = change.SingleSourceArea();
+  const Ref<NupaLArea> oldArea = change.SoleOldArea();
   return change.m_newAreas.size() > 1 && oldArea && oldArea->m_Parent.Is(NodeType::Column);
 }
 
@@ -54,6 +54,8 @@ void SeparateSideBySideAreas(ZoneAreaSets& changes) {
     SortNodesByKey(change.m_newAreas, NodeKey::Top);
     Ref<NupaLArea> kept;
     for (Ref<NupaLArea> area : NodesOf<NupaLArea>(change.m_newAreas)) {
+      // Pictures and tables keep their place, and so does what follows them.
+      if (kept && !area->IsText()) break;
       if (!kept || area->Box().top >= kept->Box().bottom) {
         kept = area;
         continue;

@@ -76,7 +76,7 @@ _LE_ZONETYPE ZoneTypeFor(_LE_AREATYPE type) {
 
 void AddMergedArea(CRTPageFormatter& editor, CZoneAreaSet& change, const NupaShape& shape, _LE_AREATYPE type) {
   const auto [zone, area] = change.CreateZoneAreaPair();
-  zone->CopyZoneData(change.m_sourceZones.front());
+  zone->CopyZoneData(change.m_oldZones.front());
   if (!zone->m_pImage) zone->m_pImage = FindPageImageNode(*editor.m_physPage);
   zone->m_appZoneID = NupaLArea::kNoAppZone;
   zone->m_shape = shape;
@@ -85,7 +85,7 @@ void AddMergedArea(CRTPageFormatter& editor, CZoneAreaSet& change, const NupaSha
   if (area->IsPicture()) return;
 
   LetterArray letters;
-  for (const Ref<NupaLArea>& source : NodesOf<NupaLArea>(change.m_sourceAreas)) {
+  for (const Ref<NupaLArea>& source : NodesOf<NupaLArea>(change.m_oldAreas)) {
     GatherAreaLetters(editor, *source, letters);
   }
   CopyRangeLetters(letters, {0, letters.Count()}, area->m_letterArray);
@@ -107,7 +107,7 @@ void CreateArea(CRTPageFormatter& editor, const ObjIdList& ids, _LE_AREATYPE typ
     mainChange.AddSourceZone(area->m_pZone);
     mainChange.AddSourceArea(area);
   }
-  const NupaShape shape = ChooseShape(mainChange.m_sourceZones, zones, type);
+  const NupaShape shape = ChooseShape(mainChange.m_oldZones, zones, type);
   if (!shape.IsSet()) return editor.AddResult(RECERR::InvalidArgument);
   const std::optional<NodeList> cutAreas = AreasToCutBack(areas, shape);
   if (!cutAreas) return;
@@ -136,3 +136,9 @@ void CreateAreaOfType(CRTPageFormatter& editor, const ObjIdList& ids, _LE_AREATY
   }
   editor.AddResult(RECERR::Ok);
 }
+
+void CreateTableArea(CRTPageFormatter& editor, const ObjIdList& ids) { CreateAreaOfType(editor, ids, L_AREA_TABLE); }
+void CreatePictureArea(CRTPageFormatter& editor, const ObjIdList& ids) {
+  CreateAreaOfType(editor, ids, L_AREA_PICTURE);
+}
+void CreateTextArea(CRTPageFormatter& editor, const ObjIdList& ids) { CreateAreaOfType(editor, ids, L_AREA_TEXT); }

@@ -44,7 +44,7 @@ bool CutZone(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZone
     }
     change.m_doneSteps = ZES_NewZonesFilled;
   } else if (pieces.size() == 1 && !remainder.IsSet()) {
-    EraseNode(change.m_sourceZones, zone);
+    EraseNode(change.m_oldZones, zone);
     DeleteZoneWithUndo(editor, zone, Emptied::Remove);
   } else if (pieces.size() == 1 &&
              AddPiece(editor, change, zone, remainder, zone->m_pArea->m_shape, CarriedText::WithBullets)) {
@@ -56,15 +56,15 @@ bool CutZone(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZone
 // False when no old zone is left in the change.
 bool CutChange(CRTPageFormatter& editor, CZoneAreaSet& change, const NupaShape& cutShape) {
   change.ClearNew();
-  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_sourceZones)) {
+  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_oldZones)) {
     if (!zone->m_pArea || CutZone(editor, change, zone, cutShape)) continue;
     // An old zone without a successor would be deleted.
-    EraseNode(change.m_sourceZones, zone);
-    EraseNode(change.m_sourceAreas, zone->m_pArea);
+    EraseNode(change.m_oldZones, zone);
+    EraseNode(change.m_oldAreas, zone->m_pArea);
   }
   TrimNewTextZones(change, /*setAreaShape=*/true);
   change.m_doneSteps |= ZES_OldZonesCut;
-  return !change.m_sourceZones.empty();
+  return !change.m_oldZones.empty();
 }
 
 }  // namespace

@@ -46,13 +46,13 @@ Affected FindAffected(const NupaLogPage& page, const ZoneEdit& edit) {
 }
 
 void AddNewZones(const NupaPhysPage& page, const ZoneEdit& edit, CZoneAreaSet& change) {
-  NupaShape outline = edit.addMode ? UnionShapeOfNodes(change.m_sourceZones) : NupaShape();
+  NupaShape outline = edit.addMode ? UnionShapeOfNodes(change.m_oldZones) : NupaShape();
   outline.AppendRects(edit.newShape);
   const std::list<NupaShape> pieces = outline.SplitIntoConnectedShapes(/*rebuild=*/true);
   for (const NupaShape& piece : pieces) {
     if (!piece.IsSet()) continue;
     const Ref<NupaPZone> zone = change.CreateZoneOnly();
-    if (!change.m_sourceZones.empty()) zone->CopyZoneData(change.m_sourceZones.front());
+    if (!change.m_oldZones.empty()) zone->CopyZoneData(change.m_oldZones.front());
     if (!zone->m_pImage) zone->m_pImage = FindPageImageNode(page);
     if (pieces.size() > 1) zone->m_appZoneID = NupaLArea::kNoAppZone;
     zone->m_shape = piece;
@@ -74,14 +74,22 @@ void EditZones(CRTPageFormatter& editor, const ZoneEdit& edit) {
     AddNewZones(*editor.m_physPage, edit, mainChange);
   }
   BuildZoneAreaSets(changes, affected.cutZones, ZES_NewZonesFilled);
-  CutOldZones(editor, changes, edit.cutRegion);
-  FillNewZones(editor, changes);
+  NupaShape region;
+  try {
+    CutOldZones(editor, changes, edit.cutRegion);
+    FillNewZones(editor, changes);
 
-  const NupaShape region = MakesZones(edit) ? UnionShapeOfNodes(changes.front().m_newZones) : edit.cutRegion;
-  BuildDuplicateZoneAreaSets(changes, affected.touchedAreas, ZES_OldZonesCut | ZES_NewZonesFilled, &editor);
-  ClipReplacementAreas(changes, region);
-  SeparateSideBySideAreas(changes);
-  RequireTables(changes);
+    region = MakesZones(edit) ? UnionShapeOfNodes(changes.front().m_newZones) : edit.cutRegion;
+    BuildDuplicateZoneAreaSets(changes, affected.touchedAreas, ZES_OldZonesCut | ZES_NewZonesFilled, &editor);
+    ClipReplacementAreas(changes, region);
+    SeparateSideBySideAreas(changes);
+    RequireTables(changes);
+  } catch (...) {
+    // Until the new zones replace the old ones, the page has only lost the zones that the region wholly covers. A
+    // recognition or table parse that fails must not cost them.
+    editor.m_undoList.RollBackLevel();
+    throw;
+  }
 
   ReplaceZonesOfChanges(editor, changes);
   CutShapeFromObject(editor, editor.m_logPage, region);

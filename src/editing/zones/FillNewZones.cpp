@@ -66,7 +66,7 @@ void FillNewZones(CRTPageFormatter& editor, ZoneAreaSets& changes) {
   for (CZoneAreaSet& change : changes) {
     if (change.IsDone(ZES_NewZonesFilled)) continue;
     for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_newZones)) {
-      std::ranges::copy(FillZone(editor, zone, change.m_sourceZones), std::back_inserter(kept));
+      std::ranges::copy(FillZone(editor, zone, change.m_oldZones), std::back_inserter(kept));
     }
     change.m_newZones.clear();
     for (const auto& [zone, area] : kept) {

@@ -76,7 +76,7 @@ void ReloadZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Ref<
   const Ref<NupaPTable> oldTable = FindFirstNode<NupaPTable>(*zone);
   if (oldTable) {
     AnnounceDeletion(editor, oldTable);
-    editor.m_undoList.Add<CDeleteUndoElement>(oldTable);
+    editor.m_undoList.NewDeleteElement(oldTable);
     UnlinkNode(oldTable);
     oldTable->ClearStoreIds();
   }

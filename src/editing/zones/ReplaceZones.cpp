@@ -93,7 +93,7 @@ void TakeOverZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Re
   WriteSubTree(*zone);
   if (const NupaNodePtr table = FindChildOfType(*successor, NodeType::PTable)) {
     AttachNode(table, PlaceAtEnd(*zone));
-    editor.m_undoList.Add<CNewUndoElement>(table);
+    editor.m_undoList.NewNewElement(table);
   }
 }
 
@@ -101,7 +101,7 @@ void TakeOverZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Re
 
 void ReplaceZonesOfChanges(CRTPageFormatter& editor, ZoneAreaSets& changes) {
   for (CZoneAreaSet& change : changes) {
-    ReplaceZones(editor, change.m_sourceZones, change.m_newZones);
+    ReplaceZones(editor, change.m_oldZones, change.m_newZones);
     change.m_doneSteps |= ZES_StructureReplaced;
   }
 }
@@ -129,9 +129,9 @@ void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const No
   NodePlace groupPlace = PlaceOfNewGroup(editor, *oldZone->m_pArea);
   for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(newZones)) {
     InsertZoneAndArea(editor, zone, zonePlace, areaPlace);
-    zonePlace.previous = zone;
-    areaPlace.previous = zone->m_pArea;
-    groupPlace.previous = InsertAreaGroup(editor, zone->m_pArea, groupPlace);
+    zonePlace.prevSibling = zone;
+    areaPlace.prevSibling = zone->m_pArea;
+    groupPlace.prevSibling = InsertAreaGroup(editor, zone->m_pArea, groupPlace);
   }
   for (const NodePlace& place : {zonePlace, areaPlace, groupPlace}) editor.ReportModified(place.parent);
   DeleteZoneWithUndo(editor, oldZone, Emptied::Remove);

@@ -1,5 +1,7 @@
 #include "editing/zones/ZoneCommands.h"
 
+#include <algorithm>
+
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "editing/Deletion.h"
@@ -11,7 +13,14 @@ namespace {
 // A table of this origin is left to the recogniser again when it gets another shape.
 constexpr int32_t kOriginFoundAnew = 3;
 
+// A rectangle whose sides are swapped would make zones and areas that no check accepts.
+bool IsDrawable(const NupaShape& shape) {
+  return std::ranges::all_of(shape.rects,
+                             [](const tagRECT& rect) { return rect.left <= rect.right && rect.top <= rect.bottom; });
+}
+
 void Run(CRTPageFormatter& editor, const ZoneEdit& edit) {
+  if (!IsDrawable(edit.newShape) || !IsDrawable(edit.cutRegion)) return editor.AddResult(RECERR::InvalidArgument);
   EditZones(editor, edit);
   editor.AddResult(RECERR::Ok);
 }

@@ -18,6 +18,9 @@ struct RecognitionValues {
 
 // One area of the type from the named top-level objects.
 void CreateAreaOfType(CRTPageFormatter& editor, const ObjIdList& ids, _LE_AREATYPE type);
+void CreateTableArea(CRTPageFormatter& editor, const ObjIdList& ids);
+void CreatePictureArea(CRTPageFormatter& editor, const ObjIdList& ids);
+void CreateTextArea(CRTPageFormatter& editor, const ObjIdList& ids);
 
 void CreateZone(CRTPageFormatter& editor, const NupaShape& shape, _LE_ZONETYPE type, const RecognitionValues& values);
 void ChangeZoneType(CRTPageFormatter& editor, LS_OBJID zoneId, _LE_ZONETYPE type);

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "EditSession.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/physical/NupaPFont.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "SamplePages.h"
+#include "editing/NodeLookup.h"
+#include "zontak/Modules.h"
+#include "zontak/PageContent.h"
+#include "zontak/Recognition.h"
+#include "zontak/TableEngine.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr RECERR kOk = RECERR::Ok;
+constexpr RECERR kFailed = RECERR::GeneralError;
+
+// The right column with some room around it.
+constexpr tagRECT kAroundRight = {6100, 2300, 10900, 6100};
+
+// Reads every zone as one bold word.
+RECERR ReadFresh(const CImage&, ocr::Scope, ocr::PageContent& content) {
+  ocr::Word word{.text = u"Fresh", .box = {4, 4, 60, 20}, .fontName = "Serif", .fontFlags = LETTER::kBold};
+  content.zones.push_back({.lines = {{.words = {word}}}});
+  return RECERR::Ok;
+}
+
+class ZoneCommands : public testing::Test {
+ protected:
+  ~ZoneCommands() override {
+    ocr::SetRecogniser(nullptr);
+    kRecRegisterInternalModule(kTableEngineModule, TableEngineEntries());
+  }
+
+  EditSession session{MixedPage()};
+};
+
+TEST_F(ZoneCommands, AFailedRecognitionLeavesZonesAndTextAsTheyWere) {
+  // The new zones wholly cover the right column, whose zone they would replace, but no recogniser is installed.
+  for (const QMVMessageId id : {MI_CreateNewKind6Zone, MI_CreateNewTableZone, MI_CreateNewTextZones}) {
+    SCOPED_TRACE(id);
+    const tagRECT below = {1440, 13500, 10800, 14500};  // where the page holds no letters
+    const tagRECT region = id == MI_CreateNewTextZones ? below : kAroundRight;
+    EXPECT_THAT(session.CheckRefused(Command(id).Shape({region})), ElementsAre(kFailed));
+    EXPECT_THAT(session.Stored().FirstWords(), Contains("Right"));
+  }
+  EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneContent, session.Zone("Left")).Int(7)), ElementsAre(kFailed));
+}
+
+TEST_F(ZoneCommands, AShapeWithSwappedSidesIsRefused) {
+  const tagRECT swapped = {5000, 3000, 4000, 4000};
+  for (const QMVMessage& command : {QMVMessage(Command(MI_CreateNewGraphicZone).Shape({swapped})),
+                                    QMVMessage(Command(MI_ChangeZoneShape, session.Zone("Left")).Shape({swapped})),
+                                    QMVMessage(Command(MI_SubRect).Rect(swapped))}) {
+    EXPECT_THAT(session.CheckRefused(command), ElementsAre(RECERR::InvalidArgument));
+  }
+}
+
+TEST_F(ZoneCommands, ATableZoneWithoutAParsedTableIsRefused) {
+  kRecRegisterInternalModule(kTableEngineModule, {});
+  EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneType, session.Zone("Right")).Int(L_ZONE_TABLE)),
+              ElementsAre(kFailed));
+  EXPECT_THAT(session.CheckRefused(Command(MI_CreateTableArea).Ids({session.TLO("Right")})), ElementsAre(kFailed, kOk));
+
+  kRecRegisterInternalModule(kTableEngineModule, TableEngineEntries());
+  EXPECT_THAT(session.Check(Command(MI_ChangeZoneType, session.Zone("Right")).Int(L_ZONE_TABLE)), Each(kOk));
+  const Ref<NupaPZone> zone = FindZone(*session.Editor().m_physPage, session.Zone("Right"));
+  EXPECT_EQ(zone->m_zoneType, L_ZONE_TABLE);
+  EXPECT_TRUE(HasChildOfType(*zone, NodeType::PTable));
+}
+
+// Each command on a rendered page of its own, with a recogniser for those that read it.
+TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
+  ocr::SetRecogniser(ReadFresh);
+  const tagRECT below = {1440, 13400, 6000, 14400};
+  const tagRECT leftTop = {1440, 2400, 5800, 3600};
+  using Make = std::function<QMVMessage(EditSession&)>;  // may prepare the page
+  struct Case {
+    const char* name;
+    Make make;
+    bool changes = true;
+  };
+  const Case cases[] = {
+      {"new text zone", [&](auto&) { return Command(MI_CreateNewZone).Shape({below}).Int(L_ZONE_TEXT); }},
+      {"new text zones",
+       [&](auto&) {
+         return Command(MI_CreateNewTextZones).Shape({below, kAroundRight});
+       }},
+      {"new graphic zone", [&](auto&) { return Command(MI_CreateNewGraphicZone).Shape({leftTop}); }},
+      {"new table zone", [&](auto&) { return Command(MI_CreateNewTableZone).Shape({kAroundRight}); }},
+      {"new automatic zone", [&](auto&) { return Command(MI_CreateNewKind6Zone).Shape({below}); }},
+      {"cleared region", [&](auto&) { return Command(MI_CreateNewKind5Zone).Shape({leftTop}); }},
+      {"zone type", [](auto& s) { return Command(MI_ChangeZoneType, s.Zone("Right")).Int(L_ZONE_TABLE); }},
+      {"zone shape", [&](auto& s) { return Command(MI_ChangeZoneShape, s.Zone("Left")).Shape({leftTop}); }},
+      {"table grids", [](auto& s) { return Command(MI_ChangeTableGrids, s.Zone("Name")).Int(0); }},
+      {"zone content", [](auto& s) { return Command(MI_ChangeZoneContent, s.Zone("Left")).Int(7); }},
+      {"added rectangle", [&](auto&) { return Command(MI_AddRect).Rect(kAroundRight).Int(L_ZONE_TEXT); }},
+      {"subtracted rectangle", [&](auto&) { return Command(MI_SubRect).Rect(leftTop); }},
+      {"deleted zone", [](auto& s) { return Command(MI_DeleteZone, s.Zone("Right")); }},
+      {"table area", [](auto& s) { return Command(MI_CreateTableArea).Ids({s.TLO("Right")}); }},
+      {"picture area", [](auto& s) { return Command(MI_CreatePictureArea).Ids({s.TLO("Closing")}); }},
+      {"text area", [](auto& s) { return Command(MI_CreateTextArea).Ids({s.TLO("Name")}); }},
+      {"reading order",
+       [](auto& s) {
+         return Command(MI_ChangeRODOfTLO).Ids({s.TLO("Name"), s.TLO("Left")});
+       }},
+      {"reading order inside",
+       [](auto& s) {
+         return Command(MI_ChangeRODInPTLO, s.TLO("Left")).Ids({s.Area("Right"), s.Area("Left")});
+       }},
+      {"deleted object", [](auto& s) { return Command(MI_DeleteTLO).Ids({s.TLO("Left")}); }},
+      {"broken object", [](auto& s) { return Command(MI_BreakTLO).Ids({s.TLO("Left")}); }},
+      {"frame",
+       [](auto& s) {
+         s.Do(Command(MI_BreakTLO).Ids(s.IdsOf(NodeType::MultiColumn)));
+         return Command(MI_CreatePTLO).Ids({s.Area("Right"), s.Area("Left")});
+       }},
+      {"multi-column",
+       [](auto& s) {
+         return Command(MI_CreateMTLO).Ids({s.TLO("Title"), s.TLO("Left")});
+       }},
+      {"resized object",
+       [](auto& s) {
+         return Command(MI_ResizingPTLO, s.TLO("Left")).Shape({{1313, 2368, 10784, 6000}});
+       }},
+      {"header", [](auto& s) { return Command(MI_ChangeAreaType).Ids({s.TLO("Title")}).Int(L_GT_BODY + 1); }},
+      {"saved object", [](auto& s) { return Command(MI_SaveObject, s.TLO("Left")); }, false},
+      {"redaction",
+       [](auto& s) { return Command(MI_RedactTextRegion, s.ParagraphNode("Left")->m_ownID).Int(0).Int(4); }},
+  };
+  for (const auto& [name, make, changes] : cases) {
+    SCOPED_TRACE(name);
+    EditSession session(MixedPage().Scan(100));
+    const std::string start = session.State();
+    EXPECT_THAT(session.Check(make(session)), Each(kOk));
+    EXPECT_EQ(session.State() != start, changes);
+  }
+  ocr::SetRecogniser(nullptr);
+}
+
+TEST(ZoneRecognition, AZoneOfARenderedImageIsReadAgainWithFontsOfThePage) {
+  EditSession session(MixedPage().Scan(100));
+  const LS_OBJID zone = session.Zone("Left");
+  const QMVMessage reread = Command(MI_ChangeZoneContent, zone).Int(7);
+  EXPECT_THAT(session.CheckRefused(reread), ElementsAre(kFailed));  // no recogniser
+  ocr::SetRecogniser([](const CImage&, ocr::Scope, ocr::PageContent&) { return RECERR::Ok; });
+  EXPECT_THAT(session.CheckRefused(reread), ElementsAre(RECERR::NotSupported));  // nothing read: the old text stays
+
+  ocr::SetRecogniser(ReadFresh);
+  EXPECT_THAT(session.Check(reread), ElementsAre(kOk));
+  ocr::SetRecogniser(nullptr);
+  EXPECT_THAT(session.Stored().Text(), HasSubstr("Fresh"));
+  EXPECT_THAT(session.Stored().Text(), Not(HasSubstr("Second")));
+
+  CRTPageFormatter& editor = session.Editor();
+  const Ref<NupaLArea> area = FindZone(*editor.m_physPage, zone)->m_pArea;
+  const auto [low, high] = area->m_Range;
+  ASSERT_LT(low, high);
+  for (const _LS_LETTER& letter : editor.m_physPage->m_letterArray.Slice(low, high)) {
+    if (letter.charCode == u' ') continue;
+    const Ref<NupaPFont> font = FindPFontInMap(editor.m_physPage->m_fontMap, letter.pFontLocalId);
+    ASSERT_TRUE(font) << "a font of the page it was read on";
+    EXPECT_NE(font->m_pFont.boldness, 0);
+  }
+  // Asking for what the zone has already recognises nothing.
+  EXPECT_THAT(session.CheckRefused(reread), ElementsAre(kOk));
+}
+
+}  // namespace
