@@ -1,5 +1,7 @@
 #include "Nupa/geometry/NodeMeasures.h"
 
+#include "Nupa/geometry/BoxGrowth.h"
+
 _LE_TEXTDIRECTION EffectiveDirection(const NupaNode& node) {
   for (const NupaNode* level = &node; level; level = level->m_Parent.get()) {
     if (const _LE_TEXTDIRECTION direction = level->GetTextDirection(); IsDefiniteDirection(direction)) return direction;
@@ -40,4 +42,10 @@ NupaShape ShapeFromNodeList(const NodeList& nodes) {
   NupaShape boxes;
   for (const NupaNodePtr& node : nodes) boxes.AddRect(node->GetShapeByKind(ShapeKind::Layout).boundingRect);
   return NupaShape(boxes.boundingRect);
+}
+
+tagRECT UnionOfBoxes(const NodeList& nodes) {
+  tagRECT box;
+  for (const NupaNodePtr& node : nodes) box = UnionFromZero(box, node->Box());
+  return box;
 }

@@ -36,3 +36,5 @@ constexpr tagRECT PageRect(_LS_SIZE size) { return {0, 0, size.width, size.heigh
 
 // One rectangle: the union of the boxes of the nodes' layout shapes, void ones left out. Unset when none is left.
 NupaShape ShapeFromNodeList(const NodeList& nodes);
+// Around the boxes of the nodes' main shapes; zeroed when there are none.
+tagRECT UnionOfBoxes(const NodeList& nodes);

@@ -30,12 +30,6 @@ void Enlist(NupaLMultiColumn& multiColumn, const Ref<NupaLColumn>& column) {
   column->m_Type |= LCT_InColumnList;
 }
 
-tagRECT UnionOfBoxes(const NodeList& nodes) {
-  tagRECT box;
-  for (const NupaNodePtr& node : nodes) box = UnionFromZero(box, node->Box());
-  return box;
-}
-
 // One rectangle.
 void SetBox(NupaNode& node, tagRECT box, bool keepBottom) {
   if (keepBottom) box.bottom = node.Box().bottom;
