@@ -196,6 +196,8 @@ TEST_F(Diagnostics, TextDumps) {
   for (char16_t code : std::u16string(u"ab c")) letters.push_back({.charCode = code});
   letters[2].makeUp = L_MU_ENDOFLINE;
   EXPECT_THAT(text(), HasSubstr("INVALID m_Range"));
+  run->m_Range = {-5, -1};  // an unset end makes the range invalid, whatever the other end holds
+  EXPECT_THAT(text(), HasSubstr("INVALID m_Range"));
   run->m_Range = {1, 99};
   EXPECT_THAT(text(), HasSubstr("-\nb<NL>\nc-"));
   EXPECT_THAT(Printed([&](FILE* file) { DumpLetterArray(letters, file); }),

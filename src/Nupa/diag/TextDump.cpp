@@ -24,8 +24,10 @@ void DumpBlock(const NupaNode& node, std::FILE* file, int depth, int index, size
   FilePrint(file, "%s End Nupa Object %s\n\n", stars, stars);
 }
 
+// Either end unset, the end of an empty union, or nothing between them.
 bool IsValidRange(_LS_COUNTRANGE range) {
-  return range.low != -1 && range.high != std::numeric_limits<int32_t>::max() && range.low < range.high;
+  return range.low != -1 && range.high != -1 && range.high != std::numeric_limits<int32_t>::max() &&
+         range.low < range.high;
 }
 
 void DumpRectValues(IObjDump& dump, const tagRECT& rect, const std::array<const char*, 4>& names) {
