@@ -180,6 +180,27 @@ TEST(Redaction, LeavesNoTraceInLinksAlternativesOrUnusedLetters) {
   EXPECT_TRUE(FileHolds(document.Storage(), "http://www.example.com"));
 }
 
+// A link elsewhere whose address names the word gives it away too; one that merely holds its letters does not.
+TEST(Redaction, ClearsTheLinksThatNameTheWordWhereverTheyAre) {
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 3000}).Paragraph("The Secret plan").Tight();
+  builder.Zone({1440, 4000, 10800, 6000})
+      .Paragraph("click here", kBody.With(&TextStyle::link, "url:http://www.secret.example/plan"))
+      .Tight();
+  builder.Zone({1440, 7000, 10800, 9000})
+      .Paragraph("or there", kBody.With(&TextStyle::link, "url:http://secretary.example/"))
+      .Tight();
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  ASSERT_TRUE(FileHolds(document.Storage(), "www.secret.example"));
+  ASSERT_TRUE(FileHolds(document.Storage(), "http://secretary.example/"));
+  RedactEach(document.Storage(), u"secret");
+
+  EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(The \|+ plan)"), "click here", "or there"));
+  EXPECT_FALSE(FileHolds(document.Storage(), "www.secret.example"));
+  EXPECT_TRUE(FileHolds(document.Storage(), "http://secretary.example/"));
+}
+
 TEST(Redaction, ItsJournalBringsTheTracesBackAndClearsThemAgain) {
   TestDocument document;
   const FormattedPage page = AddPageWithTraces(document);
