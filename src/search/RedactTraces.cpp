@@ -153,8 +153,7 @@ void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs,
   eraser.Write(journal);
 }
 
-// A link that runs over several lines or paragraphs is several links with one target. A link elsewhere on the page
-// that names a redacted word in its address would give the word away as well.
+// A link that runs over several lines or paragraphs is several links with one target.
 void ClearLinks(const std::vector<LS_OBJID>& paragraphs,
                 const std::function<bool(_LS_COUNTRANGE, const std::u16string&)>& isRedacted,
                 RedactionJournal& journal) {
@@ -180,6 +179,7 @@ void ClearLinks(const std::vector<LS_OBJID>& paragraphs,
   }
 }
 
+// A link elsewhere on the page whose address names a redacted word would give the word away as well.
 void ClearLinksOverWords(const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
   std::vector<LS_OBJID> ids;
   for (const NupaNodePtr& paragraph : paragraphs) ids.push_back(paragraph->m_ownID);
