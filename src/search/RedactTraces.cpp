@@ -219,7 +219,9 @@ void ClearCopiesInArticle(LS_OBJID article, const std::set<std::u16string>& text
   ClearLinks(
       paragraphs,
       [&](_LS_COUNTRANGE, const std::u16string& url) {
-        return std::ranges::any_of(texts, [&](const std::u16string& text) { return url.find(text) != url.npos; });
+        const std::u16string address = Lowered(url);
+        return std::ranges::any_of(
+            texts, [&](const std::u16string& text) { return address.find(Lowered(text)) != address.npos; });
       },
       journal);
 }

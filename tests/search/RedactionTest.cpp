@@ -225,15 +225,16 @@ TEST(Redaction, ClearsTheCopyInADocumentHeader) {
   TestDocument document;
   for (uint32_t number = 0; number < 4; ++number) {
     PageBuilder page;
-    page.Seed(number).Label({1440, 720}, "The secret annual report");
+    page.Seed(number).Label({1440, 720}, "The Secret annual report", kBody.Link("url:http://www.secret.example/"));
     page.Text({1440, 2000, 10800, 13000}, "");
     document.Add(page);
   }
   ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
   ASSERT_THAT(StoreChildren(document.Document(), L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId), Not(IsEmpty()));
 
+  ASSERT_TRUE(FileHolds(document.Storage(), "www.secret.example"));
   RedactEach(document.Storage(), u"secret");
-  EXPECT_FALSE(FileHolds(document.Storage(), "secret"));
+  EXPECT_FALSE(FileHolds(document.Storage(), "secret") || FileHolds(document.Storage(), "Secret"));
   EXPECT_TRUE(FileHolds(document.Storage(), "annual"));
 }
 
