@@ -70,9 +70,9 @@ void CApproxMatcherSet::ResetStates(States& states) const {
 }
 
 char16_t CApproxMatcherSet::Folded(char16_t letter) const {
-  if (!m_approximateMode) return m_matchCase ? letter : ChrULower(letter);
-  letter = ChrULower(letter);
-  return ChrUIsAccented(letter) ? U2I(letter) : letter;
+  if (!m_approximateMode) return m_matchCase ? letter : FoldLower(letter);
+  letter = FoldLower(letter);
+  return IsAccented(letter) ? FoldAccent(letter) : letter;
 }
 
 std::optional<CApproxMatcherSet::Match> CApproxMatcherSet::Feed(States& states, char16_t letter) const {

@@ -7,7 +7,9 @@
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/geometry/Rect.h"
 #include "dorvu/Store.h"
+#include "search/ApproxMatcher.h"
 #include "search/FindPageText.h"
+#include "zontak/Characters.h"
 
 namespace {
 
@@ -25,6 +27,24 @@ LS_OBJID Related(RECERR (*get)(LS_OBJID, LS_OBJID*), LS_OBJID id) {
 }
 
 bool RangesOverlap(_LS_COUNTRANGE a, _LS_COUNTRANGE b) { return a.low < b.high && b.low < a.high; }
+
+std::u16string Lowered(std::u16string_view text) {
+  std::u16string lowered(text);
+  for (char16_t& letter : lowered) letter = FoldLower(letter);
+  return lowered;
+}
+
+// Whether the word is one of the parts of the address, in any case: "Secret" in "http://secret.example/".
+bool AddressNames(std::u16string_view url, std::u16string_view word) {
+  const std::u16string address = Lowered(url);
+  const std::u16string name = Lowered(word);
+  const auto isSeparator = [&](std::size_t at) { return at >= address.size() || !ChrUIsAlNum(address[at]); };
+  if (name.empty()) return false;
+  for (std::size_t at = address.find(name); at != address.npos; at = address.find(name, at + 1)) {
+    if ((at == 0 || isSeparator(at - 1)) && isSeparator(at + name.size())) return true;
+  }
+  return false;
+}
 
 // Overwrites single letters of a page and their alternative characters, leaving every position as it is.
 class LetterEraser {
@@ -159,13 +179,16 @@ void ClearLinks(const std::vector<LS_OBJID>& paragraphs,
   }
 }
 
+// A link elsewhere on the page whose address names a redacted word would give the word away as well.
 void ClearLinksOverWords(const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
   std::vector<LS_OBJID> ids;
   for (const NupaNodePtr& paragraph : paragraphs) ids.push_back(paragraph->m_ownID);
   ClearLinks(
       ids,
-      [&](_LS_COUNTRANGE link, const std::u16string&) {
-        return std::ranges::any_of(words, [&](const RedactItem& word) { return RangesOverlap(link, word.range); });
+      [&](_LS_COUNTRANGE link, const std::u16string& url) {
+        return std::ranges::any_of(words, [&](const RedactItem& word) {
+          return RangesOverlap(link, word.range) || AddressNames(url, word.text);
+        });
       },
       journal);
 }
@@ -196,7 +219,9 @@ void ClearCopiesInArticle(LS_OBJID article, const std::set<std::u16string>& text
   ClearLinks(
       paragraphs,
       [&](_LS_COUNTRANGE, const std::u16string& url) {
-        return std::ranges::any_of(texts, [&](const std::u16string& text) { return url.find(text) != url.npos; });
+        const std::u16string address = Lowered(url);
+        return std::ranges::any_of(
+            texts, [&](const std::u16string& text) { return address.find(Lowered(text)) != address.npos; });
       },
       journal);
 }

@@ -1,3 +1,7 @@
+#include <functional>
+#include <random>
+#include <regex>
+
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/geometry/Rect.h"
 #include "Nupa/geometry/Units.h"
@@ -89,6 +93,50 @@ TEST(Redaction, FollowsTheReadingOrderNotTheOrderOfTheLetters) {
   EXPECT_TRUE(FileHolds(document.Storage(), "open"));
 }
 
+// Two columns whose letters lie in the other order, and a table, all redacted by a search, by marks and by records.
+TEST(Redaction, TakesEveryOccurrenceAndNothingElseWhicheverWayItIsAskedFor) {
+  std::mt19937 random(11);
+  const std::vector<std::string> words{"alpha", "bravo", "kilo", "secret", "Secret", "secret,", "(secret)"};
+  const auto randomText = [&] {
+    std::string text = words[random() % words.size()];
+    for (int i = random() % 5; i > 0; --i) text += (random() % 4 == 0 ? "\n" : " ") + words[random() % words.size()];
+    return text;
+  };
+  const auto markAndExecute = [](LS_OBJID document, int options) {
+    for (Search search(document, {u"secret"}, options); search.HasHit(); search.Next()) {
+      ASSERT_EQ(DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, true), RECERR::Ok);
+    }
+    ASSERT_EQ(DFExecuteRedaction(document, -1), RECERR::Ok);
+  };
+  const auto byRecords = [](LS_OBJID document, int options) {
+    for (;;) {
+      const Search search(document, {u"secret"}, options);
+      if (!search.HasHit()) return;
+      ASSERT_EQ(DFRedactText(document, &search.hit), RECERR::Ok);
+    }
+  };
+  const std::vector<std::function<void(LS_OBJID, int)>> ways{
+      [](LS_OBJID document, int options) { RedactEach(document, u"secret", options); }, markAndExecute, byRecords};
+  const int options[] = {0, int{FindBackward}, int{FindWholeWord}, int{FindWholeWord | FindBackward}};
+  for (int round = 0; round < 12; ++round) {
+    PageBuilder builder;
+    builder.Zone({6200, 1440, 10800, 8000}).Paragraph(randomText()).Tight();
+    builder.Zone({1440, 1440, 5800, 8000}).Paragraph(randomText()).Tight();
+    builder.Table({1440, 9000, 10800, 13000}, {{"Name", randomText()}, {"secret", "kilo"}});
+    TestDocument document;
+    const FormattedPage page = document.Add(builder);
+    const std::string before = page.Text();
+    ways[round % ways.size()](document.Storage(), options[round % 4]);
+
+    const std::string after = page.Text();
+    EXPECT_EQ(std::regex_replace(after, std::regex(R"(\|+)"), "#"),
+              std::regex_replace(before, std::regex("[Ss]ecret"), "#"))
+        << after;
+    EXPECT_FALSE(FileHolds(document.Storage(), "secret") || FileHolds(document.Storage(), "Secret")) << after;
+    EXPECT_TRUE(FileHolds(document.Storage(), "kilo"));
+  }
+}
+
 TEST(Redaction, OfMarkedTextSpansLinesAndPages) {
   TestDocument document;
   const FormattedPage first = document.Add(PageWith("Keep the hid-\nden treasure safe"));
@@ -132,6 +180,27 @@ TEST(Redaction, LeavesNoTraceInLinksAlternativesOrUnusedLetters) {
   EXPECT_TRUE(FileHolds(document.Storage(), "http://www.example.com"));
 }
 
+// A link elsewhere whose address names the word gives it away too; one that merely holds its letters does not.
+TEST(Redaction, ClearsTheLinksThatNameTheWordWhereverTheyAre) {
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 3000}).Paragraph("The Secret plan").Tight();
+  builder.Zone({1440, 4000, 10800, 6000})
+      .Paragraph("click here", kBody.With(&TextStyle::link, "url:http://www.secret.example/plan"))
+      .Tight();
+  builder.Zone({1440, 7000, 10800, 9000})
+      .Paragraph("or there", kBody.With(&TextStyle::link, "url:http://secretary.example/"))
+      .Tight();
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  ASSERT_TRUE(FileHolds(document.Storage(), "www.secret.example"));
+  ASSERT_TRUE(FileHolds(document.Storage(), "http://secretary.example/"));
+  RedactEach(document.Storage(), u"secret");
+
+  EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(The \|+ plan)"), "click here", "or there"));
+  EXPECT_FALSE(FileHolds(document.Storage(), "www.secret.example"));
+  EXPECT_TRUE(FileHolds(document.Storage(), "http://secretary.example/"));
+}
+
 TEST(Redaction, ItsJournalBringsTheTracesBackAndClearsThemAgain) {
   TestDocument document;
   const FormattedPage page = AddPageWithTraces(document);
@@ -156,15 +225,16 @@ TEST(Redaction, ClearsTheCopyInADocumentHeader) {
   TestDocument document;
   for (uint32_t number = 0; number < 4; ++number) {
     PageBuilder page;
-    page.Seed(number).Label({1440, 720}, "The secret annual report");
+    page.Seed(number).Label({1440, 720}, "The Secret annual report", kBody.Link("url:http://www.secret.example/"));
     page.Text({1440, 2000, 10800, 13000}, "");
     document.Add(page);
   }
   ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
   ASSERT_THAT(StoreChildren(document.Document(), L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId), Not(IsEmpty()));
 
+  ASSERT_TRUE(FileHolds(document.Storage(), "www.secret.example"));
   RedactEach(document.Storage(), u"secret");
-  EXPECT_FALSE(FileHolds(document.Storage(), "secret"));
+  EXPECT_FALSE(FileHolds(document.Storage(), "secret") || FileHolds(document.Storage(), "Secret"));
   EXPECT_TRUE(FileHolds(document.Storage(), "annual"));
 }
 
@@ -201,6 +271,50 @@ TEST(Redaction, BlacksOutTheWordInEveryImageOfTheReopenedStore) {
       }
     }
     EXPECT_EQ(wrong, 0) << static_cast<int>(index);
+  }
+}
+
+TEST(Redaction, BlacksOutEveryHitOfATwoColumnPageAndNothingAroundThem) {
+  constexpr int kDpi = 150;
+  for (const int options : {0, int{FindBackward}}) {
+    PageBuilder builder;
+    builder.Text({6200, 2400, 10800, 9000}, "Right open secret words");
+    builder.Text({1440, 2400, 5800, 9000}, "Left secret secret words");
+    const CPage scan = builder.Scan(kDpi);
+    TestDocument document;
+    const FormattedPage page = document.Add(scan);
+    L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
+    std::vector<tagRECT> hits;
+    for (Search search(document.Storage(), {u"secret"}, options); search.HasHit(); search.Next()) {
+      tagRECT hit = search.hit.rects[search.hit.hitOffset];
+      for (int32_t i = 0; i < search.hit.hitLength; ++i) hit = Union(hit, search.hit.rects[search.hit.hitOffset + i]);
+      hits.push_back({TwipsToPixels(hit.left, kDpi), TwipsToPixels(hit.top, kDpi), TwipsToPixels(hit.right, kDpi),
+                      TwipsToPixels(hit.bottom, kDpi)});
+      ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+    }
+    ASSERT_EQ(hits.size(), 3U);
+    EXPECT_THAT(page.Text(), MatchesRegex(R"(Left \|+ \|+ words.*Right open \|+ words.*)"));
+    ASSERT_THAT(page.ColumnCounts(), ElementsAre(2));
+
+    CPage* redacted = nullptr;
+    ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+    for (const IMAGEINDEX index : {IMAGEINDEX::Original, IMAGEINDEX::Current, IMAGEINDEX::BlackWhite}) {
+      const CImage& before = *scan.GetImage(index);
+      const CImage& after = *redacted->GetImage(index);
+      int wrong = 0;
+      for (int y = 0; y < before.height; ++y) {
+        for (int x = 0; x < before.width; ++x) {
+          const tagRECT pixel{x, y, x + 1, y + 1};
+          const auto holds = [&](const tagRECT& area) { return Contains(area, pixel); };
+          if (std::ranges::any_of(hits, holds)) wrong += after.Pixel(x, y) != ImageRgb{};
+          // The gap between two hits on a line turns black too.
+          const bool nearHit = std::ranges::any_of(
+              hits, [&](const tagRECT& hit) { return Contains(Inflated(hit, Width(hit), Height(hit)), pixel); });
+          if (!nearHit) wrong += after.Pixel(x, y) != before.Pixel(x, y);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << static_cast<int>(index);
+    }
   }
 }
 
