@@ -63,21 +63,9 @@ void EstimateMargins(CPageInfo& page, Pages window) {
   L_LPGSetMargin(page.m_logicalPage, page.m_margin);
 }
 
-void WidenToMargins(tagRECT& band, const CPageInfo& page) {
-  const int32_t left = page.m_margin.left;
-  const int32_t right = page.m_pagesize.width - page.m_margin.right;
-  if (left < band.right && band.right < right) band.right = right;
-  if (left < band.left && band.left < right) band.left = left;
-}
-
 void ApplyPosition(CDocFormatter& formatter, PagePositionRecord& record) {
   CPageInfo& page = *record.pageInfo;
-  if (page.m_hasMargin) {
-    // An absent content box lies below every header and above every footer.
-    const tagRECT content = record.ContentRect();
-    if (record.HasHeader() && content.top >= record.headerRect.bottom) WidenToMargins(record.headerRect, page);
-    if (record.HasFooter() && content.bottom <= record.footerRect.top) WidenToMargins(record.footerRect, page);
-  }
+  WidenBandsToMargins(record);
   if (!formatter.m_areaModifications.contains(page.m_pageheaderId)) {
     RegisterAreaModification(formatter, page.m_pageheaderId, record);
   }

@@ -24,6 +24,13 @@ bool BelongsToBand(const tagRECT& zone, const tagRECT& band) {
   return IsBoxPresent(band) && (HoldsCentreOf(band, zone) || HoldsCentreOf(zone, band));
 }
 
+void WidenToMargins(tagRECT& band, const CPageInfo& page) {
+  const int32_t left = page.m_margin.left;
+  const int32_t right = page.m_pagesize.width - page.m_margin.right;
+  if (left < band.right && band.right < right) band.right = right;
+  if (left < band.left && band.left < right) band.left = left;
+}
+
 }  // namespace
 
 bool CalcPageContentShape(CPageInfo& page, PagePositionRecord& record) {
@@ -46,4 +53,13 @@ bool CalcPageContentShape(CPageInfo& page, PagePositionRecord& record) {
     if (!(zone.flags & LAT_LineNumbers)) record.contentShape.Insert(zone.rect);
   }
   return headerFound;
+}
+
+void WidenBandsToMargins(PagePositionRecord& record) {
+  const CPageInfo& page = *record.pageInfo;
+  if (!page.m_hasMargin) return;
+  // An absent content box lies below every header and above every footer.
+  const tagRECT content = record.ContentRect();
+  if (record.HasHeader() && content.top >= record.headerRect.bottom) WidenToMargins(record.headerRect, page);
+  if (record.HasFooter() && content.bottom <= record.footerRect.top) WidenToMargins(record.footerRect, page);
 }

@@ -27,3 +27,7 @@ struct PagePositionRecord {
 
 // Fills the record from the page's zones and its header and footer paragraphs. True when the page has a header.
 bool CalcPageContentShape(CPageInfo& page, PagePositionRecord& record);
+
+// On a page with margins, a header above the content and a footer below it reach out to the margins, on each side
+// where the margin lies beyond the band's own edge.
+void WidenBandsToMargins(PagePositionRecord& record);

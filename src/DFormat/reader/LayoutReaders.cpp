@@ -1,9 +1,8 @@
 #include "DFormat/reader/LayoutReaders.h"
 
-#include <algorithm>
-
 #include "DFormat/reader/CDFReader.h"
 #include "DFormat/reader/ReaderCallbacks.h"
+#include "Nupa/geometry/Rect.h"
 #include "dorvu/Area.h"
 #include "dorvu/Column.h"
 #include "dorvu/Frame.h"
@@ -53,9 +52,7 @@ class CDFReaderRuleLine final : public LayoutReader {
     tagPOINT end;
     kReaderReporter.Check(L_LRLGetPosition(m_objID, &start, &end),
                           "L_LRLGetPosition( m_objID , &startPosition , &endPosition )");
-    const auto [left, right] = std::minmax(start.x, end.x);
-    const auto [top, bottom] = std::minmax(start.y, end.y);
-    AddRuleLine(*m_formatter, m_pageID, {left, top, right, bottom});
+    AddRuleLine(*m_formatter, m_pageID, SpannedRect(start, end));
   }
 };
 

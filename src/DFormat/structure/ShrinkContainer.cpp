@@ -1,8 +1,7 @@
 #include "DFormat/structure/ShrinkContainer.h"
 
-#include <algorithm>
-
 #include "DFormat/reader/CDFReader.h"
+#include "Nupa/geometry/Rect.h"
 #include "dorvu/Store.h"
 #include "zontak/QPRZ_Shape.h"
 
@@ -57,7 +56,7 @@ tagRECT RuleLineBox(const DFTrace& trace, LS_OBJID ruleLine) {
   tagPOINT start;
   tagPOINT end;
   trace.Check(L_LRLGetPosition(ruleLine, &start, &end), "L_LRLGetPosition( obj , &start , &end )");
-  return {std::min(start.x, end.x), std::min(start.y, end.y), std::max(start.x, end.x), std::max(start.y, end.y)};
+  return SpannedRect(start, end);
 }
 
 void CutToContent(const DFTrace& trace, LS_OBJID container, const ContainerCalls& calls, QPRZ_Shape& shape) {

@@ -80,6 +80,10 @@ constexpr bool Contains(const tagRECT& outer, tagPOINT point) {
   return Contains(outer, tagRECT{point.x, point.y, point.x, point.y});
 }
 
+// The rectangle with the two points at opposite corners, as a line from one to the other spans it.
+constexpr tagRECT SpannedRect(tagPOINT a, tagPOINT b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 constexpr tagRECT Union(const tagRECT& a, const tagRECT& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }

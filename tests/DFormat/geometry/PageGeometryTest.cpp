@@ -207,4 +207,26 @@ TEST(PositionConsolidation, CentresPagesWithBalancedOrNarrowMargins) {
   }
 }
 
+TEST(PagePositionRecord, BandsOutsideTheContentReachTheMarginsOfAPageThatHasThem) {
+  CPageInfo page = LetterPage(1);  // text area 1440 to 10800
+  // Header 1000..9000 above content, footer below it: the right edges reach the margin, the left ones lie beyond it.
+  PagePositionRecord record = Parts({100, 500}, {1000, 9000}, {14500, 15000});
+  record.pageInfo = &page;
+  record.headerRect.left = record.footerRect.left = 2000;
+  WidenBandsToMargins(record);
+  EXPECT_EQ(record.headerRect, (tagRECT{1440, 100, 10800, 500}));
+  EXPECT_EQ(record.footerRect, (tagRECT{1440, 14500, 10800, 15000}));
+
+  // A band that overlaps the content stays, and so does every band of a page without margins.
+  PagePositionRecord overlapping = Parts({100, 1200}, {1000, 9000});
+  overlapping.pageInfo = &page;
+  WidenBandsToMargins(overlapping);
+  EXPECT_EQ(overlapping.headerRect, (tagRECT{1000, 100, 9000, 1200}));
+  page.m_hasMargin = false;
+  PagePositionRecord marginless = Parts({100, 500});
+  marginless.pageInfo = &page;
+  WidenBandsToMargins(marginless);
+  EXPECT_EQ(marginless.headerRect, (tagRECT{1000, 100, 9000, 500}));
+}
+
 }  // namespace

@@ -39,22 +39,6 @@ PageRun FindLongestRun(const PagesByNumber& pages) {
   return best;
 }
 
-// Only where a margin lies beyond the band's own edge.
-void WidenToMargins(tagRECT& band, const CPageInfo& page) {
-  const int32_t left = page.m_margin.left;
-  const int32_t right = page.m_pagesize.width - page.m_margin.right;
-  if (left < band.right && band.right < right) band.right = right;
-  if (left < band.left && band.left < right) band.left = left;
-}
-
-void WidenBands(PagePositionRecord& record) {
-  const tagRECT content = record.ContentRect();
-  if (record.HasHeader() && content.top >= record.headerRect.bottom)
-    WidenToMargins(record.headerRect, *record.pageInfo);
-  if (record.HasFooter() && content.bottom <= record.footerRect.top)
-    WidenToMargins(record.footerRect, *record.pageInfo);
-}
-
 class ReCut {
  public:
   ReCut(CDocFormatter& formatter, std::span<CPageInfo* const> pages, const HFListEntry& source)
@@ -134,7 +118,7 @@ class ReCut {
     entry.rect = BandOf(groups.front().consolidated);
     for (PagePositionRecord& member : groups.front().members) {
       CPageInfo& page = *member.pageInfo;
-      if (page.m_hasMargin) WidenBands(member);
+      WidenBandsToMargins(member);
       page.m_delta.y = member.displacement.y;
       if (page.NeedsWork(DFM_MarginConsolidation)) RegisterAreaModification(m_formatter, page.m_pageheaderId, member);
 
