@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "DFormat/cluster/WeightedVote.h"
 #include "Nupa/geometry/IntStatistics.h"
 #include "dorvu/Paragraph.h"
 
@@ -44,6 +45,12 @@ std::optional<int32_t> ParseLeadingNumber(std::u16string_view text) {
   return TextToInt(Utf8Str(digits)).value_or(std::numeric_limits<int32_t>::max());
 }
 
+int32_t MostFrequent(std::span<const int32_t> values) {
+  WeightedVote<int32_t> vote;
+  for (const int32_t value : values) vote.Add(value, 1);
+  return vote.Winner().value_or(0);
+}
+
 uint32_t CountConsecutiveNumbers(const NumberParas& paras) {
   uint32_t count = 0;
   int32_t previous = 0;
@@ -69,8 +76,8 @@ void CPleadingNumPgInfo::ScanPage() {
   numStart = numbers.empty() ? 0 : VectorMin(numbers);
   numEnd = VectorMax(numbers);
   numIncr = 0;
-  fontSize = VectorMode(sizes, 1);
-  spacing = VectorMode(gaps, 1);
+  fontSize = MostFrequent(sizes);
+  spacing = MostFrequent(gaps);
 }
 
 float CPleadingNumPgInfo::GetDiff(const PgInfo& other) const {
@@ -94,6 +101,6 @@ void CPleadingNumPgInfo::MakeRepresentative(const CCluster<PgInfo>& cluster, PgI
        {&PgInfo::numStart, &PgInfo::numEnd, &PgInfo::numIncr, &PgInfo::fontSize, &PgInfo::spacing}) {
     std::vector<int32_t> values;
     for (const PgInfo* member : cluster) values.push_back(member->*feature);
-    representative.*feature = VectorMode(values, 1);
+    representative.*feature = MostFrequent(values);
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,3 +46,5 @@ class CPleadingNumPgInfoConsClusterer : public CClusterer<CPleadingNumPgInfo> {
 std::optional<int32_t> ParseLeadingNumber(std::u16string_view text);
 // How many numbers are one more than the positive number before them.
 uint32_t CountConsecutiveNumbers(const NumberParas& paras);
+// The value met most often, the smallest of equally frequent ones; 0 for none.
+int32_t MostFrequent(std::span<const int32_t> values);

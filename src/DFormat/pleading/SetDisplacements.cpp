@@ -3,7 +3,6 @@
 
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/pleading/CPleadingNumbers.h"
-#include "Nupa/geometry/IntStatistics.h"
 #include "dorvu/LogicalPage.h"
 #include "dorvu/Paragraph.h"
 
@@ -69,7 +68,7 @@ int32_t NumberPitch(const NumberParas& paras) {
     if (previousTop != 0) steps.push_back(para->physicalRect.top - previousTop);
     previousTop = para->physicalRect.top;
   }
-  return VectorMode(steps, 1);
+  return MostFrequent(steps);
 }
 
 NumberColumn ColumnOf(const CDocFormatter& formatter, const CPleadingNumPgInfo& info) {
