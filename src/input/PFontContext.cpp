@@ -88,8 +88,29 @@ LetterFontAttr BuildFontAttr(const CLetterCont& letters, const LETTER& letter, P
   return attr;
 }
 
+// Every field that BuildFontAttr reads from the letter.
+PFontContext::LetterFontKey PFontContext::KeyOf(const CLetterCont& letters, const LETTER& letter, FontOrigin origin) {
+  return {&letters,
+          letter.pointSize,
+          letter.letterHeight,
+          letter.fontFlags,
+          letter.fontNameOffset,
+          static_cast<uint16_t>(letter.layout & LETTER::kRightToLeft),
+          letter.foregroundIndex,
+          letter.backgroundIndex,
+          letter.language,
+          origin};
+}
+
 int32_t PFontContext::FindOrAddPFont(const CLetterCont& letters, const LETTER& letter, FontOrigin origin) {
-  const LetterFontAttr attr = BuildFontAttr(letters, letter, m_resolution);
+  const LetterFontKey key = KeyOf(letters, letter, origin);
+  if (m_last && m_last->key == key) return m_last->id;
+  const int32_t id = FindOrAddPFont(BuildFontAttr(letters, letter, m_resolution), origin);
+  m_last = LastFont{key, id};
+  return id;
+}
+
+int32_t PFontContext::FindOrAddPFont(const LetterFontAttr& attr, FontOrigin origin) {
   const _LS_PFONT& record = attr.record;
   // Small capitals and the letter height make no new font, and the width follows from the style.
   Family& family = m_families[{

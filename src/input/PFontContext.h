@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +35,30 @@ class PFontContext {
   int32_t FindOrAddPFont(const CLetterCont& letters, const LETTER& letter, FontOrigin origin);
 
  private:
+  // What a letter's font is made of. Most letters have the font of the letter before them, which is then not looked
+  // up again.
+  struct LetterFontKey {
+    const CLetterCont* letters = nullptr;
+    float pointSize = 0;
+    uint16_t letterHeight = 0;
+    uint16_t fontFlags = 0;
+    uint16_t fontNameOffset = 0;
+    uint16_t rightToLeft = 0;
+    uint8_t foregroundIndex = 0;
+    uint8_t backgroundIndex = 0;
+    int16_t language = 0;
+    FontOrigin origin = FontOrigin::Recognised;
+
+    bool operator==(const LetterFontKey&) const = default;
+  };
+  struct LastFont {
+    LetterFontKey key;
+    int32_t id = 0;
+  };
+
+  static LetterFontKey KeyOf(const CLetterCont& letters, const LETTER& letter, FontOrigin origin);
+  int32_t FindOrAddPFont(const LetterFontAttr& attr, FontOrigin origin);
+
   // All that tells fonts apart, but for colours and origin.
   using Face = std::tuple<std::array<int32_t, 10>, std::u16string>;
   using Colors = std::pair<uint32_t, uint32_t>;
@@ -48,4 +73,5 @@ class PFontContext {
   Ref<NupaPhysPage> m_page;
   PixelScale m_resolution;
   std::map<Face, Family> m_families;
+  std::optional<LastFont> m_last;
 };

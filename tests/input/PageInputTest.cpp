@@ -232,6 +232,36 @@ TEST_F(PageInput, FontsAreSharedAndKnowTheirBase) {
   EXPECT_EQ(fonts.FindOrAddPFont(recognised.Letters(), letters[0], FontOrigin::Form), 6);
 }
 
+// Whatever letter came before, each gets the font of its own attributes.
+TEST_F(PageInput, EveryLetterFindsTheFontOfItsAttributes) {
+  const std::span<LETTER> letters = AddText(u"aa bbaa");
+  for (LETTER& letter : letters) letter.letterHeight = 40;
+  letters[1].layout = LETTER::kEndOfWord;  // makes no new font
+  letters[3].fontFlags = LETTER::kBold;
+  letters[4].fontFlags = LETTER::kBold;
+  letters[4].layout = LETTER::kRightToLeft;
+  letters[6].language = kernel_language::kHebrew;
+
+  NupaPhysPage& page = Convert();
+
+  std::vector<int32_t> ids;
+  for (const _LS_LETTER& letter : page.m_letterArray) ids.push_back(letter.pFontLocalId);
+  EXPECT_THAT(ids, ElementsAre(1, 1, 1, 2, 3, 1, 4));
+
+  // The same reference means another name in another container.
+  CLetterCont serif, sans;
+  LETTER inSerif{.letterHeight = 40}, inSans{.letterHeight = 40};
+  serif.AddFontName(inSerif, "Serif");
+  sans.AddFontName(inSans, "Sans");
+  ASSERT_EQ(inSerif.fontNameOffset, inSans.fontNameOffset);
+  PFontContext fonts(&page, {1440, 1440});
+  const int32_t serifId = fonts.FindOrAddPFont(serif, inSerif, FontOrigin::Recognised);
+  const int32_t sansId = fonts.FindOrAddPFont(sans, inSans, FontOrigin::Recognised);
+  EXPECT_NE(sansId, serifId);
+  EXPECT_EQ(page.FindPFont(sansId)->m_FontName, u"Sans");
+  EXPECT_EQ(fonts.FindOrAddPFont(serif, inSerif, FontOrigin::Recognised), serifId);
+}
+
 TEST_F(PageInput, SettingsDecideOnSerifAndPitch) {
   const struct {
     const char *serif, *pitch;
