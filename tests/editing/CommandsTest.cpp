@@ -10,6 +10,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "editing/NodeLookup.h"
+#include "editing/zones/ZonePasses.h"
 #include "zontak/Modules.h"
 #include "zontak/PageContent.h"
 #include "zontak/Recognition.h"
@@ -56,6 +57,26 @@ TEST_F(ZoneCommands, AFailedRecognitionLeavesZonesAndTextAsTheyWere) {
     EXPECT_THAT(session.Stored().FirstWords(), Contains("Right"));
   }
   EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneContent, session.Zone("Left")).Int(7)), ElementsAre(kFailed));
+}
+
+TEST_F(ZoneCommands, EachChangeIsFilledWithItsOwnZones) {
+  const ScopedNodeOwner nodes;
+  ZoneAreaSets changes(2);
+  int32_t left = 2000;
+  for (CZoneAreaSet& change : changes) {
+    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
+    zone->m_zoneType = L_ZONE_GRAPHIC;
+    zone->m_shape = NupaShape(tagRECT{left, 9000, left + 1000, 10000});
+    change.AddNewZone(zone);
+    left += 3000;
+  }
+  FillNewZones(session.Editor(), changes);
+  for (const CZoneAreaSet& change : changes) {
+    ASSERT_EQ(change.m_newZones.size(), 1u);
+    EXPECT_EQ(change.m_newAreas.size(), 1u);
+    EXPECT_EQ(change.m_newZones.front().As<NupaPZone>()->m_pArea, change.m_newAreas.front());
+  }
+  EXPECT_NE(changes.front().m_newZones.front(), changes.back().m_newZones.front());
 }
 
 TEST_F(ZoneCommands, AShapeWithSwappedSidesIsRefused) {

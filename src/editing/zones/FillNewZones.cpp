@@ -62,9 +62,10 @@ std::vector<ZoneAreaPair> FillZone(CRTPageFormatter& editor, const Ref<NupaPZone
 }  // namespace
 
 void FillNewZones(CRTPageFormatter& editor, ZoneAreaSets& changes) {
-  std::vector<ZoneAreaPair> kept;
   for (CZoneAreaSet& change : changes) {
     if (change.IsDone(ZES_NewZonesFilled)) continue;
+    // Each change gets only its own zones: one that stood in two would be put into the page twice.
+    std::vector<ZoneAreaPair> kept;
     for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_newZones)) {
       std::ranges::copy(FillZone(editor, zone, change.m_oldZones), std::back_inserter(kept));
     }
