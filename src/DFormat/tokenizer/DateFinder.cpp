@@ -135,10 +135,10 @@ std::unique_ptr<CToken> CDateToken::Clone() const { return std::make_unique<CDat
 bool CDateToken::PayloadLess(const CToken& other) const {
   const auto& date = static_cast<const CDateToken&>(other);
   const auto order = DateFields::operator<=>(date);
-  return order != 0 ? order < 0 : DateFormatLess()(m_format, date.m_format);
+  return std::is_neq(order) ? std::is_lt(order) : DateFormatLess()(m_format, date.m_format);
 }
 
 bool CDateToken::PayloadEquals(const CToken& other) const {
   const auto& date = static_cast<const CDateToken&>(other);
-  return DateFields::operator<=>(date) == 0 && m_format == date.m_format;
+  return std::is_eq(DateFields::operator<=>(date)) && m_format == date.m_format;
 }

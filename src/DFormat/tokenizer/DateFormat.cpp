@@ -55,7 +55,7 @@ std::vector<DatePart> PartsOf(Picture picture) {
 
 bool DateFormatLess::operator()(const DateFormat& a, const DateFormat& b) const {
   if (a.parts.size() != b.parts.size()) return a.parts.size() < b.parts.size();
-  if (const auto order = a.parts <=> b.parts; order != 0) return order < 0;
+  if (const auto order = a.parts <=> b.parts; std::is_neq(order)) return std::is_lt(order);
   if (a.names == nullptr || a.names == b.names) return false;
   return b.names == nullptr || a.names->Less(*b.names);
 }

@@ -45,7 +45,7 @@ std::optional<uint32_t> CDateNames::FindAmPm(Name name) const { return NumberOf(
 bool CDateNames::Less(const CDateNames& other) const {
   for (std::size_t i = 0; i < m_months.size(); ++i) {
     const auto order = std::tie(m_shortMonths[i], m_months[i]) <=> std::tie(other.m_shortMonths[i], other.m_months[i]);
-    if (order != 0) return order < 0;
+    if (std::is_neq(order)) return std::is_lt(order);
   }
   return m_days < other.m_days;
 }

@@ -60,7 +60,7 @@ std::strong_ordering CompareTabs(std::span<const _LS_TAB> a, std::span<const _LS
 std::strong_ordering CompareGroups(const ParaFormat& a, const ParaFormat& b, uint32_t groups) {
   std::strong_ordering order = std::strong_ordering::equal;
   ForEachParaField([&]<class Member>(uint32_t bit, Member ParaFormat::*member) {
-    if (order != 0 || !(groups & bit)) return;
+    if (std::is_neq(order) || !(groups & bit)) return;
     if constexpr (std::is_pointer_v<Member>) {
       order = CompareTabs(TabsOf(a), TabsOf(b));
     } else {
@@ -89,9 +89,9 @@ auto InheritFrom(const Format& base, Format& result) {
 bool CharFormatLess(const CharFormat& a, const CharFormat& b) {
   std::strong_ordering order = a.set <=> b.set;
   ForEachCharField([&](uint32_t bit, auto member) {
-    if (order == 0 && (a.set & bit)) order = a.*member <=> b.*member;
+    if (std::is_eq(order) && (a.set & bit)) order = a.*member <=> b.*member;
   });
-  return order < 0;
+  return std::is_lt(order);
 }
 
 NupaCharFormat MergeCharFormat(const CharFormat& format, const CharFormat& base) {
@@ -136,9 +136,9 @@ void NupaParaFormat::OwnTabs(std::span<const _LS_TAB> stops) {
   numberOfTab = static_cast<int32_t>(m_ownedTabs.size());
 }
 
-bool ParaFormatEquals(const ParaFormat& a, const ParaFormat& b) { return Compare(a, b) == 0; }
+bool ParaFormatEquals(const ParaFormat& a, const ParaFormat& b) { return std::is_eq(Compare(a, b)); }
 
-bool NupaParaFormatLess(const ParaFormat& a, const ParaFormat& b) { return Compare(a, b) < 0; }
+bool NupaParaFormatLess(const ParaFormat& a, const ParaFormat& b) { return std::is_lt(Compare(a, b)); }
 
 NupaParaFormat MergeParaFormat(const ParaFormat& format, const ParaFormat& base) {
   ParaFormat result = format;
@@ -151,8 +151,8 @@ NupaParaFormat DiffParaFormat(const ParaFormat& format, const ParaFormat& base) 
   defaults.set = base.set;
   NupaParaFormat result = MergeParaFormat(format, defaults);
   for (uint32_t group = L_PF_ALIGNMENT; group < L_PF_TABS; group <<= 1) {
-    if ((base.set & group) && CompareGroups(format, base, group) == 0) result.set &= ~group;
+    if ((base.set & group) && std::is_eq(CompareGroups(format, base, group))) result.set &= ~group;
   }
-  if ((base.set & L_PF_TABS) && CompareGroups(result, base, L_PF_TABS) == 0) result.ClearTabs();
+  if ((base.set & L_PF_TABS) && std::is_eq(CompareGroups(result, base, L_PF_TABS))) result.ClearTabs();
   return result;
 }

@@ -32,7 +32,10 @@ class NupaParaFormat : public _LS_PARAGRAPHFORMAT {
  public:
   NupaParaFormat() = default;
   NupaParaFormat(const _LS_PARAGRAPHFORMAT& source) { *this = source; }
-  NupaParaFormat(const NupaParaFormat& source) : _LS_PARAGRAPHFORMAT() { *this = source; }
+  // The base starts empty, so that the assignment copies the tab stops instead of sharing the source's.
+  NupaParaFormat(const NupaParaFormat& source) : _LS_PARAGRAPHFORMAT() {  // NOLINT(bugprone-copy-constructor-init)
+    *this = source;
+  }
   NupaParaFormat& operator=(const _LS_PARAGRAPHFORMAT& source);
   NupaParaFormat& operator=(const NupaParaFormat& source) {
     return *this = static_cast<const _LS_PARAGRAPHFORMAT&>(source);

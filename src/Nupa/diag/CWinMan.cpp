@@ -55,7 +55,8 @@ std::set<std::string> TakeKillList() {
 CWinMan::CWinMan(const std::string& name, _LS_SIZE pageSize, float scale) {
   if (!IsDrawPointEnabled(name)) return;
   Adopt(name, MANWIN::create_window(name, 0, 0, static_cast<int>(pageSize.width * scale),
-                                    static_cast<int>(pageSize.height * scale), 0, 0, pageSize.width, pageSize.height));
+                                    static_cast<int>(pageSize.height * scale), 0.0F, 0.0F,
+                                    static_cast<float>(pageSize.width), static_cast<float>(pageSize.height)));
   if (!m_current) return;
   SetPageWindowStyle(*m_current);
   m_current->update();
