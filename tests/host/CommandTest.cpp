@@ -1,5 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
 
 #include "support/PageBuilder.h"
 #include "support/SourceTree.h"
@@ -104,4 +112,64 @@ TEST_F(Command, AMistakeGivesOneLineAndNoOutput) {
   EXPECT_FALSE(std::filesystem::exists(directory.Path("kept")) || std::filesystem::exists(directory.Path("kept.part")));
 }
 
+// Saving writes a new file beside the old one and renames it over, so a kill at any moment leaves one of the two whole.
+// What a kill leaves beside is only a file with a name of its own.
+TEST_F(Command, KillingItWhileItSavesLeavesTheOldStoreWhole) {
+  constexpr int kAttempts = 6;
+  constexpr int kCopies = 8;  // of the pages, for a file that takes a while to write
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("morvat");
+  std::vector<std::string> arguments = {program.string(), "format", "-o", directory.Path("kept").string()};
+  for (int copy = 0; copy < kCopies; ++copy) arguments.push_back(directory.Path("newsletter.hocr").string());
+  std::string pages;
+  for (int copy = 0; copy < kCopies; ++copy) pages += " newsletter.hocr";
+  ASSERT_EQ(Run("format -o kept" + pages), 0) << err;
+  ASSERT_EQ(Run("show kept"), 0) << err;
+  const std::string newText = out;
+  ASSERT_EQ(Run("format letter.hocr -o kept"), 0) << err;
+  ASSERT_EQ(Run("show kept"), 0) << err;
+  const std::string oldText = out;
+
+  const auto temporaries = [&] {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
+      if (entry.path().filename().string().starts_with(".dorvu-")) found.push_back(entry.path());
+    }
+    return found;
+  };
+  int killedWhileSaving = 0, keptOld = 0;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      if (temporaries().empty()) continue;
+      // Later and later into the writing.
+      std::this_thread::sleep_for(std::chrono::microseconds(attempt == 0 ? 0 : 125 << attempt));
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      break;
+    }
+    killedWhileSaving += WIFSIGNALED(status);
+    ASSERT_EQ(Run("show kept"), 0) << err;
+    if (out == oldText) {
+      ++keptOld;
+      EXPECT_TRUE(WIFSIGNALED(status)) << "attempt " << attempt;
+    } else {
+      EXPECT_EQ(out, newText) << "attempt " << attempt;
+      ASSERT_EQ(Run("format letter.hocr -o kept"), 0) << err;
+    }
+    for (const std::filesystem::path& temporary : temporaries()) std::filesystem::remove(temporary);
+  }
+  EXPECT_GT(keptOld, 0) << "no attempt caught the command while it saved";
+  std::cout << killedWhileSaving << " of " << kAttempts << " killed while saving, " << keptOld
+            << " of them before the new file took the old one's place\n";
+}
 }  // namespace

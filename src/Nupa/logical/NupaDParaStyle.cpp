@@ -51,6 +51,8 @@ void NupaDParaStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
     NUPA_STORE_CALL(L_LPSSetStyleName(style, m_styleName.c_str()));
   };
   const auto untie = [this](LS_OBJID style) { NUPA_STORE_CALL(L_DPSDeleteLParStyleId(m_ownID, style)); };
+  // The objects of a removed page are gone from the store and can be tied no more.
+  DropDeletedIds(m_lParaStyles);
   DropDeletedIds(m_storedLParaStyles);
   SyncTiedIds(m_lParaStyles, m_storedLParaStyles, tie, untie);
 }

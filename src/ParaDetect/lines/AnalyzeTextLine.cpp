@@ -1,5 +1,8 @@
 // Cuts an array of letters at its line ends, and measures each stretch as a text line.
+#include <algorithm>
+#include <numeric>
 #include <optional>
+#include <set>
 
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/NodeMeasures.h"
@@ -124,6 +127,37 @@ void AddLineEndSpace(NupaLTextLine& line, const _LS_LETTER& last) {
   line.m_letters.push_back(BareLetter(u' ', last.makeUp & kEndBits));
 }
 
+// Finds the first made line, in the order of the input, whose range holds a position, for positions that never fall.
+// A form may make many thousands of lines, so each is looked at only when the positions reach it and until they pass
+// it.
+class MadeLineCursor {
+ public:
+  explicit MadeLineCursor(const NodeList& madeLines) : m_lines(madeLines.begin(), madeLines.end()) {
+    m_byStart.resize(m_lines.size());
+    std::iota(m_byStart.begin(), m_byStart.end(), size_t{0});
+    std::ranges::stable_sort(m_byStart, std::less{}, [this](size_t index) { return m_lines[index]->m_Range.low; });
+  }
+
+  NupaNodePtr At(int32_t position) {
+    for (; m_reached < m_byStart.size() && m_lines[m_byStart[m_reached]]->m_Range.low <= position; ++m_reached) {
+      m_open.insert(m_byStart[m_reached]);
+    }
+    for (auto index = m_open.begin(); index != m_open.end();) {
+      const _LS_COUNTRANGE& range = m_lines[*index]->m_Range;
+      if (range.low <= position && position <= range.high) return m_lines[*index];
+      // Passed, or taken and so without a range.
+      index = range.high < position ? m_open.erase(index) : std::next(index);
+    }
+    return nullptr;
+  }
+
+ private:
+  std::vector<NupaNodePtr> m_lines;
+  std::vector<size_t> m_byStart;  // indexes into m_lines, by the start of their ranges
+  size_t m_reached = 0;           // in m_byStart: those before have started
+  std::set<size_t> m_open;        // started and not passed, in input order
+};
+
 class LineAnalysis {
  public:
   // With a given line, the letters are its own, and it is measured where it stands.
@@ -132,6 +166,7 @@ class LineAnalysis {
       : m_letters(letters),
         m_input(input),
         m_elements(input.textElements, letters.Count()),
+        m_madeLines(input.madeLines),
         m_findBullets(!settings || settings->m_findBullets),
         m_givenLine(givenLine) {}
 
@@ -139,7 +174,7 @@ class LineAnalysis {
     const int32_t count = m_letters.Count();
     int32_t start = 0;
     for (int32_t position = 0; position < std::min(count, m_letters.Count());) {
-      if (const NupaNodePtr made = MadeLineAt(position)) {
+      if (const NupaNodePtr made = m_madeLines.At(position)) {
         start = position = FillMadeLine(*made, start);
         continue;
       }
@@ -151,13 +186,6 @@ class LineAnalysis {
   }
 
  private:
-  NupaNodePtr MadeLineAt(int32_t position) const {
-    const auto found = std::ranges::find_if(m_input.madeLines, [position](const NupaNodePtr& made) {
-      return made->m_Range.low <= position && position <= made->m_Range.high;
-    });
-    return found == m_input.madeLines.end() ? nullptr : *found;
-  }
-
   // Returns the position behind its letters.
   int32_t FillMadeLine(NupaNode& made, int32_t start) {
     AppendLetters(made, m_letters.Slice(start, made.m_Range.high));
@@ -227,6 +255,7 @@ class LineAnalysis {
   LetterArray& m_letters;
   const TextLineInput& m_input;
   const TextElementIndex m_elements;
+  MadeLineCursor m_madeLines;
   const bool m_findBullets;
   const Ref<NupaLTextLine> m_givenLine;
   TextLines m_linesWithBullets;
