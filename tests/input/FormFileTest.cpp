@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "FormBuilder.h"
+#include "input/forms/CWZArchive.h"
 #include "input/forms/FormEnumTable.h"
 #include "input/forms/FormRichText.h"
 
@@ -185,6 +186,21 @@ TEST(FormFile, RefusesUnsoundContents) {
 
     EXPECT_FALSE(CWZFormPage(nullptr, 0).Load(file.Path())) << name;
   }
+}
+
+TEST(FormFile, AStringLongerThanTheFileIsRefusedWithoutTakingItsLength) {
+  const std::unique_ptr<FILE, decltype(&std::fclose)> file(std::tmpfile(), &std::fclose);
+  std::fputs("Name\0rest", file.get());
+  std::rewind(file.get());
+  CWZArchive archive(file.get(), CWZArchive::Direction::Reading, 2);
+  std::string text = "old";
+  EXPECT_FALSE(ReadArchiveString(archive, text, 0x7fffffff));
+  EXPECT_TRUE(archive.HasError());
+
+  std::rewind(file.get());
+  CWZArchive again(file.get(), CWZArchive::Direction::Reading, 2);
+  EXPECT_TRUE(ReadArchiveString(again, text, 4));
+  EXPECT_EQ(text, "Name");
 }
 
 TEST(FormDump, NamesFlags) {

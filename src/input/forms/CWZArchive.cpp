@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr size_t kStringPiece = size_t{1} << 16;  // bytes
+
+}  // namespace
+
 bool CWZArchive::MoveBytes(std::span<uint8_t> bytes) {
   if (bytes.empty()) return true;
   const size_t moved = m_storing ? std::fwrite(bytes.data(), 1, bytes.size(), m_file)
@@ -30,8 +36,15 @@ bool ReadArchiveString(CWZArchive& archive, std::string& text, int32_t length) {
     archive.SetError();
     return false;
   }
-  std::vector<uint8_t> bytes(length);
-  if (!archive.MoveBytes(bytes)) return false;
+  // Read piece by piece: the length comes from the file, which may claim far more than it holds.
+  std::vector<uint8_t> bytes;
+  for (size_t remaining = static_cast<size_t>(length); remaining > 0;) {
+    const size_t piece = std::min(remaining, kStringPiece);
+    const size_t start = bytes.size();
+    bytes.resize(start + piece);
+    if (!archive.MoveBytes(std::span(bytes).subspan(start))) return false;
+    remaining -= piece;
+  }
   text.assign(bytes.begin(), std::find(bytes.begin(), bytes.end(), 0));
   return true;
 }
