@@ -1,5 +1,7 @@
 // Holds the glyphs of each candidate face against the letters on the page.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "FontMapper/CharUsage.h"
 #include "FontMapper/DecideFontSize.h"
@@ -61,16 +63,26 @@ void CalcFontLineDistance(NupaLFont& font) {
 
 const NupaTextRun& FirstRun(const NupaLFont& font) { return *font.m_textRuns.front()->As<NupaTextRun>(); }
 
+// The others close up in their order.
+void RemoveChoices(NupaLFont& font, const std::vector<int>& rejected) {
+  const int count = std::exchange(font.m_numOfChoice, 0);
+  for (int i = 0; i < count; ++i) {
+    FontChoice choice = std::exchange(font.m_choices[i], {});
+    if (std::ranges::find(rejected, i) == rejected.end()) font.m_choices[font.m_numOfChoice++] = std::move(choice);
+  }
+}
+
+// Keeps the candidates that lack the fewest glyphs.
 void FilterChoicesByGlyphs(NupaLFont& font, const CharUsageTable& usage) {
   std::vector<int32_t> missing;
   for (int i = 0; i < font.m_numOfChoice; ++i)
     missing.push_back(CountMissingGlyphs(usage, FirstRun(font).GetFontMetrics(i)));
   const int32_t fewest = std::ranges::min(missing);
-  font.m_numOfChoice = 0;
-  for (size_t i = 0; i < missing.size(); ++i) {
-    FontChoice choice = std::exchange(font.m_choices[i], {});
-    if (missing[i] == fewest) font.m_choices[font.m_numOfChoice++] = std::move(choice);
+  std::vector<int> rejected;
+  for (int i = 0; i < std::ssize(missing); ++i) {
+    if (missing[i] != fewest) rejected.push_back(i);
   }
+  if (!rejected.empty()) RemoveChoices(font, rejected);
 }
 
 // Sums over letters. Each letter votes for half a size by its height and by its width.

@@ -17,10 +17,9 @@ constexpr LogSource kLog{"PF", "FontMapper/CharSpace"};
 constexpr char kLogPageFailure[] = "Error in CalcCharSpaceInLogPage";
 constexpr char kParagraphFailure[] = "Error in SplitTextRunsAtTab";
 
+// By the filling method that the zone has now, which an edit may have changed since it was loaded.
 bool HoldsSymbols(const NupaLArea& area) {
-  const auto isSymbolZone = [](const Ref<NupaPZone>& zone) {
-    return zone && IsSymbolFilling(zone->m_loadedFillingMethod);
-  };
+  const auto isSymbolZone = [](const Ref<NupaPZone>& zone) { return zone && IsSymbolFilling(zone->m_fillingMethod); };
   return isSymbolZone(area.m_pZone) || std::ranges::any_of(NodesOf<NupaPZone>(area.m_pZoneList), isSymbolZone);
 }
 

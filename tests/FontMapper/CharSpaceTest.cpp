@@ -7,6 +7,7 @@
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
 #include "ParaDetect/CPD.h"
 #include "core/logpage/BuildByGeometry.h"
 #include "support/ConvertedPage.h"
@@ -66,6 +67,18 @@ TEST(CharSpace, NarrowsOnceInsteadOfSqueezingHard) {
   const NupaCharFormat format = OneParagraph(8, 140).Spaced();
   EXPECT_EQ(format.scale, 1350);
   EXPECT_NEAR(format.charSpacing, -31, 6);
+}
+
+// Such zones hold codes or marks, whose letters stand where they were read; only what is set now counts.
+TEST(CharSpace, LeavesZonesThatAreFilledWithSymbols) {
+  OneParagraph page(8, 80);
+  NupaPZone& zone = *FindFirstNode<NupaPZone>(page.Physical());
+  zone.m_fillingMethod = 4;
+  EXPECT_EQ(page.Spaced().charSpacing, 0);
+
+  OneParagraph loaded(8, 80);
+  FindFirstNode<NupaPZone>(loaded.Physical())->m_loadedFillingMethod = 4;
+  EXPECT_NEAR(loaded.Spaced().charSpacing, 18, 4);
 }
 
 TEST(CharSpace, CanBeTurnedOff) {

@@ -4,6 +4,7 @@
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
 #include "Nupa/table/NupaLPicture.h"
 #include "ParaDetect/CPD.h"
 #include "core/logpage/BuildByGeometry.h"
@@ -121,6 +122,28 @@ TEST(BuildLogPage, ListsEveryAreaAndTheRunsOfZonesAndCells) {
     for (const NupaNodePtr& run : built.lists.runs) EXPECT_GE(run->m_Range.low, 0);
     EXPECT_FALSE(FindFirstNodeOfType(*built.header, NodeType::TextRun));
     EXPECT_EQ(FindFirstNode<NupaLPicture>(*built.header)->m_fillColor, kGrey);
+  }
+}
+
+// A form zone as the form conversion leaves it: its frame holds its area.
+Ref<NupaLArea> AddFormZone(NupaPhysPage& physPage) {
+  const auto zone = CreateChildNode<NupaPZone>(physPage);
+  zone->m_zoneType = L_ZONE_FORM;
+  return CreateChildNode<NupaLArea>(*CreateChildNode<NupaLFramed>(*zone));
+}
+
+TEST(BuildLogPage, TheAreasOfFormZonesAreListedInZoneOrder) {
+  PageBuilder page;
+  Text(page, 2000);
+  for (const auto build : {BuildLogPageByGeometry, BuildLogPageKeepZoneOrder}) {
+    ConvertedPage converted(page);
+    MappingFonts(converted.settings, *converted.header);
+    const Ref<NupaLArea> formArea = AddFormZone(converted.Physical());
+    PageLists lists;
+    build(converted.Physical(), *StartLogPage(*converted.header), lists);
+
+    ASSERT_THAT(lists.textAreas, SizeIs(2));
+    EXPECT_EQ(lists.textAreas.back(), formArea);
   }
 }
 

@@ -69,7 +69,7 @@ void BuildLogPageByGeometry(NupaPhysPage& physPage, NupaLogPage& logPage, PageLi
   NodeList frames;
   for (const Ref<NupaPZone>& zone : zones) {
     PrepareZone(*zone, pageImage);
-    if (zone->m_zoneType == L_ZONE_FORM) frames.push_back(TakeFormContent(*zone, lists));
+    if (zone->m_zoneType == L_ZONE_FORM) frames.push_back(TakeFormFrame(*zone, lists));
   }
   const NodeList ruleLines = MakeRuleLines(physPage, logPage);
   lists.setAside.insert(lists.setAside.end(), ruleLines.begin(), ruleLines.end());
@@ -83,7 +83,9 @@ void BuildLogPageByGeometry(NupaPhysPage& physPage, NupaLogPage& logPage, PageLi
     if (zone->m_zoneType == L_ZONE_IGNORE) {
       EraseNode(physPage.m_list, zone);
       lists.setAside.push_back(zone);
-    } else if (zone->m_zoneType != L_ZONE_FORM) {
+    } else if (zone->m_zoneType == L_ZONE_FORM) {
+      TakeFormAreas(*zone, lists);
+    } else {
       Place(MakeMarkedArea(*zone, lists), outermostFrames, logPage);
     }
   }

@@ -54,11 +54,15 @@ void PrepareZone(NupaPZone& zone, const Ref<NupaPImage>& pageImage) {
   if (zone.m_zoneType == L_ZONE_FORM && !FindFirstNodeOfType(zone, NodeType::Frame)) zone.m_zoneType = L_ZONE_TEXT;
 }
 
-Ref<NupaLFramed> TakeFormContent(NupaPZone& zone, PageLists& lists) {
+Ref<NupaLFramed> TakeFormFrame(NupaPZone& zone, PageLists& lists) {
   zone.m_pFrame = FindFirstNode<NupaLFramed>(zone);
   for (const NodeType type : {NodeType::InputLine, NodeType::CircleText, NodeType::CheckBox}) {
     CollectNodesOfType(zone, type, lists.formFields);
   }
+  return zone.m_pFrame;
+}
+
+void TakeFormAreas(NupaPZone& zone, PageLists& lists) {
   for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(zone)) {
     area->m_pImage = zone.m_pImage;
     area->m_appZoneID = zone.m_appZoneID;
@@ -67,7 +71,12 @@ Ref<NupaLFramed> TakeFormContent(NupaPZone& zone, PageLists& lists) {
     lists.AddArea(area);
   }
   TakeRuns(zone, lists.runs);
-  return zone.m_pFrame;
+}
+
+Ref<NupaLFramed> TakeFormContent(NupaPZone& zone, PageLists& lists) {
+  const Ref<NupaLFramed> frame = TakeFormFrame(zone, lists);
+  TakeFormAreas(zone, lists);
+  return frame;
 }
 
 void DropZoneNumbering(NupaPZone& zone) {

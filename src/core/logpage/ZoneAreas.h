@@ -12,6 +12,9 @@ void PrepareZone(NupaPZone& zone, const Ref<NupaPImage>& pageImage);
 
 // Lists the fields, areas and runs of a prepared form zone and links it to its frame, which it returns.
 Ref<NupaLFramed> TakeFormContent(NupaPZone& zone, PageLists& lists);
+// The same in two parts, for a builder that lists the areas in zone order after it has placed the frames.
+Ref<NupaLFramed> TakeFormFrame(NupaPZone& zone, PageLists& lists);
+void TakeFormAreas(NupaPZone& zone, PageLists& lists);
 
 // Numbered zones become plain ones.
 void DropZoneNumbering(NupaPZone& zone);
