@@ -255,6 +255,9 @@ TEST(FormGeometry, ConvertsRectanglesBetweenSystems) {
       {{{300, 300, kAny, kAny, 30, 60}, {150, 150, 100, 500, 1, 2}}, {130, 160, 330, 360}, {51, 52, 101, 152}},
       {{{25400, 25400, 10, 10}, {25400, 25400}}, {-5, 0, 70, 80}, {-5, 0, 70, 80}},
       {{{1440, 1440}, {300, 300}}, {0, 0, 144000, 288000}, {0, 0, 30000, 60000}},
+      // Offsets are the file's to choose: at the ends of the range the rectangle is cut, not wrapped round.
+      {{{300, 300, kAny, kAny, INT32_MIN, 0}, {300, 300, 1000, 1000}}, {100, 0, 200, 10}, {1000, 0, 1000, 10}},
+      {{{25400, 25400}, {25400, 25400, kAny, kAny, INT32_MAX, 0}}, {10, 0, 20, 0}, {INT32_MAX, 0, INT32_MAX, 0}},
   };
   for (auto [conversion, rect, expected] : cases) {
     ConvertRect(rect, conversion);
@@ -301,6 +304,16 @@ TEST(FormGeometry, TablesClipTheirContentsWhileBoxesGrow) {
   EXPECT_EQ(box.m_rect, (tagRECT{100, 1000, 2400, 1200}));
   EXPECT_EQ(group.m_rect, (tagRECT{0, 1050, 2400, 1200}));
   EXPECT_EQ(text.TextLines().at(0)->m_container, &cell);
+}
+
+TEST(FormGeometry, AnUnlimitedPageReachesToTheEndOfTheRange) {
+  FormBuilder form;
+  auto& box = form.Add<CWZBoxObject>("", {0, 0, 100, 100});
+  form.Page().m_coords = {300, 300, kUnlimitedFormExtent, kUnlimitedFormExtent, 10, 20};
+
+  form.Page().ComputeExtents();
+
+  EXPECT_EQ(box.m_rect, (tagRECT{10, 20, 100, 100}));
 }
 
 TEST(FormGeometry, SortsTheTabOrderByPosition) {

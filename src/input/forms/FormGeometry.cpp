@@ -59,8 +59,7 @@ void CWZGroupObject::ComputeExtent() {
 }
 
 void CWZFormPage::ComputeExtents() {
-  const tagRECT pageRect{m_coords.xOffset, m_coords.yOffset, m_coords.xOffset + m_coords.width,
-                         m_coords.yOffset + m_coords.height};
+  const tagRECT pageRect = ShiftRect({0, 0, m_coords.width, m_coords.height}, m_coords.xOffset, m_coords.yOffset);
   for (CWZFormObject* object : ObjectsOf()) {
     if (!object->m_parent) object->FitExtent(pageRect);
   }

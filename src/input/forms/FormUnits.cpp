@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "Nupa/geometry/Rect.h"
-
 namespace {
 
 int32_t Saturate(int64_t value) {
@@ -56,14 +54,19 @@ int32_t FormUnitConversion::ConvertRadius(int32_t radius) const {
   return Scale(radius, MeanResolution(source), MeanResolution(target));
 }
 
+tagRECT ShiftRect(const tagRECT& rect, int64_t dx, int64_t dy) {
+  return {Saturate(int64_t{rect.left} + dx), Saturate(int64_t{rect.top} + dy), Saturate(int64_t{rect.right} + dx),
+          Saturate(int64_t{rect.bottom} + dy)};
+}
+
 void ConvertRect(tagRECT& rect, const FormUnitConversion& conversion) {
   const FormCoordSystem& source = conversion.source;
   if (source.xOffset != 0 || source.yOffset != 0) {
-    rect = Translated(rect, -source.xOffset, -source.yOffset);
+    rect = ShiftRect(rect, -int64_t{source.xOffset}, -int64_t{source.yOffset});
     CutToExtent(rect, source);
   }
   ConvertRectNoOffset(rect, conversion);
-  rect = Translated(rect, conversion.target.xOffset, conversion.target.yOffset);
+  rect = ShiftRect(rect, conversion.target.xOffset, conversion.target.yOffset);
 }
 
 void ConvertRectNoOffset(tagRECT& rect, const FormUnitConversion& conversion) {

@@ -36,6 +36,8 @@ struct FormUnitConversion {
   int32_t ConvertRadius(int32_t radius) const;
 };
 
+// Moves a rectangle by an offset. Offsets come from files, so the sums stop at the ends of the range.
+tagRECT ShiftRect(const tagRECT& rect, int64_t dx, int64_t dy);
 // Converts a rectangle on the page, and cuts it to the extents. Negative values are not raised.
 void ConvertRect(tagRECT& rect, const FormUnitConversion& conversion);
 // The same for a rectangle that is not measured from the page's origin.
