@@ -26,7 +26,7 @@ struct ZoneTypes {
   _LE_ZONETYPE numbered;
 };
 
-// Read backwards, the first row that fits holds.
+// In either direction, the first row that fits holds.
 constexpr ZoneTypes kZoneTypes[] = {
     {kOcrText, L_ZONE_TEXT, L_ZONE_NUMBERED_TEXT},
     {kOcrTable, L_ZONE_TABLE, L_ZONE_NUMBERED_TABLE},
