@@ -144,8 +144,8 @@ TEST_F(Tokenizer, FindsAmountsOfMoney) {
 TEST_F(Tokenizer, FindsTheLongestValidDate) {
   for (const std::u16string_view text :
        {u"on <12/25/2001>.", u"<2/29/2004>", u"<2/29/2000>", u"<2/29>/1900", u"<2/29>/01", u"4/31/2001", u"05/7/2001",
-        u"25.12.2001", u"<12.25.01>", u"12.25.2001X", u"<13:15> PM", u"<1:15 pm>", u"0/15/2001", u"1/257",
-        u"<12/2¬5/2001>", u"<1/2> <3/4>", u"<May 2001>"}) {
+        u"25.12.2001", u"<12.25.01>", u"12.25.2001X", u"<13:15> PM", u"<1:15 pm>", u"0/15/2001", u"12/0/2001",
+        u"0-Dec-2001", u"1/257", u"<12/2¬5/2001>", u"<1/2> <3/4>", u"<May 2001>"}) {
     FindMarked<CDateToken>(text);
   }
 
