@@ -137,9 +137,9 @@ std::optional<State> ParseLeadingSign(Cells text, const State& state) {
   return std::nullopt;
 }
 
-// Every number ends here, with or without a sign. A sign that is followed by a number belongs to that number.
+// Every number ends here, with or without a sign, so an empty list of sign characters only rules out the signs. A
+// sign that is followed by a number belongs to that number.
 std::optional<State> ParseTrailingSign(Cells text, const State& state) {
-  if (state.signs.empty()) return std::nullopt;
   const NextCell first(text, state.position);
   const NextCell second = first.Following();
   if (first.Is(u' ') && second) {

@@ -129,6 +129,14 @@ TEST_F(Tokenizer, ANumberReportsTheFormThatWasSeenLast) {
   EXPECT_EQ(FindMarked<CNumberToken>(u"<7>").m_decimalSeparator, u',');
 }
 
+TEST_F(Tokenizer, WithoutSignCharactersNumbersAreReadUnsigned) {
+  CNumberFinder::SetFormats({.signCharacters = std::vector<char16_t>{}});
+  const std::pair<std::u16string_view, double> cases[] = {
+      {u"<12>", 12}, {u"<1.5> ", 1.5}, {u"(<15>)", 15}, {u"-<5>", 5}, {u"<15>- ", 15}};
+  for (const auto& [text, value] : cases)
+    EXPECT_DOUBLE_EQ(FindMarked<CNumberToken>(text).m_value, value) << Utf8Str(text);
+}
+
 TEST_F(Tokenizer, FindsAmountsOfMoney) {
   const std::tuple<std::u16string_view, double, std::u16string_view> cases[] = {
       {u"<$100>", 100, u"$"}, {u"a <100 ft>", 100, u"FT"}, {u"<€ 12.5> each", 12.5, u"€"},
