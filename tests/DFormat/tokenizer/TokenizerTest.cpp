@@ -137,6 +137,23 @@ TEST_F(Tokenizer, WithoutSignCharactersNumbersAreReadUnsigned) {
     EXPECT_DOUBLE_EQ(FindMarked<CNumberToken>(text).m_value, value) << Utf8Str(text);
 }
 
+TEST_F(Tokenizer, AFirstGroupThatNoAllowedStyleFitsReadsUngrouped) {
+  const std::tuple<std::vector<GroupStyle>, std::u16string_view, double> cases[] = {
+      {{GroupStyle::None, GroupStyle::Threes}, u"<12>", 12},
+      {{GroupStyle::None, GroupStyle::Threes}, u"<12.5> ", 12.5},
+      {{GroupStyle::None, GroupStyle::Threes}, u"<123,456>", 123456},
+      {{GroupStyle::None, GroupStyle::Threes}, u"<12>,<34,567>", 12},
+      {{GroupStyle::Twos}, u"<123>", 123},
+      {{GroupStyle::Twos}, u"<123.5> ", 123.5},
+      {{GroupStyle::Twos}, u"<123,45>", 123.45},
+  };
+  for (const auto& [styles, text, value] : cases) {
+    ResetTokenFormats();
+    CNumberFinder::SetFormats({.groupStyles = styles});
+    EXPECT_DOUBLE_EQ(FindMarked<CNumberToken>(text).m_value, value) << Utf8Str(text);
+  }
+}
+
 TEST_F(Tokenizer, FindsAmountsOfMoney) {
   const std::tuple<std::u16string_view, double, std::u16string_view> cases[] = {
       {u"<$100>", 100, u"$"}, {u"a <100 ft>", 100, u"FT"}, {u"<€ 12.5> each", 12.5, u"€"},
