@@ -117,7 +117,8 @@ bool ReadDatePart(DatePartKind kind, std::u16string_view text, const CDateNames*
   return true;
 }
 
+// The calendar knows neither a month 0 nor a day 0, though the rules of the parts let both through.
 bool IsValidDate(const DateFields& fields) {
   if (fields.Has(DATE_MONTH) && (fields.m_month < 1 || fields.m_month > kMonths)) return false;
-  return !fields.Has(DATE_DAY) || fields.m_day <= DaysInMonth(fields);
+  return !fields.Has(DATE_DAY) || (fields.m_day >= 1 && fields.m_day <= DaysInMonth(fields));
 }

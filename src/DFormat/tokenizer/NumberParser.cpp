@@ -35,6 +35,16 @@ class NextCell {
   int32_t m_index;
 };
 
+// A first group that no allowed grouping can go on from still begins a number, one without group separators.
+bool KeepUngrouped(std::vector<GroupStyle>& styles) {
+  if (Allows(styles, GroupStyle::None)) {
+    styles = {GroupStyle::None};
+  } else {
+    styles.clear();
+  }
+  return true;
+}
+
 // Narrows the group styles to those that a further group of `digits` digits fits.
 bool FitGroupStyles(State& state, int32_t digits) {
   std::vector<GroupStyle>& styles = state.groupStyles;
@@ -44,15 +54,18 @@ bool FitGroupStyles(State& state, int32_t digits) {
     for (const GroupStyle style : {GroupStyle::Threes, GroupStyle::None}) {
       if (Allows(styles, style)) kept.push_back(style);
     }
+    if (kept.empty()) return KeepUngrouped(styles);
     styles = kept;
-    return !styles.empty();
+    return true;
   }
   if (digits == 3 && Allows(styles, GroupStyle::Threes)) {
     styles = {GroupStyle::Threes};
     return true;
   }
   if (digits == 2 || digits == 3) {
-    if (!Allows(styles, GroupStyle::Twos) || (digits == 3 && state.integerDigits % 2 != 0)) return false;
+    if (!Allows(styles, GroupStyle::Twos) || (digits == 3 && state.integerDigits % 2 != 0)) {
+      return firstGroup && KeepUngrouped(styles);
+    }
     styles = {GroupStyle::Twos};
     if (firstGroup) styles.push_back(GroupStyle::None);
     return true;
@@ -137,9 +150,9 @@ std::optional<State> ParseLeadingSign(Cells text, const State& state) {
   return std::nullopt;
 }
 
-// Every number ends here, with or without a sign. A sign that is followed by a number belongs to that number.
+// Every number ends here, with or without a sign, so an empty list of sign characters only rules out the signs. A
+// sign that is followed by a number belongs to that number.
 std::optional<State> ParseTrailingSign(Cells text, const State& state) {
-  if (state.signs.empty()) return std::nullopt;
   const NextCell first(text, state.position);
   const NextCell second = first.Following();
   if (first.Is(u' ') && second) {

@@ -129,6 +129,31 @@ TEST_F(Tokenizer, ANumberReportsTheFormThatWasSeenLast) {
   EXPECT_EQ(FindMarked<CNumberToken>(u"<7>").m_decimalSeparator, u',');
 }
 
+TEST_F(Tokenizer, WithoutSignCharactersNumbersAreReadUnsigned) {
+  CNumberFinder::SetFormats({.signCharacters = std::vector<char16_t>{}});
+  const std::pair<std::u16string_view, double> cases[] = {
+      {u"<12>", 12}, {u"<1.5> ", 1.5}, {u"(<15>)", 15}, {u"-<5>", 5}, {u"<15>- ", 15}};
+  for (const auto& [text, value] : cases)
+    EXPECT_DOUBLE_EQ(FindMarked<CNumberToken>(text).m_value, value) << Utf8Str(text);
+}
+
+TEST_F(Tokenizer, AFirstGroupThatNoAllowedStyleFitsReadsUngrouped) {
+  const std::tuple<std::vector<GroupStyle>, std::u16string_view, double> cases[] = {
+      {{GroupStyle::None, GroupStyle::Threes}, u"<12>", 12},
+      {{GroupStyle::None, GroupStyle::Threes}, u"<12.5> ", 12.5},
+      {{GroupStyle::None, GroupStyle::Threes}, u"<123,456>", 123456},
+      {{GroupStyle::None, GroupStyle::Threes}, u"<12>,<34,567>", 12},
+      {{GroupStyle::Twos}, u"<123>", 123},
+      {{GroupStyle::Twos}, u"<123.5> ", 123.5},
+      {{GroupStyle::Twos}, u"<123,45>", 123.45},
+  };
+  for (const auto& [styles, text, value] : cases) {
+    ResetTokenFormats();
+    CNumberFinder::SetFormats({.groupStyles = styles});
+    EXPECT_DOUBLE_EQ(FindMarked<CNumberToken>(text).m_value, value) << Utf8Str(text);
+  }
+}
+
 TEST_F(Tokenizer, FindsAmountsOfMoney) {
   const std::tuple<std::u16string_view, double, std::u16string_view> cases[] = {
       {u"<$100>", 100, u"$"}, {u"a <100 ft>", 100, u"FT"}, {u"<€ 12.5> each", 12.5, u"€"},
@@ -144,8 +169,8 @@ TEST_F(Tokenizer, FindsAmountsOfMoney) {
 TEST_F(Tokenizer, FindsTheLongestValidDate) {
   for (const std::u16string_view text :
        {u"on <12/25/2001>.", u"<2/29/2004>", u"<2/29/2000>", u"<2/29>/1900", u"<2/29>/01", u"4/31/2001", u"05/7/2001",
-        u"25.12.2001", u"<12.25.01>", u"12.25.2001X", u"<13:15> PM", u"<1:15 pm>", u"0/15/2001", u"1/257",
-        u"<12/2¬5/2001>", u"<1/2> <3/4>", u"<May 2001>"}) {
+        u"25.12.2001", u"<12.25.01>", u"12.25.2001X", u"<13:15> PM", u"<1:15 pm>", u"0/15/2001", u"12/0/2001",
+        u"0-Dec-2001", u"1/257", u"<12/2¬5/2001>", u"<1/2> <3/4>", u"<May 2001>"}) {
     FindMarked<CDateToken>(text);
   }
 
