@@ -334,6 +334,16 @@ TEST_F(PageRoundTrip, ASecondTripChangesNothing) {
   std::erase_if(log.errors, [](const std::string& error) { return error.find("L_PIGetHImg") != std::string::npos; });
 }
 
+TEST_F(PageRoundTrip, WithoutPointersTheDumpHoldsNoAddress) {
+  NodeDumpSetting setting;
+  setting.pointers = false;
+  DumpNodeTreeXml(*loaded, directory.WidePath("dump.xml"), setting);
+  const std::string xml = directory.Read("dump.xml");
+  EXPECT_THAT(xml, testing::HasSubstr("<ParaStyle/>"));
+  EXPECT_THAT(xml, testing::Not(testing::ContainsRegex("Ptr=|this=|<m_list")));
+  std::erase_if(log.errors, [](const std::string& error) { return error.find("L_PIGetHImg") != std::string::npos; });
+}
+
 TEST_F(PageRoundTrip, AFilterLeavesOutWhatItRefuses) {
   loaded = SaveAndLoad(*built.header, [](L_OBJTYPE, L_OBJTYPE child) {
     return child != L_OT_LFONT && child != L_OT_LFIELDCODE && child != L_OT_LFRAMED;

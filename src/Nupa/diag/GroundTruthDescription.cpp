@@ -51,6 +51,7 @@ void DescribeImage(const CPage& image, Writer::Source& source) {
 }
 
 void DescribeStoredImage(LS_OBJID physicalPage, Writer::Source& source) {
+  const OpenedObject opened(physicalPage, L_PPGOpenLPhysicalPage, L_PPGCloseLPhysicalPage);
   source.pageSize = Read(L_PPGGetPageSize, physicalPage);
   const std::vector<TypedObjId> images = StoreChildren(physicalPage, L_PPGInitPImageIterator, L_PPGNextPImageId);
   const CPage* image = images.empty() ? nullptr : Read(L_PIGetOCRHImg, images.front().id);

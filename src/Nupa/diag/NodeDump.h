@@ -30,6 +30,9 @@ void DumpNodeMap(const Map& nodes, std::FILE* file) {
 void DumpLetterArray(std::span<const _LS_LETTER> letters, std::FILE* file);
 // A node's heading and `DumpFields` between their banners, for the classes that have a `DumpTree` of their own.
 void DumpNodeBlock(const NupaNode& node, std::FILE* file, int depth, int index);
+// The two ends of such a block, for an object that has no node to dump.
+void DumpBlockHeading(std::FILE* file, int depth, int index, const char* className, const void* address);
+void DumpBlockEnd(std::FILE* file);
 
 // The names that text dumps give to codes; "WHO NOWS?" for any other.
 const char* DumpNameOf(_LE_ALIGNMENT alignment);

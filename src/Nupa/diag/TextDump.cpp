@@ -16,12 +16,16 @@ constexpr size_t kMaxWordLength = 1023;
 constexpr char16_t kLastWordCode = 254;
 constexpr int32_t kTwipsPerCanvasUnit = 30;
 
+void DumpBlockHeading(std::FILE* file, int depth, int index, const char* className, const void* address,
+                      size_t openingStars) {
+  FilePrint(file, "%s Begin Nupa Object %s\n", std::string(kBannerStars, '*'), std::string(openingStars, '*'));
+  FilePrint(file, "%d, %d: %s [%p]\n", depth, index, className, address);
+}
+
 void DumpBlock(const NupaNode& node, std::FILE* file, int depth, int index, size_t openingStars) {
-  const std::string stars(kBannerStars, '*');
-  FilePrint(file, "%s Begin Nupa Object %s\n", stars, std::string(openingStars, '*'));
-  FilePrint(file, "%d, %d: %s [%p]\n", depth, index, node.GetClassName(), &node);
+  DumpBlockHeading(file, depth, index, node.GetClassName(), &node, openingStars);
   node.DumpFields(file);
-  FilePrint(file, "%s End Nupa Object %s\n\n", stars, stars);
+  DumpBlockEnd(file);
 }
 
 // Either end unset, the end of an empty union, or nothing between them.
@@ -38,6 +42,15 @@ void DumpRectValues(IObjDump& dump, const tagRECT& rect, const std::array<const 
 }
 
 }  // namespace
+
+void DumpBlockHeading(std::FILE* file, int depth, int index, const char* className, const void* address) {
+  DumpBlockHeading(file, depth, index, className, address, kBannerStars);
+}
+
+void DumpBlockEnd(std::FILE* file) {
+  const std::string stars(kBannerStars, '*');
+  FilePrint(file, "%s End Nupa Object %s\n\n", stars, stars);
+}
 
 void DumpNodeBlock(const NupaNode& node, std::FILE* file, int depth, int index) {
   DumpBlock(node, file, depth, index, kBannerStars);

@@ -60,10 +60,9 @@ void WriteOrDelete(LS_OBJID documentId, const Objects<T>& current, Objects<T>& s
 }
 
 void DumpUnloadedArticle(std::FILE* file, int depth, int index, LS_OBJID id) {
-  FilePrint(file, "************************ Begin Nupa Object ************************\n");
-  FilePrint(file, "%d, %d: %s [%p]\n", depth, index, "NupaLArticle", static_cast<const void*>(nullptr));
+  DumpBlockHeading(file, depth, index, "NupaLArticle", nullptr);
   DumpObjIdLine(file, id);
-  FilePrint(file, "************************ End Nupa Object ************************\n\n");
+  DumpBlockEnd(file);
 }
 
 }  // namespace

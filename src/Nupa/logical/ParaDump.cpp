@@ -8,7 +8,7 @@ namespace {
 
 constexpr size_t kRuleLength = 59;
 
-void WriteStoredData(const NupaLPara& para, DorvuInfoXMLWriter& writer) {
+void WriteStoredData(const NupaLPara& para, DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) {
   writer.StartBeginNode("DorvuData");
   writer.WriteParaFormatAttributes(para.m_Format);
   writer.AddAttributeIfNotZero("mostFontSize", para.mostFontSize);
@@ -23,7 +23,7 @@ void WriteStoredData(const NupaLPara& para, DorvuInfoXMLWriter& writer) {
   }
   if (para.m_paraStyle) {
     writer.StartBeginNode("ParaStyle");
-    writer.AddPtrAttribute("Ptr", para.m_paraStyle.get());
+    if (setting.pointers) writer.AddPtrAttribute("Ptr", para.m_paraStyle.get());
     writer.StopEmptyNode("ParaStyle");
   }
   writer.EndNode("DorvuData");
@@ -58,7 +58,7 @@ void NupaLPara::DumpText(std::FILE* file) const {
 void NupaLPara::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
-  WriteStoredData(*this, writer);
+  WriteStoredData(*this, writer, setting);
 
   writer.StartBeginNode("PDData");
   WriteLinkAttributes(writer, "para2Link", m_para2Link, setting);
