@@ -104,7 +104,6 @@ std::string Utf8Str(std::u16string_view text) { return Recode<std::string>(text)
 std::u16string Utf8toUtf16(std::string_view text) { return Recode<std::u16string>(text); }
 
 std::string LowerCased(std::string_view text) { return Lower(text); }
-std::u16string LowerCased(std::u16string_view text) { return Lower(text); }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return SameLetters(a, b); }
 bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b) { return SameLetters(a, b); }

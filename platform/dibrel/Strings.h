@@ -23,7 +23,6 @@ constexpr Char AsciiLower(Char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
 }
 DIBREL_API std::string LowerCased(std::string_view text);
-DIBREL_API std::u16string LowerCased(std::u16string_view text);
 DIBREL_API bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 DIBREL_API bool EqualsIgnoreCase(std::u16string_view a, std::u16string_view b);
 DIBREL_API bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);

@@ -60,7 +60,6 @@ class ZONTAK_API CPage {
   void SetUserZoneZflags(int index, uint16_t flags, bool set);
   void SetUserZoneId(int index, int32_t appZoneId);
 
-  int LineCount() const { return static_cast<int>(m_lines.size()); }
   const CRuleLine* Line(int index) const { return At(m_lines, index); }
   std::vector<CRuleLine>& Lines() { return m_lines; }
   const std::vector<CRuleLine>& Lines() const { return m_lines; }

@@ -9,7 +9,6 @@
 
 class ZONTAK_API CHist {
  public:
-  void Init() { m_weights.clear(); }
   void Add(int bin, int weight = 1) { m_weights[bin] += weight; }
 
   // The heaviest bin, the lowest of equals; 0 when nothing was added.
@@ -27,7 +26,6 @@ class ZONTAK_API CMean {
     int count = 0;   // of the kept samples
   };
 
-  void Init() { m_samples.clear(); }
   void Add(int sample) { m_samples.push_back(sample); }
 
   // The typical value: the mean of the samples near the median. A sample is near when it lies at most `belowPercent`

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-INT_THRESHOLD::INT_THRESHOLD(int defaultValue, const char* name, const char* description)
-    : m_name(name), m_description(description), m_default(defaultValue), m_value(defaultValue) {
+INT_THRESHOLD::INT_THRESHOLD(int defaultValue, const char* name, const char* /*description*/)
+    : m_name(name), m_value(defaultValue) {
   extract();
 }
 

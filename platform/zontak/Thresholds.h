@@ -12,7 +12,7 @@ inline constexpr const char* bool_ = "bool";
 
 class ZONTAK_API INT_THRESHOLD {
  public:
-  // A named tunable is extracted at once.
+  // A named tunable is extracted at once. The description is for the reader of the call.
   explicit INT_THRESHOLD(int defaultValue, const char* name = nullptr, const char* description = nullptr);
 
   // Takes the number in the environment variable of the tunable's name, when there is one.
@@ -20,14 +20,10 @@ class ZONTAK_API INT_THRESHOLD {
   void update(int value) { m_value = value; }
 
   int Value() const { return m_value; }
-  int Default() const { return m_default; }
   const char* Name() const { return m_name; }
-  const char* Description() const { return m_description; }
 
  private:
   const char* m_name;
-  const char* m_description;
-  int m_default;
   int m_value;
 };
 
