@@ -78,12 +78,6 @@ RECERR L_LAInsertThisLTable(LS_OBJID id, LS_OBJID after) {
   return InsertSaved({id, L_OT_LAREA, Slot::Children}, after, L_OT_LTABLE);
 }
 RECERR L_LAGetNumberOfLParlike(LS_OBJID id, int32_t* count) { return Count({id, L_OT_LAREA, Slot::Children}, count); }
-RECERR L_LACreateLParlikeIterator(LS_OBJID id, L_ITERATOR* iterator) {
-  return CreateCursor({id, L_OT_LAREA, Slot::Children}, iterator);
-}
-RECERR L_LADeleteLParlikeIterator(LS_OBJID id, L_ITERATOR iterator) {
-  return DeleteCursor({id, L_OT_LAREA, Slot::Children}, iterator);
-}
 RECERR L_LAInitLParlikeIterator(LS_OBJID id, L_ITERATOR iterator, bool backwards) {
   return Start({id, L_OT_LAREA, Slot::Children}, iterator, backwards);
 }

@@ -52,7 +52,5 @@ DORVU_API LS_OBJID L_LAAddLTable(LS_OBJID id);
 DORVU_API LS_OBJID L_LAInsertLTable(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LAInsertThisLTable(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LAGetNumberOfLParlike(LS_OBJID id, int32_t* count);
-DORVU_API RECERR L_LACreateLParlikeIterator(LS_OBJID id, L_ITERATOR* iterator);
-DORVU_API RECERR L_LADeleteLParlikeIterator(LS_OBJID id, L_ITERATOR iterator);
 DORVU_API RECERR L_LAInitLParlikeIterator(LS_OBJID id, L_ITERATOR iterator = nullptr, bool backwards = false);
 DORVU_API RECERR L_LANextLParlikeId(LS_OBJID id, LS_OBJID* next, L_OBJTYPE* type, L_ITERATOR iterator = nullptr);

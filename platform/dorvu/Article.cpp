@@ -28,12 +28,6 @@ RECERR L_LARTInsertThisLGroup(LS_OBJID id, LS_OBJID after) {
 RECERR L_LARTGetNumberOfLGrouplike(LS_OBJID id, int32_t* count) {
   return Count({id, L_OT_LARTICLE, Slot::Children}, count);
 }
-RECERR L_LARTCreateLGrouplikeIterator(LS_OBJID id, L_ITERATOR* iterator) {
-  return CreateCursor({id, L_OT_LARTICLE, Slot::Children}, iterator);
-}
-RECERR L_LARTDeleteLGrouplikeIterator(LS_OBJID id, L_ITERATOR iterator) {
-  return DeleteCursor({id, L_OT_LARTICLE, Slot::Children}, iterator);
-}
 RECERR L_LARTInitLGrouplikeIterator(LS_OBJID id, L_ITERATOR iterator, bool backwards) {
   return Start({id, L_OT_LARTICLE, Slot::Children}, iterator, backwards);
 }

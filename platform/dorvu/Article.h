@@ -15,7 +15,5 @@ DORVU_API LS_OBJID L_LARTAddLGroup(LS_OBJID id);
 DORVU_API LS_OBJID L_LARTInsertLGroup(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LARTInsertThisLGroup(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LARTGetNumberOfLGrouplike(LS_OBJID id, int32_t* count);
-DORVU_API RECERR L_LARTCreateLGrouplikeIterator(LS_OBJID id, L_ITERATOR* iterator);
-DORVU_API RECERR L_LARTDeleteLGrouplikeIterator(LS_OBJID id, L_ITERATOR iterator);
 DORVU_API RECERR L_LARTInitLGrouplikeIterator(LS_OBJID id, L_ITERATOR iterator = nullptr, bool backwards = false);
 DORVU_API RECERR L_LARTNextLGrouplikeId(LS_OBJID id, LS_OBJID* next, L_OBJTYPE* type, L_ITERATOR iterator = nullptr);

@@ -35,12 +35,6 @@ RECERR L_LCOLInsertThisLRuleLine(LS_OBJID id, LS_OBJID after) {
   return InsertSaved({id, L_OT_LCOLUMN, Slot::Children}, after, L_OT_LRULELINE);
 }
 RECERR L_LCOLGetNumberOfLArea(LS_OBJID id, int32_t* count) { return Count({id, L_OT_LCOLUMN, Slot::Children}, count); }
-RECERR L_LCOLCreateLAreaIterator(LS_OBJID id, L_ITERATOR* iterator) {
-  return CreateCursor({id, L_OT_LCOLUMN, Slot::Children}, iterator);
-}
-RECERR L_LCOLDeleteLAreaIterator(LS_OBJID id, L_ITERATOR iterator) {
-  return DeleteCursor({id, L_OT_LCOLUMN, Slot::Children}, iterator);
-}
 RECERR L_LCOLInitLAreaIterator(LS_OBJID id, L_ITERATOR iterator, bool backwards) {
   return Start({id, L_OT_LCOLUMN, Slot::Children}, iterator, backwards);
 }

@@ -20,7 +20,5 @@ DORVU_API LS_OBJID L_LCOLAddLRuleLine(LS_OBJID id);
 DORVU_API LS_OBJID L_LCOLInsertLRuleLine(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LCOLInsertThisLRuleLine(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LCOLGetNumberOfLArea(LS_OBJID id, int32_t* count);
-DORVU_API RECERR L_LCOLCreateLAreaIterator(LS_OBJID id, L_ITERATOR* iterator);
-DORVU_API RECERR L_LCOLDeleteLAreaIterator(LS_OBJID id, L_ITERATOR iterator);
 DORVU_API RECERR L_LCOLInitLAreaIterator(LS_OBJID id, L_ITERATOR iterator = nullptr, bool backwards = false);
 DORVU_API RECERR L_LCOLNextLAreaId(LS_OBJID id, LS_OBJID* next, L_OBJTYPE* type, L_ITERATOR iterator = nullptr);

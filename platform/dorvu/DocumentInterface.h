@@ -11,8 +11,6 @@ class DORVU_API DorvuPage {
   explicit DorvuPage(LS_OBJID id) : m_id(id) {}
 
   LS_OBJID Id() const { return m_id; }
-  RECERR GetState(uint32_t* state) const;
-  RECERR SetState(uint32_t state) const;
 
  private:
   LS_OBJID m_id;

@@ -16,7 +16,6 @@ RECERR L_LCBSetRange(LS_OBJID id, _LS_COUNTRANGE range) { return Set(id, &CheckB
 
 RECERR L_LCBGetNext(LS_OBJID id, LS_OBJID* next) { return Get(id, &CheckBoxRecord::next, next); }
 RECERR L_LCBSetNext(LS_OBJID id, LS_OBJID next) { return Set(id, &CheckBoxRecord::next, next); }
-RECERR L_LCBGetPrev(LS_OBJID id, LS_OBJID* previous) { return Get(id, &CheckBoxRecord::previous, previous); }
 RECERR L_LCBSetPrev(LS_OBJID id, LS_OBJID previous) { return Set(id, &CheckBoxRecord::previous, previous); }
 
 RECERR L_LCBGetFieldName(LS_OBJID id, const char16_t** fieldName) {
@@ -60,7 +59,6 @@ RECERR L_LCTSetRange(LS_OBJID id, _LS_COUNTRANGE range) { return Set(id, &Circle
 
 RECERR L_LCTGetNext(LS_OBJID id, LS_OBJID* next) { return Get(id, &CircleTextRecord::next, next); }
 RECERR L_LCTSetNext(LS_OBJID id, LS_OBJID next) { return Set(id, &CircleTextRecord::next, next); }
-RECERR L_LCTGetPrev(LS_OBJID id, LS_OBJID* previous) { return Get(id, &CircleTextRecord::previous, previous); }
 RECERR L_LCTSetPrev(LS_OBJID id, LS_OBJID previous) { return Set(id, &CircleTextRecord::previous, previous); }
 
 RECERR L_LCTGetFieldName(LS_OBJID id, const char16_t** fieldName) {
@@ -104,7 +102,6 @@ RECERR L_LILSetRange(LS_OBJID id, _LS_COUNTRANGE range) { return Set(id, &InputL
 
 RECERR L_LILGetNext(LS_OBJID id, LS_OBJID* next) { return Get(id, &InputLineRecord::next, next); }
 RECERR L_LILSetNext(LS_OBJID id, LS_OBJID next) { return Set(id, &InputLineRecord::next, next); }
-RECERR L_LILGetPrev(LS_OBJID id, LS_OBJID* previous) { return Get(id, &InputLineRecord::previous, previous); }
 RECERR L_LILSetPrev(LS_OBJID id, LS_OBJID previous) { return Set(id, &InputLineRecord::previous, previous); }
 
 RECERR L_LILGetFieldName(LS_OBJID id, const char16_t** fieldName) {

@@ -92,12 +92,6 @@ RECERR L_LFRInsertThisLRuleLine(LS_OBJID id, LS_OBJID after) {
 RECERR L_LFRGetNumberOfLArealike(LS_OBJID id, int32_t* count) {
   return Count({id, L_OT_LFRAMED, Slot::Children}, count);
 }
-RECERR L_LFRCreateLArealikeIterator(LS_OBJID id, L_ITERATOR* iterator) {
-  return CreateCursor({id, L_OT_LFRAMED, Slot::Children}, iterator);
-}
-RECERR L_LFRDeleteLArealikeIterator(LS_OBJID id, L_ITERATOR iterator) {
-  return DeleteCursor({id, L_OT_LFRAMED, Slot::Children}, iterator);
-}
 RECERR L_LFRInitLArealikeIterator(LS_OBJID id, L_ITERATOR iterator, bool backwards) {
   return Start({id, L_OT_LFRAMED, Slot::Children}, iterator, backwards);
 }

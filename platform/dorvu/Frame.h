@@ -47,7 +47,5 @@ DORVU_API LS_OBJID L_LFRAddLRuleLine(LS_OBJID id);
 DORVU_API LS_OBJID L_LFRInsertLRuleLine(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LFRInsertThisLRuleLine(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LFRGetNumberOfLArealike(LS_OBJID id, int32_t* count);
-DORVU_API RECERR L_LFRCreateLArealikeIterator(LS_OBJID id, L_ITERATOR* iterator);
-DORVU_API RECERR L_LFRDeleteLArealikeIterator(LS_OBJID id, L_ITERATOR iterator);
 DORVU_API RECERR L_LFRInitLArealikeIterator(LS_OBJID id, L_ITERATOR iterator = nullptr, bool backwards = false);
 DORVU_API RECERR L_LFRNextLArealikeId(LS_OBJID id, LS_OBJID* next, L_OBJTYPE* type, L_ITERATOR iterator = nullptr);

@@ -53,12 +53,6 @@ RECERR L_LGDeleteLTableId(LS_OBJID id, LS_OBJID member) {
 RECERR L_LGGetNumberOfLGrouplike(LS_OBJID id, int32_t* count) {
   return Count({id, L_OT_LGROUP, Slot::Children}, count);
 }
-RECERR L_LGCreateLGrouplikeIterator(LS_OBJID id, L_ITERATOR* iterator) {
-  return CreateCursor({id, L_OT_LGROUP, Slot::Children}, iterator);
-}
-RECERR L_LGDeleteLGrouplikeIterator(LS_OBJID id, L_ITERATOR iterator) {
-  return DeleteCursor({id, L_OT_LGROUP, Slot::Children}, iterator);
-}
 RECERR L_LGInitLGrouplikeIterator(LS_OBJID id, L_ITERATOR iterator, bool backwards) {
   return Start({id, L_OT_LGROUP, Slot::Children}, iterator, backwards);
 }

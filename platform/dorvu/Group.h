@@ -27,7 +27,5 @@ DORVU_API RECERR L_LGAddLTableId(LS_OBJID id, LS_OBJID member);
 DORVU_API RECERR L_LGInsertLTableId(LS_OBJID id, LS_OBJID after, LS_OBJID member);
 DORVU_API RECERR L_LGDeleteLTableId(LS_OBJID id, LS_OBJID member);
 DORVU_API RECERR L_LGGetNumberOfLGrouplike(LS_OBJID id, int32_t* count);
-DORVU_API RECERR L_LGCreateLGrouplikeIterator(LS_OBJID id, L_ITERATOR* iterator);
-DORVU_API RECERR L_LGDeleteLGrouplikeIterator(LS_OBJID id, L_ITERATOR iterator);
 DORVU_API RECERR L_LGInitLGrouplikeIterator(LS_OBJID id, L_ITERATOR iterator = nullptr, bool backwards = false);
 DORVU_API RECERR L_LGNextLGrouplikeId(LS_OBJID id, LS_OBJID* next, L_OBJTYPE* type, L_ITERATOR iterator = nullptr);

@@ -10,7 +10,6 @@ using namespace dorvu;
 
 RECERR L_PIOpenImage(LS_OBJID id) { return Open(id, L_OT_PIMAGE); }
 RECERR L_PICloseImage(LS_OBJID id) { return Close(id, L_OT_PIMAGE); }
-RECERR L_PIDeleteImage(LS_OBJID id) { return Delete(id, L_OT_PIMAGE); }
 
 RECERR L_PIGetFileImage(LS_OBJID id, const char16_t** path, int32_t* pageNumber) {
   return Get(id, &ImageRecord::path, path, &ImageRecord::pageNumber, pageNumber);

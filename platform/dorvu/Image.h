@@ -17,7 +17,6 @@ DORVU_API L_IMAGELOADER L_SetImageLoader(L_IMAGELOADER loader);
 
 DORVU_API RECERR L_PIOpenImage(LS_OBJID id);
 DORVU_API RECERR L_PICloseImage(LS_OBJID id);
-DORVU_API RECERR L_PIDeleteImage(LS_OBJID id);
 
 DORVU_API RECERR L_PIGetFileImage(LS_OBJID id, const char16_t** path, int32_t* pageNumber);
 DORVU_API RECERR L_PISetFileImage(LS_OBJID id, const char16_t* path, int32_t pageNumber);

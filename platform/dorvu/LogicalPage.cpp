@@ -89,15 +89,6 @@ LS_OBJID L_LPGInsertLRuleLine(LS_OBJID id, LS_OBJID after) {
 RECERR L_LPGInsertThisLRuleLine(LS_OBJID id, LS_OBJID after) {
   return InsertSaved({id, L_OT_LOGICALPAGE, Slot::Children}, after, L_OT_LRULELINE);
 }
-RECERR L_LPGGetNumberOfArealike(LS_OBJID id, int32_t* count) {
-  return Count({id, L_OT_LOGICALPAGE, Slot::Children}, count);
-}
-RECERR L_LPGCreateArealikeIterator(LS_OBJID id, L_ITERATOR* iterator) {
-  return CreateCursor({id, L_OT_LOGICALPAGE, Slot::Children}, iterator);
-}
-RECERR L_LPGDeleteArealikeIterator(LS_OBJID id, L_ITERATOR iterator) {
-  return DeleteCursor({id, L_OT_LOGICALPAGE, Slot::Children}, iterator);
-}
 RECERR L_LPGInitArealikeIterator(LS_OBJID id, L_ITERATOR iterator, bool backwards) {
   return Start({id, L_OT_LOGICALPAGE, Slot::Children}, iterator, backwards);
 }

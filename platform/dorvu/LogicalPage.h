@@ -41,9 +41,6 @@ DORVU_API RECERR L_LPGInsertThisLFramed(LS_OBJID id, LS_OBJID after);
 DORVU_API LS_OBJID L_LPGAddLRuleLine(LS_OBJID id);
 DORVU_API LS_OBJID L_LPGInsertLRuleLine(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LPGInsertThisLRuleLine(LS_OBJID id, LS_OBJID after);
-DORVU_API RECERR L_LPGGetNumberOfArealike(LS_OBJID id, int32_t* count);
-DORVU_API RECERR L_LPGCreateArealikeIterator(LS_OBJID id, L_ITERATOR* iterator);
-DORVU_API RECERR L_LPGDeleteArealikeIterator(LS_OBJID id, L_ITERATOR iterator);
 DORVU_API RECERR L_LPGInitArealikeIterator(LS_OBJID id, L_ITERATOR iterator = nullptr, bool backwards = false);
 DORVU_API RECERR L_LPGNextArealikeId(LS_OBJID id, LS_OBJID* next, L_OBJTYPE* type, L_ITERATOR iterator = nullptr);
 

@@ -43,12 +43,6 @@ RECERR L_LMCOLInsertThisLRuleLine(LS_OBJID id, LS_OBJID after) {
 RECERR L_LMCOLGetNumberOfLArealike(LS_OBJID id, int32_t* count) {
   return Count({id, L_OT_LMULTICOLUMN, Slot::Children}, count);
 }
-RECERR L_LMCOLCreateLArealikeIterator(LS_OBJID id, L_ITERATOR* iterator) {
-  return CreateCursor({id, L_OT_LMULTICOLUMN, Slot::Children}, iterator);
-}
-RECERR L_LMCOLDeleteLArealikeIterator(LS_OBJID id, L_ITERATOR iterator) {
-  return DeleteCursor({id, L_OT_LMULTICOLUMN, Slot::Children}, iterator);
-}
 RECERR L_LMCOLInitLArealikeIterator(LS_OBJID id, L_ITERATOR iterator, bool backwards) {
   return Start({id, L_OT_LMULTICOLUMN, Slot::Children}, iterator, backwards);
 }

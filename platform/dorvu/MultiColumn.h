@@ -22,7 +22,5 @@ DORVU_API LS_OBJID L_LMCOLAddLRuleLine(LS_OBJID id);
 DORVU_API LS_OBJID L_LMCOLInsertLRuleLine(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LMCOLInsertThisLRuleLine(LS_OBJID id, LS_OBJID after);
 DORVU_API RECERR L_LMCOLGetNumberOfLArealike(LS_OBJID id, int32_t* count);
-DORVU_API RECERR L_LMCOLCreateLArealikeIterator(LS_OBJID id, L_ITERATOR* iterator);
-DORVU_API RECERR L_LMCOLDeleteLArealikeIterator(LS_OBJID id, L_ITERATOR iterator);
 DORVU_API RECERR L_LMCOLInitLArealikeIterator(LS_OBJID id, L_ITERATOR iterator = nullptr, bool backwards = false);
 DORVU_API RECERR L_LMCOLNextLArealikeId(LS_OBJID id, LS_OBJID* next, L_OBJTYPE* type, L_ITERATOR iterator = nullptr);

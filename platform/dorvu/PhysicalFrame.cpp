@@ -8,7 +8,6 @@ using namespace dorvu;
 
 RECERR L_PFROpenPFrame(LS_OBJID id) { return Open(id, L_OT_PFRAME); }
 RECERR L_PFRClosePFrame(LS_OBJID id) { return Close(id, L_OT_PFRAME); }
-RECERR L_PFRDeletePFrame(LS_OBJID id) { return Delete(id, L_OT_PFRAME); }
 
 RECERR L_PFRGetShape(LS_OBJID id, _LS_SHAPE* shape) { return Get(id, &PhysicalFrameRecord::shape, shape); }
 RECERR L_PFRSetShape(LS_OBJID id, const _LS_SHAPE& shape) { return Set(id, &PhysicalFrameRecord::shape, shape); }

@@ -8,7 +8,6 @@ using namespace dorvu;
 
 RECERR L_PRLOpenPRuleLine(LS_OBJID id) { return Open(id, L_OT_PRULELINE); }
 RECERR L_PRLClosePRuleLine(LS_OBJID id) { return Close(id, L_OT_PRULELINE); }
-RECERR L_PRLDeletePRuleLine(LS_OBJID id) { return Delete(id, L_OT_PRULELINE); }
 
 RECERR L_PRLGetLineAttr(LS_OBJID id, _LS_LINEATTR* attributes) {
   return Get(id, &PhysicalRuleLineRecord::attributes, attributes);

@@ -25,7 +25,6 @@ RECERR L_LFSetAttr(LS_OBJID id, const _LS_FONTATTR& attributes) {
 }
 RECERR L_LCSOpenLCharStyle(LS_OBJID id) { return Open(id, L_OT_LCHARSTYLE); }
 RECERR L_LCSCloseLCharStyle(LS_OBJID id) { return Close(id, L_OT_LCHARSTYLE); }
-RECERR L_LCSDeleteLCharStyle(LS_OBJID id) { return Delete(id, L_OT_LCHARSTYLE); }
 
 RECERR L_LCSGetStyleName(LS_OBJID id, const char16_t** name) { return Get(id, &CharStyleRecord::name, name); }
 RECERR L_LCSSetStyleName(LS_OBJID id, const char16_t* name) { return Set(id, &CharStyleRecord::name, name); }
@@ -40,7 +39,6 @@ RECERR L_LCSSetLFontId(LS_OBJID id, LS_OBJID font) { return Set(id, &CharStyleRe
 
 RECERR L_LPSOpenLParaStyle(LS_OBJID id) { return Open(id, L_OT_LPARASTYLE); }
 RECERR L_LPSCloseLParaStyle(LS_OBJID id) { return Close(id, L_OT_LPARASTYLE); }
-RECERR L_LPSDeleteLParaStyle(LS_OBJID id) { return Delete(id, L_OT_LPARASTYLE); }
 
 RECERR L_LPSGetStyleName(LS_OBJID id, const char16_t** name) { return Get(id, &ParaStyleRecord::name, name); }
 RECERR L_LPSSetStyleName(LS_OBJID id, const char16_t* name) { return Set(id, &ParaStyleRecord::name, name); }

@@ -21,7 +21,6 @@ DORVU_API RECERR L_LFSetAttr(LS_OBJID id, const _LS_FONTATTR& attributes);
 // Character styles.
 DORVU_API RECERR L_LCSOpenLCharStyle(LS_OBJID id);
 DORVU_API RECERR L_LCSCloseLCharStyle(LS_OBJID id);
-DORVU_API RECERR L_LCSDeleteLCharStyle(LS_OBJID id);
 
 DORVU_API RECERR L_LCSGetStyleName(LS_OBJID id, const char16_t** name);
 DORVU_API RECERR L_LCSSetStyleName(LS_OBJID id, const char16_t* name);
@@ -33,7 +32,6 @@ DORVU_API RECERR L_LCSSetLFontId(LS_OBJID id, LS_OBJID font);
 // Paragraph styles.
 DORVU_API RECERR L_LPSOpenLParaStyle(LS_OBJID id);
 DORVU_API RECERR L_LPSCloseLParaStyle(LS_OBJID id);
-DORVU_API RECERR L_LPSDeleteLParaStyle(LS_OBJID id);
 
 DORVU_API RECERR L_LPSGetStyleName(LS_OBJID id, const char16_t** name);
 DORVU_API RECERR L_LPSSetStyleName(LS_OBJID id, const char16_t* name);

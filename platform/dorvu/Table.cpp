@@ -125,7 +125,6 @@ RECERR L_LCSetTextDirection(LS_OBJID id, _LE_TEXTDIRECTION textDirection) {
   return Set(id, &CellRecord::textDirection, textDirection);
 }
 RECERR L_LCGetLeftLeader(LS_OBJID id, _LE_LEADER* leftLeader) { return Get(id, &CellRecord::leftLeader, leftLeader); }
-RECERR L_LCSetLeftLeader(LS_OBJID id, _LE_LEADER leftLeader) { return Set(id, &CellRecord::leftLeader, leftLeader); }
 RECERR L_LCGetRightLeader(LS_OBJID id, _LE_LEADER* rightLeader) {
   return Get(id, &CellRecord::rightLeader, rightLeader);
 }
@@ -140,13 +139,6 @@ LS_OBJID L_LCInsertLPara(LS_OBJID id, LS_OBJID after) {
 LS_OBJID L_LCAddLPicture(LS_OBJID id) { return Add({id, L_OT_LCELL, Slot::Children}, L_OT_LPICTURE); }
 LS_OBJID L_LCInsertLPicture(LS_OBJID id, LS_OBJID after) {
   return Insert({id, L_OT_LCELL, Slot::Children}, after, L_OT_LPICTURE);
-}
-RECERR L_LCGetNumberOfLParalike(LS_OBJID id, int32_t* count) { return Count({id, L_OT_LCELL, Slot::Children}, count); }
-RECERR L_LCCreateLParalikeIterator(LS_OBJID id, L_ITERATOR* iterator) {
-  return CreateCursor({id, L_OT_LCELL, Slot::Children}, iterator);
-}
-RECERR L_LCDeleteLParalikeIterator(LS_OBJID id, L_ITERATOR iterator) {
-  return DeleteCursor({id, L_OT_LCELL, Slot::Children}, iterator);
 }
 RECERR L_LCInitLParalikeIterator(LS_OBJID id, L_ITERATOR iterator, bool backwards) {
   return Start({id, L_OT_LCELL, Slot::Children}, iterator, backwards);

@@ -76,7 +76,6 @@ DORVU_API RECERR L_LCSetBackgroundColor(LS_OBJID id, uint32_t backgroundColor);
 DORVU_API RECERR L_LCGetTextDirection(LS_OBJID id, _LE_TEXTDIRECTION* textDirection);
 DORVU_API RECERR L_LCSetTextDirection(LS_OBJID id, _LE_TEXTDIRECTION textDirection);
 DORVU_API RECERR L_LCGetLeftLeader(LS_OBJID id, _LE_LEADER* leftLeader);
-DORVU_API RECERR L_LCSetLeftLeader(LS_OBJID id, _LE_LEADER leftLeader);
 DORVU_API RECERR L_LCGetRightLeader(LS_OBJID id, _LE_LEADER* rightLeader);
 DORVU_API RECERR L_LCSetRightLeader(LS_OBJID id, _LE_LEADER rightLeader);
 
@@ -84,8 +83,5 @@ DORVU_API LS_OBJID L_LCAddLPara(LS_OBJID id);
 DORVU_API LS_OBJID L_LCInsertLPara(LS_OBJID id, LS_OBJID after);
 DORVU_API LS_OBJID L_LCAddLPicture(LS_OBJID id);
 DORVU_API LS_OBJID L_LCInsertLPicture(LS_OBJID id, LS_OBJID after);
-DORVU_API RECERR L_LCGetNumberOfLParalike(LS_OBJID id, int32_t* count);
-DORVU_API RECERR L_LCCreateLParalikeIterator(LS_OBJID id, L_ITERATOR* iterator);
-DORVU_API RECERR L_LCDeleteLParalikeIterator(LS_OBJID id, L_ITERATOR iterator);
 DORVU_API RECERR L_LCInitLParalikeIterator(LS_OBJID id, L_ITERATOR iterator = nullptr, bool backwards = false);
 DORVU_API RECERR L_LCNextLParalikeId(LS_OBJID id, LS_OBJID* next, L_OBJTYPE* type, L_ITERATOR iterator = nullptr);

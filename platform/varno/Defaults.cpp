@@ -33,7 +33,6 @@ DefaultLocation::DefaultLocation(std::string_view fileName) {
                            IsEnclosed(value, '"', '"') ? Inside(value) : value);
     }
   }
-  m_attached = file.eof();
 }
 
 std::optional<std::string> DefaultLocation::Find(std::string_view section, std::string_view key) const {

@@ -20,12 +20,10 @@ class VARNO_API DefaultLocation {
   explicit DefaultLocation(std::string_view fileName);
 
   // Whether the file could be read.
-  bool IsAttached() const { return m_attached; }
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
 
  private:
   std::map<std::pair<std::string, std::string>, std::string> m_values;
-  bool m_attached = false;
 };
 
 // The default is returned when the key is missing or holds no value of the type.

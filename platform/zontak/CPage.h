@@ -41,7 +41,6 @@ class ZONTAK_API CPage {
   uint32_t GetPageDescriptor() const { return m_descriptor; }
   void SetPageDescriptor(uint32_t descriptor) { m_descriptor = descriptor; }
   uint32_t GetPageColor() const { return m_color; }
-  void SetPageColor(uint32_t color) { m_color = color; }
 
   // The zones that were recognised. Here and below, an index out of range gives null.
   int OCRZoneCount() const { return static_cast<int>(m_ocrZones.size()); }
@@ -64,7 +63,6 @@ class ZONTAK_API CPage {
   std::vector<CRuleLine>& Lines() { return m_lines; }
   const std::vector<CRuleLine>& Lines() const { return m_lines; }
 
-  int FrameCount() const { return static_cast<int>(m_frames.size()); }
   const CPageFrame* Frame(int index) const { return At(m_frames, index); }
   std::vector<CPageFrame>& Frames() { return m_frames; }
   const std::vector<CPageFrame>& Frames() const { return m_frames; }

@@ -65,8 +65,6 @@ icu::UnicodeString Decode(CODEPAGE codePage, std::string_view text) {
 
 }  // namespace
 
-bool ChrIsInitialized() { return true; }
-
 bool ChrUIsAlpha(char16_t code) { return u_isalpha(code); }
 
 bool ChrUIsDigit(char16_t code) { return u_isdigit(code); }

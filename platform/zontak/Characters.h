@@ -8,9 +8,6 @@
 
 #include "dibrel/Api.h"
 
-// The character tables need no set-up, so this is true even during static initialisation.
-ZONTAK_API bool ChrIsInitialized();
-
 ZONTAK_API bool ChrUIsAlpha(char16_t code);
 ZONTAK_API bool ChrUIsDigit(char16_t code);  // a decimal digit of any script
 ZONTAK_API bool ChrUIsAlNum(char16_t code);

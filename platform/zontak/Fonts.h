@@ -29,7 +29,6 @@ class WesternStyleFlags {
 
   explicit WesternStyleFlags(uint32_t style = 0) : m_style(style) {}
 
-  uint32_t getStyle() const { return m_style; }
   bool has(Flag flag) const { return (m_style & flag) != 0; }
   // The pitch in the low and the family in the high four bits, as a font request has them.
   ZONTAK_API uint8_t getPitchAndFamilyForDorvu() const;

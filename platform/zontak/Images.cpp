@@ -167,18 +167,6 @@ RECERR kRecGetImgArea(int /*sid*/, const CPage* page, IMAGEINDEX index, const ta
   return area->HasPixels() ? RECERR::Ok : RECERR::InvalidParameter;
 }
 
-RECERR kRecTransformImg(int /*sid*/, const CPage* page, IMAGEINDEX index, int bitsPerPixel, CPage** result) {
-  const bool knownDepth =
-      bitsPerPixel == CImage::kBlackWhite || bitsPerPixel == CImage::kGrey || bitsPerPixel == CImage::kColor;
-  if (result == nullptr || !knownDepth) return RECERR::InvalidParameter;
-  const CImage* image = ImageOf(page, index);
-  if (const RECERR status = CheckPixels(image); Failed(status)) return status;
-  auto transformed = std::make_unique<CPage>();
-  transformed->SetPageImage(image->Converted(bitsPerPixel));
-  *result = transformed.release();
-  return RECERR::Ok;
-}
-
 RECERR ImgAskSlope(const CPage* page, int32_t* slope) {
   if (page == nullptr || slope == nullptr) return RECERR::InvalidParameter;
   *slope = 0;

@@ -44,7 +44,6 @@ ZONTAK_API bool kRecIsImgPalette(const CPage* page, IMAGEINDEX index);
 ZONTAK_API RECERR kRecGetImgArea(int sid, const CPage* page, IMAGEINDEX index, const tagRECT* rect, CImage* area);
 
 // A new page that holds an image of `page` in another depth. The caller frees it with kRecFreeImg.
-ZONTAK_API RECERR kRecTransformImg(int sid, const CPage* page, IMAGEINDEX index, int bitsPerPixel, CPage** result);
 
 // The skew in thousandths: positive when the page is turned clockwise, so that upper lines lie further right.
 // 0 when it cannot be measured.

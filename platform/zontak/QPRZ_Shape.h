@@ -29,7 +29,6 @@ class ZONTAK_API QPRZ_Shape {
   QPRZ_Shape() = default;
   explicit QPRZ_Shape(const tagRECT& rect) { SetShape(rect); }
 
-  void SetEmpty() { *this = {}; }
   void SetShape(const tagRECT& rect);
   void SetShape(const TRectBaseShape& shape);
   void SetShape(const QPRZ_Shape& shape) { *this = shape; }

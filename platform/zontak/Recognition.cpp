@@ -218,13 +218,6 @@ RECERR kRecSetRetainColor(int sid, int32_t mode) {
   return RECERR::Ok;
 }
 
-RECERR kRecGetRetainColor(int sid, int32_t* mode) {
-  if (mode == nullptr) return RECERR::InvalidParameter;
-  const ScopedSID current(sid);
-  *mode = s_retainColor.Get();
-  return RECERR::Ok;
-}
-
 RECERR kRecInsertZone(CPage* page, const ZONE& zone, int position) {
   if (page == nullptr || !HasArea(zone.rect) || position < -1 || position > page->UserZoneCount()) {
     return RECERR::InvalidParameter;

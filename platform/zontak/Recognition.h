@@ -40,7 +40,6 @@ ZONTAK_API RECERR kRecSetPageDescription(int sid, uint32_t description);
 
 // Whether recognition is to keep the colours of text and background: 0 for no. The recognisers so far find none.
 ZONTAK_API RECERR kRecSetRetainColor(int sid, int32_t mode);
-ZONTAK_API RECERR kRecGetRetainColor(int sid, int32_t* mode);
 
 // The user zones. All the images of a page share one system of coordinates. Position -1 means "last".
 ZONTAK_API RECERR kRecInsertZone(CPage* page, const ZONE& zone, int position = -1);

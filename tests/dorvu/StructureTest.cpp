@@ -161,27 +161,27 @@ TEST_F(Structure, AnExtraFramePutFirstAndAFramePutBehindOneAreExtra) {
   EXPECT_THAT(Members(logical, L_LPGInitArealikeIterator, L_LPGNextArealikeId), ElementsAre(area, first));
 }
 
-TEST_F(Structure, CursorsSurviveOtherWalksAndDeletions) {
+TEST_F(Structure, TheCursorSurvivesDeletions) {
   const Ids all{L_LAAddLPara(area), L_LAAddLPara(area), L_LAAddLPara(area), L_LAAddLPara(area)};
   EXPECT_THAT(Members(area, L_LAInitLParlikeIterator, L_LANextLParlikeId, true),
               ElementsAre(all[3], all[2], all[1], all[0]));
 
-  const L_ITERATOR cursor = Read(L_LACreateLParlikeIterator, area);
-  const auto step = [&](LS_OBJID* id) { return L_LANextLParlikeId(area, id, nullptr, cursor); };
-  EXPECT_OK(L_LAInitLParlikeIterator(area, cursor));
+  const auto step = [&](LS_OBJID* id) { return L_LANextLParlikeId(area, id, nullptr, nullptr); };
+  EXPECT_OK(L_LAInitLParlikeIterator(area, nullptr));
   LS_OBJID given;
   EXPECT_OK(step(&given));
   EXPECT_OK(L_LPDeleteLPara(given));
   EXPECT_OK(L_LPDeleteLPara(all[1]));
-  EXPECT_THAT(InArea(area), ElementsAre(all[2], all[3]));
   EXPECT_OK(step(&given));
   EXPECT_EQ(given, all[2]);
   EXPECT_OK(L_LPSave(given));
   EXPECT_OK(L_LAInsertThisLPara(L_LPGAddLArea(logical), L_NULL_ID));
   EXPECT_THAT(Rest(step), ElementsAre(all[3]));
+  EXPECT_THAT(InArea(area), ElementsAre(all[3]));
 
-  EXPECT_OK(L_LADeleteLParlikeIterator(area, cursor));
-  EXPECT_TRUE(Failed(step(&given)));
+  // The list's own cursor is the only one.
+  const auto stray = reinterpret_cast<L_ITERATOR>(&given);
+  EXPECT_TRUE(Failed(L_LANextLParlikeId(area, &given, nullptr, stray)));
 }
 
 TEST_F(Structure, PagesAreReorderedUnderTheirIdsAndTheVirtualPageStaysOut) {
@@ -198,7 +198,7 @@ TEST_F(Structure, PagesAreReorderedUnderTheirIdsAndTheVirtualPageStaysOut) {
   const auto pages = Read(L_DDGetIDoc, document)->PageList();
   EXPECT_EQ(pages->Count(), 3);
   EXPECT_EQ(pages->PageAt(3), nullptr);
-  EXPECT_OK(pages->PageAt(1)->SetState(L_PS_FORMATTED));
+  EXPECT_OK(L_PGSetPageState(pages->PageAt(1)->Id(), L_PS_FORMATTED));
   EXPECT_EQ(Read(L_PGGetPageState, last), L_PS_FORMATTED);
 }
 

@@ -8,7 +8,6 @@ TEST(Defaults, ReadsKeysBySectionFromTheDataDirectory) {
   data.Write("a.ini", "[LSP]\r\n; draw = 1\r\nSkip = yes\r\nfile = \" a=b \"\r\nodd = perhaps\r\n[ Other ]\r\nskip=0");
   const DefaultLocation ini("a.ini");
 
-  EXPECT_TRUE(ini.IsAttached());
   EXPECT_TRUE(GetDefaultValue("lsp", "skip", false, ini));
   EXPECT_FALSE(GetDefaultValue("Other", "skip", true, ini));
   EXPECT_EQ(GetDefaultValue("LSP", "file", "", ini), " a=b ");
@@ -19,7 +18,6 @@ TEST(Defaults, ReadsKeysBySectionFromTheDataDirectory) {
 TEST(Defaults, WithoutTheFileEveryKeyHasItsDefault) {
   const TempDataDirectory data;
   const DefaultLocation ini("a.ini");
-  EXPECT_FALSE(ini.IsAttached());
   EXPECT_EQ(GetDefaultValue("LSP", "file", "default", ini), "default");
 }
 

@@ -33,7 +33,6 @@ TEST(Characters, Classes) {
 }
 
 TEST(Kernel, IsReadyAndProcessesNormallyByDefault) {
-  EXPECT_TRUE(ChrIsInitialized());
   EXPECT_EQ(EnumGetVal(&sts_ProcessingMode), 0);
   EXPECT_FALSE(IsWordProcessorMode());
 }
