@@ -12,7 +12,8 @@ class MORVAT_API QMVSendNotification {
 
   // Receives every notification and modification of the other clients. The result, and what it throws, is dropped.
   virtual bool Send(const QMVMessageList& messages) = 0;
-  // An id on the one page whose modifications are to be queued for this client, or the null id for all pages.
+  // An id on the one page whose modifications are to be queued for this client, or the null id for all pages. When it
+  // throws, nothing is queued for this client, and the list is still delivered.
   virtual LS_OBJID GetObjIdFilter() const { return L_NULL_ID; }
 };
 

@@ -55,7 +55,12 @@ void QMVFormatterMgr::QMVRegisteredClientMap::SendNotification(unsigned sender, 
 void QMVFormatterMgr::QMVRegisteredClientMap::AddModifications(unsigned sender, const QMVMessageList& modifications) {
   if (modifications.empty()) return;
   ForEachOtherClient(sender, [&](QMVRegisteredClient& client) {
-    const LS_OBJID filter = client.receiver->GetObjIdFilter();
+    LS_OBJID filter;
+    try {
+      filter = client.receiver->GetObjIdFilter();
+    } catch (...) {
+      return;  // as with Send: nothing is queued for this client, and the others and the sender go on
+    }
     for (const QMVMessage& modification : modifications) {
       if (filter.IsNull() || filter.pageId == modification.GetObjId().pageId) {
         client.pendingModifications.push_back(modification);

@@ -46,7 +46,10 @@ struct Client : QMVSendNotification {
     if (onSend) onSend();
     return true;
   }
-  LS_OBJID GetObjIdFilter() const override { return filter; }
+  LS_OBJID GetObjIdFilter() const override {
+    if (filterThrows) throw RECERR::GeneralError;
+    return filter;
+  }
 
   std::vector<QMVMessageId> ReceivedIds() const {
     std::vector<QMVMessageId> ids;
@@ -71,6 +74,7 @@ struct Client : QMVSendNotification {
   QMVFormatterMgr& manager;
   QMVMessageList received;
   LS_OBJID filter;
+  bool filterThrows = false;
   std::function<void()> onSend;
   const unsigned id;
 };
@@ -147,6 +151,16 @@ TEST_F(FormatterMgr, AThrowingClientStopsNobody) {
   second.onSend = [] { throw RECERR::GeneralError; };
   EXPECT_EQ(first.Run(Undo()).size(), 1u);
   EXPECT_THAT(third.ReceivedIds(), ElementsAre(MI_StartCommand, MI_EndCommand));
+}
+
+TEST_F(FormatterMgr, AClientWhoseFilterThrowsQueuesNothingAndStopsNobody) {
+  second.filterThrows = true;
+  EXPECT_NO_THROW(manager.NewModification(first.id, {ChangeOnPage(4), ChangeOnPage(5)}));
+
+  EXPECT_THAT(second.TakeQueuedPages(), IsEmpty());
+  EXPECT_THAT(third.TakeQueuedPages(), ElementsAre(4, 5));
+  EXPECT_EQ(second.received.size(), 2u);
+  EXPECT_EQ(third.received.size(), 2u);
 }
 
 TEST_F(FormatterMgr, ClientsMayBeUnregisteredInsideADelivery) {
