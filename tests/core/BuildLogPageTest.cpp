@@ -151,7 +151,7 @@ TEST(BuildLogPage, TheAreasOfFormZonesAreListedInZoneOrder) {
 TEST(BuildLogPage, TheAreasOfNestedFormZonesKeepTheirOwnZones) {
   PageBuilder page;
   Text(page, 2000);
-  {
+  for (const auto build : {BuildLogPageByGeometry, BuildLogPageKeepZoneOrder}) {
     ConvertedPage converted(page);
     MappingFonts(converted.settings, *converted.header);
     std::vector<Ref<NupaLArea>> formAreas;
@@ -159,11 +159,12 @@ TEST(BuildLogPage, TheAreasOfNestedFormZonesKeepTheirOwnZones) {
       formAreas.push_back(AddFormZone(converted.Physical()));
       const auto frame = formAreas.back()->m_Parent.As<NupaLFramed>();
       frame->m_shape = NupaShape(box);
+      frame->m_frameTypeFlags = LFT_FormZone;
       formAreas.back()->m_shape = NupaShape(box);
       frame->m_Parent.As<NupaPZone>()->m_appZoneID = static_cast<int32_t>(formAreas.size());
     }
     PageLists lists;
-    BuildLogPageByGeometry(converted.Physical(), *StartLogPage(*converted.header), lists);
+    build(converted.Physical(), *StartLogPage(*converted.header), lists);
 
     ASSERT_THAT(lists.textAreas, SizeIs(3));
     EXPECT_EQ(*std::next(lists.textAreas.begin()), formAreas[0]);
