@@ -147,6 +147,33 @@ TEST(BuildLogPage, TheAreasOfFormZonesAreListedInZoneOrder) {
   }
 }
 
+// A form inside another one: nesting the inner frame into the outer must not hand its area to the outer zone.
+TEST(BuildLogPage, TheAreasOfNestedFormZonesKeepTheirOwnZones) {
+  PageBuilder page;
+  Text(page, 2000);
+  for (const auto build : {BuildLogPageByGeometry, BuildLogPageKeepZoneOrder}) {
+    ConvertedPage converted(page);
+    MappingFonts(converted.settings, *converted.header);
+    std::vector<Ref<NupaLArea>> formAreas;
+    for (const tagRECT box : {tagRECT{1000, 5000, 9000, 12000}, tagRECT{2000, 6000, 5000, 8000}}) {
+      formAreas.push_back(AddFormZone(converted.Physical()));
+      const auto frame = formAreas.back()->m_Parent.As<NupaLFramed>();
+      frame->m_shape = NupaShape(box);
+      frame->m_frameTypeFlags = LFT_FormZone;
+      formAreas.back()->m_shape = NupaShape(box);
+      frame->m_Parent.As<NupaPZone>()->m_appZoneID = static_cast<int32_t>(formAreas.size());
+    }
+    PageLists lists;
+    build(converted.Physical(), *StartLogPage(*converted.header), lists);
+
+    ASSERT_THAT(lists.textAreas, SizeIs(3));
+    EXPECT_EQ(*std::next(lists.textAreas.begin()), formAreas[0]);
+    EXPECT_EQ(lists.textAreas.back(), formAreas[1]);
+    EXPECT_EQ(formAreas[0]->m_appZoneID, 1);
+    EXPECT_EQ(formAreas[1]->m_appZoneID, 2);
+  }
+}
+
 TEST(BuildLogPage, AnAreaHasTheSizeOfMostOfItsLetters) {
   PageBuilder page;
   page.Zone({1440, 1440, 9000, 5000}).Paragraph("Title", kTitle).Paragraph("The text below it is longer.");

@@ -67,9 +67,14 @@ void BuildLogPageByGeometry(NupaPhysPage& physPage, NupaLogPage& logPage, PageLi
   const std::vector<Ref<NupaPZone>> zones = NodesOf<NupaPZone>(physPage.m_list);
 
   NodeList frames;
-  for (const Ref<NupaPZone>& zone : zones) {
-    PrepareZone(*zone, pageImage);
-    if (zone->m_zoneType == L_ZONE_FORM) frames.push_back(TakeFormFrame(*zone, lists));
+  // Taken before the frames are nested, which moves an inner form's frame, and its areas, out of its zone.
+  std::vector<std::vector<Ref<NupaLArea>>> formAreas(zones.size());
+  for (size_t index = 0; index < zones.size(); ++index) {
+    NupaPZone& zone = *zones[index];
+    PrepareZone(zone, pageImage);
+    if (zone.m_zoneType != L_ZONE_FORM) continue;
+    frames.push_back(TakeFormFrame(zone, lists));
+    formAreas[index] = CollectNodes<NupaLArea>(zone);
   }
   const NodeList ruleLines = MakeRuleLines(physPage, logPage);
   lists.setAside.insert(lists.setAside.end(), ruleLines.begin(), ruleLines.end());
@@ -79,12 +84,13 @@ void BuildLogPageByGeometry(NupaPhysPage& physPage, NupaLogPage& logPage, PageLi
   NodeList outermostFrames = frames;
   NestFramesByContainment(outermostFrames);
 
-  for (const Ref<NupaPZone>& zone : zones) {
+  for (size_t index = 0; index < zones.size(); ++index) {
+    const Ref<NupaPZone>& zone = zones[index];
     if (zone->m_zoneType == L_ZONE_IGNORE) {
       EraseNode(physPage.m_list, zone);
       lists.setAside.push_back(zone);
     } else if (zone->m_zoneType == L_ZONE_FORM) {
-      TakeFormAreas(*zone, lists);
+      TakeFormAreas(*zone, formAreas[index], lists);
     } else {
       Place(MakeMarkedArea(*zone, lists), outermostFrames, logPage);
     }

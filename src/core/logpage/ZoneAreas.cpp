@@ -62,8 +62,8 @@ Ref<NupaLFramed> TakeFormFrame(NupaPZone& zone, PageLists& lists) {
   return zone.m_pFrame;
 }
 
-void TakeFormAreas(NupaPZone& zone, PageLists& lists) {
-  for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(zone)) {
+void TakeFormAreas(NupaPZone& zone, const std::vector<Ref<NupaLArea>>& areas, PageLists& lists) {
+  for (const Ref<NupaLArea>& area : areas) {
     area->m_pImage = zone.m_pImage;
     area->m_appZoneID = zone.m_appZoneID;
     area->m_language = zone.m_language;
@@ -75,7 +75,7 @@ void TakeFormAreas(NupaPZone& zone, PageLists& lists) {
 
 Ref<NupaLFramed> TakeFormContent(NupaPZone& zone, PageLists& lists) {
   const Ref<NupaLFramed> frame = TakeFormFrame(zone, lists);
-  TakeFormAreas(zone, lists);
+  TakeFormAreas(zone, CollectNodes<NupaLArea>(zone), lists);
   return frame;
 }
 

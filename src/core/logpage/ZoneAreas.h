@@ -1,6 +1,8 @@
 // What the two builders of the logical page share: the way from a zone to its area, and from a frame to its one area.
 #pragma once
 
+#include <vector>
+
 #include "core/logpage/PageLists.h"
 
 // Takes over the default run and measures the slope. Returns the page's image, which may be null.
@@ -12,9 +14,10 @@ void PrepareZone(NupaPZone& zone, const Ref<NupaPImage>& pageImage);
 
 // Lists the fields, areas and runs of a prepared form zone and links it to its frame, which it returns.
 Ref<NupaLFramed> TakeFormContent(NupaPZone& zone, PageLists& lists);
-// The same in two parts, for a builder that lists the areas in zone order after it has placed the frames.
+// The same in two parts, for a builder that lists the areas in zone order after it has placed the frames. The areas
+// are those the zone held before: nesting the frames may move them out of it.
 Ref<NupaLFramed> TakeFormFrame(NupaPZone& zone, PageLists& lists);
-void TakeFormAreas(NupaPZone& zone, PageLists& lists);
+void TakeFormAreas(NupaPZone& zone, const std::vector<Ref<NupaLArea>>& areas, PageLists& lists);
 
 // Numbered zones become plain ones.
 void DropZoneNumbering(NupaPZone& zone);
