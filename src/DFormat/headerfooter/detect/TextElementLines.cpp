@@ -199,7 +199,7 @@ TextElementExtent GetTextElementRectAndRange(TypedObjId element, const ParaLette
 void RegenerateTextLines(LS_OBJID paraId) {
   LoggingFailures("RegenerateTextLines", paraId, [&] {
     const ParaLetters letters(paraId);
-    // The store's cursor steps over the lines that are deleted behind it, and new lines go in behind it too.
+    // Lines are deleted and added only behind the walk, which the store keeps in place.
     LParaTextElementIterator elements(paraId);
     LineRebuilder rebuilder(paraId, letters);
     if (!elements.current) return rebuilder.MakeLinesFromLetters();
