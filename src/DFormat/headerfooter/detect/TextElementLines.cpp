@@ -1,6 +1,7 @@
 #include "DFormat/headerfooter/detect/TextElementLines.h"
 
 #include "DFormat/headerfooter/detect/HFTrace.h"
+#include "DFormat/headerfooter/detect/literator.h"
 #include "dorvu/FormFields.h"
 #include "dorvu/FormGroup.h"
 #include "dorvu/Log.h"
@@ -38,8 +39,10 @@ void LoggingFailures(const char* operation, LS_OBJID paraId, Body body) {
   }
 }
 
-std::vector<TypedObjId> TextElementsOf(LS_OBJID paraId) {
-  return StoreChildren(paraId, L_LPInitTextElementIterator, L_LPNextTextElement);
+// Visits each text element of the walk, in the store's order.
+template <class Visit>
+void ForEachElement(literator& elements, Visit visit) {
+  for (; elements.current; ++elements) visit(TypedObjId{elements.currentType, elements.current});
 }
 
 tagRECT BoxOfLetters(const ParaLetters& letters, const _LS_COUNTRANGE& range) {
@@ -55,12 +58,13 @@ tagRECT BoxOfLetters(const ParaLetters& letters, const _LS_COUNTRANGE& range) {
 }
 
 void AddFormGroupMembers(LS_OBJID groupId, const ParaLetters* letters, TextElementExtent& extent) {
-  for (const TypedObjId& member : StoreChildren(groupId, L_LFGInitTextElementIterator, L_LFGNextTextElement)) {
+  LFormGroupTextElementIterator members(groupId);
+  ForEachElement(members, [&](const TypedObjId& member) {
     const auto [rect, range] = GetTextElementRectAndRange(member, letters);
     extent.rect = Union(extent.rect, rect);
     if (extent.range.low < 0) extent.range.low = range.low;
     extent.range.high = std::max(extent.range.high, range.high);
-  }
+  });
 }
 
 // The store's calls for one kind of text element; a getter is null when the kind has nothing to give.
@@ -195,12 +199,13 @@ TextElementExtent GetTextElementRectAndRange(TypedObjId element, const ParaLette
 void RegenerateTextLines(LS_OBJID paraId) {
   LoggingFailures("RegenerateTextLines", paraId, [&] {
     const ParaLetters letters(paraId);
-    const std::vector<TypedObjId> elements = TextElementsOf(paraId);
+    // Lines are deleted and added only behind the walk, which the store keeps in place.
+    LParaTextElementIterator elements(paraId);
     LineRebuilder rebuilder(paraId, letters);
-    if (elements.empty()) return rebuilder.MakeLinesFromLetters();
-    for (const TypedObjId& element : elements) {
+    if (!elements.current) return rebuilder.MakeLinesFromLetters();
+    ForEachElement(elements, [&](const TypedObjId& element) {
       element.type == L_OT_LTEXTLINE ? rebuilder.TakeTextLine(element.id) : rebuilder.TakeFormElement(element);
-    }
+    });
     rebuilder.Flush();
   });
 }
@@ -210,12 +215,13 @@ std::vector<TextElementLine> CollectTextElementsToLines(LS_OBJID paraId) {
   LoggingFailures("CollectTextElementsToLines", paraId, [&] {
     const ParaLetters letters(paraId);
     TextElementLine line;
-    for (const TypedObjId& element : TextElementsOf(paraId)) {
+    LParaTextElementIterator elements(paraId);
+    ForEachElement(elements, [&](const TypedObjId& element) {
       const auto [rect, range] = GetTextElementRectAndRange(element, &letters);
       line.elements.push_back(element);
       line.rect = Union(line.rect, rect);
       if (letters.EndsLine(range.high - 1)) lines.push_back(std::exchange(line, {}));
-    }
+    });
     if (!line.elements.empty()) lines.push_back(std::move(line));
   });
   return lines;
