@@ -75,7 +75,7 @@ void PlaceCell(CellGrid& grid, NupaPCell& cell, _LS_COUNTRANGE rows, _LS_COUNTRA
   grid.SetRangeBorders(columns, rows, {outer, kCoveredLine, kCoveredLine});
 }
 
-void AddPicture(NupaPCell& cell, const LETTER& placeholder, const Ref<NupaPImage>& image) {
+void AddPicture(NupaPCell& cell, const LETTER& objectLetter, const Ref<NupaPImage>& image) {
   const Ref<NupaLPicture> picture = CreateChildNode<NupaLPicture>(cell);
   picture->m_image = image;
   picture->m_dpi = image->dpi;
@@ -85,8 +85,8 @@ void AddPicture(NupaPCell& cell, const LETTER& placeholder, const Ref<NupaPImage
   picture->m_appPageId = 0;
 
   const PixelScale scale{image->dpi, image->dpi};
-  const tagPOINT corner = scale.ToTwips(tagPOINT{placeholder.x, placeholder.y});
-  picture->m_shape.AddRect(corner.x, corner.y, scale.X(placeholder.width), scale.Y(placeholder.height));
+  const tagPOINT corner = scale.ToTwips(tagPOINT{objectLetter.x, objectLetter.y});
+  picture->m_shape.AddRect(corner.x, corner.y, scale.X(objectLetter.width), scale.Y(objectLetter.height));
   picture->m_leftIndent = std::max(corner.x - cell.Box().left, 0);
   picture->m_spaceBefore = std::max(corner.y - cell.Box().top, 0);
 }
@@ -139,8 +139,8 @@ class TableConverter {
     cell->m_backgroundColor = CellColor(source.color, m_zone.backgroundColor);
     PlaceCell(m_table.m_grid, *cell, *rows, *columns, CellBorders(source, cell->m_backgroundColor));
 
-    const auto placeholder = std::ranges::find(letters.rbegin(), letters.rend(), kObjectLetter, &LETTER::code);
-    if (placeholder != letters.rend()) AddPicture(*cell, *placeholder, m_context.imageNode);
+    const auto objectLetter = std::ranges::find(letters.rbegin(), letters.rend(), kObjectLetter, &LETTER::code);
+    if (objectLetter != letters.rend()) AddPicture(*cell, *objectLetter, m_context.imageNode);
   }
 
   _LS_BORDER CellBorders(const CELL_INFO& source, uint32_t background) const {

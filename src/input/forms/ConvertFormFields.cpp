@@ -29,7 +29,7 @@ std::string CheckBoxName(const CWZCheckboxObject& object) {
 }
 
 // The first of `count` equal letters that fill the box.
-LETTER Placeholder(LETTER letter, char16_t code, const tagRECT& box, int32_t count) {
+LETTER FillingLetter(LETTER letter, char16_t code, const tagRECT& box, int32_t count) {
   letter.code = code;
   letter.x = static_cast<uint16_t>(box.left);
   letter.y = static_cast<uint16_t>(box.top);
@@ -74,7 +74,7 @@ NupaNodePtr Lfr2Nupa::ConvertCheckbox(const CWZCheckboxObject& object) {
   const NupaNodePtr container = object.m_parent ? m_currentParent : NupaNodePtr(MakeFieldArea(object, L_AREA_TEXT));
   const auto box = MakeFramed<NupaLCheckBox>(*container, object);
   box->m_fieldName = ConvertFormName(CheckBoxName(object));
-  box->m_Range = m_letterWriter.AppendSyntheticLetters(Placeholder({}, u' ', object.m_rect, 1), 1);
+  box->m_Range = m_letterWriter.AppendSyntheticLetters(FillingLetter({}, u' ', object.m_rect, 1), 1);
   m_memberNodes[&object] = box;
   m_tabNodes.emplace(OwnerKey(object), box);
   return box;
@@ -139,6 +139,6 @@ Ref<NupaLInputLine> Lfr2Nupa::MakeInputLine(NupaLFormGroup& group, const CWZFill
   const bool asTab = fill.cellCount > kMaxSpacesPerLine;
   const int32_t count = asTab ? 1 : fill.cellCount;
   line->m_Range = m_letterWriter.AppendSyntheticLetters(
-      Placeholder(object.m_letterTemplate, asTab ? u'\t' : u' ', box, count), count);
+      FillingLetter(object.m_letterTemplate, asTab ? u'\t' : u' ', box, count), count);
   return line;
 }

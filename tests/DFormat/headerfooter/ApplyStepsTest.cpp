@@ -167,6 +167,20 @@ class HeaderSteps : public testing::Test {
     return count;
   }
 
+  // A page of body text over "Page 11", read into the formatter with its header and footer candidates found.
+  CPageInfo& PageWithFooterCandidate() {
+    PageBuilder input;
+    input.Text({1440, 1440, 10800, 13000}, "Body");
+    input.Label({5800, 14800}, "Page 11");
+    document.Add(input);
+    Formatter().UpdateDocumentLevel();
+    formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+    formatter->UpdateWorkingPages();
+    CPageInfo& page = *formatter->PagesInOrder().front();
+    FindPossibleHeaderFooters(page);
+    return page;
+  }
+
   // Made at first use, once the pages are there.
   CDocFormatter& Formatter() {
     if (!formatter) {
@@ -358,15 +372,7 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
 }
 
 TEST_F(HeaderSteps, ADocumentFooterIsRegisteredOnlyWhenMadeAndGoesWithItsPictures) {
-  PageBuilder input;
-  input.Text({1440, 1440, 10800, 13000}, "Body");
-  input.Label({5800, 14800}, "Page 11");
-  document.Add(input);
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
-  CPageInfo& page = *formatter->PagesInOrder().front();
-  FindPossibleHeaderFooters(page);
+  CPageInfo& page = PageWithFooterCandidate();
   ASSERT_EQ(page.m_footerstore.size(), 1u);
   const DFParaInfo& para = page.m_footerstore.front();
   const FormattedPage virtualPage(formatter->m_virtualPageId);
@@ -409,15 +415,7 @@ TEST_F(HeaderSteps, ADocumentFooterIsRegisteredOnlyWhenMadeAndGoesWithItsPicture
 }
 
 TEST_F(HeaderSteps, AFooterThatGoesBackToTheBodyTakesItsEmptiedGroupAlong) {
-  PageBuilder input;
-  input.Text({1440, 1440, 10800, 13000}, "Body");
-  input.Label({5800, 14800}, "Page 11");
-  document.Add(input);
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
-  CPageInfo& page = *formatter->PagesInOrder().front();
-  FindPossibleHeaderFooters(page);
+  CPageInfo& page = PageWithFooterCandidate();
   ASSERT_EQ(page.m_footerstore.size(), 1u);
   const LS_OBJID paraId = page.m_footerstore.front().id;
   const auto layOut = [&](bool asFooter) {
