@@ -69,6 +69,18 @@ TEST_F(ColumnSteps, FrameGetsAColumnOnlyWithAPartnerOfItsWidth) {
   }
 }
 
+// A frame at least 91 % as tall as the page and at most 19 % as wide stays loose; a page of no width gives every
+// object a width share of 0.
+TEST_F(ColumnSteps, PageHighNarrowFrameStaysLoose) {
+  for (const auto& [pageWidth, expected] : {std::pair{12240, "[text | Frame(boxed)]"}, {0, "[text] // Frame(boxed)"}}) {
+    page.logPage->m_shape = NupaShape(tagRECT{0, 0, pageWidth, rod.m_pageRect.bottom});
+    const auto frame = page.Frame(
+        {page.Frame({page.Text("boxed", {1000, 500, 4000, 15000})}), page.Text("text", {6000, 500, 9000, 15000})});
+    WidthDetect(rod, *frame);
+    EXPECT_EQ(Sketch(*frame), expected) << pageWidth;
+  }
+}
+
 TEST_F(ColumnSteps, SlicingMakesABandOfEachRowAndReturnsWhatLiesInNone) {
   const auto frame =
       MainFrame({page.Band({Column("left", {1000, 2000, 5000, 9000}), Column("title", {1000, 1000, 9500, 2000}),
