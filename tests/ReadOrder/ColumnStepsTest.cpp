@@ -87,9 +87,20 @@ TEST_F(ColumnSteps, SlicingMakesABandOfEachRowAndReturnsWhatLiesInNone) {
                             page.Column({page.Picture("strip", {10000, 500, 10500, 9500})}),
                             Column("right", {5500, 2000, 9500, 8000})}),
                  page.RuleLine("rule", {5240, 2000, 5260, 9000})});
-  Slice(rod, frame);
+  Slice(frame);
   EXPECT_EQ(Sketch(*frame), "[title] / [left | right] + rule // strip");
   EXPECT_EQ(frame->m_multiColumns.back()->Box(), (tagRECT{1000, 2000, 9500, 9000}));
+}
+
+// The picture is 91 % as tall as the main frame, though not as the page: it forms no band and is left loose.
+TEST_F(ColumnSteps, SlicingMeasuresAgainstTheMainFrame) {
+  const auto frame =
+      page.Frame({0, 0, 10000, 10000},
+                 {page.Band({Column("left", {1000, 1000, 5000, 9000}), Column("right", {5500, 1000, 7500, 9000}),
+                             page.Column({page.Picture("tall", {8000, 500, 9600, 9600})})})});
+  page.Add({frame});
+  Slice(frame);
+  EXPECT_EQ(Sketch(*frame), "[left | right] // tall");
 }
 
 TEST_F(ColumnSteps, BandIsSplitWhereAnotherSectionStartsBelow) {

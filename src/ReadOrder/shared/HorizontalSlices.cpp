@@ -66,12 +66,19 @@ bool IsPageHighStrip(const tagRECT& box, const tagRECT& page) {
   return IsPageHigh(box, page) && Percent(Width(box), Width(page)) <= kMaxNarrowPercent;
 }
 
-std::vector<NupaShape> FindSliceCandidates(const CROD& rod, NodeList& objects, const SliceFilter& filter) {
+const NupaLFramed& MainFrameOf(const NupaLFramed& frame) {
+  const NupaLFramed* outermost = &frame;
+  for (const NupaNode* node = frame.m_Parent.get(); node; node = node->m_Parent.get()) {
+    if (const NupaLFramed* above = node->As<NupaLFramed>()) outermost = above;
+  }
+  return *outermost;
+}
+
+std::vector<NupaShape> FindSliceCandidates(const tagRECT& page, NodeList& objects, const SliceFilter& filter) {
   std::vector<NupaShape> bands;
   if (objects.empty()) return bands;
   SortNodesByKey(objects, NodeKey::Top);
 
-  const tagRECT page = rod.m_logPage ? rod.m_logPage->Box() : tagRECT{};
   tagRECT band;
   int32_t cutLine = kNoCutLine;
   for (const NupaNodePtr& object : objects) {
