@@ -59,6 +59,17 @@ TEST_F(ZoneCommands, AFailedRecognitionLeavesZonesAndTextAsTheyWere) {
   EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneContent, session.Zone("Left")).Int(7)), ElementsAre(kFailed));
 }
 
+TEST_F(ZoneCommands, AFailedEditKeepsItsUndoLevel) {
+  // Nothing is taken back: what was done before the failure is undone as a command of its own.
+  const CUndoList& history = session.Editor().m_undoList;
+  const int32_t levels = history.UndoCount();
+  const tagRECT below = {1440, 13500, 10800, 14500};
+  EXPECT_THAT(session.CheckRefused(Command(MI_CreateNewKind6Zone).Shape({below})), ElementsAre(kFailed));
+  EXPECT_EQ(history.UndoCount(), levels + 1);
+  session.Undo();
+  EXPECT_EQ(history.UndoCount(), levels);
+}
+
 TEST_F(ZoneCommands, EachChangeIsFilledWithItsOwnZones) {
   const ScopedNodeOwner nodes;
   ZoneAreaSets changes(2);
