@@ -187,6 +187,32 @@ TEST(Cutting, ANestedPieceGivesUpItsLinesAndNothingElse) {
   EXPECT_THAT(text.area->m_list, ElementsAre(&text.Para(0), picture, text.lines[4]));
 }
 
+TEST(Alignment, AFirstLineApartAlignsAParagraphButMakesNoneOfAPiece) {
+  const std::vector<std::string> rows = {"Dear Sir,", kFull};
+  const TypedText made(rows);
+  WrapLinesInPara(*made.area, made.lines);
+  SetAlignmentParas(made.Areas());
+  EXPECT_EQ(made.Para(0).m_Format.alignment, kFirstLineApart);
+  EXPECT_TRUE(made.Para(0).m_Format.Has(L_PF_ALIGNMENT));
+
+  const TypedText cut(rows);
+  cut.area->m_secondList = {MakePiece(NodeList(cut.lines.begin(), cut.lines.end()), L_ALIGN_NOSET)};
+  SetAlignmentParas(cut.Areas());
+  EXPECT_THAT(cut.ParaSizes(), testing::IsEmpty());
+  EXPECT_THAT(cut.PieceSizes(), ElementsAre(2));
+}
+
+TEST(Alignment, APieceOfLineNumbersIsAlignedLikeAnyOther) {
+  for (const uint32_t areaType : {0u, static_cast<uint32_t>(LAT_LineNumbers)}) {
+    const TypedText text(FullRows(4));
+    text.area->m_areaType = areaType;
+    text.area->m_secondList = {MakePiece(NodeList(text.lines.begin(), text.lines.end()), L_ALIGN_NOSET)};
+    SetAlignmentParas(text.Areas());
+    ASSERT_THAT(text.ParaSizes(), ElementsAre(4)) << areaType;
+    EXPECT_EQ(text.Para(0).m_Format.alignment, L_ALIGN_JUSTIFIED) << areaType;
+  }
+}
+
 TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
   const TypedText text(FullRows(4));
   text.Line(2).MustCut = true;
