@@ -84,3 +84,11 @@ void MergeAreaFonts(CRTPageFormatter& editor, NupaLArea& area, const Ref<NupaTex
   }
   editor.ReportModified(editor.m_logPage);
 }
+
+void MoveAreaFontsToPage(CRTPageFormatter& editor, NupaLArea& area) {
+  for (const Ref<NupaLFont>& font : CollectNodes<NupaLFont>(area)) {
+    editor.m_logPage->AddLFont(font);
+    WriteSubTree(*font);
+    editor.ReportNew(font);
+  }
+}

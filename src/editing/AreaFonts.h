@@ -12,3 +12,5 @@ NodeList MapAreaFonts(FormatterSettingImpl& settings, NupaLArea& area, NupaTextR
 
 // The runs take the page's logical fonts where it has equal ones; the area's other fonts move to the page, for good.
 void MergeAreaFonts(CRTPageFormatter& editor, NupaLArea& area, const Ref<NupaTextRun>& defaultRun);
+// Every logical font of the area moves to the page as a font of its own, equal ones too.
+void MoveAreaFontsToPage(CRTPageFormatter& editor, NupaLArea& area);

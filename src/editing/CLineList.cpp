@@ -34,6 +34,7 @@ void CLineList::AddLines(_LS_COUNTRANGE range) {
   for (int32_t start = range.low; start < range.high;) {
     tagRECT box{};
     int32_t closing = start;
+    // A line stops at the end of the range: the letters after it belong to other areas and would be copied twice.
     for (; closing < range.high && !ClosesLine(m_letters[closing]); ++closing) {
       if (LetterHasRect(m_letters[closing])) box = UnionFromZero(box, m_letters[closing].Rect());
     }
@@ -68,6 +69,7 @@ CLineRecord CLineList::ReadLineInRect(int32_t start, int32_t end, const tagRECT&
   tagRECT box = m_letters[start].Rect();
   int32_t lastWithRect = start;
   int32_t next = start + 1;
+  // As for lines read by their marks, the line ends with the range, so that no other area's letters come in.
   for (bool closed = false; !closed && next < end; ++next) {
     const _LS_LETTER& letter = m_letters[next];
     if (LetterHasRect(letter)) {
@@ -105,12 +107,14 @@ void CLineList::AppendRows(LetterArray& target) {
 }
 
 void CLineList::SortRowByLeft(std::span<CLineRecord> row) {
+  // Lines that start at the same left edge are all kept: dropping one would drop its words.
   std::ranges::stable_sort(row, {}, [](const CLineRecord& line) { return line.box.left; });
 }
 
 void CLineList::AppendRowLetters(std::span<const CLineRecord> row, LetterArray& target) const {
   const CLineRecord* previous = nullptr;
   for (const CLineRecord& line : row) {
+    // Only a blank that ended the fragment before is dropped; a letter of a word stays.
     if (previous && AreClose(*previous, line) && IsWhitespaceCode(target.back().charCode)) target.pop_back();
     for (_LS_LETTER letter : m_letters.Slice(line.first, line.first + line.count)) {
       letter.makeUp = 0;

@@ -111,7 +111,9 @@ bool RECFT::SearchPage(_FoundText& found) {
   return Scan(text, Hyphens::Read, found) || Scan(text, Hyphens::Skip, found);
 }
 
-// Without a hit, the search stays where it was.
+// Without a hit, the search stays where it was. Each pass starts from the states of the search, not from where the
+// pass before left them at the page's end: a prefix that ends the page would otherwise join the page's first letters
+// into a hit that begins before the page.
 bool RECFT::Scan(const CFindPageText& text, Hyphens hyphens, _FoundText& found) {
   CApproxMatcherSet::States states = m_states;
   for (int32_t index = m_position; index >= 0 && index < text.Count(); index += Direction()) {

@@ -5,10 +5,13 @@
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLFont.h"
+#include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
+#include "dorvu/PhysicalTable.h"
 #include "editing/NodeLookup.h"
 #include "editing/zones/ZonePasses.h"
 #include "zontak/Modules.h"
@@ -59,6 +62,17 @@ TEST_F(ZoneCommands, AFailedRecognitionLeavesZonesAndTextAsTheyWere) {
   EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneContent, session.Zone("Left")).Int(7)), ElementsAre(kFailed));
 }
 
+TEST_F(ZoneCommands, AFailedEditKeepsItsUndoLevel) {
+  // Nothing is taken back: what was done before the failure is undone as a command of its own.
+  const CUndoList& history = session.Editor().m_undoList;
+  const int32_t levels = history.UndoCount();
+  const tagRECT below = {1440, 13500, 10800, 14500};
+  EXPECT_THAT(session.CheckRefused(Command(MI_CreateNewKind6Zone).Shape({below})), ElementsAre(kFailed));
+  EXPECT_EQ(history.UndoCount(), levels + 1);
+  session.Undo();
+  EXPECT_EQ(history.UndoCount(), levels);
+}
+
 TEST_F(ZoneCommands, EachChangeIsFilledWithItsOwnZones) {
   const ScopedNodeOwner nodes;
   ZoneAreaSets changes(2);
@@ -99,6 +113,31 @@ TEST_F(ZoneCommands, ATableZoneWithoutAParsedTableIsRefused) {
   const Ref<NupaPZone> zone = FindZone(*session.Editor().m_physPage, session.Zone("Right"));
   EXPECT_EQ(zone->m_zoneType, L_ZONE_TABLE);
   EXPECT_TRUE(HasChildOfType(*zone, NodeType::PTable));
+}
+
+TEST_F(ZoneCommands, AGridWhoseCellsHoldNoLetterIsRefusedOnceTheOldContentHasGone) {
+  const LS_OBJID zoneId = session.Zone("Name");
+  const Ref<NupaPZone> zone = FindZone(*session.Editor().m_physPage, zoneId);
+  const std::string start = session.State();
+  // The client moves the grid below the text.
+  L_PTSetShape(FindChildOfType(*zone, NodeType::PTable)->m_ownID,
+               NupaShape(tagRECT{1440, 13400, 10800, 14600}).ToStore());
+
+  // Until the command is undone, the table area has no table.
+  session.tolerated = {"Number of PTable and number of LTable differs", "Number of PCell and number of LCell differs",
+                       "Dosn't contains - PTable", "Incorrect m_list in Table Area"};
+  EXPECT_THAT(session.Do(Command(MI_ChangeTableGrids, zoneId).Int(0)), ElementsAre(RECERR::NotSupported));
+  EXPECT_FALSE(HasChildOfType(*zone->m_pArea, NodeType::Table));
+  EXPECT_THAT(session.Stored().FirstWords(), Not(Contains("Name")));
+  session.Undo();
+  EXPECT_EQ(session.State(), start);
+}
+
+TEST_F(ZoneCommands, ANewGridGivesThePageFontsOfItsOwnForTheTableText) {
+  const auto pageFonts = [this] { return NodesOf<NupaLFont>(session.Editor().m_logPage->m_list).size(); };
+  const size_t before = pageFonts();
+  EXPECT_THAT(session.Do(Command(MI_ChangeTableGrids, session.Zone("Name")).Int(0)), ElementsAre(kOk));
+  EXPECT_GT(pageFonts(), before);  // though the page has equal ones
 }
 
 // Each command on a rendered page of its own, with a recogniser for those that read it.

@@ -107,6 +107,11 @@ TEST(LineList, ACellTakesTheLettersThatLieAtLeastHalfInIt) {
   CollectLettersInCell(letters, {0, letters.Count()}, target, {100, 100, 125, 200});
   EXPECT_EQ(Read(target), u"abc |ef |");
   EXPECT_EQ(Read(letters), u"abcdef|far");
+
+  LetterArray line = Typed({{{100, 100}, u"abcd"}});
+  LetterArray firstTwo;
+  CollectLettersInCell(line, {0, 2}, firstTwo, {100, 100, 200, 200});
+  EXPECT_EQ(Read(firstTwo), u"ab |");  // the line ends with the range
 }
 
 TEST(KernelLetters, OnlyABoldFontMakesBoldLettersAndTheFontsStayAsTheyAre) {

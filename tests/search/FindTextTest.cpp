@@ -39,6 +39,7 @@ TEST(FindText, MatchesByItsOptions) {
   EXPECT_THAT(HitsIn("an inter-national", {u"international"}), ElementsAre("0:3:inter-national"));
   EXPECT_THAT(HitsIn("an inter-national", {u"international"}, FindBackward), ElementsAre("0:3:inter-national"));
   EXPECT_THAT(HitsIn("1123", {u"123"}), ElementsAre("0:1:123"));
+  EXPECT_THAT(HitsIn("bc-xa", {u"abc"}), IsEmpty());
   EXPECT_THAT(HitsIn("abc", {u"ab", u"abc", u"bc"}), ElementsAre("0:0:ab", "0:0:abc"));
   EXPECT_THAT(HitsIn("Tea", {u""}), IsEmpty());
 

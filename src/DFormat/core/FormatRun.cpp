@@ -20,17 +20,15 @@ constexpr uint32_t kReadingSteps = 1000;
 constexpr uint32_t kSavingSteps = 3;
 constexpr uint32_t kClosingSteps = 2;
 
-// Reports and returns any failure but a stop, which goes on.
+// Reports and returns any failure. A stop comes back unreported, for the caller to end its step.
 template <class Body>
-RECERR GuardUnlessStopped(DFTrace& trace, Body body) {
+RECERR GuardRunStep(const DFTrace& trace, Body body) {
   constexpr DFFailureTexts kFailures{"Dorvu Error - Formatting error", "Internal Error - Formatting error"};
   try {
     body();
     return RECERR::Ok;
   } catch (RECERR code) {
-    if (code != RECERR::Stopped) return trace.ReportCaught(kFailures);
-    trace.End();
-    throw;
+    return code == RECERR::Stopped ? code : trace.ReportCaught(kFailures);
   } catch (...) {
     return trace.ReportCaught(kFailures);
   }
@@ -100,16 +98,23 @@ void PostprocessPage(CDocFormatter& formatter, const DFReporter& reporter, LS_OB
 }
 
 void FormatPostprocess(CDocFormatter& formatter) {
-  DFTrace trace(kDFFormatterSource, "CDocFormatter::FormatPostprocess");
+  const DFTrace trace(kDFFormatterSource, "CDocFormatter::FormatPostprocess");
   formatter.m_progress.OpenSegment(formatter.GetPageCount(), formatter.m_progressShares.postprocess);
+  // After a stop, the pages not yet written back keep their marks, and the next run takes them up.
   for (const LS_OBJID pageId : formatter.m_logDoc->m_pages) {
-    GuardUnlessStopped(trace, [&] { PostprocessPage(formatter, trace, pageId); });
-    GuardUnlessStopped(trace, [&] { ReportProgress(formatter.m_progress, 1); });
+    const RECERR result = GuardRunStep(trace, [&] {
+      PostprocessPage(formatter, trace, pageId);
+      ReportProgress(formatter.m_progress, 1);
+    });
+    if (result == RECERR::Stopped) return;
+    // A page that failed still counts; a stop asked for here ends the whole run.
+    if (result != RECERR::Ok) ReportProgress(formatter.m_progress, 1);
   }
-  GuardUnlessStopped(trace, [&] {
+  const RECERR adjusted = GuardRunStep(trace, [&] {
     for (const auto& [articleId, pageId] : formatter.m_hdrFootersToAdjust)
       AdjustDHdrFooter(formatter, articleId, pageId);
   });
+  if (adjusted == RECERR::Stopped) return;
   formatter.m_areaModifications.clear();
   formatter.m_hdrFootersToAdjust.clear();
 }
@@ -125,9 +130,9 @@ void BeginFormat(CDocFormatter& formatter, uint32_t formatFlags, ProgressCallbac
 }
 
 RECERR FormatMarkedPages(CDocFormatter& formatter) {
-  DFTrace trace(kDFFormatterSource, "CDocFormatter::Format");
+  const DFTrace trace(kDFFormatterSource, "CDocFormatter::Format");
   const int dumpNumber = static_cast<int>(formatter.m_updateCount);
-  const RECERR result = GuardUnlessStopped(trace, [&] {
+  const RECERR result = GuardRunStep(trace, [&] {
     formatter.FullDump(u"Dump_Before_PreProcess", dumpNumber);
     SetLogModuleLevels();
     FormatPreprocess(formatter);
@@ -135,6 +140,7 @@ RECERR FormatMarkedPages(CDocFormatter& formatter) {
     RunPasses(formatter);
     FormatPostprocess(formatter);
   });
+  if (result == RECERR::Stopped) return RECERR::Ok;
   formatter.FullDump(u"Dump_After_Format", dumpNumber);
   return result;
 }

@@ -14,7 +14,8 @@ class CDocFormatter;
 void BeginFormat(CDocFormatter& formatter, uint32_t formatFlags, ProgressCallback callback, void* context);
 
 // Runs the passes that the flags ask for, and writes the pages' states. A failure that ends the run is reported and
-// returned; a stop is thrown.
+// returned, so that the export does not answer success for a run that did not happen. A stop ends the run quietly
+// with Ok: the caller still finishes and saves, and the callback is asked again when the last segment opens.
 [[nodiscard]] RECERR FormatMarkedPages(CDocFormatter& formatter);
 
 // Saves the logical document if asked, and closes what the formatter holds open.

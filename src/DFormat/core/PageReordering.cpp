@@ -34,7 +34,6 @@ void CDocFormatter::ChangePageOrder(LS_OBJID page1, LS_OBJID page2) {
   FindRelativePages(page2, relatives, m_formatFlags);
 
   m_logDoc->ChangePageOrder(page1, page2);
-  RenumberPages(m_logDoc->m_pages);
   MarkAndOpen(*this, relatives, "\t\t\t ChangedPages %d, m_force_to_format: new:%d old:%d");
 }
 
@@ -47,7 +46,6 @@ void CDocFormatter::MovePage(LS_OBJID pageId, LS_OBJID after) {
   }
 
   m_logDoc->MovePageAfter(pageId, after);
-  RenumberPages(m_logDoc->m_pages);
   MarkAndOpen(*this, relatives, "\t\t\t MovePage %d, m_force_to_format: new:%d old:%d");
 }
 

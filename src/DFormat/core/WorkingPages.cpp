@@ -94,11 +94,12 @@ void CDocFormatter::FindRelativePages(LS_OBJID pageId, IndexedObjIdList& relativ
     }
   };
   collect({pageId});
-  for (const auto& hdrFooter : m_logDoc->m_hdrFooters) {
+  // By their articles: the order of the relatives decides which pages open first, and the order of the refreshes.
+  for (const auto& [articleId, hdrFooter] : m_logDoc->m_hdrfooterarticles) {
     if (PageOfObject(hdrFooter->m_article) == pageId) collect(hdrFooter->m_pageIds);
   }
   if (!(formatFlags & DFM_HeaderFooter)) return;
-  for (const auto& hdrFooter : m_logDoc->m_hdrFooters) {
+  for (const auto& [articleId, hdrFooter] : m_logDoc->m_hdrfooterarticles) {
     if (hdrFooter->m_pageIds.contains(pageId)) collect(hdrFooter->m_pageIds);
   }
 }

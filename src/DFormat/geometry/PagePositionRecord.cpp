@@ -21,6 +21,8 @@ bool HoldsCentreOf(const tagRECT& outer, const tagRECT& other) {
 }
 
 bool BelongsToBand(const tagRECT& zone, const tagRECT& band) {
+  // A band of paragraphs without boxes has none: the centre of the empty bounds would fall on the page's corner, and
+  // take a zone there out of the content.
   return IsBoxPresent(band) && (HoldsCentreOf(band, zone) || HoldsCentreOf(zone, band));
 }
 

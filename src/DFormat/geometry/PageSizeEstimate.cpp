@@ -15,7 +15,8 @@ constexpr uint32_t kComparableStates = L_PS_PAGE_FORMATTED | L_PS_FORMATTED;
 constexpr int32_t kUnknownLength = -1;
 
 // On a page that is clearly no square, a misfit along its short side weighs more.
-constexpr double kOblongRatio = 1.15;
+constexpr double kOblongRatio = 1.15;                 // width to height, or height to width
+constexpr double kUprightRatio = 0.8695652173913044;  // width to height: 1 / kOblongRatio
 constexpr double kOblongWeight = 1.5;
 
 // Choosing the reference page.
@@ -45,7 +46,11 @@ constexpr double kAxisFullScore = 3;
 
 double Inches(double twips) { return twips / kTwipsPerInch; }
 
-// An area. Growing one side and shrinking the other counts more than growing both.
+// The shape is judged by this quotient: a product rounds otherwise at exactly 23 to 20.
+double AspectRatio(_LS_SIZE size) { return static_cast<double>(size.width) / size.height; }
+
+// An area. Growing one side and shrinking the other counts more than growing both. In doubles: the products of two
+// sides overflow 32 bits on a poster.
 double SizeDistance(_LS_SIZE a, _LS_SIZE b) {
   const double across = (static_cast<double>(a.width) - b.width) * a.height;
   const double down = (static_cast<double>(a.height) - b.height) * a.width;
@@ -57,7 +62,7 @@ double SizeDistance(_LS_SIZE a, _LS_SIZE b) {
 // The text of the reference page along one axis.
 struct AxisReference {
   void Offer(double textLength, int32_t nearTwips, int32_t farTwips) {
-    const bool slightlyLonger = textLength > length && textLength < length * kMaxReferenceGrowth;
+    const bool slightlyLonger = textLength > length && textLength / length < kMaxReferenceGrowth;
     if (slightlyLonger) length = textLength;
     if (slightlyLonger || (nearMargin == 0 && farMargin == 0)) {
       nearMargin = nearTwips;
@@ -102,8 +107,8 @@ class Estimator {
       : m_page(page),
         m_size(page.m_pagesize),
         m_area(static_cast<double>(m_size.width) * m_size.height),
-        m_landscape(m_size.width > m_size.height * kOblongRatio),
-        m_portrait(m_size.height > m_size.width * kOblongRatio),
+        m_landscape(AspectRatio(m_size) > kOblongRatio),
+        m_portrait(AspectRatio(m_size) < kUprightRatio),
         m_sameWidth(sameWidth) {
     for (const CPageInfo* other : pages) {
       if (other->m_pageheaderId != page.m_pageheaderId) m_others.push_back(other);
@@ -214,6 +219,7 @@ class Estimator {
   }
 
   static bool LeavesMargins(const Axis& axis) {
+    // A sheet of no length has no room for margins, though the stand-in text of an empty one fits "inside" it.
     return axis.page > 0 && axis.contentFar - axis.contentNear < axis.page;
   }
 

@@ -74,22 +74,15 @@ void EditZones(CRTPageFormatter& editor, const ZoneEdit& edit) {
     AddNewZones(*editor.m_physPage, edit, mainChange);
   }
   BuildZoneAreaSets(changes, affected.cutZones, ZES_NewZonesFilled);
-  NupaShape region;
-  try {
-    CutOldZones(editor, changes, edit.cutRegion);
-    FillNewZones(editor, changes);
+  // Nothing is caught: what the passes have done before a failure stays, and the command's undo level takes it back.
+  CutOldZones(editor, changes, edit.cutRegion);
+  FillNewZones(editor, changes);
 
-    region = MakesZones(edit) ? UnionShapeOfNodes(changes.front().m_newZones) : edit.cutRegion;
-    BuildDuplicateZoneAreaSets(changes, affected.touchedAreas, ZES_OldZonesCut | ZES_NewZonesFilled, &editor);
-    ClipReplacementAreas(changes, region);
-    SeparateSideBySideAreas(changes);
-    RequireTables(changes);
-  } catch (...) {
-    // Until the new zones replace the old ones, the page has only lost the zones that the region wholly covers. A
-    // recognition or table parse that fails must not cost them.
-    editor.m_undoList.RollBackLevel();
-    throw;
-  }
+  const NupaShape region = MakesZones(edit) ? UnionShapeOfNodes(changes.front().m_newZones) : edit.cutRegion;
+  BuildDuplicateZoneAreaSets(changes, affected.touchedAreas, ZES_OldZonesCut | ZES_NewZonesFilled, &editor);
+  ClipReplacementAreas(changes, region);
+  SeparateSideBySideAreas(changes);
+  RequireTables(changes);
 
   ReplaceZonesOfChanges(editor, changes);
   CutShapeFromObject(editor, editor.m_logPage, region);

@@ -19,6 +19,9 @@
 
 namespace {
 
+// How the logical fonts of the rebuilt text reach the page.
+enum class AreaFonts { Merged, Moved };
+
 // Replaces the content of an area that stays in the page.
 class AreaRebuild {
  public:
@@ -41,8 +44,12 @@ class AreaRebuild {
     m_editor.m_undoList.RollBackLevel();
   }
 
-  void Store() {
-    MergeAreaFonts(m_editor, *m_area, m_defaultRun);
+  void Store(AreaFonts fonts) {
+    if (fonts == AreaFonts::Merged) {
+      MergeAreaFonts(m_editor, *m_area, m_defaultRun);
+    } else {
+      MoveAreaFontsToPage(m_editor, *m_area);
+    }
     AddAreaLettersToPage(m_editor, m_area, m_defaultRun);
     FollowAreaText(*m_area);
     WriteSubTree(*m_area);
@@ -116,7 +123,7 @@ void ChangeZoneContent(CRTPageFormatter& editor, LS_OBJID zoneId, const Recognit
   WriteAndReport(editor, zone);
 
   Quietly([&] { rebuild.Format(); });
-  rebuild.Store();
+  rebuild.Store(AreaFonts::Merged);
   editor.AddResult(RECERR::Ok);
 }
 
@@ -129,25 +136,27 @@ void ChangeTableGrids(CRTPageFormatter& editor, LS_OBJID zoneId) {
   const _LS_COUNTRANGE range = area->m_Range;
   LetterArray& pageLetters = editor.m_physPage->m_letterArray;
   const Ref<NupaPTable> table = LoadStoredTable(*zone);
-  // From a copy, because the line ends that are found get marked.
-  LetterArray source;
-  source.Append(pageLetters.Slice(range.low, range.high));
-  LetterArray letters = table ? LettersByCells(source, {0, source.Count()}, *table) : LetterArray();
-  if (letters.empty()) {
+  if (!table) {
     ReloadZone(editor, zone, table);
     return editor.AddResult(RECERR::NotSupported);
   }
+  // From a copy, because the line ends that are found get marked.
+  LetterArray source;
+  source.Append(pageLetters.Slice(range.low, range.high));
+  LetterArray letters = LettersByCells(source, {0, source.Count()}, *table);
   editor.m_pageRanges.insert({range.low, std::min(range.high, pageLetters.Count())});
 
   // In this order, undo has the old physical table back when the old logical one is written.
   AreaRebuild rebuild(editor, area, std::move(letters));
   ReloadZone(editor, zone, table);
+  // A grid whose cells hold no letter is refused only now: the old content has gone, and undo brings it back.
+  if (area->m_letterArray.empty()) return editor.AddResult(RECERR::NotSupported);
   try {
     rebuild.Format();
   } catch (...) {
     rebuild.Abandon();
     throw;
   }
-  rebuild.Store();
+  rebuild.Store(AreaFonts::Moved);
   editor.AddResult(RECERR::Ok);
 }

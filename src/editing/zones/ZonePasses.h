@@ -1,5 +1,5 @@
-// The passes that take the changes of a zone edit into the page. Those up to `ReplaceZonesOfChanges` work on nodes that
-// are not in it yet, so a failure there leaves zones and text as they were.
+// The passes that take the changes of a zone edit into the page. Each records and reports what it changes as it goes,
+// so a failure leaves what was done before it, with its undo elements.
 #pragma once
 
 #include "editing/CZoneAreaSet.h"
@@ -19,7 +19,8 @@ void CopyZoneDataToZones(const NodeList& zones, const NupaNodePtr& source);
 // Of the areas that replace one in a column, those that stand beside another get a change of their own.
 void SeparateSideBySideAreas(ZoneAreaSets& changes);
 
-// Throws when a new table area has no table to put its text in.
+// Throws when a new table area has no table to put its text in. Called before the old zones are replaced, since such an
+// area would take their text out of the page without a word of it shown.
 void RequireTables(const ZoneAreaSets& changes);
 
 // Sets `ZES_StructureReplaced`.

@@ -315,11 +315,23 @@ TEST_F(DocumentRun, AStopAtAnyPointGivesItsCodeAndTheWorkCanBeResumed) {
   EXPECT_EQ(Start(), RECERR::Ok);
   EXPECT_EQ(ArticlePages(), pages);
   EXPECT_THAT(log.errors, IsEmpty());
+}
 
-  // Only one report, within the postprocessing, asks to stop.
+TEST_F(DocumentRun, AStopAskedForOnceEndsTheRunThereAndTheDocumentIsStillSaved) {
+  const Ids pages = AddPages(3);
+  // The report of the second page written back: 61 + 4 x 2 / 3.
   const auto stopOnce = [](int percent, void*) -> int { return percent == 63; };
-  EXPECT_EQ(DocFormatter(kSid, storage, stopOnce, nullptr), RECERR::StoreError);
-  EXPECT_THAT(log.errors, Contains("8004da23 WARNING: DocFormatter Dorvu Error !!!"));
+  EXPECT_EQ(DocFormatter(kSid, storage, stopOnce, nullptr), RECERR::Ok);
+
+  const DocumentSummary stopped(storage);
+  const DocumentSummary fresh = FreshRun({true, true, true});
+  EXPECT_EQ(stopped.fonts, fresh.fonts);
+  EXPECT_EQ(stopped.charStyles, fresh.charStyles);
+  EXPECT_EQ(stopped.paraStyles, fresh.paraStyles);
+  // The last page is left for the next run.
+  EXPECT_TRUE(IsProcessed(pages[0]) && IsProcessed(pages[1]));
+  EXPECT_FALSE(IsProcessed(pages[2]));
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(DocumentRun, AFailedEditIsReportedAndLeavesTheSectionUsable) {

@@ -113,6 +113,13 @@ TEST(PageContentShape, LeavesOutLineNumbersAndOnceFormattedTheHeader) {
   EXPECT_EQ(record.headerRect, kHeader);
   EXPECT_EQ(record.ContentRect(), kInchMargins);
   EXPECT_FALSE(record.HasFooter());
+
+  // A header without a box leaves a zone in the page's corner alone.
+  CPageInfo corner = PageWith(2, kLetter, {{0, 0, 400, 400}});
+  corner.m_pagestate |= L_PS_HEADER_FOOTER;
+  corner.m_headerstore.PushBack({.id = {1, 2, 7}, .original = L_GT_DOC_HEADER, .logicalRect = kUnsetRect});
+  EXPECT_TRUE(CalcPageContentShape(corner, record));
+  EXPECT_EQ(record.ContentRect(), (tagRECT{0, 0, 400, 400}));
 }
 
 // Lengths pass through inches and are rounded up on their way back.
@@ -155,6 +162,17 @@ TEST(PageSizeEstimate, EmptyHugeAndSizelessPagesGetSoundHints) {
   // The difference in area between these two is 2 to the 32nd.
   const CPageInfo poster = PageWith(1, {131072, 65536}, {kInchMargins});
   EXPECT_EQ(Hints(poster, {PageWith(2, {65536, 65536}, {kInchMargins})}).back().m_pageSize, poster.m_pagesize);
+}
+
+TEST(PageSizeEstimate, APageIsOblongByTheQuotientOfItsSides) {
+  // Exactly 23 to 20 is not yet wide, exactly 20 to 23 already tall; a misfit weighs more on an oblong page.
+  const auto confidence = [](_LS_SIZE size) {
+    return Hints(PageWith(1, size, {{1440, 1440, 8000, 9000}}), {}).at(0).m_confidence;
+  };
+  const double wide = confidence({13800, 12000});
+  EXPECT_LT(std::abs(wide - confidence({13799, 12000})), std::abs(wide - confidence({13801, 12000})));
+  const double tall = confidence({10000, 11500});
+  EXPECT_LT(std::abs(tall - confidence({10000, 11501})), std::abs(tall - confidence({10000, 11499})));
 }
 
 TEST(PositionConsolidation, LinesPagesUpAndStartsANewRunWhereOneCannotFit) {
