@@ -202,14 +202,17 @@ TEST(Alignment, AFirstLineApartAlignsAParagraphButMakesNoneOfAPiece) {
   EXPECT_THAT(cut.PieceSizes(), ElementsAre(2));
 }
 
-TEST(Alignment, APieceOfLineNumbersIsAlignedLikeAnyOther) {
+TEST(Alignment, APieceOfLineNumbersIsLeftForParagraphsOfOneLineEach) {
   for (const uint32_t areaType : {0u, static_cast<uint32_t>(LAT_LineNumbers)}) {
     const TypedText text(FullRows(4));
     text.area->m_areaType = areaType;
     text.area->m_secondList = {MakePiece(NodeList(text.lines.begin(), text.lines.end()), L_ALIGN_NOSET)};
     SetAlignmentParas(text.Areas());
-    ASSERT_THAT(text.ParaSizes(), ElementsAre(4)) << areaType;
-    EXPECT_EQ(text.Para(0).m_Format.alignment, L_ALIGN_JUSTIFIED) << areaType;
+    EXPECT_EQ(text.ParaSizes(), areaType == 0 ? std::vector<size_t>{4} : std::vector<size_t>{}) << areaType;
+
+    GetBackTheLines(text.Areas());
+    FindPara(text.Areas());
+    EXPECT_EQ(text.ParaSizes(), areaType == 0 ? std::vector<size_t>{4} : std::vector<size_t>(4, 1)) << areaType;
   }
 }
 
@@ -329,6 +332,18 @@ TEST(ParaTabs, TheLastBecomesARightTabAndAllCanBeDropped) {
   DropTabStops(para);
   EXPECT_FALSE(para.m_Format.Has(L_PF_TABS));
   EXPECT_EQ(text.Line(0).m_letters.Text(), u"one cup of tea 250");
+}
+
+TEST(ParaIndents, ShortLinesOfALeftParagraphAreBrokenByHandAlsoWithARightIndentSet) {
+  for (const bool rightIndentSet : {false, true}) {
+    const TypedText text({"these lines stop far short of the", "right edge of their wide area, as", "verse does."}, 80);
+    NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
+    SetParaAlignment(para, L_ALIGN_LEFT);
+    if (rightIndentSet) para.m_Format.set |= L_PF_RIGHTINDENT;
+    CalcPara(text.Areas(), nullptr);
+    for (const Ref<NupaLTextLine>& line : text.lines) EXPECT_TRUE(line->SoftNewLine) << rightIndentSet;
+    EXPECT_EQ(para.m_Format.rightIndent, 0) << rightIndentSet;
+  }
 }
 
 TEST(ParaTabs, AHangingFirstLineGetsOneForTheLeftIndent) {

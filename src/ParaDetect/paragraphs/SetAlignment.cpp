@@ -148,6 +148,9 @@ void SetAlignmentParas(const NodeList& areas) {
       if (found != L_ALIGN_NOSET) para->m_Format.alignment = found;
       if (!IsUnaligned(para)) para->m_Format.set |= L_PF_ALIGNMENT;
     }
+    // The lines of line numbers must each become a paragraph of their own, as the line numbers of pleading paper are
+    // found by them: a piece of them made one paragraph here would keep them together.
+    if (area->m_areaType == LAT_LineNumbers) continue;
     area->m_secondList.remove_if([&area](const NupaNodePtr& piece) {
       return piece.Is<NupaLArea>() && MakeAlignedPara(*area, *piece.As<NupaLArea>());
     });
