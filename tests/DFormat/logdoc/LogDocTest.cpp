@@ -195,6 +195,25 @@ TEST_F(LogDoc, UpdateKeepsWhatIsNotSavedYet) {
   EXPECT_EQ(reloaded->m_paraid.at(pageStyle)->m_charStyle->m_Font, reloaded->m_fontid.at(arial));
 }
 
+TEST_F(LogDoc, AnUnsavedStyleFollowsItsFontIntoTheFontItFoldsInto) {
+  const LS_OBJID arial = L_DDAddDFont(m_document);
+  L_DFSetFontName(arial, u"Arial");
+  const LS_OBJID times = L_DDAddDFont(m_document);
+  L_DFSetFontName(times, u"Times");
+  const Ref<CLogDoc> document = Load();
+  const Ref<NupaDCharStyle> style =
+      document->FindOrAddDCharStyleByFormat({document->m_fontattr.at({u"Times"}), Sized(900)}, DSS_Automatic);
+  L_DFSetFontName(times, u"Arial");
+
+  document->Update();
+  EXPECT_EQ(style->m_Font->m_ownID, arial);
+  document->Save();
+  EXPECT_FALSE(L_IsValidObj(times));
+  LS_OBJID font;
+  L_DCSGetFontId(style->m_ownID, &font);
+  EXPECT_EQ(font, arial);
+}
+
 TEST_F(LogDoc, UpdateForgetsWhatLeftTheStore) {
   const Ref<CLogDoc> document = Load();
   const Ref<NupaDFont> font = document->FindOrAddDFont(PageFont(u"Arial"));
