@@ -4,6 +4,15 @@
 
 #include "Util/GlobalFormatterSettingImpl.h"
 
+namespace {
+
+thread_local RECERR t_lastStoreResult = RECERR::Ok;
+
+}  // namespace
+
+RECERR LastStoreResult() { return t_lastStoreResult; }
+void KeepStoreResult(RECERR result) { t_lastStoreResult = result; }
+
 void DFReporter::Fault(std::string_view text, RECERR code, int line) const {
   WriteFault(code, Prefixed(" : ", text), line);
 }

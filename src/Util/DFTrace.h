@@ -36,6 +36,12 @@ struct DFFailureTexts {
 inline constexpr DFFailureTexts kDocFormatterFailures{"DocFormatter Dorvu Error !!!", "DocFormatter Internal Error !!!",
                                                       "DocFormatter Generic Error !!!"};
 
+// The result of the last checked store call that gives one. Nothing resets it, so after a handled failure it still
+// holds the failing code. The formatter's operations are free functions here: one word per thread, as for the last
+// error, serves them all.
+RECERR LastStoreResult();
+void KeepStoreResult(RECERR result);
+
 // Reports on behalf of one source file. With an operation's name, the texts of its faults begin with that name.
 class DFReporter {
  public:
@@ -44,6 +50,7 @@ class DFReporter {
 
   // A store call that gave a result other than Ok, or the null id, is reported and its code thrown.
   void Check(RECERR result, const char* callText, int line = __builtin_LINE()) const {
+    KeepStoreResult(result);
     if (result != RECERR::Ok) FailCall(result, callText, line);
   }
   LS_OBJID CheckId(LS_OBJID created, const char* callText, int line = __builtin_LINE()) const {

@@ -49,6 +49,8 @@ CApproxMatcher::Result CApproxMatcher::Step(States& states, char16_t letter) con
 
   const uint64_t accept = uint64_t{1} << (m_length - 1) % kWordBits;
   const Word& last = states.back();
+  // Exact first: any letter after an exact hit also ends the pattern with one extra letter, and ranking that first
+  // would hide every overlapping exact hit, such as the second "aa" in "aaa".
   if ((last.exact & accept) != 0) return Result::Exact;
   if ((last.extra & accept) != 0) return Result::Extra;
   if ((last.substituted & accept) != 0) return Result::Substituted;

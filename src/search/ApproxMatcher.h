@@ -30,7 +30,8 @@ class CApproxMatcher {
   };
   using States = std::vector<Word>;
 
-  // The pattern is not empty, and in the order in which the text is fed.
+  // The pattern is not empty, and in the order in which the text is fed. It is compiled whole, however long: a hit
+  // reported with the pattern's length must match it to its end.
   explicit CApproxMatcher(std::u16string_view pattern);
 
   void ResetStates(States& states) const { states.assign(m_noPlaces.size(), {}); }
@@ -40,7 +41,8 @@ class CApproxMatcher {
  private:
   int32_t m_length;
   std::vector<uint64_t> m_noPlaces;
-  // Where each letter stands in the pattern; a letter that is not in it has none of these.
+  // Where each letter stands in the pattern; a letter that is not in it has none of these. A map of the pattern's own
+  // letters finds the same masks as a table of every code unit, without two megabytes for each pattern.
   std::unordered_map<char16_t, std::vector<uint64_t>> m_unitMasks;
 };
 

@@ -67,6 +67,7 @@ RECFT::RECFT(std::unique_ptr<DorvuPageList> pageList, const FindTextOpenArgs& ar
 }
 
 std::unique_ptr<RECFT> RECFT::Open(const FindTextOpenArgs& args) {
+  // A context of less than nothing would put the hit before the context that holds it.
   if (args.contextSize < 0 || args.contextSize > _FoundText::kMaxContext) return nullptr;
   LS_OBJID documentId = args.documentId;
   if (L_GetObjType(documentId) == L_OT_STORAGE) L_SGetLogicalDocument(args.documentId, &documentId);
@@ -107,11 +108,14 @@ bool RECFT::SearchPage(_FoundText& found) {
   const std::unique_ptr<DorvuPage> page = m_pageList->PageAt(m_pageIndex);
   if (!page) return false;
   const CFindPageText text(page->Id());
+  // Redaction may have shortened the page under a backward search, which must not start beyond its last letter.
   if (IsBackward()) m_position = std::min(m_position, text.Count() - 1);
   return Scan(text, Hyphens::Read, found) || Scan(text, Hyphens::Skip, found);
 }
 
-// Without a hit, the search stays where it was.
+// Without a hit, the search stays where it was. Each pass starts from the states of the search, not from where the
+// pass before left them at the page's end: a prefix that ends the page would otherwise join the page's first letters
+// into a hit that begins before the page.
 bool RECFT::Scan(const CFindPageText& text, Hyphens hyphens, _FoundText& found) {
   CApproxMatcherSet::States states = m_states;
   for (int32_t index = m_position; index >= 0 && index < text.Count(); index += Direction()) {

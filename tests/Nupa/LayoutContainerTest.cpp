@@ -204,6 +204,17 @@ TEST(LayoutRuleLine, IsMadeFromPhysicalLinesBordersAndPieces) {
   EXPECT_EQ(sides.front()->Box(), (tagRECT{490, 100, 500, 190}));
   EXPECT_EQ(sides.front().As<NupaLRuleLine>()->m_endPosition, (tagPOINT{495, 190}));
 
+  // Off the page the side keeps no rectangle, but its ends still lie along the one it would have had.
+  NupaShape offPage;
+  offPage.boundingRect = {-50, -40, 0, 0};
+  sides.clear();
+  CreateRuleLinesFromBorder({.top = LayoutBuilder::kThinLine}, offPage, sides);
+  ASSERT_EQ(sides.size(), 1u);
+  const auto offPageSide = sides.front().As<NupaLRuleLine>();
+  EXPECT_FALSE(offPageSide->m_shape.IsSet());
+  EXPECT_EQ(std::pair(offPageSide->m_startPosition, offPageSide->m_endPosition),
+            std::pair(tagPOINT{-50, -35}, tagPOINT{0, -35}));
+
   const auto column = page.Column({});
   column->AddMergedRuleLine({page.RuleLine("a", {0, 100, 300, 104}), page.RuleLine("b", {300, 101, 600, 105})});
   ASSERT_EQ(column->m_list.size(), 1u);

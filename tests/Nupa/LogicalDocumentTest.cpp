@@ -100,6 +100,18 @@ TEST_F(LogicalDocument, ArticlesFollowTheirPages) {
   EXPECT_THROW(document->MovePageAfter(b.id, a.id), RECERR);
 }
 
+TEST_F(LogicalDocument, APageMovedToTheFrontIsListedThereEvenWhenItWasNot) {
+  const Page listed = AddPage();
+  const LS_OBJID unlisted = L_DDAddPage(document->m_ownID, u"unlisted");
+  L_PGClosePage(unlisted);
+
+  document->MovePageAfter(unlisted, L_NULL_ID);
+
+  EXPECT_THAT(document->m_pages, ElementsAre(unlisted, listed.id));
+  document->MovePageAfter(listed.id, listed.id);
+  EXPECT_THAT(document->m_pages, ElementsAre(unlisted, listed.id));
+}
+
 TEST_F(LogicalDocument, APageKeepsAllItsArticlesWhenTheyAreNotTogether) {
   const Page first = AddPage();
   const Page second = AddPage();

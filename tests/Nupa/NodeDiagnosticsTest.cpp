@@ -259,7 +259,8 @@ TEST_F(Diagnostics, NamedWindowsOpenOnRequestAndCloseByTheKillList) {
   named.DrawText({10, 10}, "hello", L_C_DefForeground, 0);
   EXPECT_THAT(Window("second"), HasSubstr("hello"));
 
-  m_directory.Write("winmankill.txt", "second\r\n");
+  // The list is read 254 characters at a time: the rest of a longer line reads as a line of its own.
+  m_directory.Write("winmankill.txt", std::string(254, 'x') + "second\r\n");
   for (int call = 0; call < CWinMan::kKillListPeriod; ++call) named.DrawRect({0, 0, 5, 5}, 0xFF);
   EXPECT_FALSE(named.IsOpen());
   EXPECT_TRUE(other.IsOpen());

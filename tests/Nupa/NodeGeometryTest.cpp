@@ -4,6 +4,7 @@
 #include "Nupa/geometry/IntStatistics.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/logical/NupaLTextLine.h"
+#include "Nupa/physical/NupaPCell.h"
 #include "Nupa/table/NupaLCell.h"
 #include "PlainNode.h"
 
@@ -221,6 +222,20 @@ TEST_F(Grid, CellsTakeTheirSlotsBoxAndBackground) {
   EXPECT_EQ(merged->m_shape, Stack({{1050, 2000, 1180, 2300}}));
   EXPECT_EQ(merged->m_backgroundColor, 0xFFu);
   EXPECT_EQ(outOfRange->Box(), (tagRECT{1000, 2000, 1050, 2300}));
+}
+
+TEST_F(Grid, AnotherKindOfCellClearsTheSlotsOfItsRange) {
+  const Ref<NupaLCell> merged = AddCell({0, 1}, {0, 2});
+  const auto physical = MakeNode<NupaPCell>();
+  physical->m_rowRange = {1, 1};
+  physical->m_colRange = {1, 2};
+
+  m_grid.FillCellMap(physical);
+
+  EXPECT_EQ(m_grid.CellAt(1, 0), merged);
+  EXPECT_EQ(m_grid.CellAt(0, 1), merged);
+  EXPECT_EQ(m_grid.CellAt(1, 1), nullptr);
+  EXPECT_EQ(m_grid.CellAt(2, 1), nullptr);
 }
 
 TEST_F(Grid, NeighboursShareTheirBorder) {

@@ -197,17 +197,34 @@ TEST_F(Growth, InsetsFollowTheBorderAndTheContent) {
 }
 
 TEST_F(Growth, ABoxFrameIsSmallOrVisibleAndNotOnThePageItself) {
-  const auto inner = page.Frame({0, 0, 8568, 15000}, {});  // 70 % of the page's width
-  const auto outer = MainFrame({inner});
-  EXPECT_FALSE(IsBoxFrame(*inner, *page.logPage));
+  // 70 % of the main frame's width, though less of the page's: the main frame is the measure.
+  const auto inner = page.Frame({0, 0, 7000, 15000}, {});
+  const auto outer = page.Frame({0, 0, 10000, 15840}, {inner});
+  page.Add({outer});
+  EXPECT_FALSE(IsBoxFrame(*inner, *outer));
   inner->m_backgroundColor = kYellow;
-  EXPECT_TRUE(IsBoxFrame(*inner, *page.logPage));
+  EXPECT_TRUE(IsBoxFrame(*inner, *outer));
 
   outer->m_backgroundColor = kYellow;
-  EXPECT_FALSE(IsBoxFrame(*outer, *page.logPage));
-  EXPECT_FALSE(IsBoxFrame(*inner, *page.logPage));
+  EXPECT_FALSE(IsBoxFrame(*outer, *outer));
+  EXPECT_FALSE(IsBoxFrame(*inner, *outer));
   inner->ExtendRight(-1);
-  EXPECT_TRUE(IsBoxFrame(*inner, *page.logPage));
+  EXPECT_TRUE(IsBoxFrame(*inner, *outer));
+}
+
+// The frame is 57 % as wide as the page but 70 % as wide as the main frame: no box of its own, so its single column
+// is not stretched to its edges.
+TEST_F(Growth, AFrameIsMeasuredAgainstTheMainFrame) {
+  const auto text = page.Text("text", {1100, 1000, 7610, 5000});
+  const auto inner = page.Frame({1000, 500, 8000, 15000}, {page.Band({page.Column({text})})});
+  const auto main = page.Frame({0, 0, 10000, 15840}, {inner});
+  page.Add({main});
+  main->m_extShape = main->m_shape;
+
+  ColumnConsolidation(rod, *main);
+  const auto column = inner->m_multiColumns.front()->m_columns.front();
+  EXPECT_EQ(column->Box().left, 1100);
+  EXPECT_LT(column->Box().right, 8000);
 }
 
 TEST_F(Growth, ATitleOverTwoColumnsEndsAsEvenBlocksWithoutGaps) {

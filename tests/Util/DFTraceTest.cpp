@@ -30,6 +30,7 @@ TEST(DFTrace, AFailedStoreCallIsReportedAndThrownWithoutAnEndLine) {
 
   EXPECT_EQ(thrown, RECERR::NotSupported);
   EXPECT_EQ(LastDFError(), RECERR::NotSupported);
+  EXPECT_EQ(LastStoreResult(), RECERR::NotSupported);
   EXPECT_THAT(log.texts, ElementsAre("Move : Start", StartsWith("Move calling : L_Second( id ) ("),
                                      "ERROR : Move calling : L_Second( id )"));
 }
@@ -37,9 +38,11 @@ TEST(DFTrace, AFailedStoreCallIsReportedAndThrownWithoutAnEndLine) {
 TEST(DFTrace, OnlyTheNullIdFailsACreatingCall) {
   const LogCapture log;
   constexpr DFReporter kReporter("DFormat/DFReader");
+  kReporter.Check(RECERR::Ok, "L_First()");
   EXPECT_EQ(kReporter.CheckId({0, 0, 7}, "id = L_Add()").localId, 7u);
   EXPECT_EQ(ThrownCode([&] { kReporter.CheckId(L_NULL_ID, "id = L_Add()"); }), RECERR::InvalidObject);
   EXPECT_THAT(log.errors, ElementsAre("8004da08 ERROR : id = L_Add()"));
+  EXPECT_EQ(LastStoreResult(), RECERR::Ok);
 }
 
 TEST(DFTrace, AGuardTellsThreeKindsOfFailureApart) {

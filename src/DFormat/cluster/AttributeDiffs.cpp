@@ -1,6 +1,7 @@
 #include "DFormat/cluster/AttributeDiffs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Util/ColorDistance.h"
 
@@ -16,8 +17,9 @@ constexpr float kDiffPerDroppedCharacter = 3;
 
 float FontSizeDiff(const NupaCharFormat& a, const NupaCharFormat& b, float weight) {
   if (a.Has(L_CF_FONTSIZE) != b.Has(L_CF_FONTSIZE)) return weight;
-  if (a.fontSize == b.fontSize) return 0;
   float ratio = static_cast<float>(a.fontSize) / static_cast<float>(b.fontSize);
+  // Two sizes of 0 have no ratio, and the NaN goes on into the sum, which then never merges.
+  if (std::isnan(ratio)) return ratio;
   if (ratio < 1) ratio = 1 / ratio;
   return std::min(1.0F, ratio - 1) * weight;
 }

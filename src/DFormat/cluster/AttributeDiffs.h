@@ -47,6 +47,7 @@ float SumUntilNoMerge(const Element& a, const Element& b,
 
 // --- Characters. The weight is the largest difference. ---
 
+// NaN when both sizes are 0.
 float FontSizeDiff(const NupaCharFormat& a, const NupaCharFormat& b, float weight);
 float UnderlineDiff(const NupaCharFormat& a, const NupaCharFormat& b, float weight);
 float StrikeThroughDiff(const NupaCharFormat& a, const NupaCharFormat& b, float weight);

@@ -26,7 +26,8 @@ struct Piece {
   CHDParaInfo* heading = nullptr;
 };
 
-// All zero when no letter of the range has a box.
+// All zero when no letter of the range has a box, also for a paragraph without letters: a box left at the start of
+// the union would send the part's edges to the far end of the page.
 tagRECT GetElementsBoundingRect(std::span<const _LS_LETTER> letters, int32_t from, int32_t to) {
   tagRECT box = kEmptyUnion;
   for (int32_t i = from; i < to && i < std::ssize(letters); ++i) {
@@ -81,7 +82,8 @@ class ParaSplitter {
     const LS_OBJID areaId = FindAncestorOfType(m_paraId, L_OT_LAREA);
     if (!areaId) return kHeadingTrace.Line(1, "SplitPara/parentAreaId is NULL: [%s, %s]", m_paraId, groupId);
 
-    // From the last, as each goes directly behind the source. One that cannot be copied stays with the one before.
+    // From the last, as each goes directly behind the source. A piece that cannot be copied stays with the one before:
+    // the source is cut down all the same, and its words would be lost.
     for (std::size_t i = pieces.size() - 1; i > 0; --i) {
       const LS_OBJID newId = CreateSplitPara(groupId, areaId, pieces[i]);
       if (pieces[i].heading) pieces[i].heading->m_objId = newId;

@@ -12,10 +12,23 @@ NupaShape ReadShape(RECERR (*get)(LS_OBJID, _LS_SHAPE*), LS_OBJID id, const char
   return NupaShape(stored);
 }
 
-tagRECT ParagraphRect(const CPageInfo& page, LS_OBJID paragraph) {
+// The first of the page's three stores that knows the paragraph gives its record.
+const DFParaInfo* FindParaRecord(const CPageInfo& page, LS_OBJID paragraph) {
   for (const DFParaInfoMap* records : {&page.m_tempparas, &page.m_headerstore, &page.m_footerstore}) {
-    if (const DFParaInfo* record = FindWholePara(*records, paragraph)) return record->logicalRect;
+    if (const DFParaInfo* record = FindWholePara(*records, paragraph)) return record;
   }
+  return nullptr;
+}
+
+_LS_COUNTRANGE ParagraphRange(const CPageInfo& page, LS_OBJID paragraph) {
+  if (const DFParaInfo* record = FindParaRecord(page, paragraph)) return record->range;
+  _LS_COUNTRANGE range;
+  kReplaceReporter.Check(L_LPGetTextRegion(paragraph, &range), "L_LPGetTextRegion( paraLike , &tempRange )");
+  return range;
+}
+
+tagRECT ParagraphRect(const CPageInfo& page, LS_OBJID paragraph) {
+  if (const DFParaInfo* record = FindParaRecord(page, paragraph)) return record->logicalRect;
   return ReadShape(L_LPGetShape, paragraph, "L_LPGetShape( *it , &tempShape )").boundingRect;
 }
 
@@ -60,13 +73,11 @@ AreaRun::AreaRun(const CPageInfo& page, const IndexedObjIdList& members, LS_OBJI
   container.type = L_GetObjType(container.id);
 }
 
-// From the store: the range in a paragraph's record is out of date once the paragraph has been split.
-std::optional<_LS_COUNTRANGE> TextRangeOf(std::span<const TypedObjId> objects) {
+std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
   std::optional<_LS_COUNTRANGE> whole;
   for (const auto& [type, id] : objects) {
     if (type != L_OT_LPARA) continue;
-    _LS_COUNTRANGE range;
-    kReplaceReporter.Check(L_LPGetTextRegion(id, &range), "L_LPGetTextRegion( paraLike , &tempRange )");
+    const _LS_COUNTRANGE range = ParagraphRange(page, id);
     if (range.low == kNoLetter) continue;
     whole = whole ? _LS_COUNTRANGE{std::min(whole->low, range.low), std::max(whole->high, range.high)} : range;
   }

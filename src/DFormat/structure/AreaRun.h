@@ -32,8 +32,9 @@ struct AreaRun {
   LS_OBJID lowestMember;
 };
 
-// The letters from the first to the last of the paragraphs among the objects; none when there is no paragraph.
-std::optional<_LS_COUNTRANGE> TextRangeOf(std::span<const TypedObjId> objects);
+// The letters from the first to the last of the paragraphs among the objects, each from its record where the page has
+// one; none when there is no paragraph.
+std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 
 // An unset shape when nothing is left.
 NupaShape ShapePartAbove(NupaShape shape, int32_t limit);

@@ -47,6 +47,7 @@ struct Regrouping {
   bool IsFullyListed(LS_OBJID group) const;
   std::vector<TypedObjId> ChildrenOf(LS_OBJID group) const;
   LS_OBJID InsertGroup(LS_OBJID container, LS_OBJID after, const InsertTexts& texts) const;
+  void WrapGroup(LS_OBJID group, _LE_GROUPTYPE type, LS_OBJID container);
   void FillNewGroup(LS_OBJID group, _LE_GROUPTYPE type, LS_OBJID source, std::span<const TypedObjId> objects);
 };
 
@@ -131,9 +132,19 @@ void Regrouping::SettleWholeGroup(LS_OBJID group, _LE_GROUPTYPE type) {
     work.InsertUnique({group, container});
     return;
   }
-  const TypedObjId wrapped[] = {{L_OT_LGROUP, group}};
-  FillNewGroup(InsertGroup(container, group, kAfterParent), type, container, wrapped);
+  WrapGroup(group, type, container);
   trace.Check(L_LGSetType(group, wantedType), "L_LGSetType( parentId , newGroupType )");
+}
+
+// A pair that lists the group itself keeps naming the container: the wrapper is no group of the wanted type to settle
+// in once more.
+void Regrouping::WrapGroup(LS_OBJID group, _LE_GROUPTYPE type, LS_OBJID container) {
+  const LS_OBJID wrapper = InsertGroup(container, group, kAfterParent);
+  CheckedOpen opened(trace, wrapper, L_LGCloseLGroup);
+  trace.Check(L_LGSetType(wrapper, type), "L_LGSetType( newGroupId , l_groupType )");
+  MoveObject(container, wrapper, L_NULL_ID, group);
+  newParents[group] = wrapper;
+  opened.Close("L_LGCloseLGroup( newGroupId )");
 }
 
 // The head of the work list then names a fully listed group, which the next round settles.

@@ -195,7 +195,7 @@ SplitOffObjects SplitOffArea(CPageInfo& page, const AreaRun& run, RunSide side, 
   page.m_areaZones.emplace(made.area, made.zone);
 
   MoveObjects(page, run.area, made, objects);
-  TransferAttributes(run, side, made, TextRangeOf(objects));
+  TransferAttributes(run, side, made, TextRangeOf(page, objects));
 
   openedArea.Close("L_LACloseLArea(newAreaId)");
   openedZone.Close("L_PZClosePZone(newZoneId)");

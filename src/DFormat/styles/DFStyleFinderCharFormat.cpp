@@ -35,7 +35,10 @@ float GetFontNameDiff(const Run& a, const Run& b) {
   return kFontNameWeight * static_cast<float>(differing) / static_cast<float>(length);
 }
 
-float GetFontSizeDiff(const Run& a, const Run& b) { return FontSizeDiff(a, b, kFontSizeWeight); }
+// Formats that both leave the size out hold 0 for it, and agree on it.
+float GetFontSizeDiff(const Run& a, const Run& b) {
+  return a.fontSize == b.fontSize ? 0 : FontSizeDiff(a, b, kFontSizeWeight);
+}
 
 float GetFontStyleDiff(const Run& a, const Run& b) {
   if (Agree(a, b, L_CF_FONTSTYLE, &Run::fontStyle, L_FS_NORMAL)) return 0;

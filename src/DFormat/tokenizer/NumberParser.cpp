@@ -35,7 +35,8 @@ class NextCell {
   int32_t m_index;
 };
 
-// A first group that no allowed grouping can go on from still begins a number, one without group separators.
+// Digits without separators are a number whatever the allowed groupings, as a single digit or four already are: a
+// first group that no allowed grouping can go on from begins one, so that "12" stays a number without style "Twos".
 bool KeepUngrouped(std::vector<GroupStyle>& styles) {
   if (Allows(styles, GroupStyle::None)) {
     styles = {GroupStyle::None};
@@ -150,8 +151,9 @@ std::optional<State> ParseLeadingSign(Cells text, const State& state) {
   return std::nullopt;
 }
 
-// Every number ends here, with or without a sign, so an empty list of sign characters only rules out the signs. A
-// sign that is followed by a number belongs to that number.
+// Every number ends here, with or without a sign, so an empty list of sign characters (none configured, or the only
+// one taken as a separator) only rules out the signs: failing would leave no number to find. A sign that is followed
+// by a number belongs to that number.
 std::optional<State> ParseTrailingSign(Cells text, const State& state) {
   const NextCell first(text, state.position);
   const NextCell second = first.Following();
@@ -214,6 +216,8 @@ void ReservePreferred(State& state, Role role) {
 
 // Takes the choice that led to the failed child away from its parent, which gives up when there was none.
 void WithdrawChoice(State& parent, const State& child) {
+  // A child that only dropped its parent's leading sign chose nothing: taking the sign kinds away from the parent would
+  // make the same child again for ever, as on "-1.5.", so the parent gives up instead.
   if (child.signSeen && !parent.signSeen) {
     std::erase(parent.signKinds, child.signKinds.front());
     ReservePreferred(parent, &State::signs);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Nupa/physical/NupaPCell.h"
 #include "Nupa/table/NupaLCell.h"
 
 namespace {
@@ -36,7 +37,11 @@ void StoreLine(_LS_LINEATTR& stored, const _LS_LINEATTR& line) {
 }  // namespace
 
 void CellGrid::FillCellMap(const NupaNodePtr& node) {
-  if (const Ref<NupaLCell> cell = node.As<NupaLCell>()) FillSlots(cell->m_colRange, cell->m_rowRange, cell);
+  if (const Ref<NupaLCell> cell = node.As<NupaLCell>()) {
+    FillSlots(cell->m_colRange, cell->m_rowRange, cell);
+  } else if (const Ref<NupaPCell> cell = node.As<NupaPCell>()) {
+    FillSlots(cell->m_colRange, cell->m_rowRange, nullptr);
+  }
 }
 
 void CellGrid::FillSlots(_LS_COUNTRANGE columnRange, _LS_COUNTRANGE rowRange, const NupaNodePtr& cell) {

@@ -24,7 +24,7 @@ class CellGrid {
 
   bool HasSlot(int32_t column, int32_t row) const { return row >= 0 && row < rows && column >= 0 && column < columns; }
 
-  // Enters a logical cell in all the slots of its ranges.
+  // Enters a logical cell in all the slots of its ranges; a physical cell empties the slots of its ranges.
   void FillCellMap(const NupaNodePtr& cell);
   // The same for any node; null clears the slots. The ranges include both ends.
   void FillSlots(_LS_COUNTRANGE columnRange, _LS_COUNTRANGE rowRange, const NupaNodePtr& cell);

@@ -32,8 +32,12 @@ void SetColor(MANWIN& window, void (MANWIN::*set)(uint8_t, uint8_t, uint8_t), ui
   (window.*set)(static_cast<uint8_t>(color), static_cast<uint8_t>(color >> 8), static_cast<uint8_t>(color >> 16));
 }
 
+// The kill list is read this many characters at a time: a longer line names its pieces.
+constexpr size_t kKillListChunk = 254;
+
 // Reads the names and deletes the file. Windows open also while dumping is off, so only the directory counts.
 std::set<std::string> TakeKillList() {
+  // The list's usual place is the root of a drive letter, which this platform lacks: it lies in the dump directory.
   const std::filesystem::path directory = Utf8Str(GlobalSettings().m_debug.dump.dumpDir.Get());
   if (directory.empty()) return {};
   const std::filesystem::path path = directory / "winmankill.txt";
@@ -42,7 +46,10 @@ std::set<std::string> TakeKillList() {
   std::set<std::string> names;
   for (std::string line; std::getline(file, line);) {
     if (line.ends_with('\r')) line.pop_back();
-    names.insert(EqualsIgnoreCase(line, "all") ? "all" : line);
+    for (size_t start = 0; start == 0 || start < line.size(); start += kKillListChunk) {
+      const std::string name = line.substr(start, kKillListChunk);
+      names.insert(EqualsIgnoreCase(name, "all") ? "all" : name);
+    }
   }
   file.close();
   std::error_code readAgainNextTime;

@@ -42,6 +42,8 @@ class ColumnSweep {
       if (side.NextBox().left < m_groupRight || PartnerCanGrowOver(side)) {
         Join(side);
       } else if (Width(side.NextBox()) <= 0) {
+        // A column of no width cannot start a group of its own: it is passed over, rather than ending the match of
+        // the whole band, and with it the layout step, with an exception that nothing catches.
         ++side.next;
       } else {
         CloseGroup(side);

@@ -42,8 +42,9 @@ void NupaLRuleLine::SetFromPRuleLine(NupaPRuleLine& source) {
   m_physRuleLines.push_back(&source);
 }
 
-void NupaLRuleLine::SetEndPointsFromBox(bool horizontal) {
-  const tagRECT& box = Box();
+void NupaLRuleLine::SetEndPointsFromBox(bool horizontal) { SetEndPointsAlong(Box(), horizontal); }
+
+void NupaLRuleLine::SetEndPointsAlong(const tagRECT& box, bool horizontal) {
   m_startPosition = horizontal ? tagPOINT{box.left, CenterY(box)} : tagPOINT{CenterX(box), box.top};
   m_endPosition = horizontal ? tagPOINT{box.right, CenterY(box)} : tagPOINT{CenterX(box), box.bottom};
 }
@@ -90,13 +91,14 @@ void NupaLRuleLine::Load(const NupaLoadFilter&) {
 void NupaLRuleLine::LoadLinks() { ResolveAnchor(*this); }
 
 void NupaLRuleLine::WriteTree(LS_OBJID parentId, NodeType parentType) {
+  // A line that has its store object already is written into it: a new one would leave the old one behind.
   if (IsStored()) {
     NUPA_STORE_CALL(L_LRLOpenLRuleLine(m_ownID));
   } else if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) {
     return;
   }
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LRLCloseLRuleLine, m_ownID);
-  WriteAttributes();
+  WriteAttributes();  // with the status bits, which a new object would otherwise lose
   if (AnchorToSaveNow(*this)) SaveLinks();
   for (const NupaNodePtr& line : m_physRuleLines) {
     if (line) NUPA_STORE_CALL(L_LRLAddPRuleLine(m_ownID, line->m_ownID));
@@ -142,7 +144,7 @@ void CreateRuleLinesFromBorder(const _LS_BORDER& border, const NupaShape& shape,
     const Ref<NupaLRuleLine> line = MakeNode<NupaLRuleLine>();
     line->m_lineAttr = side;
     line->m_shape.AddRect(rect);
-    line->SetEndPointsFromBox(horizontal);
+    line->SetEndPointsAlong(rect, horizontal);  // also when the shape did not take the rectangle
     lines.push_back(line);
   };
   const auto [left, top, right, bottom] = shape.boundingRect;

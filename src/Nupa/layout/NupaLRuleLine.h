@@ -20,6 +20,7 @@ class NupaLRuleLine : public NupaNode {
   void SetFromPRuleLine(NupaPRuleLine& source);
   // Lays the end points along the middle of the box.
   void SetEndPointsFromBox(bool horizontal);
+  void SetEndPointsAlong(const tagRECT& box, bool horizontal);
 
   // `removeEmptied` goes on with the containers that are left empty.
   void DetachFromParent(bool removeEmptied);

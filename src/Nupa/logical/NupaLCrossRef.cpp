@@ -33,6 +33,8 @@ void NupaLCrossRef::Load(const NupaLoadFilter&) {
   RegisterInStorage();
   NUPA_STORE_CALL(L_LCRGetRange(m_ownID, &m_Range));
   NUPA_LOAD_TEXT(L_LCRGetURL, m_ownID, m_URL);
+  // Every reference looks its target up once the tree is loaded, also one that came without a node to receive the
+  // id: writing the id into a node set beforehand would overwrite that node's own store id.
   LoadLinksLater(*this);
 }
 

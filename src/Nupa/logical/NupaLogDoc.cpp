@@ -1,6 +1,7 @@
 #include "Nupa/logical/NupaLogDoc.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/StoredNodes.h"
@@ -26,22 +27,30 @@ namespace {
 template <class T>
 using Objects = std::set<Ref<T>>;
 
+// An object whose load fails leaves the document's children. A font is listed before it loads and stays listed, so
+// that the next write gives the store's font what was read of it; the other kinds are listed once they have loaded.
 template <class T>
 void LoadObjects(NupaLogDoc& document, const std::vector<TypedObjId>& ids, Objects<T>& current, Objects<T>& stored) {
+  constexpr bool kListedFirst = std::is_same_v<T, NupaDFont>;
   for (const TypedObjId& entry : ids) {
     const Ref<T> object = CreateChildNode<T>(document, entry.id);
     try {
+      if (kListedFirst) {
+        current.insert(object);
+        stored.insert(object);
+      }
       if constexpr (requires { object->LoadAndRegister(); }) {
         object->LoadAndRegister();
       } else {
         object->Load({});
       }
-    } catch (RECERR) {
+      if (!kListedFirst) {
+        current.insert(object);
+        stored.insert(object);
+      }
+    } catch (...) {
       document.RemoveChild(object);
-      continue;
     }
-    current.insert(object);
-    stored.insert(object);
   }
 }
 
@@ -118,6 +127,8 @@ void NupaLogDoc::LoadFontsAndStyles() {
   LoadObjects(*this, DOCUMENT_CHILDREN(L_DDInitDParaAttrIterator, L_DDNextDParaAttrId), m_paraAttrs, m_storedParaAttrs);
 }
 
+// Each page's articles are appended in store order. Merging each run of a page's articles into the list as it stood
+// would drop the earlier articles of a page whose articles the store does not keep together.
 void NupaLogDoc::LoadArticleIds() {
   for (const TypedObjId& article : DOCUMENT_CHILDREN(L_DDInitLArticleIterator, L_DDNextLArticleId)) {
     m_pageArticles[article.id.pageId].push_back(article.id);
@@ -217,7 +228,10 @@ void NupaLogDoc::ChangePageOrder(LS_OBJID page1, LS_OBJID page2) {
 
 void NupaLogDoc::MovePageAfter(LS_OBJID page1, LS_OBJID page2) {
   ThrowUnlessOk(NUPA_STORE_CALL(L_DDMovePageAfter(m_ownID, page1, page2)));
-  if (page1 == page2 || !ListsPage(page1) || (page2 && !ListsPage(page2))) return;
+  // A page moved after itself stays where it is: once taken out, it would have no place to go back to.
+  if (page1 == page2) return;
+  // Put first, a page comes into the list even when it was not in it.
+  if (page2 && (!ListsPage(page1) || !ListsPage(page2))) return;
   std::erase(m_pages, page1);
   ListPageAfter(page1, page2);
   ReinsertPageArticles(page1);

@@ -110,6 +110,7 @@ void NupaLogPage::LoadChildren(const NupaLoadFilter& filter) {
 }
 
 void NupaLogPage::WriteTree(LS_OBJID parentObjId, NodeType) {
+  // A logical page that the store refuses fails the save: ending it quietly would let the page pass as saved.
   ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_PGAddLogicalPage(parentObjId)));
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LPGCloseLLogicalPage, m_ownID);
   RegisterInStorage();

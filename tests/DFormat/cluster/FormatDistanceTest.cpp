@@ -64,7 +64,7 @@ TEST(FormatDistance, OfRuns) {
   ExpectDistances<CharRun>(
       PlainRun(),
       {
-          {0, [](CharRun& a, CharRun& b) { a.fontSize = b.fontSize = 0; }},
+          {kNoMergeDistance, [](CharRun& a, CharRun& b) { a.fontSize = b.fontSize = 0; }},
           {3, [](CharRun&, CharRun& b) { b.fontSize = 1200; }},
           {15, [](CharRun& a, CharRun&) { a.fontSize = 2500; }},
           {kNoMergeDistance, [](CharRun& a, CharRun& b) { a.set = L_CF_FONTSIZE, b.set = L_CF_FONTSTYLE; }},

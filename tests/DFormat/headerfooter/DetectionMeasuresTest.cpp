@@ -186,6 +186,29 @@ TEST_F(HFEntries, AreSplitByPosition) {
   EXPECT_EQ(Pages(), (PageLists{{1, 3, 5}, {2, 4}}));
 }
 
+TEST_F(HFEntries, MaskedPartsOfASplitParagraphGetTheirOwnTextsBack) {
+  DF_HeaderFooter& record = m_run.m_records.front();
+  DFParaInfo upper = Para(u"Annual report 7", {1000, 15000, 4000, 15200});
+  DFParaInfo lower = Para(u"Page 7", {1000, 15300, 4000, 15500});
+  lower.range = {15, 21};
+  // The parts of one split paragraph keep its id; the second id tells them apart.
+  upper.id = lower.id = {1, 1, 40};
+  upper.secondaryId = {1, 1, 41};
+  lower.secondaryId = {1, 1, 42};
+  DFParaInfoMap& footers = record.GetCandidateStore(false);
+  footers.PushBack(upper);
+  footers.PushBack(lower);
+  record.validNumbers.emplace();
+  for (const int32_t start : {14, 20}) record.validNumbers->insert({.value = 7, .start = start, .end = start + 1});
+
+  MaskValidNumbers(m_run, record);
+  EXPECT_EQ(footers.front().text, u"Annual report \uFFFF");
+  EXPECT_EQ(footers.back().text, u"Page \uFFFF");
+  RestoreMaskedTexts(m_run, record);
+  EXPECT_EQ(footers.front().text, upper.text);
+  EXPECT_EQ(footers.back().text, lower.text);
+}
+
 TEST_F(HFEntries, OfOnePageGoAndTakeLoneNeighboursAlong) {
   const std::pair<PageLists, PageLists> cases[] = {
       {{{4}, {5}}, {}},

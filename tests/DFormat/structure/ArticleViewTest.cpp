@@ -6,6 +6,7 @@
 #include "DFormat/structure/RemoveFromArticleView.h"
 #include "DFormat/structure/SetParentGroup.h"
 #include "StructurePage.h"
+#include "Util/DFTrace.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -112,6 +113,18 @@ TEST_F(ArticleView, PreservingEveryTypeWrapsWhereTheObjectsAre) {
   EXPECT_EQ(Outline(newParents[newParents[ids['b']]]), "17[5[b]]");
 }
 
+TEST_F(ArticleView, AGroupListedWithItsChildrenIsWrappedOnce) {
+  Build("4[17[a b]]");
+  IndexedObjIdPairList work = Pairs("ab");
+  work.InsertUnique({groups['a'], stored::Read(L_LOGetParentId, groups['a'])});
+  const LogCapture log;
+  SetParentGroup_Veduzurodi(work, L_GT_HEADER, {}, newParents);
+
+  EXPECT_EQ(Outline(article), "4[17[5[a b]]]");
+  EXPECT_EQ(Outline(newParents[groups['a']]), "17[5[a b]]");
+  EXPECT_THAT(log.errors, testing::Contains(HasSubstr("The Object can't found in Parent's child list")));
+}
+
 TEST_F(ArticleView, RegroupingPassesOverWrongPairsAndStopsAtAStoreFailure) {
   Build("18[a] 18[b] 18[c]");
   IndexedObjIdPairList work{
@@ -127,6 +140,17 @@ TEST_F(ArticleView, RegroupingPassesOverWrongPairsAndStopsAtAStoreFailure) {
                               HasSubstr("CDocFormatter::SetParentGroup calling : L_LGGetType( it->first"),
                               HasSubstr("WARNING: Dorvu Error - Unable to set the parent group's type"),
                           }));
+}
+
+TEST_F(ArticleView, AHandledStoreFailureStaysTheLastStoreResult) {
+  Build("17[a]");
+  IndexedObjIdPairList work{{ids['a'], article}};
+  const LogCapture log;
+  SetParentGroup_Veduzurodi(work, L_GT_HEADER, {}, newParents);
+
+  EXPECT_THAT(log.texts, testing::Contains("CDocFormatter::SetParentGroup_Veduzurodi : End"));
+  EXPECT_NE(LastStoreResult(), RECERR::Ok);
+  EXPECT_EQ(LastStoreResult(), LastDFError());
 }
 
 TEST_F(ArticleView, ANewArticleHasAnAreaGroupForEachStretchOfOneArea) {

@@ -153,13 +153,15 @@ TEST_F(AreaGroups, AParagraphInACellStandsForItsTable) {
   EXPECT_EQ(Read(L_LTGetSpaceAfter, ids['T']), 0);
 }
 
-TEST_F(AreaGroups, ARecordGivesTheRectangleButNotTheLetters) {
-  Fill("17[a b]");
+TEST_F(AreaGroups, ARecordGivesTheRectangleAndTheLetters) {
+  Fill("17[a b c]");
   record->m_headerstore.PushBack({.id = ids['a'], .logicalRect = Band(100, 230), .range = {0, 20}});
+  record->m_tempparas.PushBack({.id = ids['c'], .logicalRect = Band(300, 400), .range = {40, 45}});
   const LS_OBJID zone = AddZone();
   Replace("a");
   EXPECT_EQ(BoxOf(L_LAGetShape, area), Band(100, 230));
-  EXPECT_EQ(Read(L_PZGetRange, zone), (Range{0, 10}));
+  EXPECT_EQ(Read(L_PZGetRange, zone), (Range{0, 20}));
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 45}));
 }
 
 TEST_F(AreaGroups, WithoutAnOldZoneTheNewOneTakesTheOriginalShape) {

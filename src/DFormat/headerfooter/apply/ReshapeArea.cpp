@@ -75,7 +75,11 @@ void ShiftParagraph(LS_OBJID id, const SideGrowth& growth, PlaceInArea place) {
                   "L_LPGetParFormat( parpictableId , &paragraphFormat , L_TRUE )");
   NupaParaFormat format = stored;
   if (format.Has(L_PF_LEFTINDENT)) AddRoom(format.leftIndent, growth.left);
-  for (_LS_TAB& tab : format.EditTabs()) tab.position += growth.left;
+  // Tab stops count from the area's left side, as the indent does, so they move with the indent, as the reflow moves
+  // them too; moving them the other way would put each one twice the distance off its column.
+  if (format.Has(L_PF_TABS)) {
+    for (_LS_TAB& tab : format.EditTabs()) tab.position += growth.left;
+  }
   if (format.Has(L_PF_RIGHTINDENT)) AddRoom(format.rightIndent, growth.right);
   if (place.isFirst && format.Has(L_PF_SPACEBEFORE)) AddRoom(format.spaceBefore, growth.top);
   if (place.isLast && format.Has(L_PF_SPACEAFTER)) AddRoom(format.spaceAfter, growth.bottom);

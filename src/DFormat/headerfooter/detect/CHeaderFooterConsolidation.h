@@ -28,7 +28,8 @@ struct HFPagePair {
 
 // Whether the two pages carry the same header, or the same footer.
 using HFRelationMap = std::map<HFPagePair, bool>;
-// The texts of paragraphs as they were before their page numbers were masked.
+// The texts of paragraphs as they were before their page numbers were masked. The parts of a split paragraph share
+// its id, so the key is the pair of ids: by the id alone every part would get the first part's text back.
 using HFNumberedTexts = std::map<ObjIdPair, std::u16string>;
 
 class CHeaderFooterConsolidation {

@@ -10,6 +10,7 @@ HFRelationItem MakeRelationItem(DFParaInfo& para, const HFNumberedTexts& numbere
   HFRelationItem item;
   item.m_para = &para;
   if (para.text.find(kMaskedDigit) == std::u16string::npos) return item;
+  // By both ids, as they were saved: the parts of a split paragraph share the first.
   if (const auto saved = numberedTexts.find(para.Key()); saved != numberedTexts.end()) {
     item.m_numText = saved->second;
   } else {
