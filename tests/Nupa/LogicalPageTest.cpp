@@ -215,6 +215,12 @@ TEST_F(LogicalPage, AGroupMovesInTheTreeAndInTheStore) {
   const auto stored = StoreChildren(target->m_ownID, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
   ASSERT_EQ(stored.size(), 3u);
   EXPECT_EQ(stored[1].id, moved->m_ownID);
+
+  // Behind no sibling is first, in the reading order as in the store.
+  last->MoveTo(target, nullptr);
+  EXPECT_THAT(target->m_groupLikeList, ElementsAre(last, first, moved));
+  EXPECT_EQ(target->m_list, target->m_groupLikeList);
+  EXPECT_EQ(StoreChildren(target->m_ownID, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId).front().id, last->m_ownID);
   L_CloseDorvuPage(pageId);
 }
 
