@@ -10,6 +10,13 @@
 #include "zontak/PageContent.h"
 #include "zontak/Recognition.h"
 
+// Tesseract brings its own OpenMP runtime when it was built with one; these resolve to that runtime's, and stay null
+// without one.
+extern "C" {
+[[gnu::weak]] int omp_get_max_active_levels();
+[[gnu::weak]] void omp_set_max_active_levels(int levels);
+}
+
 namespace {
 
 using tesseract::PageIteratorLevel;
@@ -87,12 +94,31 @@ void ReadBlock(const ResultIterator& block, ocr::PageContent& content) {
               [&](const ResultIterator& line) { zone.lines.push_back(ReadLine(line, zone.properties.type)); });
 }
 
+// Keeps Tesseract's parallel regions on the calling thread while it lives, whatever the environment asks for: the
+// recogniser runs on its caller's thread, and the threads of several processes at once only spin against each other.
+// A region that may not be active runs on one thread, which gives the same result.
+class OneThread {
+ public:
+  OneThread() : m_levels(omp_get_max_active_levels ? omp_get_max_active_levels() : 0) {
+    if (omp_set_max_active_levels) omp_set_max_active_levels(0);
+  }
+  ~OneThread() {
+    if (omp_set_max_active_levels) omp_set_max_active_levels(m_levels);
+  }
+  OneThread(const OneThread&) = delete;
+  OneThread& operator=(const OneThread&) = delete;
+
+ private:
+  int m_levels;
+};
+
 class Engine {
  public:
   explicit Engine(std::string_view languages) : m_languages(languages) {}
 
   RECERR Recognise(const CImage& image, ocr::Scope scope, ocr::PageContent& content) {
     const std::scoped_lock lock(m_mutex);
+    const OneThread oneThread;
     if (!Start()) return RECERR::ModuleMissing;
     const CImage grey = image.Converted(CImage::kGrey);
     m_api->SetPageSegMode(scope == ocr::Scope::Page ? tesseract::PSM_AUTO : tesseract::PSM_SINGLE_BLOCK);

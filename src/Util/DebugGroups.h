@@ -72,6 +72,7 @@ struct DebugCheckGroup {
   explicit DebugCheckGroup(const Keys& keys);
 
   CBoolSetting enabled;
+  // Kept in the settings files for debugging aids: no check here asserts or stops on doAssert or breakImmediately.
   CBoolSetting doAssert;
   CBoolSetting list;
   CBoolSetting draw;

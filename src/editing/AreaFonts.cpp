@@ -43,14 +43,6 @@ Ref<NupaPageHeader> PageOfArea(const NupaLArea& area, const PFontMap& fonts) {
   return header;
 }
 
-Ref<NupaLFont> FindEqualFont(const NupaLogPage& page, const NupaFontAttr& wanted) {
-  for (const Ref<NupaLFont>& font : NodesOf<NupaLFont>(page.m_list)) {
-    const NupaFontAttr& known = font->m_fontAttr;
-    if (known.family == wanted.family && known.pitch == wanted.pitch && known.name == wanted.name) return font;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 NodeList MapAreaFonts(FormatterSettingImpl& settings, NupaLArea& area, NupaTextRun& defaultRun, const PFontMap& fonts) {
@@ -69,18 +61,28 @@ NodeList MapAreaFonts(FormatterSettingImpl& settings, NupaLArea& area, NupaTextR
 void MergeAreaFonts(CRTPageFormatter& editor, NupaLArea& area, const Ref<NupaTextRun>& defaultRun) {
   std::vector<Ref<NupaTextRun>> runs = CollectNodes<NupaTextRun>(area);
   runs.push_back(defaultRun);
-  for (const Ref<NupaLFont>& font : CollectNodes<NupaLFont>(area)) {
+  std::vector<Ref<NupaLFont>> areaFonts = CollectNodes<NupaLFont>(area);
+  // The area's fonts leave it first, so that none is found equal to itself and kept below the area: logical fonts live
+  // on the page, and what rebuilds an area, or undoes that, does not follow fonts below it.
+  for (const Ref<NupaLFont>& font : areaFonts) {
     UnlinkNode(font);
     font->m_textRuns.clear();
-    if (const Ref<NupaLFont> pageFont = FindEqualFont(*editor.m_logPage, font->m_fontAttr)) {
-      for (const Ref<NupaTextRun>& run : runs) {
-        if (run->m_font == font) run->m_font = pageFont;
-      }
-    } else {
-      editor.m_logPage->AddLFont(font);
-      WriteSubTree(*font);
-      editor.ReportNew(font);
+  }
+  // Each font of the page takes the first area font of its face that is left, so a face that the area has twice
+  // comes to the page once more.
+  for (const Ref<NupaLFont>& pageFont : CollectNodes<NupaLFont>(*editor.m_logPage)) {
+    const auto merged =
+        std::ranges::find(areaFonts, pageFont->m_fontAttr, [](const auto& font) { return font->m_fontAttr; });
+    if (merged == areaFonts.end()) continue;
+    for (const Ref<NupaTextRun>& run : runs) {
+      if (run->m_font == *merged) run->m_font = pageFont;
     }
+    areaFonts.erase(merged);
+  }
+  for (const Ref<NupaLFont>& font : areaFonts) {
+    editor.m_logPage->AddLFont(font);
+    WriteSubTree(*font);
+    editor.ReportNew(font);
   }
   editor.ReportModified(editor.m_logPage);
 }

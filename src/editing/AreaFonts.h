@@ -10,7 +10,8 @@ class FormatterSettingImpl;
 // of the first. Gives the logical fonts, which have no parent.
 NodeList MapAreaFonts(FormatterSettingImpl& settings, NupaLArea& area, NupaTextRun& defaultRun, const PFontMap& fonts);
 
-// The runs take the page's logical fonts where it has equal ones; the area's other fonts move to the page, for good.
+// Each logical font of the page takes over the first font of its face that the area has left, for the area's runs; the
+// area's other fonts move to the page, for good.
 void MergeAreaFonts(CRTPageFormatter& editor, NupaLArea& area, const Ref<NupaTextRun>& defaultRun);
 // Every logical font of the area moves to the page as a font of its own, equal ones too.
 void MoveAreaFontsToPage(CRTPageFormatter& editor, NupaLArea& area);

@@ -1,5 +1,7 @@
 #include "input/ConvertTable.h"
 
+#include <ranges>
+
 #include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/physical/NupaPCell.h"
@@ -25,12 +27,13 @@ class GridAxis {
     m_ends.push_back(reversed ? 0 : extent);
   }
 
-  // In twips. The edges are converted where they lie on the page, as the cells' boxes are, so that both agree.
-  std::vector<int32_t> Sizes(int32_t dpi, int32_t origin) const {
+  // In twips: each edge is converted from its distance to the zone's corner, and the size is the difference of two
+  // converted edges. The last one is then fitted to the table's box (`FitLastSize`).
+  std::vector<int32_t> Sizes(int32_t dpi) const {
     std::vector<int32_t> sizes;
-    int32_t from = PixelsToTwips(origin + m_start, dpi);
+    int32_t from = PixelsToTwips(m_start, dpi);
     for (int32_t end : m_ends) {
-      const int32_t to = PixelsToTwips(origin + end, dpi);
+      const int32_t to = PixelsToTwips(end, dpi);
       sizes.push_back(m_reversed ? from - to : to - from);
       from = to;
     }
@@ -106,11 +109,12 @@ class TableConverter {
   void ConvertGrid() {
     CellGrid& grid = m_table.m_grid;
     grid.Resize(m_zone.table->GetNumRows(), m_zone.table->GetNumColumns());
-    grid.rowHeights = m_rows.Sizes(m_context.resolution.dpiY, m_zone.rect.top);
+    grid.rowHeights = m_rows.Sizes(m_context.resolution.dpiY);
     FitLastSize(grid.rowHeights, Height(m_table.Box()));
-    grid.columnWidths = m_columns.Sizes(m_context.resolution.dpiX, m_zone.rect.left);
+    grid.columnWidths = m_columns.Sizes(m_context.resolution.dpiX);
     if (m_rightToLeft) return;
-    for (int32_t& width : grid.columnWidths) width = std::abs(width);
+    // Splitters may come in decreasing order; the first width is measured from the zone's edge and kept as it is.
+    for (int32_t& width : grid.columnWidths | std::views::drop(1)) width = std::abs(width);
     FitLastSize(grid.columnWidths, Width(m_table.Box()));
   }
 

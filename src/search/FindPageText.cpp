@@ -98,6 +98,8 @@ CFindPageText::CFindPageText(LS_OBJID page) : m_letters(LettersOfPage(page)) {
   ThrowIfFailed(L_PGGetLogicalPage(page, &logicalPage));
   for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
     const auto [low, high] = paragraph.region;
+    // A region that the page's letters do not hold is left out of the text and of the positions alike: kept in the
+    // one and not the other, every later hit would name other letters than those found.
     if (low < 0 || low >= high || high > std::ssize(m_letters)) continue;
     m_regions.push_back(paragraph.region);
     m_firstIndices.push_back(Count() + high - low);

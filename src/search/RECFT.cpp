@@ -67,6 +67,7 @@ RECFT::RECFT(std::unique_ptr<DorvuPageList> pageList, const FindTextOpenArgs& ar
 }
 
 std::unique_ptr<RECFT> RECFT::Open(const FindTextOpenArgs& args) {
+  // A context of less than nothing would put the hit before the context that holds it.
   if (args.contextSize < 0 || args.contextSize > _FoundText::kMaxContext) return nullptr;
   LS_OBJID documentId = args.documentId;
   if (L_GetObjType(documentId) == L_OT_STORAGE) L_SGetLogicalDocument(args.documentId, &documentId);
@@ -107,6 +108,7 @@ bool RECFT::SearchPage(_FoundText& found) {
   const std::unique_ptr<DorvuPage> page = m_pageList->PageAt(m_pageIndex);
   if (!page) return false;
   const CFindPageText text(page->Id());
+  // Redaction may have shortened the page under a backward search, which must not start beyond its last letter.
   if (IsBackward()) m_position = std::min(m_position, text.Count() - 1);
   return Scan(text, Hyphens::Read, found) || Scan(text, Hyphens::Skip, found);
 }

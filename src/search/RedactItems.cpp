@@ -29,6 +29,8 @@ Ref<NupaTextRun> FindTextRunAt(const Runs& runs, int32_t position) {
   return run == runs.end() ? nullptr : *run;
 }
 
+// Every white letter ends a word, not only tabs, line feeds and spaces: the carriage return that ends a line would
+// otherwise go with the word under the bars, and its line would run on into the next.
 int32_t EndOfItem(const LetterArray& letters, _LS_COUNTRANGE rest) {
   const bool white = IsWhite(letters[rest.low]);
   int32_t end = rest.low + 1;
@@ -87,6 +89,7 @@ void RedactItems::Collect(const RedactRun& redactRun, const LetterArray& letters
   ++m_group;
 }
 
+// A run whose style gives the size may carry none of its own: the box and the bars take the size that shows.
 NupaCharFormat StyledFormat(const NupaTextRun& run) {
   NupaCharFormat format = run.m_charFormat;
   if (const Ref<NupaLCharStyle> style = run.m_charStyle.As<NupaLCharStyle>()) {

@@ -68,6 +68,7 @@ void CTextRedactor::CollectRuns(const TextRanges& ranges) {
 void CTextRedactor::CollectItems() {
   for (const RedactRun& run : m_runs) m_items.Collect(run, Letters());
   m_runs.clear();
+  // By their place on the page, which orders the paragraphs as well, where their addresses would order them by chance.
   std::ranges::stable_sort(m_items.words, RedactItemLess);
 }
 

@@ -69,15 +69,38 @@ TEST_F(ColumnSteps, FrameGetsAColumnOnlyWithAPartnerOfItsWidth) {
   }
 }
 
+// A frame at least 91 % as tall as the page and at most 19 % as wide stays loose; a page of no width gives every
+// object a width share of 0.
+TEST_F(ColumnSteps, PageHighNarrowFrameStaysLoose) {
+  for (const auto& [pageWidth, expected] : {std::pair{12240, "[text | Frame(boxed)]"}, {0, "[text] // Frame(boxed)"}}) {
+    page.logPage->m_shape = NupaShape(tagRECT{0, 0, pageWidth, rod.m_pageRect.bottom});
+    const auto frame = page.Frame(
+        {page.Frame({page.Text("boxed", {1000, 500, 4000, 15000})}), page.Text("text", {6000, 500, 9000, 15000})});
+    WidthDetect(rod, *frame);
+    EXPECT_EQ(Sketch(*frame), expected) << pageWidth;
+  }
+}
+
 TEST_F(ColumnSteps, SlicingMakesABandOfEachRowAndReturnsWhatLiesInNone) {
   const auto frame =
       MainFrame({page.Band({Column("left", {1000, 2000, 5000, 9000}), Column("title", {1000, 1000, 9500, 2000}),
                             page.Column({page.Picture("strip", {10000, 500, 10500, 9500})}),
                             Column("right", {5500, 2000, 9500, 8000})}),
                  page.RuleLine("rule", {5240, 2000, 5260, 9000})});
-  Slice(rod, frame);
+  Slice(frame);
   EXPECT_EQ(Sketch(*frame), "[title] / [left | right] + rule // strip");
   EXPECT_EQ(frame->m_multiColumns.back()->Box(), (tagRECT{1000, 2000, 9500, 9000}));
+}
+
+// The picture is 91 % as tall as the main frame, though not as the page: it forms no band and is left loose.
+TEST_F(ColumnSteps, SlicingMeasuresAgainstTheMainFrame) {
+  const auto frame =
+      page.Frame({0, 0, 10000, 10000},
+                 {page.Band({Column("left", {1000, 1000, 5000, 9000}), Column("right", {5500, 1000, 7500, 9000}),
+                             page.Column({page.Picture("tall", {8000, 500, 9600, 9600})})})});
+  page.Add({frame});
+  Slice(frame);
+  EXPECT_EQ(Sketch(*frame), "[left | right] // tall");
 }
 
 TEST_F(ColumnSteps, BandIsSplitWhereAnotherSectionStartsBelow) {

@@ -47,6 +47,11 @@ class Growth : public DetectorFixture {
   }
 
   tagRECT WishOf(NupaNode& node) { return CalcCharExpand(node, page.logPage->Box()); }
+
+  // Gives each line a run that asks for nothing.
+  static void AddStillRuns(NupaLArea& area) {
+    for (const Ref<NupaLTextLine>& line : CollectNodes<NupaLTextLine>(area)) CreateChildNode<NupaTextRun>(*line);
+  }
 };
 
 TEST_F(Growth, WishesRiseFromTheRunsWithinSiblingsAndPage) {
@@ -61,7 +66,11 @@ TEST_F(Growth, WishesRiseFromTheRunsWithinSiblingsAndPage) {
 
 TEST_F(Growth, SomeNodesAskForNothing) {
   const tagRECT box{1000, 1000, 3000, 2000};
-  EXPECT_EQ(WishOf(*page.Lines("no runs", box, 2)), box);
+  // A line without runs reaches from the page's corner.
+  EXPECT_EQ(WishOf(*page.Lines("no runs", box, 2)), (tagRECT{0, 0, 3000, 2000}));
+  const auto still = page.Lines("still runs", box, 2);
+  AddStillRuns(*still);
+  EXPECT_EQ(WishOf(*still), box);
 
   const auto dropCap = WishingText(box, 100);
   FindFirstNode<NupaTextRun>(*dropCap)->m_charFormat.subSuperScript = L_SU_DROPCAP;
@@ -197,23 +206,41 @@ TEST_F(Growth, InsetsFollowTheBorderAndTheContent) {
 }
 
 TEST_F(Growth, ABoxFrameIsSmallOrVisibleAndNotOnThePageItself) {
-  const auto inner = page.Frame({0, 0, 8568, 15000}, {});  // 70 % of the page's width
-  const auto outer = MainFrame({inner});
-  EXPECT_FALSE(IsBoxFrame(*inner, *page.logPage));
+  // 70 % of the main frame's width, though less of the page's: the main frame is the measure.
+  const auto inner = page.Frame({0, 0, 7000, 15000}, {});
+  const auto outer = page.Frame({0, 0, 10000, 15840}, {inner});
+  page.Add({outer});
+  EXPECT_FALSE(IsBoxFrame(*inner, *outer));
   inner->m_backgroundColor = kYellow;
-  EXPECT_TRUE(IsBoxFrame(*inner, *page.logPage));
+  EXPECT_TRUE(IsBoxFrame(*inner, *outer));
 
   outer->m_backgroundColor = kYellow;
-  EXPECT_FALSE(IsBoxFrame(*outer, *page.logPage));
-  EXPECT_FALSE(IsBoxFrame(*inner, *page.logPage));
+  EXPECT_FALSE(IsBoxFrame(*outer, *outer));
+  EXPECT_FALSE(IsBoxFrame(*inner, *outer));
   inner->ExtendRight(-1);
-  EXPECT_TRUE(IsBoxFrame(*inner, *page.logPage));
+  EXPECT_TRUE(IsBoxFrame(*inner, *outer));
+}
+
+// The frame is 57 % as wide as the page but 70 % as wide as the main frame: no box of its own, so its single column
+// is not stretched to its edges.
+TEST_F(Growth, AFrameIsMeasuredAgainstTheMainFrame) {
+  const auto text = page.Text("text", {1100, 1000, 7610, 5000});
+  const auto inner = page.Frame({1000, 500, 8000, 15000}, {page.Band({page.Column({text})})});
+  const auto main = page.Frame({0, 0, 10000, 15840}, {inner});
+  page.Add({main});
+  main->m_extShape = main->m_shape;
+
+  ColumnConsolidation(rod, *main);
+  const auto column = inner->m_multiColumns.front()->m_columns.front();
+  EXPECT_EQ(column->Box().left, 1100);
+  EXPECT_LT(column->Box().right, 8000);
 }
 
 TEST_F(Growth, ATitleOverTwoColumnsEndsAsEvenBlocksWithoutGaps) {
   const auto title = page.Lines("title", {3000, 1440, 8000, 2000}, 1);
   const auto left = page.Lines("left", {1440, 2400, 5440, 13000}, 20);
   const auto right = page.Lines("right", {5940, 2400, 9980, 12000}, 20);
+  for (const auto& area : {title, left, right}) AddStillRuns(*area);
   const auto frame =
       MainFrame({page.Band({page.Column({title})}), page.Band({page.Column({left}), page.Column({right})})});
   NodeCheckSetting& check = settings.m_debug.rod.checkOptions;

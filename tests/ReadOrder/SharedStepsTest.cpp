@@ -20,14 +20,14 @@ class SharedSteps : public DetectorFixture {
 TEST_F(SharedSteps, BandsBreakWhereNothingReachesPastTheNextTop) {
   NodeList objects{page.Text("c", {100, 499, 300, 700}), page.Text("b", {400, 200, 600, 500}),
                    page.Text("a", {100, 100, 600, 200}), page.RuleLine("rule", {350, 100, 360, 700})};
-  EXPECT_THAT(FindSliceCandidates(rod, objects),
+  EXPECT_THAT(FindSliceCandidates(page.logPage->Box(), objects),
               ElementsAre(NupaShape(tagRECT{100, 100, 600, 200}), NupaShape(tagRECT{100, 200, 600, 700})));
   NodeList none;
-  EXPECT_TRUE(FindSliceCandidates(rod, none).empty());
+  EXPECT_TRUE(FindSliceCandidates(page.logPage->Box(), none).empty());
 }
 
 TEST_F(SharedSteps, ThinAndPageHighObjectsFormNoBand) {
-  page.logPage->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
+  const tagRECT mainFrame{0, 0, 1000, 1000};
   const auto frame = [&](const tagRECT& box) { return page.Frame({page.Text("text", box)}); };
   const std::pair<NupaNodePtr, bool> cases[] = {
       {page.Picture("picture", {0, 0, 160, 900}), true},
@@ -42,7 +42,7 @@ TEST_F(SharedSteps, ThinAndPageHighObjectsFormNoBand) {
   };
   for (const auto& [node, counts] : cases) {
     NodeList objects{node};
-    EXPECT_THAT(FindSliceCandidates(rod, objects), ElementsAre(NupaShape(counts ? node->Box() : tagRECT{})))
+    EXPECT_THAT(FindSliceCandidates(mainFrame, objects), ElementsAre(NupaShape(counts ? node->Box() : tagRECT{})))
         << page.Outline(*node) << " " << Width(node->Box()) << "x" << Height(node->Box());
   }
 }

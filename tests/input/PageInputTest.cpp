@@ -375,6 +375,35 @@ TEST_F(PageInput, ARightToLeftTableCountsFromTheRightAndKeepsItsTextInItsCells) 
   EXPECT_EQ(table->m_grid.CellAt(0, 1)->Box().right, 3000);
 }
 
+// At 300 dpi a pixel is 4.8 twips, so converting a splitter's distance from the zone's corner and converting its place
+// on the page round differently; the grid takes the distances.
+TEST_F(PageInput, TableSizesAreTheDifferencesOfTheConvertedSplitters) {
+  SetImage(2550, 3300, 300);
+  struct Case {
+    std::vector<int32_t> columnSplitters;
+    int language;
+    std::vector<int32_t> widths;
+  };
+  const Case cases[] = {
+      {{2, 4}, kernel_language::kEnglish, {10, 9, 29}},
+      {{4, 2}, kernel_language::kEnglish, {19, 9, 20}},  // decreasing: the widths stay positive
+      {{2, 4}, kernel_language::kArabic, {29, 9, 10}},   // mirrored: from the right edge, and not fitted
+  };
+  for (const Case& test : cases) {
+    recognised = CPage();
+    SetImage(2550, 3300, 300);
+    CZone& zone = AddZone(ZONETYPE::Table, {1, 1, 11, 11});
+    zone.language = test.language;
+    zone.table.emplace(std::vector{2, 4}, test.columnSplitters, std::vector<CELL_INFO>{});
+
+    const Ref<NupaPTable> table = FindFirstNode<NupaPTable>(Convert());
+
+    // Rows 10 and 9 twips; the last takes the rest of the table's 48.
+    EXPECT_THAT(table->m_grid.rowHeights, ElementsAre(10, 9, 29));
+    EXPECT_EQ(table->m_grid.columnWidths, test.widths) << test.language;
+  }
+}
+
 TEST_F(PageInput, TheInputDumpWritesItsFilesBesideThePath) {
   const TempDirectory directory;
   AddText(u"word");

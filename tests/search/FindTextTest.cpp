@@ -1,5 +1,6 @@
 #include <random>
 
+#include "dorvu/Paragraph.h"
 #include "search/ApproxMatcher.h"
 #include "search/FindPageText.h"
 #include "search/SearchFixture.h"
@@ -146,6 +147,24 @@ TEST(FindText, ThePageTextMapsPositionsToTheReadingOrderAndBack) {
   EXPECT_EQ(&text.RecordAtTextPosition(-1), &text.LetterAt(text.Count() - 1));
   EXPECT_EQ(text.SplitIndexRange({0, text.Count()}).size(), page.Paragraphs().size());
   EXPECT_EQ(FindChildByNumber(page.Areas().at(0).id, L_OT_LPARA), page.Paragraph("Left").id);
+}
+
+TEST(FindText, AParagraphBeyondThePageLettersAddsNothing) {
+  PageBuilder builder;
+  builder.Text({6200, 2400, 10800, 9000}, "Right");
+  builder.Text({1440, 2400, 5800, 9000}, "Left");
+  const FormattedPage page = Format(builder);
+  _LS_COUNTRANGE right;
+  ASSERT_EQ(L_LPGetTextRegion(page.Paragraph("Right").id, &right), RECERR::Ok);
+  ASSERT_EQ(L_LPSetTextRegion(page.Paragraph("Left").id, {100000, 100004}), RECERR::Ok);
+
+  const CFindPageText text(page.Id());
+  EXPECT_EQ(text.Count(), right.high - right.low);
+  EXPECT_EQ(text.LetterAt(0).charCode, u'R');
+  const TextRanges ranges = text.SplitIndexRange({0, text.Count()});
+  ASSERT_EQ(ranges.size(), 1U);
+  EXPECT_EQ(ranges[0].low, right.low);
+  EXPECT_EQ(ranges[0].high, right.high);
 }
 
 TEST(FindText, FormatsAHitAndTakesThatBack) {

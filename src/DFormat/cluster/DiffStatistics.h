@@ -31,7 +31,8 @@ struct AttributeDiff {
   float (*measure)(const Element& a, const Element& b);
 };
 
-// Adds one attribute's difference. False when the sum has reached `kNoMergeDistance`, which a NaN does as well.
+// Adds one attribute's difference. False when the sum has reached `kNoMergeDistance`, which a NaN does as well: a NaN
+// never merges either, and in the ordered pairs of a distance matrix it would leave no order to keep.
 bool AddDiff(float& sum, DiffStatistics& statistics, float diff);
 
 // Stops at the first attribute that rules a merge out.

@@ -8,7 +8,8 @@
 #include "DFormat/cluster/WeightedVote.h"
 #include "Nupa/base/NupaFormats.h"
 
-// To the nearest multiple, halves away from zero. A quantum of zero leaves the value as it is.
+// To the nearest multiple, halves away from zero. A quantum of zero, which gives no multiple, and a multiple beyond
+// 32 bits, which would wrap, leave the value as it is.
 int32_t RoundToQuantum(int32_t value, double quantum);
 
 // In twips.

@@ -57,6 +57,8 @@ void AreaGroupReplacement::Run(IndexedObjIdPairList& parpicParents) {
   };
 
   for (const ObjIdPair& pair : input) {
+    // A paragraph of a cell stands for its table, which is what the area holds: the walk would otherwise find no
+    // member and move everything out of the area, the paragraph with it.
     const LS_OBJID member = FindAreaMember(pair.first);
     const LS_OBJID group = FindListingGroup(m_page, member);
     if (!group) continue;

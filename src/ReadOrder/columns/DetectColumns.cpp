@@ -115,7 +115,7 @@ class ColumnDetection {
     if (m_frame->HasFlag(LFT_PageFrame) || !IsStacked(m_frame->m_list)) {
       if (!WidthDetect(m_rod, *m_frame)) return false;
       Checkpoint("After_WidthDetect");
-      Slice(m_rod, m_frame);
+      Slice(m_frame);
       Checkpoint("After_Slice");
       SliceDiffSectionNumber(m_rod, *m_frame);
       Checkpoint("After_SliceDiffSectionNumber");

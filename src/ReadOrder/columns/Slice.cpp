@@ -70,10 +70,10 @@ size_t EndOfBand(const std::vector<NupaNodePtr>& nodes, size_t first) {
 
 }  // namespace
 
-void Slice(CROD& rod, const Ref<NupaLFramed>& frame) {
+void Slice(const Ref<NupaLFramed>& frame) {
   NodeList objects = CollectContent(*frame, {NodeType::Area, NodeType::Column, NodeType::Frame, NodeType::RuleLine});
   MultiColumnList bands;
-  for (const NupaShape& shape : FindSliceCandidates(rod, objects)) {
+  for (const NupaShape& shape : FindSliceCandidates(MainFrameOf(*frame).Box(), objects)) {
     bands.emplace_back(MakeNode<NupaLMultiColumn>())->m_shape = shape;
   }
   for (const NupaNodePtr& node : objects) PlaceInBand(node, bands, *frame);

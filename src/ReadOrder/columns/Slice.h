@@ -5,7 +5,7 @@
 
 class CROD;
 
-void Slice(CROD& rod, const Ref<NupaLFramed>& frame);
+void Slice(const Ref<NupaLFramed>& frame);
 // Splits the multi-columns where a column of another section starts below the one before it.
 void SliceDiffSectionNumber(const CROD& rod, NupaLFramed& frame);
 // Keeps the order of the children. They all end up in the frame lists of the bands.

@@ -117,7 +117,7 @@ void ReduceAreaNumber(CROD& rod, const Ref<NupaLFramed>& mainFrame) {
 
   FrameBlockedStacks(*mainFrame);
   rod.Checkpoint("ReduceAreaNumber_Before_Slice", mainFrame);
-  Slice(rod, mainFrame);
+  Slice(mainFrame);
   rod.Checkpoint("ReduceAreaNumber_After_Slice", mainFrame);
   for (const auto& band : NodesOf<NupaLMultiColumn>(mainFrame->m_multiColumns))
     TryConvert2OneColumn(rod, band, kAnyLineCount);

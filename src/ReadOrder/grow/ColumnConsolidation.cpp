@@ -82,29 +82,22 @@ void SettleColumns(CROD& rod, NupaLFramed& frame, bool isBoxFrame) {
   ColumnCheckpoint(rod, "Column_Consolidation_3");
 }
 
-void ConsolidateInnerFrames(CROD& rod, const NupaLFramed& frame) {
+void ConsolidateFrame(CROD& rod, NupaLFramed& frame, const NupaLFramed& mainFrame);
+
+void ConsolidateInnerFrames(CROD& rod, const NupaLFramed& frame, const NupaLFramed& mainFrame) {
   CheckpointShowing(rod, "Before_GrowFrame", ShapeKind::Layout);
   NodeCheckSetting& check = GrowthCheckOptions(rod);
   for (const Ref<NupaLFramed>& inner : NodesOf<NupaLFramed>(CollectContent(frame, {NodeType::Frame}))) {
     inner->m_extShape = inner->m_shape;
     check.previousCoverage = 0;
-    ColumnConsolidation(rod, *inner);
+    ConsolidateFrame(rod, *inner, mainFrame);
   }
   check.containmentCheck = false;
   rod.Checkpoint("After_GrowFrame");
   check.containmentCheck = true;
 }
 
-}  // namespace
-
-bool IsBoxFrame(const NupaLFramed& frame, const NupaNode& page) {
-  if (frame.m_Parent.Is(NodeType::LogPage)) return false;
-  const auto isSmall = [](int64_t part, int64_t whole) { return whole != 0 && part * 100 / whole < kMinPagePercent; };
-  return isSmall(Width(frame.Box()), Width(page.Box())) || isSmall(Height(frame.Box()), Height(page.Box())) ||
-         StandsOut(frame);
-}
-
-void ColumnConsolidation(CROD& rod, NupaLFramed& frame) {
+void ConsolidateFrame(CROD& rod, NupaLFramed& frame, const NupaLFramed& mainFrame) {
   if (frame.HasFlag(LFT_FormZone) || !frame.m_Parent) return;
   if (frame.HasFlag(LFT_TextOnImage)) {
     GrowTextOnImageFrame(rod, frame);
@@ -114,10 +107,22 @@ void ColumnConsolidation(CROD& rod, NupaLFramed& frame) {
   // Children and parents grow at different times.
   const NodeTypeMask exempt = std::exchange(GrowthCheckOptions(rod).containmentExempt, AllNodeTypes());
 
-  const bool isBoxFrame = IsBoxFrame(frame, *rod.m_logPage);
+  const bool isBoxFrame = IsBoxFrame(frame, mainFrame);
   SettleColumns(rod, frame, isBoxFrame);
   IncreaseFrame(rod, frame, isBoxFrame);
-  ConsolidateInnerFrames(rod, frame);
+  ConsolidateInnerFrames(rod, frame, mainFrame);
 
   GrowthCheckOptions(rod).containmentExempt = exempt;
 }
+
+}  // namespace
+
+bool IsBoxFrame(const NupaLFramed& frame, const NupaLFramed& mainFrame) {
+  if (frame.m_Parent.Is(NodeType::LogPage)) return false;
+  // A main frame without width or height is not expected; nothing is small against it.
+  const auto isSmall = [](int64_t part, int64_t whole) { return whole != 0 && part * 100 / whole < kMinPagePercent; };
+  return isSmall(Width(frame.Box()), Width(mainFrame.Box())) || isSmall(Height(frame.Box()), Height(mainFrame.Box())) ||
+         StandsOut(frame);
+}
+
+void ColumnConsolidation(CROD& rod, NupaLFramed& mainFrame) { ConsolidateFrame(rod, mainFrame, mainFrame); }

@@ -6,8 +6,8 @@
 
 class CROD;
 
-// A form, and a frame without parent, are left alone.
-void ColumnConsolidation(CROD& rod, NupaLFramed& frame);
+// On the page's main frame, and through it on every frame inside. A form, and a frame without parent, are left alone.
+void ColumnConsolidation(CROD& rod, NupaLFramed& mainFrame);
 
-// It is a box of its own inside another frame: small against the page, or visible.
-bool IsBoxFrame(const NupaLFramed& frame, const NupaNode& page);
+// It is a box of its own inside another frame: small against the page's main frame, or visible.
+bool IsBoxFrame(const NupaLFramed& frame, const NupaLFramed& mainFrame);

@@ -14,11 +14,12 @@ constexpr int kPageHighPercent = 91;
 constexpr int kMaxNarrowPercent = 19;
 constexpr int32_t kNoCutLine = -1;
 
-int64_t Percent(int32_t part, int32_t whole) { return int64_t{part} * 100 / whole; }
+// A page without extent gives every object a share of 0.
+int64_t Percent(int32_t part, int32_t whole) { return whole == 0 ? 0 : int64_t{part} * 100 / whole; }
 float Aspect(int32_t longer, int32_t shorter) { return static_cast<float>(longer) / static_cast<float>(shorter); }
 
 bool IsPageHigh(const tagRECT& box, const tagRECT& page) {
-  return Height(page) != 0 && Percent(Height(box), Height(page)) >= kPageHighPercent;
+  return Percent(Height(box), Height(page)) >= kPageHighPercent;
 }
 
 bool IsSkippedPicture(const NupaLArea& picture, const tagRECT& page, const SliceFilter& filter) {
@@ -62,15 +63,22 @@ void MoveColumnToFrame(const Ref<NupaLColumn>& column, NupaLFramed& frame) {
 }  // namespace
 
 bool IsPageHighStrip(const tagRECT& box, const tagRECT& page) {
-  return IsPageHigh(box, page) && Width(page) != 0 && Percent(Width(box), Width(page)) <= kMaxNarrowPercent;
+  return IsPageHigh(box, page) && Percent(Width(box), Width(page)) <= kMaxNarrowPercent;
 }
 
-std::vector<NupaShape> FindSliceCandidates(const CROD& rod, NodeList& objects, const SliceFilter& filter) {
+const NupaLFramed& MainFrameOf(const NupaLFramed& frame) {
+  const NupaLFramed* outermost = &frame;
+  for (const NupaNode* node = frame.m_Parent.get(); node; node = node->m_Parent.get()) {
+    if (const NupaLFramed* above = node->As<NupaLFramed>()) outermost = above;
+  }
+  return *outermost;
+}
+
+std::vector<NupaShape> FindSliceCandidates(const tagRECT& page, NodeList& objects, const SliceFilter& filter) {
   std::vector<NupaShape> bands;
   if (objects.empty()) return bands;
   SortNodesByKey(objects, NodeKey::Top);
 
-  const tagRECT page = rod.m_logPage ? rod.m_logPage->Box() : tagRECT{};
   tagRECT band;
   int32_t cutLine = kNoCutLine;
   for (const NupaNodePtr& object : objects) {

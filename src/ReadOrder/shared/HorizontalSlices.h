@@ -6,6 +6,7 @@
 #include "Nupa/base/NupaNode.h"
 
 class CROD;
+class NupaLFramed;
 
 // More than nine tenths of the page's height, and less than a fifth of its width.
 bool IsPageHighStrip(const tagRECT& box, const tagRECT& page);
@@ -17,9 +18,12 @@ struct SliceFilter {
   float aspectLimit = 6.0f;  // pictures this thin, and frames this narrow
 };
 
+// The page's main frame: the outermost frame that holds the frame, or the frame itself.
+const NupaLFramed& MainFrameOf(const NupaLFramed& frame);
+
 // Sorts the objects by their tops and gives the bands from top to bottom: none for no objects, and a single zeroed one
-// when all are filtered out.
-std::vector<NupaShape> FindSliceCandidates(const CROD& rod, NodeList& objects, const SliceFilter& filter = {});
+// when all are filtered out. The shares of the filters are taken of the main frame's box.
+std::vector<NupaShape> FindSliceCandidates(const tagRECT& mainFrame, NodeList& objects, const SliceFilter& filter = {});
 
 // What lies below y goes into a new multi-column, and what straddles it into the frame. Does nothing outside a frame.
 void SplitMultiColumnAtY(NupaLMultiColumn& multiColumn, int32_t y);

@@ -53,6 +53,8 @@ void ReportArrival(CRTPageFormatter& editor, const NupaNodePtr& node) {
 
 }  // namespace
 
+// The place is the node's own, behind whatever sibling stands before it: put back behind the last layout sibling, or
+// first, a zone, a group or a font would come back elsewhere, and undo would not give the page back as it was.
 CPresenceUndoElement::CPresenceUndoElement(UndoKind kind, const NupaNodePtr& node)
     : CNodeUndoElement(kind, node), m_place(PlaceOf(*node)), m_detached(kind == UndoKind::Delete) {}
 
