@@ -187,6 +187,35 @@ TEST(Cutting, ANestedPieceGivesUpItsLinesAndNothingElse) {
   EXPECT_THAT(text.area->m_list, ElementsAre(&text.Para(0), picture, text.lines[4]));
 }
 
+TEST(Alignment, AFirstLineApartAlignsAParagraphButMakesNoneOfAPiece) {
+  const std::vector<std::string> rows = {"Dear Sir,", kFull};
+  const TypedText made(rows);
+  WrapLinesInPara(*made.area, made.lines);
+  SetAlignmentParas(made.Areas());
+  EXPECT_EQ(made.Para(0).m_Format.alignment, kFirstLineApart);
+  EXPECT_TRUE(made.Para(0).m_Format.Has(L_PF_ALIGNMENT));
+
+  const TypedText cut(rows);
+  cut.area->m_secondList = {MakePiece(NodeList(cut.lines.begin(), cut.lines.end()), L_ALIGN_NOSET)};
+  SetAlignmentParas(cut.Areas());
+  EXPECT_THAT(cut.ParaSizes(), testing::IsEmpty());
+  EXPECT_THAT(cut.PieceSizes(), ElementsAre(2));
+}
+
+TEST(Alignment, APieceOfLineNumbersIsLeftForParagraphsOfOneLineEach) {
+  for (const uint32_t areaType : {0u, static_cast<uint32_t>(LAT_LineNumbers)}) {
+    const TypedText text(FullRows(4));
+    text.area->m_areaType = areaType;
+    text.area->m_secondList = {MakePiece(NodeList(text.lines.begin(), text.lines.end()), L_ALIGN_NOSET)};
+    SetAlignmentParas(text.Areas());
+    EXPECT_EQ(text.ParaSizes(), areaType == 0 ? std::vector<size_t>{4} : std::vector<size_t>{}) << areaType;
+
+    GetBackTheLines(text.Areas());
+    FindPara(text.Areas());
+    EXPECT_EQ(text.ParaSizes(), areaType == 0 ? std::vector<size_t>{4} : std::vector<size_t>(4, 1)) << areaType;
+  }
+}
+
 TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
   const TypedText text(FullRows(4));
   text.Line(2).MustCut = true;
@@ -303,6 +332,18 @@ TEST(ParaTabs, TheLastBecomesARightTabAndAllCanBeDropped) {
   DropTabStops(para);
   EXPECT_FALSE(para.m_Format.Has(L_PF_TABS));
   EXPECT_EQ(text.Line(0).m_letters.Text(), u"one cup of tea 250");
+}
+
+TEST(ParaIndents, ShortLinesOfALeftParagraphAreBrokenByHandAlsoWithARightIndentSet) {
+  for (const bool rightIndentSet : {false, true}) {
+    const TypedText text({"these lines stop far short of the", "right edge of their wide area, as", "verse does."}, 80);
+    NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
+    SetParaAlignment(para, L_ALIGN_LEFT);
+    if (rightIndentSet) para.m_Format.set |= L_PF_RIGHTINDENT;
+    CalcPara(text.Areas(), nullptr);
+    for (const Ref<NupaLTextLine>& line : text.lines) EXPECT_TRUE(line->SoftNewLine) << rightIndentSet;
+    EXPECT_EQ(para.m_Format.rightIndent, 0) << rightIndentSet;
+  }
 }
 
 TEST(ParaTabs, AHangingFirstLineGetsOneForTheLeftIndent) {

@@ -143,24 +143,20 @@ TEST_F(RuleLineAnalysis, ASplitPictureGrowsOverLabelsButNotOverProse) {
   EXPECT_EQ(withLetters(250), "picture text body");
 }
 
-TEST_F(RuleLineAnalysis, FourLinesBecomeABorderAlsoWithinAnotherBox) {
+TEST_F(RuleLineAnalysis, FourLinesMakeAFrameAlsoWithinAnotherAndStayInItInPositionOrder) {
   const auto text = page.Text("text", {2200, 2200, 3800, 2800});
   NodeList content = Boxed({2000, 2000, 4000, 3000}, {text, page.Text("beside", {5000, 2000, 7000, 3000})});
   NodeList nodes = Boxed({1000, 1000, 8000, 4000}, {});
   nodes.splice(nodes.end(), content);
 
-  EXPECT_EQ(Analysed(nodes), "body Frame(beside Frame(text))");
-  const _LS_BORDER border = text->m_Parent->GetBorders();
-  for (const _LS_LINEATTR& side : {border.top, border.bottom, border.left, border.right}) {
-    EXPECT_EQ(side, LayoutBuilder::kThinLine);
-  }
-  EXPECT_TRUE(text->m_Parent->m_Parent->HasDecoration());
+  EXPECT_EQ(Analysed(nodes), "body Frame(top left right beside bottom Frame(top left right text bottom))");
+  EXPECT_FALSE(text->m_Parent->HasDecoration());
 }
 
 TEST_F(RuleLineAnalysis, NoBoxIsMadeOfLinesAloneOfAWholeFrameOrTooDeep) {
   const auto boxedText = [&] { return Boxed({1000, 1000, 4000, 3000}, {page.Text("text", {1200, 1200, 3800, 2800})}); };
   EXPECT_EQ(Analysed(Boxed({1000, 1000, 4000, 3000}, {})), "top bottom left right body");
-  EXPECT_EQ(Analysed(boxedText(), 10), "body Frame(text)");
+  EXPECT_EQ(Analysed(boxedText(), 10), "body Frame(top left right text bottom)");
   EXPECT_EQ(Analysed(boxedText(), 11), "text top bottom left right body");
 
   AnalyseRuleLines(rod, MainFrame(boxedText()));
@@ -173,7 +169,7 @@ TEST_F(RuleLineAnalysis, ACornerThatGrowsIntoBodyTextIsNoBox) {
                      page.Lines("long", {3200, 1950, 6000, 3000}, 1, letters),
                      page.RuleLine("top", {1000, 1000, 3000, 1010}), page.RuleLine("left", {1000, 1000, 1010, 2000})});
   };
-  EXPECT_EQ(withLetters(250), "body Frame(text top left long)");
+  EXPECT_EQ(withLetters(250), "body Frame(top left text long)");
   EXPECT_EQ(withLetters(251), "text long top left body");
 }
 

@@ -4,6 +4,7 @@
 #include "Nupa/geometry/BoxGrowth.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
+#include "Nupa/geometry/Rect.h"
 #include "Nupa/layout/SideEdge.h"
 #include "Nupa/layout/SideLists.h"
 #include "Nupa/layout/StorePlace.h"
@@ -196,6 +197,13 @@ void NupaLFramed::CopyAttributes(const NupaNodePtr& source) {
 }
 
 void NupaLFramed::RecalcShape() { m_shape = ShapeFromNodeList(m_list); }
+
+void NupaLFramed::SortChildren() {
+  const auto byPosition = [](const auto& a, const auto& b) { return RectLess(a->Box(), b->Box()); };
+  m_list.sort(byPosition);
+  m_frames.sort(byPosition);
+  m_multiColumns.sort(byPosition);
+}
 
 void NupaLFramed::ExtendLeft(int32_t delta) { ExtendSide(SideEdge::Left(), delta); }
 

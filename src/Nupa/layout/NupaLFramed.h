@@ -133,6 +133,8 @@ class NupaLFramed : public NupaDecoratedNode {
 
   // One rectangle around the children's layout shapes.
   void RecalcShape();
+  // The child list and the side lists by `RectLess` of the boxes; equal boxes keep their order.
+  void SortChildren();
   void ExtendLeft(int32_t delta) override;
   void ExtendRight(int32_t delta) override;
   void ExtendTop(int32_t delta) override;

@@ -75,7 +75,7 @@ class IndentSetter {
 
   void IndentFlushLeft() {
     SetLeft(OnGrid(VectorMean(IntSpan(m_edges.lefts).subspan(1))));
-    if (!m_format.Has(L_PF_RIGHTINDENT)) IndentRightOfFlushLeft();
+    IndentRightOfFlushLeft();
     const int32_t firstRoom = m_edges.first->m_leftSpace;
     const int32_t overhang = m_format.leftIndent - firstRoom;
     SetFirstLine(overhang > 0 && overhang < kCoarseGrid ? 0 : OnGrid(firstRoom) - m_format.leftIndent);
@@ -131,6 +131,7 @@ void PlaceTableOrPicture(NupaNode& object, const NupaLArea& area) {
   }
 }
 
+// One without a first line has no edges to compare with.
 const NupaLPara* FirstAlignedPara(const NupaLArea& area) {
   for (const Ref<NupaLPara>& para : ParasOf(area)) {
     if (para->m_Format.alignment != L_ALIGN_NOSET && para->m_firstLine) return para.get();

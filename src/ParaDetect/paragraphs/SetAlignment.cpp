@@ -15,17 +15,12 @@ constexpr int32_t kAreaWindow = 144;
 constexpr int32_t kParaWindow = 72;
 constexpr int32_t kSteadySpread = 36;
 
-_LE_ALIGNMENT ClearAlignment(const NupaLArea& area, const TextLines& lines) {
-  const _LE_ALIGNMENT alignment = CalcLineAlignment(area, lines, true);
-  return alignment == kFirstLineApart ? L_ALIGN_NOSET : alignment;
-}
-
-// True when the piece has become a paragraph.
+// True when the piece has become a paragraph. A first line that stands apart is no alignment of a whole piece.
 bool MakeAlignedPara(NupaLArea& area, NupaLArea& piece) {
   piece.m_language = area.m_language;
   const TextLines lines = FlattenPiece(piece);
-  const _LE_ALIGNMENT alignment = ClearAlignment(piece, lines);
-  if (alignment == L_ALIGN_NOSET) return false;
+  const _LE_ALIGNMENT alignment = CalcLineAlignment(piece, lines, true);
+  if (alignment == L_ALIGN_NOSET || alignment == kFirstLineApart) return false;
   const Ref<NupaLPara> para = WrapLinesInPara(area, lines);
   SetParaAlignment(*para, alignment);
   if (alignment == L_ALIGN_CENTERED) MarkParaLines(*para);
@@ -148,11 +143,13 @@ void AlignByArea(const std::vector<Ref<NupaLPara>>& paras) {
 void SetAlignmentParas(const NodeList& areas) {
   for (const Ref<NupaLArea>& area : AreasIn(areas)) {
     for (const Ref<NupaLPara>& para : ParasOf(*area)) {
-      const _LE_ALIGNMENT found = ClearAlignment(*area, LinesOf(*para));
+      // A first line that stands apart is kept as the paragraph's alignment.
+      const _LE_ALIGNMENT found = CalcLineAlignment(*area, LinesOf(*para), true);
       if (found != L_ALIGN_NOSET) para->m_Format.alignment = found;
       if (!IsUnaligned(para)) para->m_Format.set |= L_PF_ALIGNMENT;
     }
-    // Line numbers are aligned too, but each is to become a paragraph of its own.
+    // The lines of line numbers must each become a paragraph of their own, as the line numbers of pleading paper are
+    // found by them: a piece of them made one paragraph here would keep them together.
     if (area->m_areaType == LAT_LineNumbers) continue;
     area->m_secondList.remove_if([&area](const NupaNodePtr& piece) {
       return piece.Is<NupaLArea>() && MakeAlignedPara(*area, *piece.As<NupaLArea>());

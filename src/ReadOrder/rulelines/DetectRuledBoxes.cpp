@@ -141,7 +141,7 @@ void DetectRuledBoxes(CROD& rod, NupaLFramed& frame, NupaNodeShapeObject& shapes
       continue;
     }
     position = DropMembers(lines, position, box->m_list);
-    box->AbsorbEdgeRuleLines();
+    box->SortChildren();
     AnalyseRuleLines(rod, box, depth + 1);
   }
 }
