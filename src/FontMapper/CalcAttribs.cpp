@@ -101,6 +101,7 @@ GlyphFit FitGlyphs(const CharUsageTable& usage, FontInfo& face, double maxAspect
     const GlyphRecord* glyph = face.GetGlyphMetrics(code);
     if (!glyph || (glyph->advanceWidth == 0 && glyph->verticalSize == 0)) continue;
     const double glyphWidth = glyph->HorizontalExtent(), glyphHeight = glyph->VerticalExtent();
+    // A glyph or letter without extent would divide by zero; it is left out of the fit.
     if (glyphWidth <= 0 || glyphHeight <= 0) continue;
     const int32_t byHeight = Rounded(1.0 * letters.height * kHalfEm / glyphHeight);
     const int32_t byWidth = Rounded(1.0 * letters.width * kHalfEm / glyphWidth);

@@ -47,6 +47,11 @@ class Growth : public DetectorFixture {
   }
 
   tagRECT WishOf(NupaNode& node) { return CalcCharExpand(node, page.logPage->Box()); }
+
+  // Gives each line a run that asks for nothing.
+  static void AddStillRuns(NupaLArea& area) {
+    for (const Ref<NupaLTextLine>& line : CollectNodes<NupaLTextLine>(area)) CreateChildNode<NupaTextRun>(*line);
+  }
 };
 
 TEST_F(Growth, WishesRiseFromTheRunsWithinSiblingsAndPage) {
@@ -61,7 +66,11 @@ TEST_F(Growth, WishesRiseFromTheRunsWithinSiblingsAndPage) {
 
 TEST_F(Growth, SomeNodesAskForNothing) {
   const tagRECT box{1000, 1000, 3000, 2000};
-  EXPECT_EQ(WishOf(*page.Lines("no runs", box, 2)), box);
+  // A line without runs reaches from the page's corner.
+  EXPECT_EQ(WishOf(*page.Lines("no runs", box, 2)), (tagRECT{0, 0, 3000, 2000}));
+  const auto still = page.Lines("still runs", box, 2);
+  AddStillRuns(*still);
+  EXPECT_EQ(WishOf(*still), box);
 
   const auto dropCap = WishingText(box, 100);
   FindFirstNode<NupaTextRun>(*dropCap)->m_charFormat.subSuperScript = L_SU_DROPCAP;
@@ -231,6 +240,7 @@ TEST_F(Growth, ATitleOverTwoColumnsEndsAsEvenBlocksWithoutGaps) {
   const auto title = page.Lines("title", {3000, 1440, 8000, 2000}, 1);
   const auto left = page.Lines("left", {1440, 2400, 5440, 13000}, 20);
   const auto right = page.Lines("right", {5940, 2400, 9980, 12000}, 20);
+  for (const auto& area : {title, left, right}) AddStillRuns(*area);
   const auto frame =
       MainFrame({page.Band({page.Column({title})}), page.Band({page.Column({left}), page.Column({right})})});
   NodeCheckSetting& check = settings.m_debug.rod.checkOptions;

@@ -13,6 +13,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dorvu/PhysicalTable.h"
+#include "dorvu/Zone.h"
 #include "editing/AreaFonts.h"
 #include "editing/NodeLookup.h"
 #include "editing/zones/ZonePasses.h"
@@ -166,6 +167,22 @@ TEST_F(ZoneCommands, EachPageFontTakesOverOneAreaFontOfItsFace) {
   EXPECT_EQ(second->m_Parent, editor.m_logPage);
   EXPECT_EQ(CollectNodes<NupaLFont>(*editor.m_logPage).size(), pageFonts.size() + 1);
   area->ReleaseReferences();
+}
+
+TEST_F(ZoneCommands, ANumberedGraphicZoneCutInTwoKeepsBothPieces) {
+  const auto graphicZones = [this] {
+    std::vector<Ref<NupaPZone>> zones = CollectNodes<NupaPZone>(*session.Editor().m_physPage);
+    std::erase_if(zones, [](const Ref<NupaPZone>& zone) { return !IsPictureZone(zone->m_zoneType); });
+    return zones;
+  };
+  ASSERT_EQ(graphicZones().size(), 1u);
+  L_PZSetType(graphicZones().front()->m_ownID, L_ZONE_NUMBERED_GRAPHIC);
+  session.Reload();
+
+  EXPECT_THAT(session.Do(Command(MI_SubRect).Rect({1300, 9900, 5200, 10100})), Each(kOk));
+  const std::vector<Ref<NupaPZone>> pieces = graphicZones();
+  ASSERT_EQ(pieces.size(), 2u);
+  for (const Ref<NupaPZone>& piece : pieces) EXPECT_EQ(piece->m_zoneType, L_ZONE_NUMBERED_GRAPHIC);
 }
 
 // Each command on a rendered page of its own, with a recogniser for those that read it.

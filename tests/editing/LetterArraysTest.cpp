@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "Nupa/base/NodeOwner.h"
+#include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/NupaShape.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLPara.h"
 #include "Nupa/physical/NupaPFont.h"
+#include "Nupa/physical/NupaPZone.h"
 #include "editing/AreaLetters.h"
 #include "editing/CLineList.h"
 #include "editing/zones/KernelLetters.h"
+#include "editing/zones/NewZoneText.h"
 #include "zontak/CLetterCont.h"
 
 namespace {
@@ -112,6 +117,19 @@ TEST(LineList, ACellTakesTheLettersThatLieAtLeastHalfInIt) {
   LetterArray firstTwo;
   CollectLettersInCell(line, {0, 2}, firstTwo, {100, 100, 200, 200});
   EXPECT_EQ(Read(firstTwo), u"ab |");  // the line ends with the range
+}
+
+TEST(BulletLetters, TheLettersInFrontOfTheFirstParagraphStay) {
+  const ScopedNodeOwner nodes;
+  const Ref<NupaLArea> oldArea = MakeNode<NupaLArea>();
+  oldArea->m_Range = {0, 6};
+  CreateChildNode<NupaLPara>(*oldArea)->m_Range = {2, 6};  // no bullet
+  const Ref<NupaLArea> newArea = MakeNode<NupaLArea>();
+  newArea->SetAttachedZone(MakeNode<NupaPZone>());
+  newArea->m_letterArray = Typed({{{100, 100}, u"abcdef"}});
+
+  InsertBulletLetters(*oldArea, *newArea, {0, 1, 2, 3, 4, 5});
+  EXPECT_EQ(Read(newArea->m_letterArray), u"abcdef");
 }
 
 TEST(KernelLetters, OnlyABoldFontMakesBoldLettersAndTheFontsStayAsTheyAre) {

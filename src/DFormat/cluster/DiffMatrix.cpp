@@ -31,32 +31,66 @@ DiffMatrix::DiffMatrix(int32_t count) : m_count(count), m_cells(CellIndex(0, cou
 void DiffMatrix::SetDiff(int32_t a, int32_t b, float diff) {
   if (a == b) return;
   if (std::isnan(diff)) diff = kNoMergeDistance;
-  auto& cell = m_cells[CellIndex(a, b)];
-  if (cell && (*cell)->diff == diff) return;
-  RemovePair(a, b);
-  cell = m_pairs.insert({diff, std::min(a, b), std::max(a, b)});
+  Cell& cell = m_cells[CellIndex(a, b)];
+  if (cell.serial != 0 && cell.diff == diff) return;
+  if (cell.serial == 0) ++m_pairCount;
+  cell = {diff, ++m_lastSerial};
+  m_heap.push_back({{diff, std::min(a, b), std::max(a, b)}, cell.serial});
+  std::ranges::push_heap(m_heap, IsFarther);
+  DropStaleEntries();
 }
 
 void DiffMatrix::RemovePair(int32_t a, int32_t b) {
-  auto& cell = m_cells[CellIndex(a, b)];
-  if (cell) m_pairs.erase(*cell);
-  cell.reset();
+  Cell& cell = m_cells[CellIndex(a, b)];
+  if (cell.serial == 0) return;
+  cell.serial = 0;
+  --m_pairCount;
+  DropStaleEntries();
 }
 
 std::optional<DiffPair> DiffMatrix::ClosestPair() const {
-  if (m_pairs.empty()) return std::nullopt;
-  return *m_pairs.begin();
+  if (m_heap.empty()) return std::nullopt;
+  return m_heap.front().pair;
 }
 
 std::optional<float> DiffMatrix::LargestDiff() const {
-  if (m_pairs.empty()) return std::nullopt;
-  return m_pairs.rbegin()->diff;
+  // Of equal largest distances, the latest.
+  const Cell* largest = nullptr;
+  for (const Cell& cell : m_cells) {
+    if (cell.serial == 0) continue;
+    if (largest == nullptr || largest->diff < cell.diff ||
+        (!(cell.diff < largest->diff) && cell.serial > largest->serial))
+      largest = &cell;
+  }
+  if (largest == nullptr) return std::nullopt;
+  return largest->diff;
+}
+
+bool DiffMatrix::IsFarther(const Entry& a, const Entry& b) {
+  if (b.pair.diff < a.pair.diff) return true;
+  return !(a.pair.diff < b.pair.diff) && a.serial > b.serial;
+}
+
+bool DiffMatrix::IsStale(const Entry& entry) const {
+  return m_cells[CellIndex(entry.pair.first, entry.pair.second)].serial != entry.serial;
+}
+
+void DiffMatrix::DropStaleEntries() {
+  constexpr std::size_t kSlack = 64;
+  if (m_heap.size() > 2 * m_pairCount + kSlack) {
+    std::erase_if(m_heap, [this](const Entry& entry) { return IsStale(entry); });
+    std::ranges::make_heap(m_heap, IsFarther);
+  }
+  while (!m_heap.empty() && IsStale(m_heap.front())) {
+    std::ranges::pop_heap(m_heap, IsFarther);
+    m_heap.pop_back();
+  }
 }
 
 char DiffMatrix::CellMark(int32_t row, int32_t column) const {
   if (column <= row) return column == row ? '\\' : '.';
-  const auto& cell = m_cells[CellIndex(row, column)];
-  return DiffMark(cell ? (*cell)->diff : kNoMergeDistance);
+  const Cell& cell = m_cells[CellIndex(row, column)];
+  return DiffMark(cell.serial != 0 ? cell.diff : kNoMergeDistance);
 }
 
 void DiffMatrix::DumpDiffs(const char* title, const DiffPair& lastMerge,

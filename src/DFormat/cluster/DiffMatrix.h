@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <vector>
 
 // At this distance two clusters never merge.
@@ -33,11 +32,27 @@ class DiffMatrix {
   void DumpDiffs(const char* title, const DiffPair& lastMerge, const std::function<bool(int32_t)>& hasMembers) const;
 
  private:
-  using Pairs = std::multiset<DiffPair>;
+  // The serial orders the distances by the time they were set; 0 marks a pair without one.
+  struct Cell {
+    float diff = 0;
+    uint64_t serial = 0;
+  };
+  struct Entry {
+    DiffPair pair;
+    uint64_t serial = 0;
+  };
+
+  // The closest pair sits on top of a heap. A distance that is set again or removed stays in it, stale, until it
+  // comes to the top or the heap is rebuilt: that is cheaper than finding it.
+  static bool IsFarther(const Entry& a, const Entry& b);
+  bool IsStale(const Entry& entry) const;
+  void DropStaleEntries();
 
   char CellMark(int32_t row, int32_t column) const;
 
   int32_t m_count;
-  Pairs m_pairs;
-  std::vector<std::optional<Pairs::iterator>> m_cells;  // the triangle above the diagonal
+  std::vector<Cell> m_cells;  // the triangle above the diagonal
+  std::vector<Entry> m_heap;
+  std::size_t m_pairCount = 0;
+  uint64_t m_lastSerial = 0;
 };

@@ -15,11 +15,8 @@ template <class T>
 using Survivors = std::map<Ref<T>, Ref<T>>;
 
 template <class T, class KeyMap>
-Survivors<T> IndexKind(CLogDoc& document, std::set<Ref<T>>& objects, KeyMap& byKey, std::map<LS_OBJID, Ref<T>>& byId,
-                       const NodeSet& senior) {
-  std::vector<Ref<T>> ordered(objects.begin(), objects.end());
-  std::stable_partition(ordered.begin(), ordered.end(),
-                        [&](const Ref<T>& object) { return !IsAutomatic(*object) && senior.contains(object); });
+Survivors<T> IndexKind(CLogDoc& document, std::set<Ref<T>>& objects, KeyMap& byKey, std::map<LS_OBJID, Ref<T>>& byId) {
+  const std::vector<Ref<T>> ordered(objects.begin(), objects.end());
   byKey.clear();
   byId.clear();
 
@@ -55,14 +52,14 @@ void IndexParaAttrs(CLogDoc& document, const Survivors<NupaDParaStyle>& styles) 
 }  // namespace
 
 // A reference to an object that the document no longer has becomes null.
-void IndexDocObjects(CLogDoc& document, const NodeSet& senior) {
-  const auto fonts = IndexKind(document, document.m_fonts, document.m_fontattr, document.m_fontid, senior);
+void IndexDocObjects(CLogDoc& document) {
+  const auto fonts = IndexKind(document, document.m_fonts, document.m_fontattr, document.m_fontid);
 
   for (const auto& style : document.m_charStyles) style->m_Font = FirstWithKey(fonts, style->m_Font);
-  const auto charStyles = IndexKind(document, document.m_charStyles, document.m_charstyle, document.m_charid, senior);
+  const auto charStyles = IndexKind(document, document.m_charStyles, document.m_charstyle, document.m_charid);
 
   for (const auto& style : document.m_paraStyles) style->m_charStyle = FirstWithKey(charStyles, style->m_charStyle);
-  const auto paraStyles = IndexKind(document, document.m_paraStyles, document.m_parastyle, document.m_paraid, senior);
+  const auto paraStyles = IndexKind(document, document.m_paraStyles, document.m_parastyle, document.m_paraid);
 
   IndexParaAttrs(document, paraStyles);
 

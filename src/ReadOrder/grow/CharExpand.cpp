@@ -22,13 +22,16 @@ void MergeWish(tagRECT& wanted, const tagRECT& wish) {
   if (!IsVoidRect(wish)) wanted = UnionFromZero(wanted, wish);
 }
 
+// Each child stands for the line's box, a run with what it asks for; the line's own box is added without the zero
+// rule, so a line without children reaches up to the page's corner.
 tagRECT WishOfLine(const NupaNode& line) {
-  tagRECT wanted = line.Box();
-  for (const Ref<NupaTextRun>& run : NodesOf<NupaTextRun>(line.m_list)) {
-    const bool isDropCap = (run->m_charFormat.subSuperScript & L_SU_DROPCAP) != 0;
-    if (!isDropCap) wanted = Union(wanted, BoxPlusExpansion(line.Box(), *run));
+  tagRECT wanted;
+  for (const NupaNodePtr& child : line.m_list) {
+    const NupaTextRun* run = child->As<NupaTextRun>();
+    const bool asks = run && (run->m_charFormat.subSuperScript & L_SU_DROPCAP) == 0;
+    wanted = UnionFromZero(wanted, asks ? BoxPlusExpansion(line.Box(), *run) : line.Box());
   }
-  return wanted;
+  return Union(wanted, line.Box());
 }
 
 // A side with a drawn border needs room for that line alone; the last line along the side decides.

@@ -19,6 +19,7 @@ bool AddPiece(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZon
   zone->m_appZoneID = NupaLArea::kNoAppZone;
   area->SetAttachedZone(zone);
   area->m_shape = areaShape;
+  // A numbered graphic zone too: it holds no letters, and a piece without letters would be dropped with its picture.
   if (IsPictureZone(zone->m_zoneType)) return true;
 
   if (!CarryLettersOver(*editor.m_physPage, *oldZone->m_pArea, *area, LetterOrder::AsOnPage, text)) {

@@ -106,6 +106,8 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
 void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const LetterIndexMap& indexMap) {
   const LetterArray plain = std::exchange(newArea.m_letterArray, {});
   MarkerSpeller speller(newArea.m_pZone->m_shape);
+  // From the first letter on, also where the first paragraph starts further in: the letters in front of it, which
+  // reading by rows may put there, are the area's text too.
   int32_t copied = 0;
   for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(oldArea)) {
     const int64_t start = int64_t{para->m_Range.low} - oldArea.m_Range.low;

@@ -106,13 +106,61 @@ TEST_F(LogDoc, LoadFoldsEqualObjectsDownTheChain) {
   ExpectFoldedOnSave(*Load(), first, second);
 }
 
-TEST_F(LogDoc, UpdateFoldsNewObjectsAlsoWhenRepeatedBeforeASave) {
+TEST_F(LogDoc, UpdateFoldsANewObjectAndUndoesTheFoldWhenItMeetsBothAgainBeforeASave) {
   const Chain first = StoreChain();
   const Ref<CLogDoc> document = Load();
   const Chain second = StoreChain();
   document->Update();
+  EXPECT_EQ(document->m_fontid.at(second.pageFont)->m_ownID, first.font);
+  EXPECT_EQ(document->m_fonts.size(), 2u);  // with that of "Normal"
+
+  // The second font takes the key of the first, which stays without one; so all of the second chain stands apart.
   document->Update();
-  ExpectFoldedOnSave(*document, first, second);
+  EXPECT_EQ(document->m_fontid.at(first.pageFont)->m_ownID, first.font);
+  EXPECT_EQ(document->m_fontid.at(second.pageFont)->m_ownID, second.font);
+  EXPECT_EQ(document->m_fontattr.at({u"Arial"})->m_ownID, second.font);
+  EXPECT_EQ(document->m_fonts.size(), 3u);
+  document->Save();
+  for (const LS_OBJID id : {second.font, second.charStyle, second.paraStyle}) EXPECT_TRUE(L_IsValidObj(id));
+  LS_OBJID style;
+  L_DPGetDParaStyleId(second.attribute, &style);
+  EXPECT_EQ(style, second.paraStyle);
+  EXPECT_THAT(m_log.errors, IsEmpty());
+}
+
+TEST_F(LogDoc, UpdateFoldsEveryEqualCharacterStyleButOnlyAnAutomaticParagraphStyle) {
+  const Chain first = StoreChain(DSS_Heading);
+  const Ref<CLogDoc> document = Load();
+  const Chain second = StoreChain(DSS_Heading);
+  document->Update();
+  document->Save();
+  EXPECT_FALSE(L_IsValidObj(second.font));
+  EXPECT_FALSE(L_IsValidObj(second.charStyle));
+  ASSERT_TRUE(L_IsValidObj(second.paraStyle));
+  LS_OBJID charStyle;
+  L_DPSGetDCharStyle(second.paraStyle, &charStyle);
+  EXPECT_EQ(charStyle, first.charStyle);
+  EXPECT_THAT(m_log.errors, IsEmpty());
+}
+
+TEST_F(LogDoc, UpdateTakesANewFontInPlaceOfOneThatLeftTheStoreAndLeavesTheLinksToIt) {
+  const Chain chain = StoreChain();
+  const Ref<CLogDoc> document = Load();
+  Ref<NupaDCharStyle> style;
+  for (const auto& any : document->m_charStyles) {
+    if (any->m_ownID == chain.charStyle) style = any;
+  }
+  ASSERT_TRUE(style);
+  const Ref<NupaDFont> departed = style->m_Font;
+  L_DFDeleteDFont(chain.font);
+  const LS_OBJID arrived = L_DDAddDFont(m_document);
+  L_DFSetFontName(arrived, u"Arial");
+
+  document->Update();
+  EXPECT_EQ(document->m_fontattr.at({u"Arial"})->m_ownID, arrived);
+  EXPECT_EQ(style->m_Font, departed);
+  document->Save();
+  EXPECT_TRUE(L_IsValidObj(arrived));
 }
 
 TEST_F(LogDoc, OnlyAutomaticStylesAreFolded) {
@@ -145,6 +193,25 @@ TEST_F(LogDoc, UpdateKeepsWhatIsNotSavedYet) {
   const Ref<CLogDoc> reloaded = Load();
   EXPECT_THAT(reloaded->m_fontid, ElementsAre(Key(times), Key(arial)));
   EXPECT_EQ(reloaded->m_paraid.at(pageStyle)->m_charStyle->m_Font, reloaded->m_fontid.at(arial));
+}
+
+TEST_F(LogDoc, AnUnsavedStyleFollowsItsFontIntoTheFontItFoldsInto) {
+  const LS_OBJID arial = L_DDAddDFont(m_document);
+  L_DFSetFontName(arial, u"Arial");
+  const LS_OBJID times = L_DDAddDFont(m_document);
+  L_DFSetFontName(times, u"Times");
+  const Ref<CLogDoc> document = Load();
+  const Ref<NupaDCharStyle> style =
+      document->FindOrAddDCharStyleByFormat({document->m_fontattr.at({u"Times"}), Sized(900)}, DSS_Automatic);
+  L_DFSetFontName(times, u"Arial");
+
+  document->Update();
+  EXPECT_EQ(style->m_Font->m_ownID, arial);
+  document->Save();
+  EXPECT_FALSE(L_IsValidObj(times));
+  LS_OBJID font;
+  L_DCSGetFontId(style->m_ownID, &font);
+  EXPECT_EQ(font, arial);
 }
 
 TEST_F(LogDoc, UpdateForgetsWhatLeftTheStore) {

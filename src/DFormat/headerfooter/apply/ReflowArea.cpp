@@ -33,6 +33,8 @@ struct StoredRun {
   uint32_t makeUp = 0;
 };
 
+// Runs are made to end where rows do, whatever the last reader of the paragraph asked for, so that each rebuilt line
+// is a stored row; the iterator is left as it starts out, ending runs at changes of format only.
 std::vector<StoredRun> ReadRuns(LS_OBJID paraId) {
   L_LPSetEndOfTextRun(paraId, kRowEnds, L_FALSE);
   Logged(L_LPInitTextRunIterator(paraId), "L_LPInitTextRunIterator(paraPtr->m_ownID)");

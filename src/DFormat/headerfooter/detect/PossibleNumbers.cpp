@@ -36,6 +36,7 @@ std::vector<bool> TokenizeParaText(const DFParaInfo& para, TokenList& tokens) {
   return covered;
 }
 
+// A run too long for 32 bits stays too big to be a page number: wrapping would read 4294967297 as page 1.
 int32_t SaturatedValue(std::u16string_view digits) {
   int64_t value = 0;
   for (const char16_t digit : digits) value = std::min<int64_t>(value * 10 + (digit - u'0'), INT32_MAX);
