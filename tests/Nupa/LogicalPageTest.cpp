@@ -105,9 +105,11 @@ TEST_F(LogicalPage, TheCheckComparesZonesWithAreasAndWithTheLastRun) {
 TEST_F(LogicalPage, AQuarterTurnSwapsTheSizesAndTurningBackRestoresThem) {
   const _LS_MARGIN margin{.top = 1, .bottom = 2, .right = 3, .left = 4};
   page->m_Margin = margin;
+  page->m_displacement = {100, 200};
   page->ChangeOrientation(L_ROT_RIGHT, page->m_PageSize);
   EXPECT_EQ(page->m_PageSize, (_LS_SIZE{12000, 9000}));
   EXPECT_EQ(page->m_Margin.top, margin.left);
+  EXPECT_EQ(page->m_displacement, (tagPOINT{100, 200}));
   page->ChangeOrientation(L_ROT_NONE, page->m_PageSize);
   EXPECT_EQ(page->m_PageSize, (_LS_SIZE{9000, 12000}));
   EXPECT_EQ(page->m_Margin, margin);
@@ -215,6 +217,12 @@ TEST_F(LogicalPage, AGroupMovesInTheTreeAndInTheStore) {
   const auto stored = StoreChildren(target->m_ownID, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
   ASSERT_EQ(stored.size(), 3u);
   EXPECT_EQ(stored[1].id, moved->m_ownID);
+
+  // Behind no sibling is first, in the reading order as in the store.
+  last->MoveTo(target, nullptr);
+  EXPECT_THAT(target->m_groupLikeList, ElementsAre(last, first, moved));
+  EXPECT_EQ(target->m_list, target->m_groupLikeList);
+  EXPECT_EQ(StoreChildren(target->m_ownID, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId).front().id, last->m_ownID);
   L_CloseDorvuPage(pageId);
 }
 

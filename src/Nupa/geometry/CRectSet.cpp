@@ -204,6 +204,8 @@ void CRectSet::AddSlab(const tagRECT& rect) {
 
   for (tagRECT rest = rect; !IsEmptyRect(rest);) {
     const auto place = std::ranges::find_if(m_rects, [&](const tagRECT& other) { return other.bottom > rest.top; });
+    // A piece that lies in a gap, or right above the rectangle it meets, goes in as it is: passing it on to that
+    // rectangle again would cut nothing and never end.
     if (place == m_rects.end() || place->top >= rest.bottom) return Insert(rest);
     const tagRECT other = *place;
     m_rects.erase(place);
@@ -214,6 +216,7 @@ void CRectSet::AddSlab(const tagRECT& rect) {
     const tagRECT head = Band(other, other.top, shared.top);
     Insert(head);
     if (TouchesHorizontally(other, rest)) {
+      // The part above goes first, while nothing of `other` lies right below it.
       AddSlab(Band(rest, rest.top, shared.top));
       AddSlab(Band(Union(other, rest), shared.top, shared.bottom));
       Insert(Band(other, shared.bottom, other.bottom));

@@ -174,6 +174,7 @@ NupaNodeShapeObject::Positions NupaNodeShapeObject::CollectEntries() {
   Positions marked;
   for (const Record& record : m_records) {
     const NupaNodePtr& node = record.entry->node;
+    // A rectangle without a node has no entry that could be reported for it.
     if (!node || !GapsOf(record).HasOverlap()) continue;
     if (marked.empty() || marked.back()->node != node) marked.push_back(Find(node));
   }

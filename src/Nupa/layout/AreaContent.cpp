@@ -124,6 +124,7 @@ void NupaLArea::ReplaceByTableContent(NupaNodePtr container) {
     }
   } else if (!m_list.empty()) {
     const Ref<NupaLTable> table = FirstChildAsTable(*this);
+    // Without a table in front there is nothing to hand over, and the area keeps what it holds.
     if (!table) return;
     ReturnZonesToPage(*this, {NodeType::Cell, NodeType::Area});
     table->AttachToContainer(container);

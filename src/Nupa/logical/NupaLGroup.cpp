@@ -121,6 +121,8 @@ void NupaLGroup::MoveTo(NupaNodePtr parent, NupaNodePtr sibling) {
   SaveAndInsertThis(parent, sibling);
   if (const Ref<NupaLGroup> oldParent = m_Parent.As<NupaLGroup>()) oldParent->RemoveMember(this);
   InsertChildNodeAfterSibling(*parent, sibling, this);
+  // Behind no sibling means first here too: at the end, the reading order would disagree with the store's and the
+  // child list's.
   if (const Ref<NupaLGroup> group = parent.As<NupaLGroup>()) group->InsertMemberAfter(this, sibling);
 }
 

@@ -145,6 +145,7 @@ void MergePairs(const GridAxis& axis, uint32_t tableColor) {
 }  // namespace
 
 void NupaLTable::SimplifyGrid() {
+  // Without rows no column can be removed: a narrow column, or a pair that nothing divides, would be merged forever.
   if (m_grid.rows < 1) return;
   MergeNarrowColumns(m_grid);
   MergeNarrowRows(m_grid);
