@@ -2,9 +2,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "dibrel/Strings.h"
@@ -112,6 +114,36 @@ void PublishStandIns(std::vector<Candidate>& candidates) {
   }
 }
 
+// Which face FindFont gives for each of the styles it is asked for.
+constexpr size_t StyleSlot(bool bold, bool italic) { return (bold ? 2 : 0) + (italic ? 1 : 0); }
+
+struct FamilyFaces {
+  const TrueTypeFont* first = nullptr;
+  std::array<const TrueTypeFont*, 4> exact{};  // by StyleSlot
+
+  const TrueTypeFont* Closest(bool bold, bool italic) const {
+    const TrueTypeFont* face = exact[StyleSlot(bold, italic)];
+    return face != nullptr ? face : first;
+  }
+};
+
+// Family names compare ignoring the case of ASCII letters, and are looked up without a copy.
+struct CaseBlindHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const {
+    constexpr size_t kOffsetBasis = 14695981039346656037ULL;
+    constexpr size_t kPrime = 1099511628211ULL;
+    size_t hash = kOffsetBasis;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * kPrime;
+    return hash;
+  }
+};
+
+struct CaseBlindEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
+};
+
 struct FontTable {
   FontTable() {
     std::vector<Candidate> candidates = InstalledFaces();
@@ -122,19 +154,30 @@ struct FontTable {
     for (Candidate& candidate : candidates) {
       records.push_back({static_cast<uint32_t>(records.size()), &fonts.emplace_back(std::move(candidate.source))});
     }
+    for (const SF_FONT& record : records) {
+      FamilyFaces& faces = families[std::string(record.font->getFamily())];
+      const uint32_t style = record.font->getSource().style;
+      const TrueTypeFont*& exact = faces.exact[StyleSlot((style & Style::kBold) != 0, (style & Style::kItalic) != 0)];
+      if (exact == nullptr) exact = record.font;
+      if (faces.first == nullptr) faces.first = record.font;
+    }
   }
 
   std::deque<TrueTypeFont> fonts;
   std::vector<SF_FONT> records;
+  // Of each family, the first face in the table for each style, and its first face of all.
+  std::unordered_map<std::string, FamilyFaces, CaseBlindHash, CaseBlindEqual> families;
 };
+
+const FontTable& Table() {
+  // Never destroyed: static objects of other libraries may still measure text while the process ends.
+  static const FontTable* const table = new FontTable;
+  return *table;
+}
 
 }  // namespace
 
-std::span<const SF_FONT> GetSysFontInfoTable() {
-  // Never destroyed: static objects of other libraries may still measure text while the process ends.
-  static const FontTable* const table = new FontTable;
-  return table->records;
-}
+std::span<const SF_FONT> GetSysFontInfoTable() { return Table().records; }
 
 const TrueTypeFont* GetFontClass(int fontClass) {
   if (fontClass < 0) return nullptr;
@@ -143,12 +186,7 @@ const TrueTypeFont* GetFontClass(int fontClass) {
 }
 
 const TrueTypeFont* font::FindFont(std::string_view family, bool bold, bool italic) {
-  const uint32_t wanted = (bold ? Style::kBold : 0u) | (italic ? Style::kItalic : 0u);
-  const TrueTypeFont* first = nullptr;
-  for (const SF_FONT& record : GetSysFontInfoTable()) {
-    if (!EqualsIgnoreCase(record.font->getFamily(), family)) continue;
-    if ((record.font->getSource().style & kFaceStyles) == wanted) return record.font;
-    if (first == nullptr) first = record.font;
-  }
-  return first;
+  const auto& families = Table().families;
+  const auto found = families.find(family);
+  return found == families.end() ? nullptr : found->second.Closest(bold, italic);
 }

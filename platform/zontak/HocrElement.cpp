@@ -1,6 +1,7 @@
 #include "zontak/HocrElement.h"
 
 #include <algorithm>
+#include <array>
 
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
@@ -13,31 +14,39 @@ constexpr std::string_view kBlanks = " \t\r\n";
 constexpr double kFarthestCoordinate = 2 * CImage::kMaxSide;
 constexpr size_t kBoxNumbers = 4;
 
-// Semicolons part the properties, except inside quotes.
-std::vector<std::string_view> SplitProperties(std::string_view title) {
-  std::vector<std::string_view> properties;
+// Semicolons part the properties, except inside quotes. Calls `visit` with each, trimmed, until it returns true.
+template <class Visit>
+void VisitProperties(std::string_view title, Visit visit) {
   bool quoted = false;
   size_t start = 0;
   for (size_t i = 0; i <= title.size(); ++i) {
     if (i < title.size() && title[i] == '"') quoted = !quoted;
     if (i < title.size() && (quoted || title[i] != ';')) continue;
-    properties.push_back(Trimmed(title.substr(start, i - start)));
+    if (visit(Trimmed(title.substr(start, i - start)))) return;
     start = i + 1;
   }
-  return properties;
+}
+
+// Calls `visit` with each word of the text that blanks part.
+template <class Visit>
+void VisitWords(std::string_view text, Visit visit) {
+  for (size_t start = text.find_first_not_of(kBlanks); start != std::string_view::npos;) {
+    const size_t end = text.find_first_of(kBlanks, start);
+    visit(text.substr(start, end - start));
+    start = text.find_first_not_of(kBlanks, end);
+  }
 }
 
 }  // namespace
-
-std::vector<Element> Element::Children() const { return std::vector<Element>(m_node.begin(), m_node.end()); }
 
 bool Element::IsTag(std::initializer_list<std::string_view> names) const {
   return std::ranges::any_of(names, [&](std::string_view name) { return EqualsIgnoreCase(name, m_node.name()); });
 }
 
 bool Element::HasClass(std::initializer_list<std::string_view> names) const {
-  const std::vector<std::string_view> classes = SplitAtAny(Attribute("class"), kBlanks);
-  return std::ranges::find_first_of(classes, names) != classes.end();
+  bool found = false;
+  VisitWords(Attribute("class"), [&](std::string_view name) { found = found || std::ranges::count(names, name) > 0; });
+  return found;
 }
 
 bool Element::HasDescendantOfClass(std::initializer_list<std::string_view> names) const {
@@ -45,51 +54,72 @@ bool Element::HasDescendantOfClass(std::initializer_list<std::string_view> names
 }
 
 std::optional<std::string_view> Element::Property(std::string_view name) const {
-  for (const std::string_view property : SplitProperties(Attribute("title"))) {
-    if (property.substr(0, property.find_first_of(kBlanks)) != name) continue;
+  std::optional<std::string_view> found;
+  VisitProperties(Attribute("title"), [&](std::string_view property) {
+    if (property.substr(0, property.find_first_of(kBlanks)) != name) return false;
     const std::string_view value = Trimmed(property.substr(name.size()));
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-    return quoted ? value.substr(1, value.size() - 2) : value;
-  }
-  return std::nullopt;
+    found = quoted ? value.substr(1, value.size() - 2) : value;
+    return true;
+  });
+  return found;
 }
 
-std::vector<double> Element::Numbers(std::string_view name, double min, double max) const {
+template <class Take>
+bool Element::VisitNumbers(std::string_view name, double min, double max, Take take) const {
   const std::optional<std::string_view> property = Property(name);
-  if (!property) return {};
-  std::vector<double> numbers;
-  for (const std::string_view text : SplitAtAny(*property, kBlanks)) {
+  if (!property) return false;
+  bool any = false;
+  VisitWords(*property, [&](std::string_view text) {
     const std::optional<double> number = TextToDouble(text);
     if (!number || !(*number >= min && *number <= max)) {
       Fail(StrFormat("%s: \"%s\" is not a number from %g to %g", name, text, min, max));
     }
-    numbers.push_back(*number);
-  }
-  if (numbers.empty()) Fail(StrFormat("%s has no value", name));
+    take(*number);
+    any = true;
+  });
+  if (!any) Fail(StrFormat("%s has no value", name));
+  return true;
+}
+
+std::vector<double> Element::Numbers(std::string_view name, double min, double max) const {
+  std::vector<double> numbers;
+  VisitNumbers(name, min, max, [&](double number) { numbers.push_back(number); });
   return numbers;
 }
 
 std::optional<double> Element::Number(std::string_view name, double min, double max) const {
-  const std::vector<double> numbers = Numbers(name, min, max);
-  return numbers.empty() ? std::nullopt : std::optional(numbers.front());
+  std::optional<double> first;
+  VisitNumbers(name, min, max, [&](double number) {
+    if (!first) first = number;
+  });
+  return first;
 }
 
 std::vector<tagRECT> Element::Boxes(std::string_view name) const {
-  const std::vector<double> numbers = Numbers(name, -kFarthestCoordinate, kFarthestCoordinate);
-  if (numbers.size() % kBoxNumbers != 0) Fail(StrFormat("%s needs four numbers", name));
-  const std::vector<int32_t> edges(numbers.begin(), numbers.end());
   std::vector<tagRECT> boxes;
-  for (size_t i = 0; i < edges.size(); i += kBoxNumbers)
-    boxes.push_back({edges[i], edges[i + 1], edges[i + 2], edges[i + 3]});
+  std::array<int32_t, kBoxNumbers> edges{};
+  size_t count = 0;
+  VisitNumbers(name, -kFarthestCoordinate, kFarthestCoordinate, [&](double number) {
+    edges[count++ % kBoxNumbers] = static_cast<int32_t>(number);
+    if (count % kBoxNumbers == 0) boxes.push_back({edges[0], edges[1], edges[2], edges[3]});
+  });
+  if (count % kBoxNumbers != 0) Fail(StrFormat("%s needs four numbers", name));
   return boxes;
 }
 
 std::optional<tagRECT> Element::Box() const {
-  const std::vector<tagRECT> boxes = Boxes("bbox");
-  if (boxes.empty()) return std::nullopt;
-  if (boxes.size() > 1) Fail("bbox needs four numbers");
-  if (Width(boxes.front()) < 0 || Height(boxes.front()) < 0) Fail("bbox is inside out");
-  return boxes.front();
+  std::array<int32_t, kBoxNumbers> edges{};
+  size_t count = 0;
+  const bool given = VisitNumbers("bbox", -kFarthestCoordinate, kFarthestCoordinate, [&](double number) {
+    if (count < kBoxNumbers) edges[count] = static_cast<int32_t>(number);
+    ++count;
+  });
+  if (!given) return std::nullopt;
+  if (count != kBoxNumbers) Fail("bbox needs four numbers");
+  const tagRECT box{edges[0], edges[1], edges[2], edges[3]};
+  if (Width(box) < 0 || Height(box) < 0) Fail("bbox is inside out");
+  return box;
 }
 
 tagRECT Element::BoxOn(const tagRECT& page) const {

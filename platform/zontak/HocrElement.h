@@ -24,7 +24,32 @@ class Element {
  public:
   explicit Element(pugi::xml_node node) : m_node(node) {}
 
-  std::vector<Element> Children() const;
+  // The child nodes in document order, for a range `for`.
+  class ChildRange {
+   public:
+    class Iterator {
+     public:
+      explicit Iterator(pugi::xml_node node) : m_node(node) {}
+      Element operator*() const { return Element(m_node); }
+      Iterator& operator++() {
+        m_node = m_node.next_sibling();
+        return *this;
+      }
+      bool operator==(const Iterator& other) const { return m_node == other.m_node; }
+
+     private:
+      pugi::xml_node m_node;
+    };
+
+    explicit ChildRange(pugi::xml_node parent) : m_parent(parent) {}
+    Iterator begin() const { return Iterator(m_parent.first_child()); }
+    Iterator end() const { return Iterator(pugi::xml_node()); }
+
+   private:
+    pugi::xml_node m_parent;
+  };
+
+  ChildRange Children() const { return ChildRange(m_node); }
   bool IsText() const { return m_node.type() == pugi::node_pcdata || m_node.type() == pugi::node_cdata; }
   std::string_view Text() const { return m_node.value(); }
 
@@ -46,6 +71,10 @@ class Element {
   [[noreturn]] void Fail(std::string message) const { throw Fault{m_node.offset_debug(), std::move(message)}; }
 
  private:
+  // Calls `take` with each number of the property; false when the title lacks it.
+  template <class Take>
+  bool VisitNumbers(std::string_view name, double min, double max, Take take) const;
+
   pugi::xml_node m_node;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "zontak/Characters.h"
 
@@ -31,6 +32,28 @@ font::GlyphExtents ExtentsInEms(const font::TrueTypeFont* face, char16_t code) {
   return {Placed(box, scale, 0, 0), advance * scale};
 }
 
+// The same letters are typeset over and over, in several families, so each thread asks the font of each only once.
+// Faces live as long as the process.
+class ExtentsCache {
+ public:
+  const font::GlyphExtents& Of(const font::TrueTypeFont* face, char16_t code) {
+    if (m_codes == nullptr || face != m_face) {
+      m_face = face;
+      m_codes = &m_faces[face];
+    }
+    const auto [entry, isNew] = m_codes->try_emplace(code);
+    if (isNew) entry->second = ExtentsInEms(face, code);
+    return entry->second;
+  }
+
+ private:
+  using Codes = std::unordered_map<char16_t, font::GlyphExtents>;
+
+  std::unordered_map<const font::TrueTypeFont*, Codes> m_faces;
+  const font::TrueTypeFont* m_face = nullptr;  // the last one asked for, and its codes
+  Codes* m_codes = nullptr;
+};
+
 double Rise(uint16_t flags) {
   if ((flags & LETTER::kSuperscript) != 0) return kSuperscriptRise;
   return (flags & LETTER::kSubscript) != 0 ? kSubscriptRise : 0;
@@ -39,7 +62,9 @@ double Rise(uint16_t flags) {
 }  // namespace
 
 TypesetWord Typeset(const Word& word, std::string_view family) {
+  thread_local ExtentsCache extents;
   TypesetWord result;
+  result.glyphs.reserve(word.text.size());
   const font::TrueTypeFont* face = nullptr;
   for (size_t i = 0; i < word.text.size(); ++i) {
     const char16_t code = word.text[i];
@@ -51,7 +76,7 @@ TypesetWord Typeset(const Word& word, std::string_view family) {
       result.glyphs.push_back(result.glyphs.back());
       continue;
     }
-    const font::GlyphExtents glyph = ExtentsInEms(face, code);
+    const font::GlyphExtents& glyph = extents.Of(face, code);
     const double scale = (flags & kScriptFlags) != 0 ? kScriptScale : 1;
     result.glyphs.push_back(Placed(glyph.box, scale, result.advance, Rise(flags)));
     result.advance += glyph.advance * scale;

@@ -96,6 +96,8 @@ void CRTPageFormatter::ExecuteMessage(const QMVMessage& message) {
   try {
     DispatchMessage(*this, message);
   } catch (...) {
+    // What the message did before it failed stays in the store: its level is closed so that undo can take it back,
+    // where it would be dropped unclosed with the next one, and the links of the nodes it made are written.
     finish();
     throw;
   }

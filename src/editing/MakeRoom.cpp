@@ -104,6 +104,8 @@ bool GrowNodeIntoFreeSpace(CRTPageFormatter& editor, const NupaNodePtr& node, CT
   const tagRECT& box = node->Box();
   if (box.left <= limit.left || box.right >= limit.right) return false;
 
+  // The edges carry the node's paragraphs and zone along: they get undo elements and store writes of their own, or
+  // undo would leave them where the growth put them.
   const NodeList dependents = DependentsOf(*node);
   RecordAttributes(editor, node);
   for (const NupaNodePtr& dependent : dependents) editor.m_undoList.NewModifyElement(dependent, UndoReport::Quiet);

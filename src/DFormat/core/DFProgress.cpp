@@ -46,6 +46,7 @@ void DFProgress::SetPosition(uint32_t position) {
 }
 
 void ReportProgress(DFProgress& progress, uint32_t steps) {
+  // A segment of no steps has nothing to share out, and its position would divide by zero.
   if (progress.total == 0) return;
   progress.count = std::min(progress.count + steps, progress.total);
   const uint32_t position = progress.start + (progress.end - progress.start) * progress.count / progress.total;

@@ -81,7 +81,7 @@ void PostprocessPage(CDocFormatter& formatter, const DFReporter& reporter, LS_OB
   CPageInfo& page = formatter.m_pageMap.at(pageId);
   const bool tookPart = page.HasState(L_PS_NEW_PAGE) || page.m_force_to_format != 0;
   if (tookPart && page.m_logicalPage) page.m_pagestate |= L_PS_FORMATTED;
-  if (formatter.m_areaModifications.contains(pageId)) ApplyAreaModifications(formatter, page);
+  ApplyAreaModifications(formatter, page);
   if (!tookPart) {
     return kDFFormatterLog.Line(2, "\t\t\t FormatPOSTprocess continue PgId:%d, m_force_to_format:%d", pageId.pageId,
                                 page.m_force_to_format);

@@ -8,37 +8,32 @@
 
 namespace {
 
-using Pages = std::span<CPageInfo* const>;
+using Window = std::vector<CPageInfo*>;
 
 constexpr uint32_t kStepsPerPage = 3;
 constexpr uint32_t kMeasuringSteps = 3;
+constexpr size_t kFirstWindow = kComparedPages + 1;
+// Up to this page number, the window only grows.
+constexpr int32_t kFirstPageToLeave = kComparedPages + 1;
 
 bool IsMarked(const CPageInfo& page) {
   return page.NeedsWork(DFM_MarginConsolidation) && page.HasState(L_PS_PAGE_FORMATTED);
 }
 
-// Visits each marked page with its window: itself and the pages on either side.
+// Visits each page record, in the order of their ids, with its window: up to two records on either side in that
+// order. The window leaves its first record behind only after a page numbered 3 or more, so that it matches the
+// document's neighbours where the page numbers follow the ids.
 template <class Visit>
-void ForEachMarkedPage(Pages pages, DFProgress& progress, Visit visit) {
-  const int count = static_cast<int>(pages.size());
-  for (int index = 0; index < count; ++index) {
-    const int first = std::max(index - kComparedPages, 0);
-    const int end = std::min(index + kComparedPages + 1, count);
-    if (IsMarked(*pages[index])) visit(*pages[index], pages.subspan(first, end - first));
+void WalkWindows(PageInfoMap& pageMap, DFProgress& progress, Visit visit) {
+  Window window;
+  auto next = pageMap.begin();
+  while (window.size() < kFirstWindow && next != pageMap.end()) window.push_back(&(next++)->second);
+  for (auto& [pageId, page] : pageMap) {
+    visit(page, window);
+    if (page.m_pageNumber >= kFirstPageToLeave && !window.empty()) window.erase(window.begin());
+    if (next != pageMap.end()) window.push_back(&(next++)->second);
     ReportProgress(progress, 1);
   }
-}
-
-// Of the pages in any window, in document order.
-std::vector<PagePositionRecord> MeasurePositions(Pages pages, DFProgress& progress) {
-  std::map<int32_t, CPageInfo*> byNumber;
-  ForEachMarkedPage(pages, progress, [&](const CPageInfo&, Pages window) {
-    for (CPageInfo* page : window) byNumber.emplace(page->m_pageNumber, page);
-  });
-  std::vector<PagePositionRecord> records;
-  for (const auto& [number, page] : byNumber) CalcPageContentShape(*page, records.emplace_back());
-  ReportProgress(progress, kMeasuringSteps);
-  return records;
 }
 
 void Displace(CPageInfo& page, tagPOINT displacement) {
@@ -47,7 +42,7 @@ void Displace(CPageInfo& page, tagPOINT displacement) {
   L_LPGSetDisplacement(page.m_logicalPage, page.m_delta.x, page.m_delta.y);
 }
 
-void EstimateMargins(CPageInfo& page, Pages window) {
+void EstimateMargins(CPageInfo& page, const Window& window) {
   CHintList hints;
   ComputePageSizeMarginHint(page, window, hints);
   const CPageSizeMarginHint& best = *BestHint<CPageSizeMarginHint>(hints);
@@ -76,13 +71,36 @@ void ApplyPosition(CDocFormatter& formatter, PagePositionRecord& record) {
 
 void FormatMargin(CDocFormatter& formatter) {
   const DFTrace trace(kDFFormatterSource, "CDocFormatter::FormatMargin");
-  const std::vector<CPageInfo*> pages = formatter.PagesInOrder();
+  PageInfoMap& pageMap = formatter.m_pageMap;
   DFProgress& progress = formatter.m_progress;
-  progress.OpenSegment(kStepsPerPage * pages.size() + kMeasuringSteps, formatter.m_progressShares.margins);
+  progress.OpenSegment(kStepsPerPage * pageMap.size() + kMeasuringSteps, formatter.m_progressShares.margins);
 
-  std::vector<PagePositionRecord> records = MeasurePositions(pages, progress);
-  ForEachMarkedPage(pages, progress, EstimateMargins);
-  ReportProgress(progress, pages.size());
+  // The positions of the pages in any window of a marked page, as they were before the estimates.
+  IndexedObjIdList windowPages;
+  WalkWindows(pageMap, progress, [&](const CPageInfo& page, const Window& window) {
+    if (!IsMarked(page)) return;
+    for (const CPageInfo* other : window) windowPages.InsertUnique(other->m_pageheaderId);
+  });
+  std::map<LS_OBJID, PagePositionRecord> positions;
+  for (const LS_OBJID pageId : windowPages) CalcPageContentShape(pageMap.at(pageId), positions[pageId]);
+  ReportProgress(progress, kMeasuringSteps);
+
+  WalkWindows(pageMap, progress, [](CPageInfo& page, const Window& window) {
+    if (IsMarked(page)) EstimateMargins(page, window);
+  });
+
+  // By page number; of two pages with the same number, the first one met.
+  std::map<int32_t, PagePositionRecord> byNumber;
+  const auto gather = [&](LS_OBJID pageId) {
+    byNumber.try_emplace(pageMap.at(pageId).m_pageNumber, positions.at(pageId));
+  };
+  WalkWindows(pageMap, progress, [&](const CPageInfo& page, const Window& window) {
+    if (!IsMarked(page)) return;
+    for (const CPageInfo* other : window) gather(other->m_pageheaderId);
+    for (const LS_OBJID pageId : windowPages) gather(pageId);
+  });
+  std::vector<PagePositionRecord> records;
+  for (const auto& [number, record] : byNumber) records.push_back(record);
 
   std::vector<PagePositionGroup> groups;
   ConsolidatePositions(records, groups, MemberBands::Keep, Centring::On);

@@ -371,21 +371,20 @@ TEST_F(DocumentRun, DebugDumpsShowTheFormatterAroundEachReloadOfTheDocument) {
   EXPECT_THAT(directory.Read("UpdatePage_Dump_Before_LoadDoc_1.txt"), HasSubstr("Dump CPageInfo internal data's"));
 }
 
-TEST_F(DocumentRun, TheMarginPassComparesWithTheNeighboursInDocumentOrder) {
+TEST_F(DocumentRun, TheMarginPassComparesAPageWithItsNeighboursAmongThePageRecords) {
   const ScopedSetting mode("Formatter.df.mode", DFM_MarginConsolidation);
+  // Made first, next to the page of known paper, and moved to the end of the document behind three empty pages.
+  const LS_OBJID moved = Fill(AddEmptyPage(), kCropped);
   const LS_OBJID known = Fill(AddEmptyPage(), kCropped);
   L_LPGSetLogicalPageSize(stored::LogicalPageOf(known), kLetter);
-  for (int count = 0; count < 3; ++count) AddEmptyPage();
-  const LS_OBJID moved = Fill(AddEmptyPage(), kCropped, {1440, 1540, 10800, 14500});
-  L_DDMovePageAfter(document, moved, L_NULL_ID);
+  LS_OBJID last;
+  for (int count = 0; count < 3; ++count) last = AddEmptyPage();
+  L_DDMovePageAfter(document, moved, last);
 
   ASSERT_EQ(FormatAll(), RECERR::Ok);
   _LS_SIZE paper;
   L_LPGGetLogicalPageSize(stored::LogicalPageOf(moved), &paper);
   EXPECT_EQ(paper, kLetter);
-  tagPOINT displacement;
-  L_LPGGetDisplacement(stored::LogicalPageOf(known), &displacement.x, &displacement.y);
-  EXPECT_EQ(displacement.y, 100);
 }
 
 TEST_F(DocumentRun, HintsComeOnlyWithinASection) {

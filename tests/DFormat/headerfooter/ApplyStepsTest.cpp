@@ -292,11 +292,13 @@ TEST_F(HeaderSteps, AFailedCopyLeavesNoParagraph) {
   EXPECT_EQ(stored::Children(area).size(), 1u);
 }
 
-TEST_F(HeaderSteps, TheBodyPartOfAFooterStandsDirectlyBeforeIt) {
+TEST_F(HeaderSteps, TheBodyPartOfAFooterFollowsTheParagraphBeforeIt) {
   const FormattedPage page = AddPage("Last words Page 3");
   const LS_OBJID paragraph = page.Paragraph("Last").id;
   const LS_OBJID area = page.Areas().front().id;
-  const LS_OBJID picture = L_LAInsertLPic(area, L_NULL_ID);
+  // A picture between the two paragraphs stays after the body part.
+  const LS_OBJID before = L_LAInsertLPara(area, L_NULL_ID);
+  const LS_OBJID picture = L_LAInsertLPic(area, before);
 
   CPageInfo record(page.Id());
   record.m_physicalPage = LayersOf(page).physical;
@@ -313,10 +315,31 @@ TEST_F(HeaderSteps, TheBodyPartOfAFooterStandsDirectlyBeforeIt) {
   split.hfIds = {L_LPAddLTextLine(paragraph)};
 
   CreateSplitParaList(Formatter(), splits);
-  EXPECT_THAT(stored::Children(area), ElementsAre(picture, split.newPara.id, paragraph));
+  EXPECT_THAT(stored::Children(area), ElementsAre(before, split.newPara.id, picture, paragraph));
   EXPECT_THAT(page.Texts(), ElementsAre("Last words", "Page 3"));
   CleanupSplitParaList(splits);
   EXPECT_EQ(FindWholePara(record.m_footerstore, split.newPara.id)->original, L_GT_BODY);
+}
+
+TEST_F(HeaderSteps, ARefusedSplitFilesTheWholeParagraphInPlaceOfAllItsLines) {
+  CPageInfo page({1, 1, 1});
+  DFParaInfo whole;
+  whole.id = {1, 1, 20};
+  whole.text = u"Last words Page 3";
+  page.m_tempparas.PushBack(whole);
+  for (const uint32_t line : {21, 21, 22}) {
+    DFParaInfo record = whole;
+    record.secondaryId = {1, 1, line};
+    page.m_footerstore.PushBack(record);
+  }
+  HFSplitList splits(1);
+  HFSplitRecord& split = splits.front();
+  split.pageInfo = &page;
+  split.hfPara.id = whole.id;  // with no body line the split is refused
+
+  CreateSplitParaList(Formatter(), splits);
+  ASSERT_EQ(page.m_footerstore.size(), 1u);
+  EXPECT_EQ(page.m_footerstore.front().Key(), whole.Key());
 }
 
 TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {

@@ -81,22 +81,24 @@ const char* FindRefusal(const HFSplitRecord& split) {
   return group->second ? nullptr : "parentGroupId is NULL";
 }
 
-// Null for the area's first. Throws for what does not lie directly in the area.
-LS_OBJID ChildBefore(LS_OBJID areaId, LS_OBJID childId) {
+// The last of the area's paragraphs before this one; tables and pictures do not count. Null for the area's first
+// paragraph, and the area's last paragraph when this one does not lie directly in the area.
+LS_OBJID ParagraphBefore(LS_OBJID areaId, LS_OBJID paraId) {
   LS_OBJID previous;
   const auto fail = [](RECERR code, bool) { throw code; };
   for (const TypedObjId& child : StoreChildren(areaId, L_LAInitLParlikeIterator, L_LANextLParlikeId, fail)) {
-    if (child.id == childId) return previous;
+    if (child.type != L_OT_LPARA) continue;
+    if (child.id == paraId) break;
     previous = child.id;
   }
-  throw RECERR::InvalidObject;
+  return previous;
 }
 
 bool CopyParagraph(CDocFormatter& formatter, HFSplitRecord& split, LS_OBJID groupId) {
   const LS_OBJID paraId = split.hfPara.id;
   const LS_OBJID areaId = FindAncestorOfType(paraId, L_OT_LAREA);
   const PageLayerIds page{split.pageInfo->m_physicalPage, split.pageInfo->m_logicalPage};
-  const LS_OBJID after = split.isHeader ? paraId : ChildBefore(areaId, paraId);
+  const LS_OBJID after = split.isHeader ? paraId : ParagraphBefore(areaId, paraId);
   const LS_OBJID copyId = CopyParaToThisPage(formatter, paraId, areaId, page, {.paraAttr = true, .after = after}).id;
   if (copyId) {
     split.newPara.id = copyId;
@@ -251,6 +253,8 @@ void UndoSplitPara(HFSplitRecord& split) {
 }
 
 void ReplaceLineRecords(DFParaInfoMap& store, const DFParaInfo& para) {
+  // Every line record of the paragraph goes, also a second copy that the index does not name: one left beside the
+  // whole paragraph would count its line twice.
   for (auto record = store.begin(); record != store.end();) {
     record = record->id == para.id && record->secondaryId ? store.Erase(record) : std::next(record);
   }
