@@ -129,6 +129,7 @@ class Workflow {
   }
 
   void PrepareLines() {
+    // One page's drop capital is no concern of the next page formatted: the box lives for this run only.
     tagRECT dropCapital;
     ForEachArea([&](NupaLArea& area) { ReFreshLines(area, m_detector, dropCapital); });
     m_drawing.paraDetails = true;

@@ -50,6 +50,7 @@ void RecalcLineData(NupaLTextLine& line) {
 
   CalcExpansions(line, nullptr);
   CalcLetterGeometry(line, nullptr);
+  // On its own the line has no drop capital of another line beside it.
   tagRECT dropCapital;
   RefreshLineExtent(line, kFineGrid, dropCapital);
   BuildTabStops(line);

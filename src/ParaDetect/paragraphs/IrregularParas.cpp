@@ -83,11 +83,13 @@ void Join(NupaLPara& head, NupaLPara& tail) {
   JoinFormats(head.m_Format, tail.m_Format);
 
   if (head.m_lastLine && !head.m_lastLine->m_letters.empty()) {
+    // Only a blank or a break becomes the space between the two: a letter there would be lost.
     char16_t& end = head.m_lastLine->m_letters.back().charCode;
     if (IsWhitespaceCode(end)) end = u' ';
   }
   AppendChildNodes(head, tail.m_list);
   head.lineNumber += tail.lineNumber;
+  // The later steps read these of the joined paragraph: a stale last line would have them work inside its text.
   head.m_numLines += tail.m_numLines;
   head.m_lastLine = tail.m_lastLine;
 

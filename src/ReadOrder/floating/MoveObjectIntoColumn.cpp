@@ -24,6 +24,7 @@ bool CoversOtherObject(const NodeList& lines, const NupaLMultiColumn& multiColum
 Ref<NupaLArea> MergeFrame(const CROD& rod, NupaLMultiColumn& multiColumn, const ObjectPlacement& placement) {
   NodeList areas = placement.frameContent;
   areas.insert(areas.end(), placement.levelNeighbours.begin(), placement.levelNeighbours.end());
+  // Rule lines are no areas to merge: they leave the list before the test too, or no frame with one could merge.
   areas.remove_if(IsRuleLineNode);
   if (!CanMergeAreas(rod, areas)) return nullptr;
 
