@@ -89,7 +89,8 @@ class IndexedList {
     }
   }
 
-  // Returns the position that followed. Another copy of the key keeps its index entry.
+  // Returns the position that followed. Another copy of the key keeps its index entry, and an element without an
+  // entry goes as well: left in place, a loop that takes the list's front would never get past it.
   iterator Erase(const_iterator position) {
     Unindex(position);
     return m_list.erase(position);

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "EditSession.h"
+#include "Nupa/base/NodeTree.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/layout/NupaLRuleLine.h"
+#include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "SamplePages.h"
 #include "dorvu/Store.h"
+#include "editing/Deletion.h"
 #include "editing/MakeRoom.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
@@ -79,6 +82,19 @@ TEST_F(Layout, DeletingTakesZonesGroupsAndEmptiedContainersAlong) {
   session.tolerated = {"Empty m_list"};
   EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids(session.IdsOf(NodeType::RuleLine))), ElementsAre(kOk));
   EXPECT_THAT(session.Stored().RuleLines(), IsEmpty());
+}
+
+TEST_F(Layout, AnAreaWhoseContentHasGoneTakesItsOwnGroupAlong) {
+  CRTPageFormatter& editor = session.Editor();
+  const Ref<NupaLArea> area = Node(session.Area("Right")).As<NupaLArea>();
+  const Ref<NupaLGroup> group = AreaGroupOf(*editor.m_logPage, *area);
+  ASSERT_TRUE(group && group->m_Parent);
+  area->m_groupNode = group;  // as an area made by an edit knows it
+  for (const NupaNodePtr& child : NodesOf(area->m_list)) UnlinkNode(child);
+  ASSERT_FALSE(editor.m_logPage->FindGroupOfNode(*area).group);
+
+  DeleteArea(editor, area, Emptied::Keep);
+  EXPECT_FALSE(group->m_Parent);
 }
 
 TEST_F(Layout, BrokenPartsTakeTheObjectsPlaceInTheirOrder) {

@@ -15,7 +15,8 @@ namespace {
 
 constexpr DFReporter kReporter(kDFFormatterSource);
 
-// Without the pages that only wait for the next save to be deleted.
+// Without the pages that only wait for the next save to be deleted: they have left the document, and would come back
+// as new pages.
 std::vector<LS_OBJID> StoredPages(const DorvuPageList& pageList, const CLogDoc& logDoc) {
   std::vector<LS_OBJID> pages;
   const int32_t count = pageList.Count();
@@ -152,6 +153,7 @@ void CDocFormatter::RenumberPages(const std::vector<LS_OBJID>& pages) {
 void CDocFormatter::AddPage(LS_OBJID pageId) {
   DFTrace trace(kDFFormatterSource, "CDocFormatter::AddPage");
   try {
+    // The page itself stays: erasing its record for good would delete the page from the store at the next save.
     if (const auto old = m_pageMap.find(pageId); old != m_pageMap.end()) ErasePageRecord(old, StoredPage::Keep);
   } catch (RECERR code) {
     trace.End();
@@ -213,10 +215,7 @@ PageInfoMap::iterator CDocFormatter::ErasePageRecord(PageInfoMap::iterator posit
     kReporter.ReportCaught(kIgnoredPageFailures);
   }
 
-  if (storedPage == StoredPage::Delete) {
-    m_logDoc->RemovePage(pageId);
-    RenumberPages(m_logDoc->m_pages);
-  }
+  if (storedPage == StoredPage::Delete) m_logDoc->RemovePage(pageId);
   kReporter.Log("End");
   return next;
 }

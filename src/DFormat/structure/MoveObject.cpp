@@ -106,6 +106,7 @@ void MoveObject(LS_OBJID sourceId, LS_OBJID destId, LS_OBJID insertAfter, LS_OBJ
   const L_OBJTYPE objectType = L_GetObjType(obj);
   const TakeStep* take = FindStep(kTakeSteps, SourceKind(L_GetObjType(sourceId)), objectType);
   const PlaceStep* place = FindStep(kPlaceSteps, L_GetObjType(destId), objectType);
+  // Both halves are looked up before either is made: taken out and then refused a place, the object would be lost.
   if (!take || !place) {
     trace.End();
     throw RECERR::InvalidObject;

@@ -69,7 +69,9 @@ void CutToContent(const DFTrace& trace, LS_OBJID container, const ContainerCalls
   }
 
   ReadShape(trace, container, calls.getShape, calls.getText, shape);
-  if (content.IsEmpty()) return;  // a frame may still show its border
+  // A container without content keeps its shape: cut to an empty band, a frame that still shows its border or its
+  // colour would lose its place on the page.
+  if (content.IsEmpty()) return;
   shape.RemoveAbove(content.top);
   shape.RemoveBelow(content.bottom);
   const _LS_SHAPE cut{shape.GetBoundRectangle(), shape.GetRectCount(), shape.GetRectArray().data()};

@@ -150,6 +150,7 @@ void StyleAssignment::SetLinkedParaStyles() {
   for (auto& [id, member] : m_selector.m_linkedParas) member.visited = false;
   for (auto& [id, member] : m_selector.m_linkedParas) {
     if (member.visited) continue;
+    // A paragraph met twice stops the walk: a chain that runs back into itself would never end.
     for (LinkedParaInfo* current = FindLinked(member.headId); current && current->style && !current->visited;
          current = FindLinked(current->nextId)) {
       current->visited = true;

@@ -54,7 +54,9 @@ tagRECT BandOf(const CDocFormatter& formatter, CPageInfo& page, const NupaDHdrFo
   return hdrFooter.m_hdrfooter == L_HDRFOO_HEADER ? record.headerRect : record.footerRect;
 }
 
-// The paper is known only once margins have been consolidated.
+// The ideal sheet is known only once margins have been consolidated. Until then its height is 0, which would leave a
+// footer's shapes counted from the top of the page while its content counts from the bottom: the page's own height
+// stands in.
 int32_t SheetHeight(const CPageInfo& page) {
   return page.m_idealpagesize.height > 0 ? page.m_idealpagesize.height : page.m_pagesize.height;
 }

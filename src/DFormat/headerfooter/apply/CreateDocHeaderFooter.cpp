@@ -125,6 +125,7 @@ class MasterCopy {
   LS_OBJID CopyParagraph(LS_OBJID paraId) {
     AreaCopy& area = CopyOfArea(FindAncestorOfType(paraId, L_OT_LAREA));
     const ParaCopy copy = CopyParaToThisPage(m_formatter, paraId, area.id, m_context.virtualPage, {.textLines = true});
+    // A paragraph that could not be copied fails the build: its record would enter the article without a paragraph.
     if (!copy.id) throw RECERR::StoreError;
     area.shape.Insert(copy.box);
 
@@ -188,6 +189,8 @@ bool CreateDocHeaderFooter(CDocFormatter& formatter, const HFListEntry& entry, c
     shape = copy.ShapeAreas();
     articleId = CreateGroupArticle(paras, context.virtualPage.logical, articleId,
                                    entry.isHeader ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER);
+    // Only a built article is registered: after a failure, or without an article, the pages would be registered
+    // with an emptied article or with none, and a failed build would pass for a success.
     toRegister = !articleId.IsNull();
     if (toRegister) formatter.m_hdrFootersToAdjust.try_emplace(articleId, master.pageId);
   });

@@ -1,5 +1,5 @@
-// Which pages a change of one page brings back to work: those that share its headers and footers, and those whose
-// neighbours changed.
+// The formatter's page records as pages come and go: which pages a change brings back to work (the pages that share
+// headers and footers, and those whose neighbours changed), and which pages stay in the document.
 #include <gmock/gmock.h>
 
 #include "DFormat/core/CDocFormatter.h"
@@ -13,9 +13,9 @@ namespace {
 using testing::ElementsAre;
 using Ids = std::vector<LS_OBJID>;
 
-class RelatedPages : public testing::Test {
+class PageRecords : public testing::Test {
  protected:
-  explicit RelatedPages(uint32_t formatFlags = DFM_MarginConsolidation) {
+  explicit PageRecords(uint32_t formatFlags = DFM_MarginConsolidation) {
     for (LS_OBJID& page : pages) page = document.AddEmptyPage();
     formatter.emplace(document.Storage(), CheckVirtualPage(document.Storage(), kExportSource), formatFlags);
     access.emplace(*formatter);
@@ -35,7 +35,7 @@ class RelatedPages : public testing::Test {
   std::optional<CDocFormatter::Access> access;
 };
 
-TEST_F(RelatedPages, HeadersAndFootersOfAPageBringTheirPagesInTheOrderOfTheirArticles) {
+TEST_F(PageRecords, HeadersAndFootersOfAPageBringTheirPagesInTheOrderOfTheirArticles) {
   const LS_OBJID logicalPage = L_PGAddLogicalPage(pages[0]);
   const LS_OBJID earlier = L_LPGAddLArticle(logicalPage);
   const LS_OBJID later = L_LPGAddLArticle(logicalPage);
@@ -50,7 +50,7 @@ TEST_F(RelatedPages, HeadersAndFootersOfAPageBringTheirPagesInTheOrderOfTheirArt
   for (const LS_OBJID page : pages) EXPECT_EQ(WorkOn(page), DFM_HeaderFooter) << page.pageId;
 }
 
-TEST_F(RelatedPages, TheNewNeighboursOfAMovedPageAreFormattedAgain) {
+TEST_F(PageRecords, TheNewNeighboursOfAMovedPageAreFormattedAgain) {
   formatter->MovePage(pages[0], pages[2]);
   EXPECT_EQ(WorkOn(pages[1]), 0u);
   formatter->UpdateDocumentLevel();
@@ -58,11 +58,29 @@ TEST_F(RelatedPages, TheNewNeighboursOfAMovedPageAreFormattedAgain) {
   EXPECT_THAT(Work(), testing::Each(DFM_MarginConsolidation));
 }
 
-TEST_F(RelatedPages, TheNewNeighboursOfSwappedPagesAreFormattedAgain) {
+TEST_F(PageRecords, TheNewNeighboursOfSwappedPagesAreFormattedAgain) {
   formatter->ChangePageOrder(pages[0], pages[1]);
   formatter->UpdateDocumentLevel();
   // Now 1 0 2 3: the third page follows another page than before, the last does not.
   EXPECT_THAT(Work(), ElementsAre(DFM_MarginConsolidation, DFM_MarginConsolidation, DFM_MarginConsolidation, 0u));
+}
+
+TEST_F(PageRecords, ThePageAfterARemovedOneIsFormattedAgainAndAReadPageStaysInTheDocument) {
+  // Read, and with nothing left to do.
+  formatter->UpdateWorkingPages();
+  for (const LS_OBJID page : pages) formatter->FindPage(page)->m_force_to_format = 0;
+
+  formatter->RemovePage(pages[1]);
+  formatter->UpdateDocumentLevel();
+  // Now 0 2 3: only the page behind the gap follows another page than before.
+  EXPECT_EQ(WorkOn(pages[0]), 0u);
+  EXPECT_EQ(WorkOn(pages[2]), DFM_MarginConsolidation);
+  EXPECT_EQ(WorkOn(pages[3]), 0u);
+
+  // As a reader of the document adds each page again.
+  formatter->AddPage(pages[0]);
+  EXPECT_THAT(formatter->m_logDoc->m_pages, ElementsAre(pages[0], pages[2], pages[3]));
+  EXPECT_THAT(formatter->m_logDoc->m_removedPages, ElementsAre(pages[1]));
 }
 
 }  // namespace
