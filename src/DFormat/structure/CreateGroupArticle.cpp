@@ -37,6 +37,7 @@ LS_OBJID CreateGroupArticle(const DFParaInfoMap& paras, LS_OBJID logPageId, LS_O
   const std::vector<Stretch> stretches = StretchesByArea(paras);
   if (stretches.empty()) return L_NULL_ID;
 
+  // A given article is opened as well: the close at the end would otherwise end an opening of the caller's.
   if (articleId) {
     trace.Check(L_LARTOpenLArticle(articleId), "L_LARTOpenLArticle( ArticleId )");
   } else {

@@ -232,6 +232,8 @@ void StyleSelector::AddLinkedParaElements(const Chain& chain) {
   std::vector<LS_OBJID> paraIds;
   for (const LinkedParaInfo* member : chain) paraIds.push_back(member->paraInfo->id);
   DFStyleFinderCharFormat2* dominant = AddDominantCharFormat(paraIds, type);
+  // Each paragraph keeps its own page: under the page on which the chain ends, a paragraph of an earlier page would
+  // get a logical style of another page than its own.
   for (LinkedParaInfo* member : chain) {
     member->element = AddParaElement(member->pageId, dominant, type, *member->paraInfo);
     member->element->linked = true;

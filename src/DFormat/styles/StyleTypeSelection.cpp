@@ -78,6 +78,7 @@ DFStyleType TypeOfStyle(const NupaDParaStyle& style) {
   if (type == DST_Heading && style.m_styleName.size() > 1) {
     type = std::min<int32_t>(DST_Heading1 + style.m_styleName.back() - u'1', DST_Heading9);
   }
+  // A name that ends below the digit 1 would give a type that no clusterer has: it counts as none.
   return type >= 0 && type < kStyleTypeCount ? static_cast<DFStyleType>(type) : DST_None;
 }
 

@@ -87,7 +87,9 @@ class ReCut {
     return result;
   }
 
-  // A page that was drawn in with its old document header or footer brings the paragraphs that it has.
+  // A page that was drawn in with its old document header or footer brings the paragraphs that it has. Only those
+  // typed as header or footer: the page's other candidates are body text, and a copy of them in the document header
+  // or footer would show that text twice.
   HFPageEntry EntryOf(CPageInfo& page) const {
     const auto detected = m_source.pages.find(page.m_pageNumber);
     if (detected != m_source.pages.end()) return *detected;
