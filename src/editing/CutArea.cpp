@@ -98,6 +98,7 @@ void CutText(CRTPageFormatter& editor, const Ref<NupaLArea>& area, const NupaSha
   DeleteParagraphs(editor, *area);
   const bool hasText = !area->m_letterArray.empty();
   if (hasText) FormatLetters(editor, area);
+  // Also when no text is left: the emptied group is written, or the store would still list the deleted paragraphs.
   FillAreaGroup(editor, group, area);
   if (hasText) WriteAndReport(editor, editor.m_physPage);
 }
@@ -115,6 +116,8 @@ void CutAreaForRegion(CRTPageFormatter& editor, NupaNodePtr node, const NupaShap
   const bool overlaps = Overlaps(shape, region);
   if (!overlaps && topDelta == 0 && bottomDelta == 0) return;
 
+  // The copies for undo are taken before the trims and the spacing change, here and for the children, the picture and
+  // the cells: taken after them, undo would give the area back cut.
   RecordAttributes(editor, area);
   TakeUpSpacing(editor, *area, topDelta, bottomDelta);
   if (overlaps)

@@ -18,13 +18,11 @@ std::map<std::string_view, const DiffStatistics*>& AllStatistics() {
   return all;
 }
 
-// Threads that collide may lose a count, which is cheaper here than locking every difference.
-template <class T>
-void Increase(std::atomic<T>& total, T amount) {
-  total.store(total.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);
-}
+}  // namespace
 
-void TraceDiff(float diff) {
+DiffStatistics::DiffStatistics(const char* name) : m_name(name) { AllStatistics().emplace(name, this); }
+
+void DiffStatistics::TraceDiff(float diff) {
   if (diff < 0.001) {
     kClusterTrace.Piece(kTraceDistances, "0 ");
   } else if (diff < 0.999) {
@@ -34,20 +32,7 @@ void TraceDiff(float diff) {
   }
 }
 
-}  // namespace
-
-DiffStatistics::DiffStatistics(const char* name) : m_name(name) { AllStatistics().emplace(name, this); }
-
-void DiffStatistics::RecordDiff(float diff) {
-  if (diff < kNoMergeDistance) {
-    TraceDiff(diff);
-    Increase(m_diffSum, diff);
-    Increase(m_count, 1U);
-  } else {
-    kClusterTrace.Piece(kTraceDistances, "%s ", m_name);
-    Increase(m_infCount, 1U);
-  }
-}
+void DiffStatistics::TraceInfinite() const { kClusterTrace.Piece(kTraceDistances, "%s ", m_name); }
 
 void DiffStatistics::Dump() const {
   const uint32_t count = m_count;
@@ -67,11 +52,7 @@ void DumpDiffStatistics(const char* label) {
   kClusterTrace.Line(kTraceSummary, "%s", std::string(kTableWidth, '+'));
 }
 
-bool AddDiff(float& sum, DiffStatistics& statistics, float diff) {
-  statistics.RecordDiff(diff);
-  sum = std::isnan(diff) ? kNoMergeDistance : sum + diff;
-  return sum < kNoMergeDistance;
-}
+bool TracesDistances() { return kClusterTrace.IsOn(kTraceDistances); }
 
 float ShareOfLargestDiff(std::optional<float> largestDiff, float share, float limit) {
   return largestDiff ? std::min(limit, share * *largestDiff) : limit;

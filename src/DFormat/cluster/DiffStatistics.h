@@ -2,8 +2,11 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+
+#include "DFormat/cluster/DiffMatrix.h"
 
 // The totals of one attribute's differences since the process began. Make one static object for each attribute.
 class DiffStatistics {
@@ -12,10 +15,28 @@ class DiffStatistics {
   DiffStatistics(const DiffStatistics&) = delete;
   DiffStatistics& operator=(const DiffStatistics&) = delete;
 
-  void RecordDiff(float diff);
+  // `traced` says whether the distances are traced: the caller asks once for all the attributes of a distance.
+  void RecordDiff(float diff, bool traced) {
+    if (diff < kNoMergeDistance) {
+      if (traced) TraceDiff(diff);
+      Increase(m_diffSum, diff);
+      Increase(m_count, 1U);
+    } else {
+      if (traced) TraceInfinite();
+      Increase(m_infCount, 1U);
+    }
+  }
   void Dump() const;
 
  private:
+  // Threads that collide may lose a count, which is cheaper here than locking every difference.
+  template <class T>
+  static void Increase(std::atomic<T>& total, T amount) {
+    total.store(total.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);
+  }
+  static void TraceDiff(float diff);
+  void TraceInfinite() const;
+
   const char* m_name;
   std::atomic<uint32_t> m_count = 0;
   std::atomic<uint32_t> m_infCount = 0;
@@ -33,14 +54,21 @@ struct AttributeDiff {
 
 // Adds one attribute's difference. False when the sum has reached `kNoMergeDistance`, which a NaN does as well: a NaN
 // never merges either, and in the ordered pairs of a distance matrix it would leave no order to keep.
-bool AddDiff(float& sum, DiffStatistics& statistics, float diff);
+inline bool AddDiff(float& sum, DiffStatistics& statistics, float diff, bool traced) {
+  statistics.RecordDiff(diff, traced);
+  sum = std::isnan(diff) ? kNoMergeDistance : sum + diff;
+  return sum < kNoMergeDistance;
+}
+
+bool TracesDistances();
 
 // Stops at the first attribute that rules a merge out.
 template <class Attributes, class Element>
 float SumDiffs(Attributes& attributes, const Element& a, const Element& b) {
+  const bool traced = TracesDistances();
   float sum = 0;
   for (AttributeDiff<Element>& attribute : attributes) {
-    if (!AddDiff(sum, attribute.statistics, attribute.measure(a, b))) break;
+    if (!AddDiff(sum, attribute.statistics, attribute.measure(a, b), traced)) break;
   }
   return sum;
 }

@@ -64,7 +64,8 @@ Ref<NupaLGroup> InsertAreaGroup(CRTPageFormatter& editor, const Ref<NupaLArea>& 
   return group;
 }
 
-// Both stay valid when the old area is deleted.
+// Both stay valid when the old area is deleted. The store keeps areas only under a page, a column or a frame: an old
+// area held elsewhere has its successor put on the page, where the edit would otherwise fail with the old area gone.
 NodePlace PlaceOfNewArea(const CRTPageFormatter& editor, const NupaLArea& oldArea) {
   return kAreaHolders.Contains(oldArea.m_Parent->GetType()) ? PlaceOf(oldArea) : PlaceAtEnd(*editor.m_logPage);
 }

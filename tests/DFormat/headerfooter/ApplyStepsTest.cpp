@@ -523,6 +523,13 @@ TEST_F(HeaderSteps, AreasGrowOnlyWhereNoOtherIsInTheWay) {
   EXPECT_EQ(stored::BoxOf(left), (tagRECT{100, 100, 400, 400}));
   EXPECT_EQ(stored::BoxOf(right), (tagRECT{600, 100, 900, 400}));
   EXPECT_FALSE(GrowAreasToBounds(areas, {100, 100, 900, 400}, false));
+
+  // Below the bounds, kept from growing up by the area above, it could only grow sideways and out of the bounds.
+  const LS_OBJID below = L_LPGAddLArea(logicalPage);
+  L_LASetShape(below, NupaShape(tagRECT{200, 500, 400, 600}).ToStore());
+  AreaRectMap stacked{{{300, 200, 350, 250}, left}, {{200, 500, 400, 600}, below}};
+  GrowAreasToBounds(stacked, {100, 100, 900, 400}, false);
+  EXPECT_EQ(stored::BoxOf(below), (tagRECT{200, 500, 400, 600}));
 }
 
 }  // namespace

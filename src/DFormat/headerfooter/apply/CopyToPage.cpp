@@ -128,7 +128,7 @@ class ParaCopier {
     }
   }
 
-  // Form elements stay with the source.
+  // Form elements stay with the source: read as text lines, they would fail the copy.
   void CopyTextLines() const {
     for (const auto& [type, id] : CheckedChildren(
              kReporter, m_source, L_LPInitTextElementIterator, "L_LPInitTextElementIterator( para.id , NULL , L_FALSE)",
@@ -188,6 +188,7 @@ class ParaCopier {
     LS_OBJID fontId;
     kReporter.Check(L_LPGetTextRunLFontId(m_source, &fontId, L_FALSE),
                     "L_LPGetTextRunLFontId( para.id , &fontId , L_FALSE)");
+    // A run without a font keeps none: the attributes of no font cannot be read, and the copy would fail.
     if (fontId) L_LPSetFontId(m_target, run, CopyOfFont(fontId));
   }
 
@@ -228,6 +229,7 @@ ParaCopy CopyParaToThisPage(CDocFormatter& formatter, LS_OBJID paraId, LS_OBJID 
   trace.Guard(kParaFailures, [&] { copy = ParaCopier(formatter, paraId, newParaId, page).Run(options); });
   source.Close("L_LPCloseLPara(para.id)");
   target.Close("L_LPCloseLPara(newParaId)");
+  // A copy that failed half-way is taken away again and reported as no copy, not passed off as a complete one.
   if (!copy.id) trace.Guard(kParaFailures, [&] { RemovePara(formatter, newParaId, page.physical); });
   return copy;
 }

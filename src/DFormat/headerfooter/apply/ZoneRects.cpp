@@ -88,6 +88,7 @@ bool GrowAreasToBounds(AreaRectMap& areas, const tagRECT& bounds, bool dropStyle
     const tagRECT grown = Grown(areas, area, bounds);
     if (grown == area->first) continue;
     const tagRECT box = Intersection(grown, bounds);
+    // An area beside the bounds would be clamped to a box turned inside out: it keeps its shape.
     if (!HasSurface(box)) continue;
 
     const LS_OBJID areaId = area->second;
