@@ -37,7 +37,8 @@ float GetFontNameDiff(const Run& a, const Run& b) {
 
 // Formats that both leave the size out hold 0 for it, and agree on it.
 float GetFontSizeDiff(const Run& a, const Run& b) {
-  return a.fontSize == b.fontSize ? 0 : FontSizeDiff(a, b, kFontSizeWeight);
+  if (a.Has(L_CF_FONTSIZE) == b.Has(L_CF_FONTSIZE) && a.fontSize == b.fontSize) return 0;
+  return FontSizeDiff(a, b, kFontSizeWeight);
 }
 
 float GetFontStyleDiff(const Run& a, const Run& b) {

@@ -117,6 +117,9 @@ TEST(FirstFinderDistance, OfCharacters) {
   EXPECT_NEAR(run(sized(1000)).GetDiff(run(sized(1200))), 1.2, 1e-5);
   EXPECT_FLOAT_EQ(run(sized(1000)).GetDiff(run(sized(1000), u"Arial Narrow")), 1.75);
   EXPECT_EQ(run(sized(1000)).GetDiff(run(styled(L_FS_BOLD))), kNoMergeDistance);
+  EXPECT_EQ(run({.set = L_CF_FONTSIZE | L_CF_FONTSTYLE, .fontSize = 1000})
+                .GetDiff(run({.set = L_CF_FONTSTYLE, .fontSize = 1000})),
+            6);
   EXPECT_EQ(run(styled(L_FS_NORMAL)).GetDiff(run(styled(L_FS_BOLD))), 3);
   EXPECT_EQ(run(styled(L_FS_BOLD)).GetDiff(run(styled(L_FS_NORMAL))), 1.5);
   EXPECT_EQ(run(styled(L_FS_BOLD)).GetDiff(run(styled(L_FS_ITALIC))), 3);
