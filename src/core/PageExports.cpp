@@ -32,12 +32,15 @@ RECERR Convert(CPage* page, int32_t appPageId, Ref<NupaPageHeader>& header) {
   constexpr char kFailure[] = "Error in convert to Nupa";
   return OrConversionFailed(kFailure, [&] {
     RECERR result = page ? CPage2Nupa(*page, {.appPageId = appPageId}, header) : RECERR::ConversionFailed;
+    // A conversion that gives no page stores nothing, and says so: Ok would tell the host that its page is stored.
     if (Succeeded(result) && !header) result = RECERR::ConversionFailed;
     if (Failed(result)) kPageExportLog.Log(kFailure);
     return result;
   });
 }
 
+// A diagnostic export reports what failed and answers Ok, as the dumps and drawings within a run do: a debugging aid
+// never throws into the host.
 template <class Action>
 RECERR Reported(const char* failureText, Action action) {
   try {

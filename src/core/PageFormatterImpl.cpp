@@ -203,7 +203,9 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
   return RECERR::Ok;
 }
 
-// Ok when the page is fit to be stored.
+// Ok when the page is fit to be stored. A page that a failed step left without its logical page, its text or its
+// reading order is not stored, and the run fails; nor is a page whose run was stopped, in every kind of run. Storing
+// either and answering Ok would pass a half-made page off as formatted, with text missing from it.
 RECERR PageFormatterImpl::RunWorkflow(const Ref<NupaPageHeader>& header) {
   m_pageIsWhole = false;
   m_settings->m_progress.stopped = false;

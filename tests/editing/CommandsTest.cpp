@@ -28,6 +28,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr RECERR kOk = RECERR::Ok;
@@ -263,7 +264,7 @@ TEST(ZoneRecognition, AZoneOfARenderedImageIsReadAgainWithFontsOfThePage) {
   const QMVMessage reread = Command(MI_ChangeZoneContent, zone).Int(7);
   EXPECT_THAT(session.CheckRefused(reread), ElementsAre(kFailed));  // no recogniser
   ocr::SetRecogniser([](const CImage&, ocr::Scope, ocr::PageContent&) { return RECERR::Ok; });
-  EXPECT_THAT(session.CheckRefused(reread), ElementsAre(RECERR::NotSupported));  // nothing read: the old text stays
+  EXPECT_THAT(session.CheckRefused(reread), IsEmpty());  // nothing read: the old text stays, and no code is given
 
   ocr::SetRecogniser(ReadFresh);
   EXPECT_THAT(session.Check(reread), ElementsAre(kOk));

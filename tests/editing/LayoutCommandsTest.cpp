@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/layout/NupaLArea.h"
@@ -200,6 +202,23 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
       EXPECT_FALSE(Overlaps(Node(area)->m_shape, NupaShape(region)));
     EXPECT_EQ(session.Stored().Text(), text);
   }
+}
+
+TEST_F(Layout, AFramesBackgroundIsSetAndAnsweredWithTheCodeOfAnUnsuitableObject) {
+  BreakAll();
+  session.Do(Command(MI_CreatePTLO).Ids({session.Area("Closing")}));
+  const LS_OBJID frame = session.TLO("Closing");
+  CRTPageFormatter& editor = session.Editor();
+  const auto answer = [&](const std::function<void()>& set) {
+    editor.m_result = QMVMessage(MT_Notification, MI_EndCommand);
+    const NodeOwner::Scope scope(directNodes);
+    set();
+    return *editor.m_result.m_attrs.Find<QMVErrorCodeMsgAttr>(0);
+  };
+  EXPECT_EQ(answer([&] { SetTLOBackgroundColor(editor, frame, 0x00ff00); }), RECERR::InvalidObject);
+  EXPECT_EQ(Node(frame).As<NupaLFramed>()->m_backgroundColor, 0x00ff00u);
+  const _LS_BORDER borders = Node(frame).As<NupaLFramed>()->m_border;
+  EXPECT_EQ(answer([&] { SetTLOBorders(editor, frame, borders); }), kOk);
 }
 
 TEST_F(Layout, AnObjectMovesWithItsContentAndTakesNewAttributes) {

@@ -174,6 +174,7 @@ void NupaPhysPage::WriteFontsAndLetters() {
     font->WriteTree(m_ownID, kType);
     newIds.emplace(oldId, font->localID);
     renumbered.emplace(font->localID, font);
+    // A font added after the save must not take the number of a saved one.
     m_lastFontId = std::max(m_lastFontId, font->localID);
   }
   m_fontMap = std::move(renumbered);
@@ -193,6 +194,8 @@ void NupaPhysPage::CopyAttributes(const NupaNodePtr& source) {
   m_alternatives = page->m_alternatives;
 }
 
+// The size, margins and letters follow the turn that the shapes take, also when the page is asked to turn back to
+// normal: the letters would otherwise stay turned under shapes that are not.
 void NupaPhysPage::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
   const _LE_ROTATION applied = AppliedTurn(turn, m_orientation);
   NupaNode::ChangeOrientation(turn, pageSize);

@@ -66,7 +66,8 @@ bool EndsSentence(std::span<const _LS_LETTER> letters) {
   return last != letters.rend() && IsSentenceMark(last->charCode);
 }
 
-// The first cell that holds the line's centre, or else the nearest; null when the area has no cells.
+// The first cell that holds the line's centre, or else the nearest; null when the area has no cells. A line put beside
+// the cells would be in none of them, and its text lost.
 NupaNodePtr FindCellFor(const NupaNode& tableArea, const NupaLTextLine& line) {
   const tagPOINT centre{CenterX(line.Box()), CenterY(line.Box())};
   const auto distance = [centre](const Ref<NupaLCell>& cell) {
@@ -180,6 +181,7 @@ class LineAnalysis {
       }
       _LS_LETTER& letter = m_letters[position++];
       if (letter.charCode == u'\t') letter.charCode = u' ';
+      // The last letters make a line also without a line end: the array is freed afterwards.
       if (EndsLine(letter) || position == count) AnalyseStretch({std::exchange(start, position), position});
     }
     if (!m_linesWithBullets.empty()) ClassifyLineBullets(m_linesWithBullets);

@@ -64,7 +64,8 @@ void ChainParagraphs(NupaLPara& previous, NupaLPara& para) {
   if (2 * para.m_physSpaceBefore < Height(first)) para.m_physSpaceBefore = 0;
 }
 
-// Those without a letter leave the area.
+// Those without a letter leave the area. One that has letters stays, also when its first line has none: its words
+// would be lost.
 std::vector<Ref<NupaLPara>> CollectAreaParagraphs(NupaLArea& area, const LineMeasuring& measuring) {
   std::vector<Ref<NupaLPara>> paras = ParasOf(area);
   SortNodeListByKey(paras, &NupaLPara::GetFirstBaseline);

@@ -71,7 +71,7 @@ void ExaminePicture(NupaLFramed& frame, NupaNodeShapeObject& shapes, const Ref<N
 
 void DetectTextOnImage(NupaLFramed& frame, NupaNodeShapeObject& shapes) {
   for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(frame.m_list)) {
-    // One without parent went into an earlier picture.
+    // One without parent lay on an earlier picture and was discarded: framing it would link it back into the page.
     if (area->IsPicture() && area->m_Parent) ExaminePicture(frame, shapes, area);
   }
 }

@@ -112,7 +112,7 @@ void ChangeZoneContent(CRTPageFormatter& editor, LS_OBJID zoneId, const Recognit
   LetterArray letters = RecognizeZoneLetters(editor, *zone, values);
   // The recogniser knows nothing of the grid, and its lines run across the cells.
   if (table) letters = LettersByCells(letters, {0, letters.Count()}, *table);
-  if (letters.empty()) return editor.AddResult(RECERR::NotSupported);
+  if (letters.empty()) return;  // nothing was read: the area keeps its text, and the command gives no code
 
   AreaRebuild rebuild(editor, area, std::move(letters));
   RecordAttributes(editor, zone);
