@@ -44,11 +44,16 @@ void CLetterCont::AddLineEnd() {
 void CLetterCont::AddFontName(LETTER& letter, std::string_view name) {
   letter.fontNameOffset = 0;
   if (name.empty()) return;
-  const std::string entry = std::string(name) + '\0';
-  const size_t found = m_fontNames.find('\0' + entry);
-  const size_t offset = found != std::string::npos ? found + 1 : m_fontNames.size();
+  // The first place where the name stands between two NULs.
+  const auto isWhole = [&](size_t at) {
+    return at > 0 && m_fontNames[at - 1] == '\0' && at + name.size() < m_fontNames.size() &&
+           m_fontNames[at + name.size()] == '\0';
+  };
+  size_t found = m_fontNames.find(name);
+  while (found != std::string::npos && !isWhole(found)) found = m_fontNames.find(name, found + 1);
+  const size_t offset = found != std::string::npos ? found : m_fontNames.size();
   if (offset > kMaxReference) return;
-  if (found == std::string::npos) m_fontNames += entry;
+  if (found == std::string::npos) (m_fontNames += name) += '\0';
   letter.fontNameOffset = static_cast<uint16_t>(offset);
 }
 

@@ -16,6 +16,8 @@ class ZONTAK_API CLetterCont {
   std::span<LETTER> GetText() { return m_letters; }
 
   void AddLetter(const LETTER& letter) { m_letters.push_back(letter); }
+  // Makes room for that many more letters.
+  void Reserve(size_t count) { m_letters.reserve(m_letters.size() + count); }
   void DeleteLetter(size_t index);
   // Ends the open line with a space; does nothing when the last letter already ends one.
   void AddLineEnd();

@@ -1,6 +1,7 @@
 #include "zontak/Hocr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,9 @@ constexpr double kMaxBaselineSlope = 1;  // a steeper baseline belongs to a line
 
 const std::initializer_list<std::string_view> kLineClasses = {"ocr_line",   "ocrx_line",   "ocr_header",
                                                               "ocr_footer", "ocr_caption", "ocr_textfloat"};
+
+// What an element passes on to those inside it, read from its title at once.
+constexpr std::array<std::string_view, 4> kInheritedProperties = {"x_font", "x_fsize", "x_wconf", "textangle"};
 
 // The entities of HTML that recognisers write and XML lacks.
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {{"&nbsp;", "&#160;"}, {"&shy;", "&#173;"}};
@@ -52,13 +56,22 @@ Context Entered(Context context, const Element& element) {
   if (++context.depth > kMaxDepth) element.Fail("elements are nested too deeply");
   ocr::Word& style = context.style;
   style.fontFlags |= FlagsOfMarkup(element);
-  if (const auto name = element.Property("x_font")) {
-    style.fontName = *name;
+  std::array<std::optional<std::string_view>, kInheritedProperties.size()> values;
+  element.Properties(kInheritedProperties, values);
+  const auto& [fontValue, sizeValue, confidenceValue, angleValue] = values;
+  if (fontValue) {
+    style.fontName = *fontValue;
     std::ranges::replace(style.fontName, '_', ' ');
   }
-  if (const auto size = element.Number("x_fsize", 0, kMaxPointSize)) style.pointSize = static_cast<float>(*size);
-  if (const auto confidence = element.Number("x_wconf", -1, 100)) style.confidence = static_cast<int>(*confidence);
-  if (const auto angle = element.Number("textangle", -360, 360)) context.direction = DirectionOfAngle(*angle);
+  if (const auto size = element.NumberIn(sizeValue, "x_fsize", 0, kMaxPointSize)) {
+    style.pointSize = static_cast<float>(*size);
+  }
+  if (const auto confidence = element.NumberIn(confidenceValue, "x_wconf", -1, 100)) {
+    style.confidence = static_cast<int>(*confidence);
+  }
+  if (const auto angle = element.NumberIn(angleValue, "textangle", -360, 360)) {
+    context.direction = DirectionOfAngle(*angle);
+  }
   for (const char* attribute : {"xml:lang", "lang"}) {
     // The <html> element names the language of the file, which is not that of the text.
     if (element.Attribute(attribute).empty() || element.IsTag({"html"})) continue;

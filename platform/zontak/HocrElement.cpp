@@ -27,6 +27,15 @@ void VisitProperties(std::string_view title, Visit visit) {
   }
 }
 
+std::string_view NameOf(std::string_view property) { return property.substr(0, property.find_first_of(kBlanks)); }
+
+// Without its quotes.
+std::string_view ValueOf(std::string_view property, std::string_view name) {
+  const std::string_view value = Trimmed(property.substr(name.size()));
+  const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+  return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
 // Calls `visit` with each word of the text that blanks part.
 template <class Visit>
 void VisitWords(std::string_view text, Visit visit) {
@@ -56,18 +65,41 @@ bool Element::HasDescendantOfClass(std::initializer_list<std::string_view> names
 std::optional<std::string_view> Element::Property(std::string_view name) const {
   std::optional<std::string_view> found;
   VisitProperties(Attribute("title"), [&](std::string_view property) {
-    if (property.substr(0, property.find_first_of(kBlanks)) != name) return false;
-    const std::string_view value = Trimmed(property.substr(name.size()));
-    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-    found = quoted ? value.substr(1, value.size() - 2) : value;
+    if (NameOf(property) != name) return false;
+    found = ValueOf(property, name);
     return true;
   });
   return found;
 }
 
+void Element::Properties(std::span<const std::string_view> names,
+                         std::span<std::optional<std::string_view>> values) const {
+  VisitProperties(Attribute("title"), [&](std::string_view property) {
+    const std::string_view name = NameOf(property);
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == name && !values[i]) values[i] = ValueOf(property, name);
+    }
+    return false;
+  });
+}
+
 template <class Take>
 bool Element::VisitNumbers(std::string_view name, double min, double max, Take take) const {
-  const std::optional<std::string_view> property = Property(name);
+  return VisitNumbersIn(Property(name), name, min, max, take);
+}
+
+std::optional<double> Element::NumberIn(std::optional<std::string_view> value, std::string_view name, double min,
+                                        double max) const {
+  std::optional<double> first;
+  VisitNumbersIn(value, name, min, max, [&](double number) {
+    if (!first) first = number;
+  });
+  return first;
+}
+
+template <class Take>
+bool Element::VisitNumbersIn(std::optional<std::string_view> property, std::string_view name, double min, double max,
+                             Take take) const {
   if (!property) return false;
   bool any = false;
   VisitWords(*property, [&](std::string_view text) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <pugixml.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ class Element {
 
   // Without its quotes; none when the title lacks it.
   std::optional<std::string_view> Property(std::string_view name) const;
+  // Several at once, with one reading of the title: `values[i]` receives the property `names[i]`.
+  void Properties(std::span<const std::string_view> names, std::span<std::optional<std::string_view>> values) const;
+  // The first number of a property's value, checked as Number checks it; none without a value.
+  std::optional<double> NumberIn(std::optional<std::string_view> value, std::string_view name, double min,
+                                 double max) const;
   // Empty when the title lacks it.
   std::vector<double> Numbers(std::string_view name, double min, double max) const;
   std::optional<double> Number(std::string_view name, double min, double max) const;
@@ -74,6 +80,9 @@ class Element {
   // Calls `take` with each number of the property; false when the title lacks it.
   template <class Take>
   bool VisitNumbers(std::string_view name, double min, double max, Take take) const;
+  template <class Take>
+  bool VisitNumbersIn(std::optional<std::string_view> value, std::string_view name, double min, double max,
+                      Take take) const;
 
   pugi::xml_node m_node;
 };

@@ -211,6 +211,17 @@ CRuleLine Straightened(CRuleLine rule) {
   return rule;
 }
 
+// Each word brings its letters and at most one space.
+size_t LetterCount(std::span<const TextBlock> blocks) {
+  size_t count = 0;
+  for (const TextBlock& block : blocks) {
+    for (const Line& line : block.lines) {
+      for (const Word& word : line.words) count += word.text.size() + 1;
+    }
+  }
+  return count;
+}
+
 }  // namespace
 
 CRuleLine RuleInBox(const tagRECT& box) {
@@ -228,6 +239,7 @@ void BuildPage(PageContent content, CPage& page) {
   page.ClearRecognition();
   const std::vector<TextBlock> blocks = BlocksOf(content.zones, *image);
   const std::string_view standInFamily = SettleFonts(blocks, content.exactSizes);
+  page.Letters().Reserve(LetterCount(blocks));
   for (const TextBlock& block : blocks) AddLetters(block, standInFamily, bounds, page.Letters());
   for (Zone& zone : content.zones) page.OCRZones().push_back(std::move(zone.properties));
   for (const CRuleLine& rule : content.rules) page.Lines().push_back(Straightened(rule));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "zontak/Characters.h"
@@ -41,13 +42,23 @@ class ExtentsCache {
       m_face = face;
       m_codes = &m_faces[face];
     }
-    const auto [entry, isNew] = m_codes->try_emplace(code);
+    if (code < kFirstCodes) {
+      std::optional<font::GlyphExtents>& extents = m_codes->first[code];
+      if (!extents) extents = ExtentsInEms(face, code);
+      return *extents;
+    }
+    const auto [entry, isNew] = m_codes->rest.try_emplace(code);
     if (isNew) entry->second = ExtentsInEms(face, code);
     return entry->second;
   }
 
  private:
-  using Codes = std::unordered_map<char16_t, font::GlyphExtents>;
+  static constexpr char16_t kFirstCodes = 0x250;  // Latin, at hand without a lookup
+
+  struct Codes {
+    std::array<std::optional<font::GlyphExtents>, kFirstCodes> first;
+    std::unordered_map<char16_t, font::GlyphExtents> rest;
+  };
 
   std::unordered_map<const font::TrueTypeFont*, Codes> m_faces;
   const font::TrueTypeFont* m_face = nullptr;  // the last one asked for, and its codes

@@ -11,10 +11,14 @@ constexpr size_t kComparedNameBytes = 32;
 }  // namespace
 
 FontInfo* FontInfoCache::GetFont(const LOGFONTW& request) {
-  Key key{std::u16string(request.FaceName()), request.lfWeight >= LOGFONTW::kBoldWeight, request.lfItalic != 0,
-          request.lfUnderline != 0};
+  const KeyView key{request.FaceName(), request.lfWeight >= LOGFONTW::kBoldWeight, request.lfItalic != 0,
+                    request.lfUnderline != 0};
   const std::scoped_lock lock(m_mutex);
-  return &m_entries.try_emplace(std::move(key), request, *this, m_mode).first->second;
+  if (const auto found = m_entries.find(key); found != m_entries.end()) return &found->second;
+  return &m_entries
+              .try_emplace(Key{std::u16string(key.faceName), key.bold, key.italic, key.underline}, request, *this,
+                           m_mode)
+              .first->second;
 }
 
 int FontInfoCache::FindFontIndex(std::u16string_view family) const { return FindFontIndex(Utf8Str(family)); }

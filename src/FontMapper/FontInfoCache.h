@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "FontMapper/FontInfo.h"
 #include "FontMapper/LogFont.h"
@@ -48,14 +49,26 @@ class FontInfoCache {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-
-    auto operator<=>(const Key&) const = default;
+  };
+  // A request is looked up without copying its name.
+  struct KeyView {
+    std::u16string_view faceName;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+  };
+  struct KeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tie(a.faceName, a.bold, a.italic, a.underline) < std::tie(b.faceName, b.bold, b.italic, b.underline);
+    }
   };
 
   std::span<const SF_FONT> SystemFonts() const;
 
   FontCacheMode m_mode;
   bool m_hasTable = m_mode == FontCacheMode::Metrics;
-  std::map<Key, FontInfo> m_entries;
+  std::map<Key, FontInfo, KeyOrder> m_entries;
   mutable std::mutex m_mutex;
 };

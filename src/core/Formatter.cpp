@@ -36,6 +36,8 @@ RECERR InitFormatter() {
   return RECERR::Ok;
 }
 
+// A QuitFormatter without its InitFormatter does nothing. Counting it, below zero, would make the next balanced pair
+// of calls make a second registry over the first, and its last QuitFormatter end a registry that is still in use.
 RECERR QuitFormatter() {
   const std::lock_guard lock(g_initLock);
   if (g_initCount > 0 && --g_initCount == 0) DFQuit();

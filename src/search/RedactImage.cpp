@@ -12,7 +12,9 @@ namespace {
 
 constexpr ImageRgb kBlack;
 
-// The box of the line around a letter. The bars of an earlier redaction may have lost the end of their line.
+// The box of the line around a letter. The bars of an earlier redaction may have lost the end of their line. Going
+// on, the walk stops after a letter that ends its line as well: the letters beyond it stand on the next line, which
+// would be blacked out with this one.
 tagRECT SegmentExtentAt(const LetterArray& letters, int32_t position) {
   tagRECT extent = letters[position].Rect();
   for (const int32_t step : {-1, 1}) {
@@ -27,7 +29,8 @@ tagRECT SegmentExtentAt(const LetterArray& letters, int32_t position) {
   return extent;
 }
 
-// Also covers every letter's own box, whatever the font size says.
+// Also covers every letter's own box, whatever the font size says: a part of a letter outside the box would stay
+// readable on the image.
 tagRECT CoverOf(const RedactItem& word, const LetterArray& letters) {
   tagRECT box = word.box;
   for (const _LS_LETTER& letter : letters.Slice(word.range.low, word.range.high)) {

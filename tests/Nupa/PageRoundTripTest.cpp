@@ -139,6 +139,8 @@ class FullPage {
 
     title->m_OrigFormat.set = L_PF_ALIGNMENT;
     title->m_OrigFormat.alignment = L_ALIGN_CENTERED;
+    title->pixtop = 1000;
+    title->pixbot = 1400;
     body->m_paraStyle = m_paraStyle;
     body->m_Format.SetTabs({&kTab, 1});
     body->m_para2Link = m_note;
@@ -289,6 +291,8 @@ TEST_F(PageRoundTrip, TextKeepsItsFontsRunsTabsAndStyles) {
   EXPECT_EQ(body->m_paraStyle->m_styleName, u"Body");
   EXPECT_EQ(body->m_paraStyle->m_charStyle->m_Font, loaded->m_logPage->FindOrAddLFont({u"Arial", L_FF_SWISS}));
   EXPECT_EQ(Para(0)->m_OrigFormat.alignment, L_ALIGN_CENTERED);
+  EXPECT_EQ(Para(0)->pixtop, 1000);
+  EXPECT_EQ(Para(0)->pixbot, 1400);
   EXPECT_EQ(First<NupaLFieldCode>()->m_Range, (Range{14, 15}));
   EXPECT_EQ(First<NupaLFieldCode>()->m_fieldCodeType, L_FC_PAGENUMBER);
 }
@@ -329,7 +333,11 @@ TEST_F(PageRoundTrip, AMergedCellStaysOneCell) {
 TEST_F(PageRoundTrip, ASecondTripChangesNothing) {
   const std::string first = DumpWithoutIds(*loaded);
   EXPECT_THAT(first, testing::HasSubstr("</PageHeader>"));
-  EXPECT_EQ(DumpWithoutIds(*SaveAndLoad(*loaded)), first);
+  const Ref<NupaPageHeader> again = SaveAndLoad(*loaded);
+  EXPECT_EQ(DumpWithoutIds(*again), first);
+  const Ref<NupaLPara> title = CollectNodes<NupaLPara>(*again).at(0);
+  EXPECT_EQ(title->pixtop, 1000);  // a paragraph's band survives a second trip
+  EXPECT_EQ(title->pixbot, 1400);
   // A dump asks for the image's pixels, which went when its file was closed.
   std::erase_if(log.errors, [](const std::string& error) { return error.find("L_PIGetHImg") != std::string::npos; });
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/layout/NupaLArea.h"
@@ -142,12 +144,14 @@ TEST_F(Layout, TextMovesBetweenBodyHeaderAndFooter) {
   EXPECT_THAT(session.CheckRefused(Command(MI_CreatePTLO).Ids({session.TLO("Title")})),
               ElementsAre(RECERR::InvalidArgument));
 
-  // The title is there already, which must not hold up the other.
+  // The title comes first and is there already, which ends the moves: the other stays where it is too.
   change({session.TLO("Title"), session.TLO("Left")}, L_GT_HEADER);
-  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title", "Left", "Second")));
+  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title")));
+  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_FOOTER), ElementsAre(Holds("Left", "Second", "Right")));
 
+  // From the header to the front of the body, from the footer behind its end.
   change({session.TLO("Title"), session.TLO("Left"), session.TLO("Right")}, L_GT_BODY);
-  EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Left", "Second", "Name", "Closing", "Right"));
+  EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Name", "Closing", "Left", "Second", "Right"));
 }
 
 TEST_F(Layout, APageWithoutReadingOrderGetsABody) {
@@ -200,6 +204,23 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
       EXPECT_FALSE(Overlaps(Node(area)->m_shape, NupaShape(region)));
     EXPECT_EQ(session.Stored().Text(), text);
   }
+}
+
+TEST_F(Layout, AFramesBackgroundIsSetAndAnsweredWithTheCodeOfAnUnsuitableObject) {
+  BreakAll();
+  session.Do(Command(MI_CreatePTLO).Ids({session.Area("Closing")}));
+  const LS_OBJID frame = session.TLO("Closing");
+  CRTPageFormatter& editor = session.Editor();
+  const auto answer = [&](const std::function<void()>& set) {
+    editor.m_result = QMVMessage(MT_Notification, MI_EndCommand);
+    const NodeOwner::Scope scope(directNodes);
+    set();
+    return *editor.m_result.m_attrs.Find<QMVErrorCodeMsgAttr>(0);
+  };
+  EXPECT_EQ(answer([&] { SetTLOBackgroundColor(editor, frame, 0x00ff00); }), RECERR::InvalidObject);
+  EXPECT_EQ(Node(frame).As<NupaLFramed>()->m_backgroundColor, 0x00ff00u);
+  const _LS_BORDER borders = Node(frame).As<NupaLFramed>()->m_border;
+  EXPECT_EQ(answer([&] { SetTLOBorders(editor, frame, borders); }), kOk);
 }
 
 TEST_F(Layout, AnObjectMovesWithItsContentAndTakesNewAttributes) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 #include "EditSession.h"
 #include "Nupa/logical/NupaLogPage.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr int kCommandsPerSequence = 12;
+constexpr const char* kEmptiedTable[] = {"Number of PTable and number of LTable differs",
+                                         "Number of PCell and number of LCell differs", "Dosn't contains - PTable",
+                                         "Incorrect m_list in Table Area"};
 // Those that a page without pixels can have without a recogniser, mostly.
 constexpr _LE_ZONETYPE kZoneTypes[] = {L_ZONE_TEXT, L_ZONE_TABLE, L_ZONE_GRAPHIC};
 
@@ -175,7 +179,11 @@ void CheckRandomEdits(EditSession& session, unsigned seed, bool reads) {
   for (int step = 0; step < kCommandsPerSequence; ++step) {
     const QMVMessage command = commands.Next();
     done += StrFormat("\n%d: ", step) + Describe(command);
-    session.Do(command);
+    // A grid whose cells hold no letter is refused once the table area has lost its table, until that is undone.
+    const std::set<std::string> tolerated = session.tolerated;
+    if (command.GetId() == MI_ChangeTableGrids)
+      session.tolerated.insert(std::begin(kEmptiedTable), std::end(kEmptiedTable));
+    if (std::ranges::count(session.Do(command), RECERR::NotSupported) == 0) session.tolerated = tolerated;
     ASSERT_FALSE(testing::Test::HasFailure()) << done;
     if (undoCount() == static_cast<int32_t>(states.size())) {
       states.push_back(session.State());

@@ -65,7 +65,7 @@ TEST_F(Shapes, StepsAreWidenedOnlyWhereTheWholeWidthIsFree) {
   EXPECT_THAT(area->m_shape.rects, ElementsAre(tagRECT{100, 100, 900, 200}, tagRECT{100, 200, 700, 300}));
 }
 
-TEST_F(Shapes, OfTheAreasThatReplaceAColumnAreaOnlyTextStandsSideBySide) {
+TEST_F(Shapes, OfTheAreasThatReplaceAColumnAreaThoseBesideTheKeptOneMoveOutPicturesToo) {
   const auto newArea = [](_LE_ZONETYPE type, const tagRECT& box) {
     const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
     zone->m_zoneType = type;
@@ -85,8 +85,9 @@ TEST_F(Shapes, OfTheAreasThatReplaceAColumnAreaOnlyTextStandsSideBySide) {
       changes.front().AddNewArea(area);
     }
     SeparateSideBySideAreas(changes);
-    EXPECT_EQ(changes.size(), beside == L_ZONE_TEXT ? 2u : 1u);
-    EXPECT_EQ(changes.front().m_newAreas.size(), beside == L_ZONE_TEXT ? 1u : 2u);
+    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes.front().m_newAreas.size(), 1u);
+    EXPECT_EQ(changes.back().m_newAreas.size(), 1u);
   }
 }
 

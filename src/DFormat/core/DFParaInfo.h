@@ -21,8 +21,8 @@ struct DFParaInfo {
   _LE_GROUPTYPE original = L_GT_NONE;  // of the group through which it was read
   tagRECT physicalRect;                // around the letters; a left of -1 means none
   tagRECT logicalRect;                 // the room that it takes between its neighbours
-  std::u16string text;
-  uint16_t rowNumber = 0;  // how many rows it has
+  std::u16string text;                 // a copy keeps all of it: cut at an embedded zero, it would lose what follows
+  uint16_t rowNumber = 0;              // how many rows it has
   int32_t lineHeight = 0;
   _LS_COUNTRANGE range;  // in the page's letters
   std::vector<Tab> tabs;

@@ -124,6 +124,9 @@ class HeadingStyler {
 };
 
 void StyleHeadings(CDocFormatter& formatter, const HeadingList& headings) {
+  // A heading goes with the page that holds its paragraph, and the pages come in document order. The page field of a
+  // paragraph's id is the page's place only while no page was moved, added or removed; taken as a place, it would
+  // give the paragraph a style of another page's logical page.
   std::map<LS_OBJID, HeadingList> byPage;
   for (CHDParaInfo* heading : headings) byPage[PageOfObject(heading->m_objId)].push_back(heading);
   // Each level's style is looked up once on a page; the title's offset counts from the first title styled.

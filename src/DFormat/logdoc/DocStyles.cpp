@@ -14,7 +14,8 @@ namespace {
 
 constexpr char kModifiedParaStyle[] = "Modified ParaStyle !";
 
-// Returns the document object when it is automatic and this was its last tie.
+// Returns the document object when it is automatic and this was its last tie. An object made since the last save is
+// in no registry yet, so it is not looked for there: it is still what the page's object stands for.
 template <class T>
 Ref<T> Untie(std::map<LS_OBJID, Ref<T>>& byId, LS_OBJID id, const char* unknownIdWarning) {
   const auto entry = byId.extract(id);

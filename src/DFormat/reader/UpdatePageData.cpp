@@ -51,7 +51,9 @@ void UndoHdrFooters(const DFTrace& trace, CDocFormatter& formatter, LS_OBJID pag
   DetachFromHdrFooters(trace, formatter, pageId);
 }
 
-// The paragraph attributes stay: one that no paragraph uses any more is still the page's to withdraw.
+// The paragraph attributes stay: one that no paragraph uses any more is still the page's to withdraw. The fonts,
+// styles and group links go although their objects may still exist: the reading below lists them again, and kept they
+// would count twice (a style's weight doubled at every reload, a paragraph left in a group that it has left).
 void ClearContent(CPageInfo& page) {
   page.m_tempparas.clear();
   page.m_headerstore.clear();

@@ -97,7 +97,8 @@ class StylePass {
     return replacements;
   }
 
-  // Each attribute keeps its full format, and takes its weight along.
+  // Each attribute keeps its full format. It also takes its weight and its entry along: left behind, they would keep
+  // the old style's total and make the attribute's later removal look for it under the wrong style.
   void MoveAttributes(const Ref<NupaDParaStyle>& from, const Ref<NupaDParaStyle>& to) {
     while (auto entry = m_document.m_paraattrsbystyles.extract(from)) {
       NupaDParaAttr& attribute = *entry.mapped();
@@ -129,6 +130,7 @@ class StylePass {
     if (!cluster) return nullptr;
     Ref<NupaDParaStyle>& style = m_clusterStyles[*cluster];
     if (style) {
+      // Mapped as well as tied, so that the page's style finds its document style the way every other tie does.
       doc_object::Tie(m_document.m_paraid, pageStyle, style);
     } else {
       const ParagraphStyle record = m_consolidation.GetConsolidatedFormat(*cluster);

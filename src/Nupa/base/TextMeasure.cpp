@@ -70,6 +70,40 @@ uint8_t PitchAndFamily(const NupaFontAttr& font) {
 
 FontInfoCache* FontCacheOf(const NupaNode& node) { return node.m_storage ? node.m_storage->m_fontCache : nullptr; }
 
+template <class CodeAt>
+// The codes one after the other, each with the room before and behind its glyph.
+TextMeasure MeasureCodes(FontInfo& font, const NupaCharFormat& format, size_t size, CodeAt codeAt) {
+  const bool horizontal = L_GetTextDirectionAttribute(format.textdirection).horizontal;
+  const double scale = format.Has(L_CF_SCALE) && format.scale > 0 ? format.scale / kPerMille : 1.0;
+
+  TextMeasure measure;
+  double width = 0.0;
+  const GlyphPage* page = nullptr;
+  int pageIndex = FontInfo::kNoPage;
+  for (size_t index = 0; index < size; ++index) {
+    const char16_t code = GlyphCode(codeAt(index));
+    if (code == 0) continue;
+    if (pageIndex != GlyphPageIndex(code)) {
+      pageIndex = GlyphPageIndex(code);
+      page = font.GetGlyphPage(FontSizeToTwips(format.fontSize), pageIndex);
+    }
+    if (!page) continue;
+
+    const GlyphSpan span = SpanOf((*page)[IndexInGlyphPage(code)], horizontal || ChrUIsRotatable(code));
+    const double leading = span.leading * scale;
+    const double trailing = span.trailing * scale + format.charSpacing;
+    if (index == 0) measure.leadingBearing = RoundedUp(leading);
+    width += (index == 0 ? 0.0 : leading) + span.body * scale;
+    if (index + 1 == size) {
+      measure.trailingBearing = RoundedUp(trailing);
+    } else {
+      width += trailing;
+    }
+  }
+  measure.width = RoundedUp(width);
+  return measure;
+}
+
 }  // namespace
 
 TextMeasure NupaTextRun::MeasureText(std::span<const _LS_LETTER> letters) const {
@@ -78,37 +112,12 @@ TextMeasure NupaTextRun::MeasureText(std::span<const _LS_LETTER> letters) const 
   LOGFONTW request = GetFontRequest();
   request.lfHeight = 0;
   FontInfo& font = *cache->GetFont(request);
-
-  const std::u16string text = ShapedText(letters, m_charFormat.language);
-  const bool horizontal = L_GetTextDirectionAttribute(m_charFormat.textdirection).horizontal;
-  const double scale = m_charFormat.Has(L_CF_SCALE) && m_charFormat.scale > 0 ? m_charFormat.scale / kPerMille : 1.0;
-
-  TextMeasure measure;
-  double width = 0.0;
-  const GlyphPage* page = nullptr;
-  int pageIndex = FontInfo::kNoPage;
-  for (size_t index = 0; index < text.size(); ++index) {
-    const char16_t code = GlyphCode(text[index]);
-    if (code == 0) continue;
-    if (pageIndex != GlyphPageIndex(code)) {
-      pageIndex = GlyphPageIndex(code);
-      page = font.GetGlyphPage(FontSizeToTwips(m_charFormat.fontSize), pageIndex);
-    }
-    if (!page) continue;
-
-    const GlyphSpan span = SpanOf((*page)[IndexInGlyphPage(code)], horizontal || ChrUIsRotatable(code));
-    const double leading = span.leading * scale;
-    const double trailing = span.trailing * scale + m_charFormat.charSpacing;
-    if (index == 0) measure.leadingBearing = RoundedUp(leading);
-    width += (index == 0 ? 0.0 : leading) + span.body * scale;
-    if (index + 1 == text.size()) {
-      measure.trailingBearing = RoundedUp(trailing);
-    } else {
-      width += trailing;
-    }
+  // Only Arabic is shaped, which may change its codes; other letters are measured as they stand.
+  if (m_charFormat.language == kernel_language::kArabic) {
+    const std::u16string text = ShapedText(letters, m_charFormat.language);
+    return MeasureCodes(font, m_charFormat, text.size(), [&](size_t index) { return text[index]; });
   }
-  measure.width = RoundedUp(width);
-  return measure;
+  return MeasureCodes(font, m_charFormat, letters.size(), [&](size_t index) { return letters[index].charCode; });
 }
 
 TextMeasure NupaTextRun::MeasureLetters(const LetterArray& letters, _LS_COUNTRANGE range) const {

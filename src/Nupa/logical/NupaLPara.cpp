@@ -116,6 +116,7 @@ void NupaLPara::LoadAttributes() {
 
   m_shape = {};
   NUPA_LOAD_SHAPE(L_LPGetShape, m_ownID, m_shape);
+  // Read back, so that a paragraph that is loaded and saved again keeps its band instead of storing an empty one.
   L_LPGetPixelRange(m_ownID, &pixtop, &pixbot);
 }
 

@@ -16,7 +16,7 @@ void NupaPWordInfo::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_PWIGetRange(m_ownID, &m_Range));
   NUPA_STORE_CALL(L_PWIGetFlags(m_ownID, &m_Flags));
   NUPA_LOAD_SHAPE(L_PWIGetShape, m_ownID, m_shape);
-  m_alternativeWords.clear();
+  m_alternativeWords.clear();  // a second load reads the words anew, rather than twice
   NUPA_STORE_CALL(L_PWIInitAlternativeWordIterator(m_ownID));
   const char16_t* word = nullptr;
   while (Succeeded(NUPA_STORE_CALL(L_PWINextAlternativeWord(m_ownID, &word))) && word) {
@@ -39,6 +39,7 @@ void NupaPWordInfo::WriteAttributes() {
   NUPA_STORE_CALL(L_PWISetShape(m_ownID, m_shape.ToStore()));
   NUPA_STORE_CALL(L_PWISetRange(m_ownID, m_Range));
   NUPA_STORE_CALL(L_PWISetFlags(m_ownID, m_Flags));
+  // A word information that is written again would otherwise list its alternatives twice.
   NUPA_STORE_CALL(L_PWIDeleteAllAlternativeWord(m_ownID));
   for (const std::u16string& word : m_alternativeWords) NUPA_STORE_CALL(L_PWIAddAlternativeWord(m_ownID, word.c_str()));
 }

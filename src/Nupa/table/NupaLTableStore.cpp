@@ -73,6 +73,7 @@ std::vector<LS_OBJID> NupaLTable::LoadGrid() {
 void NupaLTable::LoadChildren(const StoredIds& ids, const NupaLoadFilter& filter) {
   if (FilterAccepts(filter, L_OT_LTABLE, L_OT_PTABLE)) {
     for (const LS_OBJID id : ids.pTables) {
+      // A physical table that is not loaded is left out: the list is written back entry by entry.
       if (const NupaNodePtr pTable = FindStoredNode(*this, id)) m_pTables.push_back(pTable);
     }
   }

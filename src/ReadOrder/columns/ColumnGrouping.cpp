@@ -142,6 +142,7 @@ class ColumnGrouper {
     const tagRECT& box = column->Box();
     if (entry == m_shapes.end()) return box;
     const NeighbourGaps gaps = m_shapes.GapsAround(*entry);
+    // The overlap mark is no distance: added to an edge it would wrap round the coordinate range.
     if (gaps.HasOverlap()) return box;
     return {box.left - gaps.left, box.top - gaps.up, box.right + gaps.right, box.bottom + gaps.down};
   }

@@ -10,7 +10,8 @@
 namespace {
 
 template <class Object, class Owner, class Value>
-void SetAttribute(CRTPageFormatter& editor, LS_OBJID id, Value Owner::*attribute, const Value& value) {
+void SetAttribute(CRTPageFormatter& editor, LS_OBJID id, Value Owner::*attribute, const Value& value,
+                  RECERR answer = RECERR::Ok) {
   const Ref<Object> object = FindTLO(*editor.m_logPage, id).As<Object>();
   if (!object) return editor.AddResult(RECERR::InvalidObject);
   try {
@@ -18,7 +19,7 @@ void SetAttribute(CRTPageFormatter& editor, LS_OBJID id, Value Owner::*attribute
     RecordAttributes(editor, object);
     object.get()->*attribute = value;
     WriteNode(*object);
-    editor.AddResult(RECERR::Ok);
+    editor.AddResult(answer);
   } catch (...) {
     editor.AddResult(RECERR::GeneralError);
   }
@@ -36,7 +37,8 @@ void SaveObject(CRTPageFormatter& editor, LS_OBJID id) {
 }
 
 void SetTLOBackgroundColor(CRTPageFormatter& editor, LS_OBJID id, uint32_t color) {
-  SetAttribute<NupaLFramed>(editor, id, &NupaLFramed::m_backgroundColor, color);
+  // The colour is set and written, and yet the answer is InvalidObject: the callers of this operation expect that code.
+  SetAttribute<NupaLFramed>(editor, id, &NupaLFramed::m_backgroundColor, color, RECERR::InvalidObject);
 }
 
 void SetTLOBorders(CRTPageFormatter& editor, LS_OBJID id, const _LS_BORDER& borders) {

@@ -54,8 +54,6 @@ void SeparateSideBySideAreas(ZoneAreaSets& changes) {
     SortNodesByKey(change.m_newAreas, NodeKey::Top);
     Ref<NupaLArea> kept;
     for (Ref<NupaLArea> area : NodesOf<NupaLArea>(change.m_newAreas)) {
-      // Pictures and tables keep their place, and so does what follows them.
-      if (kept && !area->IsText()) break;
       if (!kept || area->Box().top >= kept->Box().bottom) {
         kept = area;
         continue;

@@ -35,6 +35,7 @@ ObjIdPairList CollectContent(LS_OBJID rootArticle) {
   return content;
 }
 
+// Pictures and tables are no paragraphs: removed as paragraphs, they would fail the removal and stay behind.
 void RemoveContent(CDocFormatter& formatter, LS_OBJID objId, LS_OBJID physPageId) {
   switch (L_GetObjType(objId)) {
     case L_OT_LPICTURE:

@@ -36,7 +36,7 @@ void RemoveAttribute(CDocFormatter& formatter, LS_OBJID paraId) {
     formatter.m_logDoc->RemoveDParaAttr(formatter.m_nodeStorage.FindNode(attributeId).As<NupaDParaAttr>());
 }
 
-// Form elements go with the paragraph that owns them.
+// Form elements go with the paragraph that owns them: deleted as text lines, they would fail the removal.
 void RemoveTextLines(LS_OBJID paraId) {
   for (const auto& [type, id] : CheckedChildren(
            kReporter, paraId, L_LPInitTextElementIterator, "L_LPInitTextElementIterator( paraId , NULL , L_FALSE)",
@@ -61,9 +61,11 @@ void RemoveFonts(CLogDoc& document, LS_OBJID paraId) {
                      LS_OBJID fontId;
                      kReporter.Check(L_LPGetTextRunLFontId(paraId, &fontId, L_FALSE),
                                      "L_LPGetTextRunLFontId( paraId , &fontId , L_FALSE)");
+                     // A run without a font has none to delete.
                      if (fontId) fonts.insert(fontId);
                    });
   for (const LS_OBJID fontId : fonts) {
+    // The logical document forgets the font first, or it would go on naming a font that is gone.
     if (document.m_fontid.contains(fontId)) document.RemoveLFont(fontId);
     kReporter.Check(L_LFDeleteLFont(fontId), "L_LFDeleteLFont( *it )");
   }

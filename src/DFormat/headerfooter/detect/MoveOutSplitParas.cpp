@@ -35,7 +35,9 @@ class SplitCollector {
         ++para;
       }
     }
-    // A footer's lines were chosen from the bottom up, and all were chosen while their numbers were masked.
+    // Merged in the order of their text: a footer's lines were chosen from the bottom up, and the split cuts the
+    // lines' ranges from the last back, which needs them in text order. Each line gets its digits back first, as
+    // all were chosen while their page numbers were masked, and the parts are to carry the real text.
     std::ranges::stable_sort(lines, {}, [](const DFParaInfo& line) { return line.range.low; });
     for (DFParaInfo& line : lines) {
       m_consolidation.Unmask(line);

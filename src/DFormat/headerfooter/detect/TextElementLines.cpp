@@ -158,7 +158,9 @@ class LineRebuilder {
   int32_t m_unscanned;                       // the first letter that was not looked at yet
   std::optional<_LS_COUNTRANGE> m_gathered;  // the letters of the unfinished line
   std::vector<LS_OBJID> m_pending;           // the stored text lines that hold them
-  LS_OBJID m_previous;                       // the element that it follows
+  // The element that a new line follows: also a line that was kept, or a form element. After the last new line
+  // alone, a new line would go before those, out of the text's order.
+  LS_OBJID m_previous;
 };
 
 }  // namespace
