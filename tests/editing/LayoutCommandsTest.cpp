@@ -144,12 +144,14 @@ TEST_F(Layout, TextMovesBetweenBodyHeaderAndFooter) {
   EXPECT_THAT(session.CheckRefused(Command(MI_CreatePTLO).Ids({session.TLO("Title")})),
               ElementsAre(RECERR::InvalidArgument));
 
-  // The title is there already, which must not hold up the other.
+  // The title comes first and is there already, which ends the moves: the other stays where it is too.
   change({session.TLO("Title"), session.TLO("Left")}, L_GT_HEADER);
-  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title", "Left", "Second")));
+  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title")));
+  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_FOOTER), ElementsAre(Holds("Left", "Second", "Right")));
 
+  // From the header to the front of the body, from the footer behind its end.
   change({session.TLO("Title"), session.TLO("Left"), session.TLO("Right")}, L_GT_BODY);
-  EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Left", "Second", "Name", "Closing", "Right"));
+  EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Name", "Closing", "Left", "Second", "Right"));
 }
 
 TEST_F(Layout, APageWithoutReadingOrderGetsABody) {

@@ -62,6 +62,11 @@ class NupaTextRun : public NupaNode {
 
   // All 0 for no letters, and without a font cache in the storage.
   TextMeasure MeasureText(std::span<const _LS_LETTER> letters) const;
+  // The font that measures the run's letters, for measuring many pieces of it: null without a font cache. It stays
+  // valid while the cache is not cleared and the run's font is not changed.
+  FontInfo* MeasuringFont() const;
+  // As MeasureRange, in that font.
+  TextMeasure MeasureRange(_LS_COUNTRANGE range, bool includeTabs, FontInfo* font) const;
   TextMeasure MeasureLetters(const LetterArray& letters, _LS_COUNTRANGE range) const;
   // Over the run's own letter array; without `includeTabs` the leading and trailing tabs are left out.
   TextMeasure MeasureRange(_LS_COUNTRANGE range, bool includeTabs) const;
@@ -91,4 +96,8 @@ class NupaTextRun : public NupaNode {
   int32_t m_width = 0;
   int32_t m_leadingBearing = 0;
   int32_t m_trailingBearing = 0;
+
+ private:
+  TextMeasure MeasureText(std::span<const _LS_LETTER> letters, FontInfo& font) const;
+  std::span<const _LS_LETTER> LettersOf(_LS_COUNTRANGE range, bool includeTabs) const;
 };

@@ -106,12 +106,20 @@ TextMeasure MeasureCodes(FontInfo& font, const NupaCharFormat& format, size_t si
 
 }  // namespace
 
-TextMeasure NupaTextRun::MeasureText(std::span<const _LS_LETTER> letters) const {
+FontInfo* NupaTextRun::MeasuringFont() const {
   FontInfoCache* cache = FontCacheOf(*this);
-  if (letters.empty() || !cache) return {};
+  if (!cache) return nullptr;
   LOGFONTW request = GetFontRequest();
   request.lfHeight = 0;
-  FontInfo& font = *cache->GetFont(request);
+  return cache->GetFont(request);
+}
+
+TextMeasure NupaTextRun::MeasureText(std::span<const _LS_LETTER> letters) const {
+  if (letters.empty() || !FontCacheOf(*this)) return {};
+  return MeasureText(letters, *MeasuringFont());
+}
+
+TextMeasure NupaTextRun::MeasureText(std::span<const _LS_LETTER> letters, FontInfo& font) const {
   // Only Arabic is shaped, which may change its codes; other letters are measured as they stand.
   if (m_charFormat.language == kernel_language::kArabic) {
     const std::u16string text = ShapedText(letters, m_charFormat.language);
@@ -124,7 +132,7 @@ TextMeasure NupaTextRun::MeasureLetters(const LetterArray& letters, _LS_COUNTRAN
   return MeasureText(letters.Slice(range.low, range.high));
 }
 
-TextMeasure NupaTextRun::MeasureRange(_LS_COUNTRANGE range, bool includeTabs) const {
+std::span<const _LS_LETTER> NupaTextRun::LettersOf(_LS_COUNTRANGE range, bool includeTabs) const {
   const LetterArray* array = GetLetterArray();
   if (!array) return {};
   std::span<const _LS_LETTER> letters = array->Slice(range.low, range.high);
@@ -132,7 +140,17 @@ TextMeasure NupaTextRun::MeasureRange(_LS_COUNTRANGE range, bool includeTabs) co
     while (!letters.empty() && letters.front().charCode == u'\t') letters = letters.subspan(1);
     while (!letters.empty() && letters.back().charCode == u'\t') letters = letters.first(letters.size() - 1);
   }
-  return MeasureText(letters);
+  return letters;
+}
+
+TextMeasure NupaTextRun::MeasureRange(_LS_COUNTRANGE range, bool includeTabs) const {
+  return MeasureText(LettersOf(range, includeTabs));
+}
+
+TextMeasure NupaTextRun::MeasureRange(_LS_COUNTRANGE range, bool includeTabs, FontInfo* font) const {
+  const std::span<const _LS_LETTER> letters = LettersOf(range, includeTabs);
+  if (letters.empty() || font == nullptr) return {};
+  return MeasureText(letters, *font);
 }
 
 void NupaTextRun::CalcWidth() {

@@ -10,13 +10,10 @@ constexpr int32_t kSeamsPerIdeographicSpace = 4;
 
 int32_t AdvanceOf(const TextMeasure& piece) { return piece.leadingBearing + piece.width + piece.trailingBearing; }
 
-TextMeasure Measure(const NupaTextRun& run, _LS_COUNTRANGE range) {
-  return run.MeasureRange(range, /*includeTabs=*/true);
-}
-
 }  // namespace
 
 void LineSetter::SetLetters(const NupaTextRun& run, _LS_COUNTRANGE range) {
+  m_runFont = run.MeasuringFont();
   int32_t pieceStart = range.low;
   for (int32_t index = range.low; index < range.high; ++index) {
     if (!EndsPiece(m_line.m_letters[index])) continue;
@@ -28,6 +25,10 @@ void LineSetter::SetLetters(const NupaTextRun& run, _LS_COUNTRANGE range) {
     SetPiece(run, {pieceStart, range.high}, /*endsRun=*/true);
     SetScriptSeam(run, range.high);
   }
+}
+
+TextMeasure LineSetter::Measure(const NupaTextRun& run, _LS_COUNTRANGE range) const {
+  return run.MeasureRange(range, /*includeTabs=*/true, m_runFont);
 }
 
 bool LineSetter::EndsPiece(const _LS_LETTER& letter) const {

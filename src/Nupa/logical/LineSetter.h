@@ -25,6 +25,7 @@ class LineSetter {
   virtual void OnTab(const _LS_TAB& /*stop*/) {}
 
  private:
+  TextMeasure Measure(const NupaTextRun& run, _LS_COUNTRANGE range) const;
   bool EndsPiece(const _LS_LETTER& letter) const;
   void SetPiece(const NupaTextRun& run, _LS_COUNTRANGE piece, bool endsRun);
   void SetBreak(const NupaTextRun& run, int32_t index);
@@ -34,6 +35,7 @@ class LineSetter {
   const NupaLTextLine& m_line;
   int32_t m_origin;
   LetterRangeMeasure m_result;
-  _LS_TAB m_stop;          // of the last tab
-  int32_t m_tabStart = 0;  // where that tab began
+  _LS_TAB m_stop;                 // of the last tab
+  int32_t m_tabStart = 0;         // where that tab began
+  FontInfo* m_runFont = nullptr;  // of the run being set, looked up once for all its pieces
 };

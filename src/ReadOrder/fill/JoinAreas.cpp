@@ -21,6 +21,7 @@ constexpr int32_t kMinSharedEdge = 1441;
 constexpr int32_t kMaxOriginalGap = 2880;
 constexpr int32_t kZoneEdgeTolerance = 12000;
 
+// The joined zone is made of both zones, so an area without one stays on its own.
 bool IsOpenText(const NupaLArea& area, const _LS_LINEATTR& facingLine) {
   const _LS_BORDER& border = area.m_border;
   return (area.m_zoneType == L_ZONE_TEXT || area.m_zoneType == L_ZONE_NUMBERED_TEXT) && area.m_pZone &&

@@ -117,6 +117,7 @@ void WeighHeights(const NupaLColumn& column, Evidence& evidence) {
 }
 
 bool IsBlock(const NupaLColumn& column, const WidthSurvey& widths, int32_t bandHeight) {
+  // A column without width or height cannot be weighed: the measures below divide by both.
   if (column.m_areas.empty() || !HasSurface(column.Box())) return false;
   Evidence evidence = WeighWidth(Width(column.Box()), widths);
   evidence.block += kHint * (bandHeight / kShortColumnPart / Height(column.Box()));

@@ -50,10 +50,11 @@ class SectionMover {
     }
   }
 
-  void Move(const Ref<NupaLGroup>& areaGroup) {
+  // False, with nothing moved, for an area group that is there already.
+  bool Move(const Ref<NupaLGroup>& areaGroup) {
     const Ref<NupaLGroup> section = SectionOf(areaGroup);
     const _LE_GROUPTYPE from = section ? section->m_groupType : L_GT_BODY;
-    if (from == m_destination.section) return;
+    if (from == m_destination.section) return false;
     if (section) m_sections[from] = section;
 
     RetypeContent(*areaGroup);
@@ -68,6 +69,7 @@ class SectionMover {
     if (!goesLast) m_lastPutFirst = areaGroup;
     m_editor.ReportModified(formerParent);
     if (!intoBody) m_editor.ReportModified(target);
+    return true;
   }
 
  private:
@@ -126,8 +128,10 @@ void ChangeAreaType(CRTPageFormatter& editor, const ObjIdList& ids, _LE_GROUPTYP
   NodeSet areas;
   CollectNodesOfTLOs(page, ids, areas, NodeType::Area);
   SectionMover mover(editor, *destination);
+  // The first area that is there already ends the moves: it and the areas after it stay where they are.
   for (const NupaNodePtr& area : areas) {
-    if (const Ref<NupaLGroup> group = page.FindGroupOfNode(*area).group) mover.Move(group);
+    const Ref<NupaLGroup> group = page.FindGroupOfNode(*area).group;
+    if (group && !mover.Move(group)) break;
   }
   BreakTLO(editor, ids);
   editor.AddResult(RECERR::Ok);

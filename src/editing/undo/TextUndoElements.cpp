@@ -52,6 +52,8 @@ void CRangeShiftUndoElement::Shift(CRTPageFormatter& editor, int32_t from, int32
   CollectDescendantsExceptType(*m_root, NodeType::Para, nodes);
   for (const NupaNodePtr& node : nodes) {
     _LS_COUNTRANGE& range = node->m_Range;
+    // A range that starts where the changed text ended lies behind it, and one that ends there holds it: both
+    // follow, or undo would leave ranges that overlap the text or stop short of it.
     if (range.high <= range.low || range.high < from) continue;
     if (node.Is(NodeType::PWordInfo) || m_spared.contains(node)) continue;
     if (range.low >= from) range.low += to - from;

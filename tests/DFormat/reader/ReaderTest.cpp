@@ -332,6 +332,14 @@ TEST(StorageReader, OpensOnlyAStorageFileAndClosesItOnce) {
   reader.Close();
   EXPECT_FALSE(L_IsValidObj(reader.m_objID));
   EXPECT_NO_THROW(reader.Close());
+  // A reader that a failure ends before its close still lets go of the file it opened.
+  LS_OBJID dropped;
+  {
+    const CDFReaderStorage unclosed(nullptr, path);
+    dropped = unclosed.m_objID;
+    ASSERT_TRUE(L_IsValidObj(dropped));
+  }
+  EXPECT_FALSE(L_IsValidObj(dropped));
 
   directory.Write("document", "some other file");
   EXPECT_THROW(CDFReaderStorage(nullptr, path), RECERR);
