@@ -72,6 +72,7 @@ void PlaceBehind(const NodeList& nodes, const NupaNodePtr& sibling) {
   NupaNode& parent = *sibling->m_Parent;
   if (NupaLFramed* frame = parent.As<NupaLFramed>()) frame->InsertFramesAfter(nodes, sibling);
   if (NupaLColumn* column = parent.As<NupaLColumn>()) column->InsertAreasAfter(nodes, sibling);
+  // A multi-column inserts each node right behind the sibling, which turns the list round.
   if (NupaLMultiColumn* band = parent.As<NupaLMultiColumn>()) {
     band->InsertFramesAfter(NodeList(nodes.rbegin(), nodes.rend()), sibling);
   }
@@ -80,6 +81,7 @@ void PlaceBehind(const NodeList& nodes, const NupaNodePtr& sibling) {
 void ReplaceByOnlyContent(const Ref<NupaLFramed>& frame) {
   constexpr NodeTypeMask kContainers{NodeType::Frame, NodeType::MultiColumn, NodeType::Column};
   if (frame->m_distfromtext != _LS_MARGIN{}) return;
+  // Its content could be placed in no other parent, and would go with the frame.
   if (!frame->m_Parent || !kContainers.Contains(frame->m_Parent->GetType())) return;
 
   const NodeList content = CollectContent(*frame, {NodeType::Area, NodeType::Frame});

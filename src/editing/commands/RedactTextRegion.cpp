@@ -74,6 +74,7 @@ void RedactTextRegion(CRTPageFormatter& editor, LS_OBJID id, _LS_COUNTRANGE offs
   const NupaNodePtr object = FindNodeById(id, *editor.m_logPage);
   if (!object) return editor.AddResult(RECERR::InvalidObject);
   const _LS_COUNTRANGE own = object->CalcRange(false);
+  // Offsets that reach outside the object would black out the text of others.
   if (own.low < 0 || offsets.low < 0 || offsets.low > offsets.high || offsets.high > own.high - own.low) {
     return editor.AddResult(RECERR::InvalidArgument);
   }
