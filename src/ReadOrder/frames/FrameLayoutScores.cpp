@@ -85,6 +85,7 @@ void ScoreColumnContext(const NupaLFramed& frame, FrameScores& scores) {
 // The sums of the statistics may have wrapped.
 int64_t Surface(int32_t statistic) { return static_cast<uint32_t>(statistic); }
 
+// In 64 bits: a page's surface times 100 does not fit in 32, and a wrapped share would be meaningless.
 int32_t Percent(int64_t part, int64_t whole) { return whole == 0 ? 0 : static_cast<int32_t>(part * 100 / whole); }
 
 // One for each percent above a telling share, two above a dominant one.

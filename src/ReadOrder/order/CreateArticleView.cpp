@@ -93,7 +93,8 @@ void AddHeaderFooterGroups(NupaLGroup& bodyGroup, const NodeList& objects, bool 
   for (const Ref<NupaLArea>& area : AreasOf(objects)) AddHeaderFooterGroup(bodyGroup, *area, isHeader);
 }
 
-// A frame that was left in a multi-column is read where it stands.
+// A frame that was left in a multi-column is read where it stands: without a group its text would be missing from the
+// article, which is the page's reading order.
 void AddBodyGroups(NupaLGroup& bodyGroup, const NupaNode& object) {
   for (const NupaNodePtr& node : CollectNodesOfTypes(object, {NodeType::Area, NodeType::Frame})) {
     if (const Ref<NupaLArea> area = node.As<NupaLArea>()) {
