@@ -11,6 +11,7 @@ namespace {
 std::atomic<DFErrorHook> g_errorHook = DFDefaultErrorHook;
 std::atomic<DFLogHook> g_logHook = DFDefaultLogHook;
 std::atomic<std::u16string (*)()> g_documentNameSource = nullptr;
+// Per thread: documents may be formatted side by side, and an export asks for the code of its own run's failure.
 thread_local RECERR t_lastError = RECERR::Ok;
 
 }  // namespace

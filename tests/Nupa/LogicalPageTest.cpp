@@ -51,6 +51,31 @@ class LogicalPage : public testing::Test {
   NodeCheckSetting setting;
 };
 
+TEST(LogicalPageAndFont, TheFactoryBuildsThemEmpty) {
+  ScopedNodeOwner owner;
+  const Ref<NupaLogPage> page = CreateNupaNode(NodeType::LogPage).As<NupaLogPage>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->m_PageSize, (_LS_SIZE{0, 0}));
+  EXPECT_EQ(page->m_Margin, _LS_MARGIN{});
+  EXPECT_EQ(page->m_logicalPageSize, (_LS_SIZE{-1, -1}));
+  EXPECT_EQ(page->m_displacement, (tagPOINT{0, 0}));
+  EXPECT_EQ(page->m_pageNumber, -1);
+  EXPECT_FALSE(page->m_default_TextRun);
+  EXPECT_THAT(page->m_fontIds, IsEmpty());
+  EXPECT_THAT(page->m_fontMap, IsEmpty());
+
+  const Ref<NupaLFont> font = CreateNupaNode(NodeType::Font).As<NupaLFont>();
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->m_numOfChoice, 0);
+  EXPECT_EQ(font->m_fontAttr, NupaFontAttr{});
+  EXPECT_EQ(font->m_fontAttr.family, 0);
+  EXPECT_EQ(font->m_fontAttr.pitch, 0);
+  EXPECT_FALSE(font->m_pFont);
+  EXPECT_THAT(font->m_textRuns, IsEmpty());
+  EXPECT_EQ(font->m_numOfUses, 0);
+  EXPECT_EQ(font->m_numOfChars, 0);
+}
+
 TEST_F(LogicalPage, TheCheckFindsBadGeometryAndChildren) {
   EXPECT_THAT(Findings(), IsEmpty());
   page->m_PageSize.width = 0;

@@ -6,7 +6,12 @@
 //   float GetDiff(const T& other) const;  // 0 for equal ones; it need not be symmetric
 //   static void MakeRepresentative(const CCluster<T>& cluster, T& representative);  // the cluster is not empty
 //
-// and a clusterer derived from CClusterer<T> sets the threshold.
+// and a clusterer derived from CClusterer<T> sets the threshold. A type whose distance depends on the two
+// representatives alone can say so:
+//
+//   static constexpr bool kDistanceOfRepresentativesOnly = true;
+//
+// and then the distances that were measured while the elements were added are not measured again.
 #pragma once
 
 #include <algorithm>
@@ -31,6 +36,11 @@ void WarnOfTooManyClusters(std::size_t clusterCount);
 bool KeepsStaleRepresentative(std::size_t memberCount);
 
 template <class T>
+concept KeepsMeasuredDistances = requires {
+  requires T::kDistanceOfRepresentativesOnly;
+};
+
+template <class T>
 class CCluster {
  public:
   CCluster() = default;
@@ -40,6 +50,7 @@ class CCluster {
   auto begin() const { return m_members.begin(); }
   auto end() const { return m_members.end(); }
   T* front() const { return m_members.front(); }
+  T* back() const { return m_members.back(); }
   std::size_t size() const { return m_members.size(); }
   bool empty() const { return m_members.empty(); }
 
@@ -72,7 +83,8 @@ class CCluster {
 
   T m_repr;
   bool m_reprValid = false;
-  int32_t m_index = 0;  // its number during the run, before the empty clusters were removed
+  int32_t m_index = 0;            // its number during the run, before the empty clusters were removed
+  std::vector<float> m_measured;  // the distance from each cluster before it, as it was when this one was added
 
  private:
   std::vector<T*> m_members;
@@ -93,7 +105,11 @@ class CClusterer {
     copy.m_serial = m_elements.size();
     CCluster<T> added(&copy);
     for (CCluster<T>& cluster : m_clusters) {
-      if (Distance(cluster, added) != 0) continue;
+      const float distance = Distance(cluster, added);
+      if (distance != 0) {
+        if constexpr (KeepsMeasuredDistances<T>) added.m_measured.push_back(distance);
+        continue;
+      }
       cluster.Absorb(added);
       return &copy;
     }
@@ -134,12 +150,22 @@ class CClusterer {
     return from.m_repr.GetDiff(to.m_repr);
   }
 
+  // Whether the distance from `earlier` to `later` is still the one measured when `later` was added: neither has
+  // taken in an element since.
+  static bool IsMeasured(const CCluster<T>& earlier, int32_t earlierNumber, const CCluster<T>& later) {
+    return later.size() == 1 && earlierNumber < std::ssize(later.m_measured) &&
+           earlier.back()->m_serial < later.front()->m_serial;
+  }
+
   DiffMatrix InitDiffs(int32_t count) {
-    DiffMatrix diffs(count);
     kClusterTrace.Line(kTraceDistances, "InitDiffs(%d)", count);
-    for (int32_t a = 0; a < count; ++a) {
-      for (int32_t b = a + 1; b < count; ++b) diffs.SetDiff(a, b, Distance(m_clusters[a], m_clusters[b]));
-    }
+    // A trace of the distances shows every one of them measured.
+    const bool reuses = KeepsMeasuredDistances<T> && !kClusterTrace.IsOn(kTraceDistances);
+    DiffMatrix diffs(count, [&](int32_t a, int32_t b) {
+      const bool measured = reuses && IsMeasured(m_clusters[a], a, m_clusters[b]);
+      return measured ? m_clusters[b].m_measured[a] : Distance(m_clusters[a], m_clusters[b]);
+    });
+    for (CCluster<T>& cluster : m_clusters) std::vector<float>().swap(cluster.m_measured);
     return diffs;
   }
 

@@ -12,6 +12,7 @@ inline constexpr auto kAnyGroupType = static_cast<_LE_GROUPTYPE>(8);
 
 struct DFStyleFinderCharFormat2 : NupaCharFormat, NupaFontAttr, CClusterElement {
   float GetDiff(const DFStyleFinderCharFormat2& other) const;
+  static constexpr bool kDistanceOfRepresentativesOnly = true;
   static void MakeRepresentative(const CCluster<DFStyleFinderCharFormat2>& cluster,
                                  DFStyleFinderCharFormat2& representative);
 

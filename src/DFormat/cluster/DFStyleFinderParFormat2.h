@@ -10,6 +10,7 @@ struct DFStyleFinderParFormat2 : NupaParaFormat, CClusterElement {
   float GetAttributeDiff(const DFStyleFinderParFormat2& other) const;
   // With the distance of the dominant character formats.
   float GetDiff(const DFStyleFinderParFormat2& other) const;
+  static constexpr bool kDistanceOfRepresentativesOnly = true;
   static void MakeRepresentative(const CCluster<DFStyleFinderParFormat2>& cluster,
                                  DFStyleFinderParFormat2& representative);
   // From the dominant character format, or else the store's default.
