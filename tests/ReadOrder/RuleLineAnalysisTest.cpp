@@ -252,4 +252,16 @@ TEST_F(RuleLineAnalysis, ColouredBoxesGatherWhatLiesOnAndNearThem) {
   EXPECT_EQ(gathered({shaded("far", {3300, 3400, 5000, 5000})}), "box() far() body");
 }
 
+TEST_F(RuleLineAnalysis, AColouredObjectWithoutABoxIsNoNeighbourOfARegion) {
+  const auto shaded = [&](const char* name, const tagRECT& box) {
+    const Ref<NupaLFramed> frame = page.Named(name, page.Frame(box, {}));
+    frame->m_backgroundColor = 0xC0C0C0;
+    return frame;
+  };
+  const auto frame = AboveBody(
+      {shaded("box", {100, 100, 300, 300}), shaded("unset", kUnsetRect), shaded("near", {400, 100, 600, 300})});
+  AnalyseColoredFrame(rod, frame);
+  EXPECT_EQ(page.OutlineOf(frame->m_list), "unset() body Frame(box() near())");
+}
+
 }  // namespace

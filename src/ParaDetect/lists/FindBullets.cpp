@@ -45,7 +45,8 @@ int32_t DigitsValue(std::u16string_view digits) {
 int32_t LetterValue(std::u16string_view letter) { return AsciiLower(letter.front()) - u'a' + 1; }
 int32_t KatakanaValue(std::u16string_view letter) { return PlaceIn(kKatakanaMarkers, letter.front()); }
 
-// A ten with at most one numeral on either side is a number; any other run counts as its last numeral.
+// A ten with at most one numeral on either side is a number; any other run counts as its last numeral. Read as its
+// last numeral, eleven would restart a list at one, and the list's own numbering would then show one in its place.
 int32_t AsianValue(std::u16string_view numerals) {
   const size_t ten = numerals.find(kAsianTen);
   const bool wellFormed = ten <= 1 && numerals.size() <= ten + 2 && numerals.rfind(kAsianTen) == ten;

@@ -83,6 +83,7 @@ class RegionSearch {
     std::map<int64_t, Position> nearby;
     for (Position entry = m_shapes.begin(); entry != m_shapes.end(); ++entry) {
       const NupaNodePtr& node = entry->node;
+      // A box never set adds nothing to the region, so joining it would start over with the same region forever.
       if (entry->tag != kMayJoin || IsVoidRect(node->Box())) continue;
       if (!m_classifier.IsColored(node) || m_classifier.IsNeutral(node)) continue;
       const std::optional<int64_t> gap = SquaredGap(box, node->Box());
