@@ -1,9 +1,6 @@
 #include "DFormat/tokenizer/Finder.h"
 
 #include <algorithm>
-#include <iterator>
-#include <ranges>
-#include <utility>
 
 #include "DFormat/tokenizer/TokenizerReport.h"
 
@@ -76,42 +73,19 @@ RECERR CWordsFinder::Find(std::span<const TokenCell> upper, std::span<TokenCell>
   });
 }
 
-// Only the patterns that are under way, or that start with the character, can change at a position: Advance leaves
-// the others at rest. So each position visits those alone, in the order of the patterns.
 void CWordsFinder::Match(TokenScan& scan) const {
   std::vector<MatchState> matching;
   matching.reserve(m_patterns.size());
   for (const MatchEntry& entry : m_patterns) matching.push_back({entry.pattern});
 
-  std::vector<std::pair<char16_t, std::size_t>> byFirst;  // by first character, then by number
-  for (std::size_t i = 0; i < matching.size(); ++i) {
-    if (!matching[i].pattern.empty()) byFirst.emplace_back(matching[i].pattern.front(), i);
-  }
-  std::ranges::sort(byFirst);
-  std::vector<std::size_t> underWay;
-  std::vector<std::size_t> candidates;
-
   for (int32_t position = 0; position < scan.Count(); ++position) {
-    const char16_t character = scan.upper[position].character;
-    const auto starting = std::ranges::equal_range(byFirst, character, {}, &std::pair<char16_t, std::size_t>::first);
-    candidates.clear();
-    std::ranges::set_union(underWay, starting | std::views::values, std::back_inserter(candidates));
-    underWay.clear();
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-      const std::size_t i = candidates[k];
-      if (!Advance(matching[i], character, position)) {
-        if (matching[i].progress > 0) underWay.push_back(i);
-        continue;
-      }
+    for (std::size_t i = 0; i < matching.size(); ++i) {
+      if (!Advance(matching[i], scan.upper[position].character, position)) continue;
       int32_t end = 0;
       kTokenizerReport.Guard(kActionFailure, [&] { end = m_patterns[i].action(scan, matching[i]); });
       if (end == 0) continue;
       scan.prevEnd = end;
       position = std::max(position, end - 1);
-      // The patterns behind it are not tried at this position, and those under way stay so.
-      for (++k; k < candidates.size(); ++k) {
-        if (matching[candidates[k]].progress > 0) underWay.push_back(candidates[k]);
-      }
       break;
     }
   }

@@ -22,6 +22,7 @@ void LoadLayer(NupaPageHeader& header, Ref<Layer>& layer, LS_OBJID id, const Nup
 void WriteLayer(const NupaNodePtr& layer, LS_OBJID pageId) {
   if (!layer) return;
   layer->WriteTree(pageId, NodeType::PageHeader);
+  // A layer that the store would not create is lost: the save fails rather than pass as done.
   if (!layer->IsStored()) throw RECERR::CreateFailed;
 }
 
@@ -121,6 +122,7 @@ void NupaPageHeader::SaveToPage(LS_OBJID pageId) {
 void NupaPageHeader::SaveToNewPageFile(const std::u16string& path) {
   m_fileName = path;
   PageFile file = PageFile::Create(path);
+  // Without a page every store call below would fail one by one, and the caller would think the page saved.
   if (!file.Page()) throw RECERR::FileNotCreated;
   SaveToPage(file.Page());
   if (const RECERR result = file.Close(); Failed(result)) throw result;

@@ -514,6 +514,30 @@ TEST_F(HeaderSteps, TextAndTabStopsStayInPlaceWhenTheirAreaGrows) {
   }
 }
 
+TEST_F(HeaderSteps, AReflowKeepsTheStopsThatItFindsWhenTheOriginalHasTheTabBitAndNoStop) {
+  const FormattedPage page = AddPage("X Apples and pears");
+  const LS_OBJID para = page.Paragraph("X").id;
+  // With a bullet in front, the rebuilt line gets a stop where the text behind the bullet starts.
+  _LS_COUNTRANGE region;
+  L_LPGetTextRegion(para, &region);
+  const _LS_LETTER* letters = nullptr;
+  L_LPGetLetters(para, &letters, {0, 1});
+  _LS_LETTER bullet = letters[0];
+  bullet.makeUp |= L_MU_BULLET;
+  L_PPGModifyLetters(LayersOf(page).physical, region.low, &bullet, 1);
+  _LS_PARAGRAPHFORMAT noStops;
+  noStops.set = L_PF_LEFTINDENT | L_PF_TABS;
+  noStops.numberOfTab = 0;
+  L_LPSetParFormat(para, noStops);
+
+  const FormattedBlock area = page.Areas().front();
+  QPRZ_Shape shape({area.box.left - 720, area.box.top, area.box.right + 3000, area.box.bottom});
+  ReshapeArea(area.id, shape, {.refit = Refit::Reflow});
+  const stored::Paragraph after = page.Paragraph("X");
+  EXPECT_TRUE(after.format.set & L_PF_TABS);
+  EXPECT_EQ(after.tabs.size(), 1u);
+}
+
 TEST_F(HeaderSteps, AreasGrowOnlyWhereNoOtherIsInTheWay) {
   const LS_OBJID logicalPage = AddPage("Text").LogicalPage();
   const LS_OBJID left = L_LPGAddLArea(logicalPage);

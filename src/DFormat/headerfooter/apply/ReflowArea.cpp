@@ -109,10 +109,12 @@ class LoadedArea {
     para.m_Format.alignment = tabbed ? L_ALIGN_LEFT : L_ALIGN_NOSET;
   }
 
+  // The tab bit is the original's. Only stops that the original had replace those that the format found.
   static void RestoreTabs(NupaLPara& para, int32_t tabShift) {
     if (!para.m_OrigFormat.Has(L_PF_TABS)) return para.m_Format.ClearTabs();
-    para.m_Format.SetTabs(para.m_OrigFormat.Tabs());
     para.m_Format.set |= L_PF_TABS;
+    if (para.m_OrigFormat.Tabs().empty()) return;
+    para.m_Format.SetTabs(para.m_OrigFormat.Tabs());
     for (_LS_TAB& tab : para.m_Format.EditTabs()) tab.position += tabShift;
   }
 
