@@ -73,11 +73,12 @@ struct MeasuredWord {
   TypesetWord typeset;
   double em;  // pixels
   int baseline = 0;
+  LETTER pattern{};  // once the word is written
 };
 
 // The glyphs are stretched to the word's width and stand on its baseline.
 std::vector<tagRECT> BoxesFromGlyphs(const MeasuredWord& measured, bool fillsHeight) {
-  const auto& [word, box, typeset, em, baseline] = measured;
+  const auto& [word, box, typeset, em, baseline, pattern] = measured;
   const font::GlyphBoundingBox& ink = typeset.ink;
   const bool missesBox = baseline - ink.top * em >= box.bottom || baseline - ink.bottom * em <= box.top;
   const bool isOffBaseline = fillsHeight || missesBox || (word.FlagsAt(0) & (kScriptFlags | LETTER::kDropCap)) != 0;
@@ -204,12 +205,12 @@ class LineWriter {
     m_letters.AddLetter(letter);
   }
 
-  void WriteWord(const MeasuredWord& measured) {
+  void WriteWord(MeasuredWord& measured) {
     const Word& word = measured.word;
     const std::vector<tagRECT> boxes = LetterBoxes(measured);
-    const LETTER pattern = Pattern(measured);
+    measured.pattern = Pattern(measured);
     for (size_t i = 0; i < word.text.size(); ++i) {
-      LETTER letter = pattern;
+      LETTER letter = measured.pattern;
       letter.fontFlags |= word.FlagsAt(i);
       letter.suspectLevel = word.text[i] == u' ' ? 0 : SuspectLevel(word.confidence);
       WriteLetter(letter, word.text[i], boxes[i]);
@@ -219,7 +220,7 @@ class LineWriter {
   // A space looks like the letter before it, but is underlined, raised or linked only when the next word is too.
   void WriteSpace(const MeasuredWord& before, const Word* next, int left, int right) {
     Last().layout |= LETTER::kEndOfWord;
-    LETTER space = Pattern(before);
+    LETTER space = before.pattern;
     const uint16_t shared = next != nullptr ? next->FlagsAt(0) : 0;
     space.fontFlags = Last().fontFlags & (shared | ~kWordOnlyFlags);
     if (next == nullptr || next->link != before.word.link) space.link = 0;

@@ -34,7 +34,7 @@ bool IsInstalled(std::string_view family) { return !family.empty() && font::Find
 
 // In points; 0 when the word does not tell.
 double SizeFromBox(const Word& word, const TextBlock& block) {
-  const font::GlyphBoundingBox ink = Typeset(word, IsInstalled(word.fontName) ? word.fontName : kSerifFamily).ink;
+  const font::GlyphBoundingBox ink = TypesetInk(word, IsInstalled(word.fontName) ? word.fontName : kSerifFamily);
   const double ems = ink.top - ink.bottom;
   return ems < kMinTellingHeight ? 0 : Height(block.Frame().FromPage(word.box)) / ems / block.pixelsPerPoint;
 }
@@ -108,7 +108,7 @@ double Misfit(std::span<const PlacedWord> words, std::string_view family) {
   std::vector<double> stretches;
   for (const PlacedWord& placed : words) {
     if (placed.word->text.size() < kMinTellingLength) continue;
-    const font::GlyphBoundingBox ink = Typeset(*placed.word, family).ink;
+    const font::GlyphBoundingBox ink = TypesetInk(*placed.word, family);
     const double natural = (ink.right - ink.left) * placed.word->pointSize * placed.block->pixelsPerPoint;
     if (natural > 0) stretches.push_back(std::log(Width(placed.Box()) / natural));
   }

@@ -70,12 +70,21 @@ double Rise(uint16_t flags) {
   return (flags & LETTER::kSubscript) != 0 ? kSubscriptRise : 0;
 }
 
-}  // namespace
+font::GlyphBoundingBox Union(const font::GlyphBoundingBox& a, const font::GlyphBoundingBox& b) {
+  return {std::min(a.left, b.left), std::max(a.top, b.top), std::max(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
 
-TypesetWord Typeset(const Word& word, std::string_view family) {
+ExtentsCache& ThreadExtents() {
   thread_local ExtentsCache extents;
-  TypesetWord result;
-  result.glyphs.reserve(word.text.size());
+  return extents;
+}
+
+// Hands `place` the box of each code unit from left to right, and returns the advance of the whole word.
+template <class Place>
+double LayOut(const Word& word, std::string_view family, Place place) {
+  ExtentsCache& extents = ThreadExtents();
+  double advance = 0;
+  font::GlyphBoundingBox last;
   const font::TrueTypeFont* face = nullptr;
   for (size_t i = 0; i < word.text.size(); ++i) {
     const char16_t code = word.text[i];
@@ -84,24 +93,41 @@ TypesetWord Typeset(const Word& word, std::string_view family) {
       face = font::FindFont(family, (flags & LETTER::kBold) != 0, (flags & LETTER::kItalic) != 0);
     }
     if (i > 0 && (U16_IS_TRAIL(code) || ChrUIsCombining(code))) {
-      result.glyphs.push_back(result.glyphs.back());
+      place(last);
       continue;
     }
     const font::GlyphExtents& glyph = extents.Of(face, code);
     const double scale = (flags & kScriptFlags) != 0 ? kScriptScale : 1;
-    result.glyphs.push_back(Placed(glyph.box, scale, result.advance, Rise(flags)));
-    result.advance += glyph.advance * scale;
+    last = Placed(glyph.box, scale, advance, Rise(flags));
+    place(last);
+    advance += glyph.advance * scale;
   }
+  return advance;
+}
+
+}  // namespace
+
+TypesetWord Typeset(const Word& word, std::string_view family) {
+  TypesetWord result;
+  result.glyphs.reserve(word.text.size());
+  result.advance = LayOut(word, family, [&](const font::GlyphBoundingBox& box) { result.glyphs.push_back(box); });
 
   if (IsRightToLeft(word.text)) {
     for (auto& box : result.glyphs) box = {result.advance - box.right, box.top, result.advance - box.left, box.bottom};
   }
   if (!result.glyphs.empty()) result.ink = result.glyphs.front();
-  for (const auto& box : result.glyphs) {
-    result.ink = {std::min(result.ink.left, box.left), std::max(result.ink.top, box.top),
-                  std::max(result.ink.right, box.right), std::min(result.ink.bottom, box.bottom)};
-  }
+  for (const auto& box : result.glyphs) result.ink = Union(result.ink, box);
   return result;
+}
+
+font::GlyphBoundingBox TypesetInk(const Word& word, std::string_view family) {
+  std::optional<font::GlyphBoundingBox> ink;
+  const double advance =
+      LayOut(word, family, [&](const font::GlyphBoundingBox& box) { ink = ink ? Union(*ink, box) : box; });
+  if (!ink) return {};
+  // Mirroring every box and then joining them gives the same edges.
+  if (IsRightToLeft(word.text)) return {advance - ink->right, ink->top, advance - ink->left, ink->bottom};
+  return *ink;
 }
 
 bool IsRightToLeft(std::u16string_view text) {

@@ -25,6 +25,8 @@ struct TypesetWord {
 // Characters that the family lacks get a typical box. A combining mark and the second half of a surrogate pair share
 // the box before them.
 ZONTAK_API TypesetWord Typeset(const Word& word, std::string_view family);
+// Its ink alone, which is cheaper.
+ZONTAK_API font::GlyphBoundingBox TypesetInk(const Word& word, std::string_view family);
 
 // Whether the word's first letter with a direction is a right-to-left one.
 ZONTAK_API bool IsRightToLeft(std::u16string_view text);

@@ -158,16 +158,13 @@ class CClusterer {
   }
 
   DiffMatrix InitDiffs(int32_t count) {
-    DiffMatrix diffs(count);
     kClusterTrace.Line(kTraceDistances, "InitDiffs(%d)", count);
     // A trace of the distances shows every one of them measured.
     const bool reuses = KeepsMeasuredDistances<T> && !kClusterTrace.IsOn(kTraceDistances);
-    for (int32_t a = 0; a < count; ++a) {
-      for (int32_t b = a + 1; b < count; ++b) {
-        const bool measured = reuses && IsMeasured(m_clusters[a], a, m_clusters[b]);
-        diffs.SetDiff(a, b, measured ? m_clusters[b].m_measured[a] : Distance(m_clusters[a], m_clusters[b]));
-      }
-    }
+    DiffMatrix diffs(count, [&](int32_t a, int32_t b) {
+      const bool measured = reuses && IsMeasured(m_clusters[a], a, m_clusters[b]);
+      return measured ? m_clusters[b].m_measured[a] : Distance(m_clusters[a], m_clusters[b]);
+    });
     for (CCluster<T>& cluster : m_clusters) std::vector<float>().swap(cluster.m_measured);
     return diffs;
   }

@@ -29,14 +29,25 @@ char DiffMark(float diff) {
 DiffMatrix::DiffMatrix(int32_t count) : m_count(count), m_cells(CellIndex(0, count)) {}
 
 void DiffMatrix::SetDiff(int32_t a, int32_t b, float diff) {
-  if (a == b) return;
+  if (!Record(a, b, diff)) return;
+  std::ranges::push_heap(m_heap, IsFarther);
+  DropStaleEntries();
+}
+
+bool DiffMatrix::Record(int32_t a, int32_t b, float diff) {
+  if (a == b) return false;
   if (std::isnan(diff)) diff = kNoMergeDistance;
   Cell& cell = m_cells[CellIndex(a, b)];
-  if (cell.serial != 0 && cell.diff == diff) return;
+  if (cell.serial != 0 && cell.diff == diff) return false;
   if (cell.serial == 0) ++m_pairCount;
   cell = {diff, ++m_lastSerial};
   m_heap.push_back({{diff, std::min(a, b), std::max(a, b)}, cell.serial});
-  std::ranges::push_heap(m_heap, IsFarther);
+  return true;
+}
+
+// The order of the heap is total, so building it at once puts the same pair on top as pushing each entry would.
+void DiffMatrix::MakeHeap() {
+  std::ranges::make_heap(m_heap, IsFarther);
   DropStaleEntries();
 }
 

@@ -20,6 +20,14 @@ struct DiffPair {
 class DiffMatrix {
  public:
   explicit DiffMatrix(int32_t count);
+  // With the distance `measure(a, b)` of every pair a < b, as if each were set in turn by rising a, then b.
+  template <class Measure>
+  DiffMatrix(int32_t count, Measure measure) : DiffMatrix(count) {
+    for (int32_t a = 0; a < count; ++a) {
+      for (int32_t b = a + 1; b < count; ++b) Record(a, b, measure(a, b));
+    }
+    MakeHeap();
+  }
 
   // Among equal distances the one that has stood longest is the closest. A NaN counts as `kNoMergeDistance`.
   void SetDiff(int32_t a, int32_t b, float diff);
@@ -44,6 +52,9 @@ class DiffMatrix {
 
   // The closest pair sits on top of a heap. A distance that is set again or removed stays in it, stale, until it
   // comes to the top or the heap is rebuilt: that is cheaper than finding it.
+  // Keeps the distance and adds its entry, which is not yet in its place in the heap; false when it was there.
+  bool Record(int32_t a, int32_t b, float diff);
+  void MakeHeap();
   static bool IsFarther(const Entry& a, const Entry& b);
   bool IsStale(const Entry& entry) const;
   void DropStaleEntries();

@@ -107,6 +107,8 @@ void ChangeZoneContent(CRTPageFormatter& editor, LS_OBJID zoneId, const Recognit
   if (RecognitionValuesOf(*zone) == values) return editor.AddResult(RECERR::Ok);
   const Ref<NupaLArea> area = zone->m_pArea;
   const Ref<NupaPTable> table = FindFirstNode<NupaPTable>(*zone);
+  // Rebuilding would drop a picture from the model alone, with nothing to bring it back, and a table area without a
+  // grid has no cells for its letters: both are refused like a zone without a text area.
   if (!area || area->IsPicture() || (area->IsTable() && !table)) return editor.AddResult(RECERR::NotSupported);
 
   LetterArray letters = RecognizeZoneLetters(editor, *zone, values);
