@@ -17,6 +17,7 @@ constexpr char16_t kFirstUpright = u'\u1100';  // Hangul Jamo
 constexpr char16_t kFirstLamAlef = u'\uFEF5';
 constexpr char16_t kLastLamAlef = u'\uFEFC';
 constexpr char16_t kAsciiEnd = 0x80;
+constexpr char16_t kFirstCombining = u'\u0300';  // no mark before it combines
 
 // Symbol fonts put their glyphs into this part of the private use area.
 constexpr char16_t kFirstSymbolCode = u'\uF020';
@@ -29,6 +30,10 @@ constexpr std::u16string_view kBullets = u"•‣⁃∙·◦○●◉◘◙■�
 // Letters whose stroke or missing dot Unicode does not treat as an accent, and their plain forms.
 constexpr std::u16string_view kStrokedLetters = u"ØøĐđĦħıŁłŦŧ";
 constexpr std::string_view kUnstrokedLetters = "OoDdHhiLlTt";
+
+constexpr bool IsAsciiUpper(char16_t code) { return code >= u'A' && code <= u'Z'; }
+constexpr bool IsAsciiLower(char16_t code) { return code >= u'a' && code <= u'z'; }
+constexpr bool IsAsciiDigit(char16_t code) { return code >= u'0' && code <= u'9'; }
 
 bool IsOneOf(char16_t code, std::u16string_view set) { return set.find(code) != std::u16string_view::npos; }
 
@@ -65,23 +70,31 @@ icu::UnicodeString Decode(CODEPAGE codePage, std::string_view text) {
 
 }  // namespace
 
-bool ChrUIsAlpha(char16_t code) { return u_isalpha(code); }
+// ASCII, which is most text, is answered here without asking ICU; its properties are the same in every version.
+bool ChrUIsAlpha(char16_t code) {
+  return code < kAsciiEnd ? IsAsciiUpper(code) || IsAsciiLower(code) : u_isalpha(code);
+}
 
-bool ChrUIsDigit(char16_t code) { return u_isdigit(code); }
+bool ChrUIsDigit(char16_t code) { return code < kAsciiEnd ? IsAsciiDigit(code) : u_isdigit(code); }
 
-bool ChrUIsAlNum(char16_t code) { return u_isalnum(code); }
+bool ChrUIsAlNum(char16_t code) {
+  return code < kAsciiEnd ? IsAsciiUpper(code) || IsAsciiLower(code) || IsAsciiDigit(code) : u_isalnum(code);
+}
 
-bool ChrUIsUpper(char16_t code) { return u_isupper(code); }
+bool ChrUIsUpper(char16_t code) { return code < kAsciiEnd ? IsAsciiUpper(code) : u_isupper(code); }
 
-bool ChrUIsLower(char16_t code) { return u_islower(code); }
+bool ChrUIsLower(char16_t code) { return code < kAsciiEnd ? IsAsciiLower(code) : u_islower(code); }
 
 bool ChrUIsPunct(char16_t code) { return u_ispunct(code); }
 
-bool ChrUIsSpace(char16_t code) { return u_isUWhiteSpace(code); }
+bool ChrUIsSpace(char16_t code) {
+  return code < kAsciiEnd ? code == u' ' || (code >= u'\t' && code <= u'\r') : u_isUWhiteSpace(code);
+}
 
 bool ChrUIsArabic(char16_t code) { return uscript_hasScript(code, USCRIPT_ARABIC); }
 
 bool ChrUIsRightToLeft(char16_t code) {
+  if (code < kAsciiEnd) return false;
   const UCharDirection direction = u_charDirection(code);
   return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
 }
@@ -90,7 +103,9 @@ bool ChrUIsKatakana(char16_t code) { return u_isalpha(code) && uscript_hasScript
 
 bool ChrUIsAsianNumeric(char16_t code) { return IsOneOf(code, kHanNumerals); }
 
-bool ChrUIsCombining(char16_t code) { return (U_GET_GC_MASK(code) & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0; }
+bool ChrUIsCombining(char16_t code) {
+  return code >= kFirstCombining && (U_GET_GC_MASK(code) & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0;
+}
 
 bool ChrUIsBullet(char16_t code) { return IsOneOf(code, kBullets) || IsSymbolFontCode(code); }
 
@@ -109,9 +124,21 @@ unsigned char U2I(char16_t code) {
   return base != 0 ? base : '?';
 }
 
-void ChrUConv2Upper(char16_t* code) { *code = static_cast<char16_t>(u_toupper(*code)); }
+void ChrUConv2Upper(char16_t* code) {
+  if (*code >= kAsciiEnd) {
+    *code = static_cast<char16_t>(u_toupper(*code));
+  } else if (IsAsciiLower(*code)) {
+    *code = static_cast<char16_t>(*code - u'a' + u'A');
+  }
+}
 
-void ChrUConv2Lower(char16_t* code) { *code = static_cast<char16_t>(u_tolower(*code)); }
+void ChrUConv2Lower(char16_t* code) {
+  if (*code >= kAsciiEnd) {
+    *code = static_cast<char16_t>(u_tolower(*code));
+  } else if (IsAsciiUpper(*code)) {
+    *code = static_cast<char16_t>(*code - u'A' + u'a');
+  }
+}
 
 char16_t ChrConvCP2Unicode(CODEPAGE codePage, char byte) {
   const icu::UnicodeString text = Decode(codePage, {&byte, 1});

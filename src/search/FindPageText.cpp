@@ -128,10 +128,12 @@ const _LS_LETTER& CFindPageText::RecordAtTextPosition(int32_t position) const {
 }
 
 TextRanges CFindPageText::SplitIndexRange(_LS_COUNTRANGE indices) const {
-  if (indices.low < 0 || indices.high < indices.low || indices.high > Count()) throw RECERR::InvalidArgument;
+  // A negative index would name letters before the paragraph that holds the first one.
+  if (indices.low < 0) throw RECERR::InvalidArgument;
   TextRanges ranges;
-  for (int32_t index = indices.low; index < indices.high;) {
-    const int32_t end = std::min(m_firstIndices[RegionAt(index) + 1], indices.high);
+  const int32_t high = std::min(indices.high, Count());
+  for (int32_t index = indices.low; index < high;) {
+    const int32_t end = std::min(m_firstIndices[RegionAt(index) + 1], high);
     const int32_t position = IndexToTextPosition(index);
     ranges.push_back({position, position + end - index});
     index = end;

@@ -44,8 +44,8 @@ class CFindPageText {
   int32_t IndexToTextPosition(int32_t index) const;
   // The count for a position that no paragraph holds.
   int32_t TextPositionToIndex(int32_t position) const;
-  // The positions of a range of indices: one range for each paragraph that it touches. Throws a RECERR for a range
-  // that does not lie in the text.
+  // The positions of a range of indices: one range for each paragraph that it touches. Indices past the text name
+  // nothing, so a hit from an older state of the page keeps what it still covers. Throws a RECERR for a negative one.
   TextRanges SplitIndexRange(_LS_COUNTRANGE indices) const;
 
  private:

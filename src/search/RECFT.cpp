@@ -48,8 +48,10 @@ LS_OBJID LogicalPageOf(LS_OBJID page) {
 _LS_COUNTRANGE HitIndices(const _FoundText& found) {
   const int64_t low = int64_t{found.contextStart} + found.hitOffset;
   const int64_t high = low + found.hitLength;
-  if (low < 0 || high < low || high > std::numeric_limits<int32_t>::max()) throw RECERR::InvalidArgument;
-  return {static_cast<int32_t>(low), static_cast<int32_t>(high)};
+  // A hit that begins before the page's first letter would reach into the letters before its paragraph. A length
+  // below 0 covers nothing.
+  if (low < 0 || high > std::numeric_limits<int32_t>::max()) throw RECERR::InvalidArgument;
+  return {static_cast<int32_t>(low), static_cast<int32_t>(std::max(low, high))};
 }
 
 }  // namespace

@@ -188,6 +188,27 @@ TEST(FindText, FormatsAHitAndTakesThatBack) {
   EXPECT_EQ(page.RunWith("marked").format.backgroundColor, L_C_DefBackground);
 }
 
+TEST(FindText, AHitFromAnOlderPageKeepsTheLettersThatItStillCovers) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("Some marked words"));
+  const Search search(document.Storage(), {u"words"});
+  _FoundText past = search.hit;
+  past.hitLength = 99;
+  _FoundText reversed = search.hit;
+  reversed.hitLength = -3;
+
+  EXPECT_EQ(DFProcessText(search.handle, &past, FTA_Highlight, true), RECERR::Ok);
+  EXPECT_EQ(page.RunWith("words").format.backgroundColor, 0x0000FFFFU);
+  EXPECT_EQ(DFProcessText(search.handle, &reversed, FTA_StrikeThrough, true), RECERR::Ok);
+  EXPECT_EQ(DFRedactText(search.handle, &reversed), RECERR::Ok);
+  EXPECT_THAT(page.Texts(), ElementsAre("Some marked words"));
+  EXPECT_NE(page.RunWith("words").format.strikeThrough, L_ST_SINGLE);
+
+  EXPECT_EQ(DFRedactText(search.handle, &past), RECERR::Ok);
+  ASSERT_THAT(page.Texts(), ElementsAre(testing::StartsWith("Some marked ")));
+  EXPECT_THAT(page.Texts()[0], testing::Not(testing::HasSubstr("words")));
+}
+
 TEST(FindText, OpensAtTheEdgesOfAnEmptyPageAndWithoutPatterns) {
   TestDocument document;
   document.AddEmptyPage();
@@ -231,9 +252,6 @@ TEST(FindText, RefusesBadArguments) {
   elsewhere = hit;
   elsewhere.hitOffset = -7;
   EXPECT_EQ(DFRedactText(handle, &elsewhere), RECERR::InvalidArgument);
-  hit.hitLength = 99;
-  EXPECT_EQ(DFRedactText(handle, &hit), RECERR::InvalidArgument);
-  EXPECT_EQ(DFProcessText(handle, &hit, FTA_Highlight, true), RECERR::InvalidArgument);
   EXPECT_EQ(DFRedactText(storage, nullptr), RECERR::InvalidArgument);
   EXPECT_THAT(page.Texts(), ElementsAre("Some words"));
 

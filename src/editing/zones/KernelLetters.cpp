@@ -12,6 +12,7 @@ constexpr int16_t kNoSecondLanguage = -1;
 constexpr uint16_t FlagIf(bool condition, uint16_t flag) { return condition ? flag : 0; }
 uint16_t Pixels(int32_t twips, int32_t dpi) { return static_cast<uint16_t>(TwipsToPixels(twips, dpi)); }
 
+// The bold flag only for a bold font: the page that the kernel hands back reads it, and would make all its text bold.
 uint16_t FontFlags(const _LS_PFONT& font) {
   return (font.slant & NupaPFont::kItalicSlant ? LETTER::kItalic : LETTER::kUpright) |
          FlagIf(font.boldness != 0, LETTER::kBold) | FlagIf(font.style & NupaPFont::kSansSerif, LETTER::kSansSerif) |

@@ -28,6 +28,7 @@ std::vector<tagRECT> RectsInPixels(const NupaShape& shape, PixelScale resolution
 }  // namespace
 
 TemporaryPage::TemporaryPage(CPage& page) : m_header(CPage2NupaDefault(page)) {
+  // A failure, as one of the recognition itself: taking over nothing would leave the zone empty and report it read.
   if (!m_header || !m_header->m_physPage) throw RECERR::ConversionFailed;
 }
 

@@ -245,6 +245,8 @@ TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
       {"abcde", {{0, 2}, {2, 5}}, {{0, 5}}, 1},
       {"ab|cd|ef", {{0, 3}, {3, 8}}, {{0, 3}, {3, 6}, {6, 8}}, 3},
       {"ab|cdeXfg", {{0, 6}, kCheckBox, {7, 9}}, {{0, 3}, {3, 6}, kCheckBox, {7, 9}}, 2},
+      // A first line that holds no letter is gathered from the paragraph's start to its end.
+      {"abcde", {{0, 0}}, {{0, 5}}, 1},
   };
   for (const auto& [text, before, after, rows] : cases) {
     const DFParaInfo& written = Write(AddPage({}), text, kHeaderStart);

@@ -125,7 +125,11 @@ class LineRebuilder {
   }
 
   void Flush() {
-    const bool isSound = !m_gathered || (m_pending.size() == 1 && RangeOfLine(m_pending.front()) == *m_gathered);
+    // Until the first line ends, the line reaches over the whole paragraph: first text lines that hold no letter
+    // become one line over all of it.
+    if (!m_gathered && !m_anyLineEnded && !m_pending.empty()) m_gathered = m_letters.Region();
+    const bool isSound = !m_gathered || m_gathered->low == m_gathered->high ||
+                         (m_pending.size() == 1 && RangeOfLine(m_pending.front()) == *m_gathered);
     isSound ? KeepPending() : ReplacePending();
   }
 
@@ -135,12 +139,14 @@ class LineRebuilder {
   }
 
   void KeepPending() {
+    m_anyLineEnded = true;
     if (!m_pending.empty()) m_previous = m_pending.back();
     m_pending.clear();
     m_gathered.reset();
   }
 
   void ReplacePending() {
+    m_anyLineEnded = true;
     for (const LS_OBJID lineId : std::exchange(m_pending, {})) ThrowIfFailed(L_LTLDeleteLTextLine(lineId));
     AddLine(*std::exchange(m_gathered, std::nullopt));
   }
@@ -158,6 +164,7 @@ class LineRebuilder {
   int32_t m_unscanned;                       // the first letter that was not looked at yet
   std::optional<_LS_COUNTRANGE> m_gathered;  // the letters of the unfinished line
   std::vector<LS_OBJID> m_pending;           // the stored text lines that hold them
+  bool m_anyLineEnded = false;               // whether a line was kept or replaced yet
   // The element that a new line follows: also a line that was kept, or a form element. After the last new line
   // alone, a new line would go before those, out of the text's order.
   LS_OBJID m_previous;
