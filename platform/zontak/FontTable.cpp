@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -186,7 +187,18 @@ const TrueTypeFont* GetFontClass(int fontClass) {
 }
 
 const TrueTypeFont* font::FindFont(std::string_view family, bool bold, bool italic) {
+  // Word after word asks for the same face.
+  struct Answer {
+    std::string family;
+    bool bold = false;
+    bool italic = false;
+    const TrueTypeFont* face = nullptr;
+  };
+  thread_local std::optional<Answer> last;
+  if (last && last->family == family && last->bold == bold && last->italic == italic) return last->face;
   const auto& families = Table().families;
   const auto found = families.find(family);
-  return found == families.end() ? nullptr : found->second.Closest(bold, italic);
+  last = Answer{std::string(family), bold, italic,
+                found == families.end() ? nullptr : found->second.Closest(bold, italic)};
+  return last->face;
 }

@@ -27,6 +27,8 @@ const std::initializer_list<std::string_view> kLineClasses = {"ocr_line",   "ocr
 // What an element passes on to those inside it, read from its title at once.
 constexpr std::array<std::string_view, 4> kInheritedProperties = {"x_font", "x_fsize", "x_wconf", "textangle"};
 
+constexpr std::array<std::string_view, 2> kWordBoxes = {"bbox", "x_bboxes"};
+
 // The entities of HTML that recognisers write and XML lacks.
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {{"&nbsp;", "&#160;"}, {"&shy;", "&#173;"}};
 
@@ -115,8 +117,10 @@ std::optional<ocr::Word> ReadWord(const Element& element, const Context& context
   ocr::Word word = context.style;
   CollectText(element, context, element.HasDescendantOfClass({"ocrx_cinfo"}), word);
   if (IsBlank(word.text)) return std::nullopt;
-  word.box = element.BoxOn(page);
-  if (word.letterBoxes.empty()) word.letterBoxes = element.Boxes("x_bboxes");
+  std::array<std::optional<std::string_view>, kWordBoxes.size()> boxes;
+  element.Properties(kWordBoxes, boxes);
+  word.box = element.BoxOn(boxes[0], page);
+  if (word.letterBoxes.empty()) word.letterBoxes = element.Boxes(boxes[1], "x_bboxes");
   return word;
 }
 

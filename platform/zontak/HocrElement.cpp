@@ -128,11 +128,11 @@ std::optional<double> Element::Number(std::string_view name, double min, double 
   return first;
 }
 
-std::vector<tagRECT> Element::Boxes(std::string_view name) const {
+std::vector<tagRECT> Element::Boxes(std::optional<std::string_view> value, std::string_view name) const {
   std::vector<tagRECT> boxes;
   std::array<int32_t, kBoxNumbers> edges{};
   size_t count = 0;
-  VisitNumbers(name, -kFarthestCoordinate, kFarthestCoordinate, [&](double number) {
+  VisitNumbersIn(value, name, -kFarthestCoordinate, kFarthestCoordinate, [&](double number) {
     edges[count++ % kBoxNumbers] = static_cast<int32_t>(number);
     if (count % kBoxNumbers == 0) boxes.push_back({edges[0], edges[1], edges[2], edges[3]});
   });
@@ -140,10 +140,10 @@ std::vector<tagRECT> Element::Boxes(std::string_view name) const {
   return boxes;
 }
 
-std::optional<tagRECT> Element::Box() const {
+std::optional<tagRECT> Element::Box(std::optional<std::string_view> bbox) const {
   std::array<int32_t, kBoxNumbers> edges{};
   size_t count = 0;
-  const bool given = VisitNumbers("bbox", -kFarthestCoordinate, kFarthestCoordinate, [&](double number) {
+  const bool given = VisitNumbersIn(bbox, "bbox", -kFarthestCoordinate, kFarthestCoordinate, [&](double number) {
     if (count < kBoxNumbers) edges[count] = static_cast<int32_t>(number);
     ++count;
   });
@@ -154,8 +154,8 @@ std::optional<tagRECT> Element::Box() const {
   return box;
 }
 
-tagRECT Element::BoxOn(const tagRECT& page) const {
-  const std::optional<tagRECT> box = Box();
+tagRECT Element::BoxOn(std::optional<std::string_view> bbox, const tagRECT& page) const {
+  const std::optional<tagRECT> box = Box(bbox);
   if (!box) Fail("bbox is missing");
   if (box->right <= page.left || box->left >= page.right || box->bottom <= page.top || box->top >= page.bottom) {
     Fail("bbox lies outside the page");

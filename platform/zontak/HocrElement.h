@@ -69,10 +69,14 @@ class Element {
   // Empty when the title lacks it.
   std::vector<double> Numbers(std::string_view name, double min, double max) const;
   std::optional<double> Number(std::string_view name, double min, double max) const;
-  std::vector<tagRECT> Boxes(std::string_view name) const;
-  std::optional<tagRECT> Box() const;
+  std::vector<tagRECT> Boxes(std::string_view name) const { return Boxes(Property(name), name); }
+  std::optional<tagRECT> Box() const { return Box(Property("bbox")); }
   // A box that must be there and must reach into the page.
-  tagRECT BoxOn(const tagRECT& page) const;
+  tagRECT BoxOn(const tagRECT& page) const { return BoxOn(Property("bbox"), page); }
+  // The same from values that Properties has read.
+  std::vector<tagRECT> Boxes(std::optional<std::string_view> value, std::string_view name) const;
+  std::optional<tagRECT> Box(std::optional<std::string_view> bbox) const;
+  tagRECT BoxOn(std::optional<std::string_view> bbox, const tagRECT& page) const;
 
   [[noreturn]] void Fail(std::string message) const { throw Fault{m_node.offset_debug(), std::move(message)}; }
 

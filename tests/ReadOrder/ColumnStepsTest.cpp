@@ -114,7 +114,7 @@ TEST_F(ColumnSteps, BandIsSplitWhereAnotherSectionStartsBelow) {
                   inSection("three", {5000, 4000, 8000, 6000}, 3)})});
   SliceDiffSectionNumber(rod, *frame);
   EXPECT_EQ(frame->m_multiColumns.size(), 1u);
-  rod.m_hasSectionNumbers = true;
+  rod.m_hasParagraphZones = true;
   SliceDiffSectionNumber(rod, *frame);
   EXPECT_EQ(Sketch(*frame), "[one] / [two | three]");
 }

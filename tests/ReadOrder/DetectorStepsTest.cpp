@@ -83,7 +83,7 @@ TEST_F(DetectorSteps, SectionBecomesAColumnInWhichCloseAreasJoin) {
                  InSection("c", 1, 3, {1000, 3500, 3000, 4000})});
   PreProcessParagraphZones(rod, *main);
   ASSERT_EQ(page.Outline(), "Main(free Column(LArea c d))");
-  EXPECT_TRUE(rod.m_hasSectionNumbers);
+  EXPECT_TRUE(rod.m_hasParagraphZones);
   EXPECT_TRUE(FindFirstNode<NupaLColumn>(*main)->HasMark(LCT_ParagraphZones));
   EXPECT_EQ(page.physPage->m_list.back()->Box(), (tagRECT{1000, 1000, 3000, 3000}));
 }

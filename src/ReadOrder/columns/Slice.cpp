@@ -83,7 +83,7 @@ void Slice(const Ref<NupaLFramed>& frame) {
 }
 
 void SliceDiffSectionNumber(const CROD& rod, NupaLFramed& frame) {
-  if (!rod.m_hasSectionNumbers) return;
+  if (!rod.m_hasParagraphZones) return;
   // What is split off joins the end of the list, and is examined in its turn.
   for (const Ref<NupaLMultiColumn>& multiColumn : frame.m_multiColumns) SplitAtSectionChange(*multiColumn);
 }

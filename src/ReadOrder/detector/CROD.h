@@ -67,7 +67,7 @@ class CROD {
 
   std::list<ColumnLayout> m_columnConsolidationList;  // the multi-columns consolidated so far
   std::list<ColumnLayout> m_neighbourColumnShapes;    // those of the two pages before and after, in page order
-  bool m_hasSectionNumbers = false;                   // some zone has a section number
+  bool m_hasParagraphZones = false;                   // some zone has a section number
   CFormatterHintMan* m_hintMan;
 
   // The settings' switches, as far as this page allows them.

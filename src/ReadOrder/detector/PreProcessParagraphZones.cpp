@@ -121,7 +121,7 @@ void PreProcessParagraphZones(CROD& rod, NupaLFramed& mainFrame) {
     }
     Areas section = TakeSection(pending);
     if (section.front()->m_pZone->m_sectionNumber == kNoSection) continue;
-    rod.m_hasSectionNumbers = true;
+    rod.m_hasParagraphZones = true;
     SortNodeListByKey(section, &NupaLArea::GetZoneRODNumber);
     MakeSectionColumns(mainFrame, section, columns);
   }

@@ -52,7 +52,7 @@ GridSources::GridSources(NupaLTable& table, const NodeList& separators) : m_tabl
   for (; !m_queue.empty(); m_queue.pop_front()) Visit(m_queue.front());
   for (const NupaNodePtr& node : decorated) AddSides(*node, IsDrawnLine);
 
-  // The grid starts at the table's corner.
+  // The grid starts at the table's corner: a boundary before it would give a row or column of no or negative size.
   boundaries.xs.erase(boundaries.xs.begin(), boundaries.xs.find(table.Box().left));
   boundaries.ys.erase(boundaries.ys.begin(), boundaries.ys.find(table.Box().top));
 }
@@ -223,7 +223,8 @@ void GridWriter::DrawRuleLine(const NupaLRuleLine& line) {
   }
 }
 
-// All its slots get the colour, but of the cells only the one in the first slot, which is made if need be.
+// All its slots get the colour, but of the cells only the one in the first slot, which is made if need be. Slots
+// before or behind the grid are left out: a cell made there would lie outside the grid.
 void GridWriter::PaintBackground(const NupaNode& node) {
   const auto clipped = [](_LS_COUNTRANGE slots, int32_t count) {
     return _LS_COUNTRANGE{std::max(slots.low, 0), std::min(slots.high, count - 1)};
@@ -256,7 +257,7 @@ bool BuildTableGrid(NupaLTable& table, const NodeList& separators) {
 
   GridWriter writer(table);
   for (const Ref<NupaLCell>& cell : sources.leaves) writer.PlaceLeaf(cell);
-  if (!table.m_grid.HasSlot(0, 0)) return true;
+  if (!table.m_grid.HasSlot(0, 0)) return true;  // no lines to draw on, and a cell made for a colour would have no slot
   for (const NupaNodePtr& node : sources.decorated) writer.DrawBorders(*node);
   for (const Ref<NupaLRuleLine>& line : sources.ruleLines) writer.DrawRuleLine(*line);
   for (const NupaNodePtr& node : sources.colored) writer.PaintBackground(*node);
