@@ -10,14 +10,21 @@
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/logical/NupaDParaAttr.h"
 #include "dorvu/Document.h"
+#include "dorvu/Log.h"
 #include "dorvu/Object.h"
 
 using namespace doc_object;
 
 namespace {
 
+// Under the logical document's own source, where the element model's calls log under theirs.
 RECERR Logged(RECERR code, const char* callText, int line = __builtin_LINE()) {
-  return LogStoreResult(code, {kDFLogDocSource, line, callText});
+  if (code == RECERR::Ok) return code;
+  return L_NewError("NUPA", kDFLogDocSource, line, callText, code);
+}
+
+RECERR CloseLogged(LS_OBJID document) {
+  return Logged(L_DDCloseDLogicalDocument(document), "L_DDCloseDLogicalDocument(m_ownID)");
 }
 
 // The pages that wait for their deletion stay out: the formatter no longer has them.
@@ -340,8 +347,7 @@ void CLogDoc::Update() {
   KeepOnlyUnsaved<NupaDParaAttr>({m_paraAttrs, m_storedParaAttrs});
   {
     Logged(L_DDOpenDLogicalDocument(m_ownID), "L_DDOpenDLogicalDocument(m_ownID)");
-    const OpenedObject opened(m_ownID, L_DDCloseDLogicalDocument,
-                              {kDFLogDocSource, __LINE__, "L_DDCloseDLogicalDocument(m_ownID)"});
+    const OpenedObject opened(m_ownID, CloseLogged);
     m_pages = ReadPageList(*this);
     UpdateObjects(*this);
   }

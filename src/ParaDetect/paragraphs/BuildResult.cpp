@@ -30,6 +30,8 @@ class ParaWriter {
     if (m_para.m_hasText) {
       for (const NupaNodePtr& child : NodesOf(m_para.m_list)) WriteChild(*child);
     }
+    // Every paragraph gets its end mark, also as the first letter of the pool or when it wrote no letter: without one
+    // its text would run on into the next paragraph's first word.
     if (m_pool.Count() == m_para.m_Range.low) {
       m_pool.push_back(BareLetter(u'\n', kLineAndParaEnd));
     } else {

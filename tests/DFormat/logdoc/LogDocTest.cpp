@@ -232,6 +232,37 @@ TEST_F(LogDoc, UpdateForgetsWhatLeftTheStore) {
   EXPECT_THAT(document->m_paraattrsbystyles, SizeIs(1));
 }
 
+TEST_F(LogDoc, UpdateLogsItsFailedStoreCallsAsTheLogicalDocumentsOwn) {
+  struct Record {
+    std::string module, source, text;
+    LS_OBJID object;
+    int32_t indent;
+  };
+  std::vector<Record> failures;
+  const Ref<CLogDoc> document = Load();
+  const LS_OBJID stored = document->m_ownID;
+  document->m_ownID = {stored.sectionId, 0, 999999};  // nothing in the store
+  const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
+    if (record.isError)
+      failures.push_back({std::string(record.module), std::string(record.source), std::string(record.text),
+                          record.object, record.indent});
+  });
+
+  EXPECT_THROW(document->Update(), RECERR);
+  L_SetLogSink(previous);
+  document->m_ownID = stored;
+
+  std::vector<std::string> texts;
+  for (const Record& failure : failures) {
+    texts.push_back(failure.text);
+    EXPECT_EQ(failure.module, "NUPA");
+    EXPECT_EQ(failure.source, "DFormat/DFLogDoc");
+    EXPECT_EQ(failure.object, L_NULL_ID);
+    EXPECT_EQ(failure.indent, 2);
+  }
+  EXPECT_THAT(texts, ElementsAre("L_DDOpenDLogicalDocument(m_ownID)", "L_DDInitPageIterator( m_ownID )"));
+}
+
 TEST_F(LogDoc, AFontGoesWithItsLastUseUnlessAStyleHasIt) {
   const Ref<CLogDoc> document = Load();
   const LS_OBJID one = PageFont(u"Arial");
