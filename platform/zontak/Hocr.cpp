@@ -126,6 +126,9 @@ std::optional<ocr::Word> ReadWord(const Element& element, const Context& context
 
 // Leaving it out would lose words, and there is no telling where it stands.
 void RejectLooseText(const Element& text) {
+  // The blanks between elements are ASCII nearly always, and need no decoding.
+  const auto isAsciiBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  if (std::ranges::all_of(text.Text(), isAsciiBlank)) return;
   if (!IsBlank(Utf8toUtf16(text.Text()))) text.Fail("text outside any word or line");
 }
 
