@@ -41,11 +41,14 @@ struct Context {
 };
 
 uint16_t FlagsOfMarkup(const Element& element) {
-  if (element.IsTag({"b", "strong"})) return LETTER::kBold;
-  if (element.IsTag({"i", "em"})) return LETTER::kItalic;
-  if (element.IsTag({"u"})) return LETTER::kUnderline;
-  if (element.IsTag({"sub"})) return LETTER::kSubscript;
-  return element.IsTag({"sup"}) ? LETTER::kSuperscript : 0;
+  constexpr std::pair<std::string_view, uint16_t> kMarkup[] = {
+      {"b", LETTER::kBold},      {"strong", LETTER::kBold},   {"i", LETTER::kItalic},       {"em", LETTER::kItalic},
+      {"u", LETTER::kUnderline}, {"sub", LETTER::kSubscript}, {"sup", LETTER::kSuperscript}};
+  const std::string_view tag = element.Tag();
+  for (const auto& [name, flags] : kMarkup) {
+    if (EqualsIgnoreCase(name, tag)) return flags;
+  }
+  return 0;
 }
 
 // The angle is in degrees, anticlockwise. Text that is upside down still lies in horizontal lines.
@@ -126,6 +129,9 @@ std::optional<ocr::Word> ReadWord(const Element& element, const Context& context
 
 // Leaving it out would lose words, and there is no telling where it stands.
 void RejectLooseText(const Element& text) {
+  // The blanks between elements are ASCII nearly always, and need no decoding.
+  const auto isAsciiBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  if (std::ranges::all_of(text.Text(), isAsciiBlank)) return;
   if (!IsBlank(Utf8toUtf16(text.Text()))) text.Fail("text outside any word or line");
 }
 

@@ -60,6 +60,7 @@ NeighbourGaps RoomOf(const NupaNodePtr& node, CTLOShapeObjects& shapes) {
   const CTLOShapeObjects::Position entry = shapes.Find(node);
   if (entry == shapes.end() || entry->recordCount == 0) return {};
   NeighbourGaps gaps = shapes.GapsAround(*entry);
+  // A side that touches or overlaps a neighbour has no room: its mark is no distance, and would throw the edge far off.
   for (int32_t* gap : {&gaps.up, &gaps.down, &gaps.left, &gaps.right}) {
     if (*gap == NeighbourGaps::kOverlap) *gap = 0;
   }

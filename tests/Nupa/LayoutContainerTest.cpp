@@ -182,10 +182,13 @@ TEST(LayoutContainer, ALineNumberedPageHasExactlyItsTwoParts) {
 TEST(LayoutContainer, PlacedObjectsFormBandsAndColumns) {
   LayoutBuilder page;
   const auto frame = page.Frame({page.Text("low", {100, 500, 300, 600}), page.Text("left", {100, 100, 300, 300}),
-                                 page.Text("right", {400, 200, 600, 500}), page.Picture("bar", {250, 0, 450, 4000})});
+                                 page.Text("right", {400, 200, 600, 500}), page.Picture("bar", {250, 0, 450, 4000}),
+                                 page.Picture("dot", {700, 700, 700, 700})});
   std::vector<NupaShape> bands;
-  EXPECT_EQ(frame->CollectFrameBands(bands, false, 20), 2);
-  EXPECT_THAT(bands, ElementsAre(NupaShape(tagRECT{100, 100, 600, 500}), NupaShape(tagRECT{100, 500, 300, 600})));
+  // The bar is too long for its width; the dot has no sides to compare and takes part.
+  EXPECT_EQ(frame->CollectFrameBands(bands, false, 20), 3);
+  EXPECT_THAT(bands, ElementsAre(NupaShape(tagRECT{100, 100, 600, 500}), NupaShape(tagRECT{100, 500, 300, 600}),
+                                 NupaShape(tagRECT{700, 700, 700, 700})));
   EXPECT_EQ(frame->CountAreaColumns(), 2);
 }
 

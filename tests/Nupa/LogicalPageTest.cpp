@@ -134,10 +134,11 @@ TEST_F(LogicalPage, AQuarterTurnSwapsTheSizesAndTurningBackRestoresThem) {
   page->ChangeOrientation(L_ROT_RIGHT, page->m_PageSize);
   EXPECT_EQ(page->m_PageSize, (_LS_SIZE{12000, 9000}));
   EXPECT_EQ(page->m_Margin.top, margin.left);
-  EXPECT_EQ(page->m_displacement, (tagPOINT{100, 200}));
+  EXPECT_EQ(page->m_displacement, (tagPOINT{11800, 100}));
   page->ChangeOrientation(L_ROT_NONE, page->m_PageSize);
   EXPECT_EQ(page->m_PageSize, (_LS_SIZE{9000, 12000}));
   EXPECT_EQ(page->m_Margin, margin);
+  EXPECT_EQ(page->m_displacement, (tagPOINT{100, 200}));
 }
 
 TEST_F(LogicalPage, ASaveThatTheStoreRefusesFails) { EXPECT_THROW(page->WriteTree(L_NULL_ID, NodeType::None), RECERR); }

@@ -29,7 +29,7 @@ TEST_F(SimplePage, EachZoneIsOneParagraphAndTheMarginsHugTheAreasAndFrames) {
   EXPECT_EQ(result.Margins(), (_LS_MARGIN{.top = 2000, .bottom = 1840, .right = 2240, .left = 1500}));
 }
 
-TEST_F(SimplePage, RunsKeepSizeAndBoldness) {
+TEST_F(SimplePage, RunsTakeTenTimesTheRecognisedSizeAndKeepTheBoldness) {
   page.Label({1440, 1440}, "plain <b>bold</b> again", kBody.Font("Arial").Size(12));
 
   const std::vector<stored::Run> runs = Format(page).Runs("plain");
@@ -37,7 +37,7 @@ TEST_F(SimplePage, RunsKeepSizeAndBoldness) {
   ASSERT_THAT(runs, SizeIs(3));
   EXPECT_FALSE(runs[0].IsBold());
   EXPECT_TRUE(runs[1].IsBold());
-  EXPECT_EQ(runs[1].format.fontSize, 1200);
+  EXPECT_EQ(runs[1].format.fontSize, 2400);  // 240 twips
   EXPECT_EQ(runs[1].font, "Times New Roman");
 }
 

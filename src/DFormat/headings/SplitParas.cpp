@@ -131,6 +131,7 @@ class ParaSplitter {
 
   // The end goes first, while its positions still hold.
   void CutDownTo(LS_OBJID paraId, _LS_COUNTRANGE kept) const {
+    // The end goes first: taken after the start, its positions would have moved.
     if (kept.high < m_paraEnd) ThrowIfFailed(L_LPDeleteText(paraId, {kept.high, m_paraEnd}));
     if (kept.low > 0) ThrowIfFailed(L_LPDeleteText(paraId, {0, kept.low}));
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,8 +34,15 @@ class LetterArray : public std::vector<_LS_LETTER> {
   }
   std::u16string Text() const { return Text(0, Count()); }
 
-  // `letters` may lie inside this array.
+  // `letters` may lie inside this array: then they are copied first, since growing it moves them.
   void Append(std::span<const _LS_LETTER> letters) {
+    const std::less<const _LS_LETTER*> before;
+    const bool isInside =
+        !letters.empty() && !before(letters.data(), data()) && before(letters.data(), data() + size());
+    if (!isInside) {
+      insert(end(), letters.begin(), letters.end());
+      return;
+    }
     const std::vector<_LS_LETTER> copy(letters.begin(), letters.end());
     insert(end(), copy.begin(), copy.end());
   }

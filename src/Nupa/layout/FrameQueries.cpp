@@ -12,8 +12,10 @@ bool FormsBand(const NupaNode& node, bool onlyRegularGraphics, float maxRatio) {
   const NupaLArea* area = node.As<NupaLArea>();
   if (!area || area->m_zoneType != L_ZONE_GRAPHIC) return true;
 
+  // A side of no length makes the ratio infinite, and a box of no size gives no ratio at all: that one takes part.
   const auto [shorter, longer] = std::minmax({Width(node.Box()), Height(node.Box())});
-  if (shorter == 0 || static_cast<float>(longer) / static_cast<float>(shorter) >= maxRatio) return false;
+  const bool noSize = shorter == 0 && longer == 0;
+  if (!noSize && (shorter == 0 || static_cast<float>(longer) / static_cast<float>(shorter) >= maxRatio)) return false;
   return !onlyRegularGraphics || node.m_shape.IsRegular();
 }
 

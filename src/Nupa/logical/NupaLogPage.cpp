@@ -50,7 +50,7 @@ void NupaLogPage::CopyAttributes(const NupaNodePtr& source) {
 }
 
 // The sizes and margins follow the turn that the shapes take: asked to turn back to normal, a page turns them back
-// too, rather than keep the sizes of the turned page beside shapes that no longer are. The displacement stays.
+// too, rather than keep the sizes of the turned page beside shapes that no longer are.
 void NupaLogPage::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
   const _LE_ROTATION applied = AppliedTurn(turn, m_orientation);
   NupaNode::ChangeOrientation(turn, pageSize);
@@ -59,6 +59,7 @@ void NupaLogPage::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
     std::swap(m_logicalPageSize.width, m_logicalPageSize.height);
   }
   RotateMargins(m_Margin, applied);
+  RotatePoint(m_displacement, applied, pageSize);
 }
 
 void NupaLogPage::Load(const NupaLoadFilter& filter) {

@@ -12,6 +12,8 @@ bool CountsInLetters(const NupaNodePtr& child) { return child.Is(NodeType::TextR
 
 }  // namespace
 
+// The word pieces follow their letters as the runs do: left where they were, they would cover other letters once the
+// line is written to the pool. A word that ends at the new letter does not take it in; a run does.
 void InsertLetter(NupaLTextLine& line, _LS_LETTER letter, int32_t position) {
   line.m_letters.InsertAt(position, letter);
   for (const NupaNodePtr& child : line.m_list) {

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int32_t kMaxWidthDifference = 30;  // twips
 
+// Such a hint is passed over, not thrown at: an odd record of a neighbouring page must not end this page's growing
+// step.
 bool HasOverlappingColumns(const ColumnLayout& hint) {
   const auto overlap = [](const NupaShape& a, const NupaShape& b) {
     return b.boundingRect.left < a.boundingRect.right;

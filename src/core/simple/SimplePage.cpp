@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int32_t kDefaultFontSize = 10 * kFontUnitsPerPoint;
+// A run's size is ten times the recognised size, twice what the conversion from twips would give.
+constexpr int32_t kRecognisedSizeFactor = 10;
 constexpr char16_t kDefaultFontName[] = u"Times New Roman";
 
 class SimplePageBuilder {
@@ -141,7 +143,7 @@ class SimplePageBuilder {
     NupaCharFormat& format = run.m_charFormat;
     run.m_font = m_font;
     format.set |= L_CF_FONTSIZE;
-    format.fontSize = measured.highLetterSize != 0 ? measured.highLetterSize * kFontUnitsPerTwip : kDefaultFontSize;
+    format.fontSize = measured.highLetterSize != 0 ? measured.highLetterSize * kRecognisedSizeFactor : kDefaultFontSize;
     if (measured.boldness == 0) return;
     format.set |= L_CF_FONTSTYLE;
     format.fontStyle = L_FS_BOLD;
