@@ -41,11 +41,14 @@ struct Context {
 };
 
 uint16_t FlagsOfMarkup(const Element& element) {
-  if (element.IsTag({"b", "strong"})) return LETTER::kBold;
-  if (element.IsTag({"i", "em"})) return LETTER::kItalic;
-  if (element.IsTag({"u"})) return LETTER::kUnderline;
-  if (element.IsTag({"sub"})) return LETTER::kSubscript;
-  return element.IsTag({"sup"}) ? LETTER::kSuperscript : 0;
+  constexpr std::pair<std::string_view, uint16_t> kMarkup[] = {
+      {"b", LETTER::kBold},      {"strong", LETTER::kBold},   {"i", LETTER::kItalic},       {"em", LETTER::kItalic},
+      {"u", LETTER::kUnderline}, {"sub", LETTER::kSubscript}, {"sup", LETTER::kSuperscript}};
+  const std::string_view tag = element.Tag();
+  for (const auto& [name, flags] : kMarkup) {
+    if (EqualsIgnoreCase(name, tag)) return flags;
+  }
+  return 0;
 }
 
 // The angle is in degrees, anticlockwise. Text that is upside down still lies in horizontal lines.

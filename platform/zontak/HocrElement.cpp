@@ -49,7 +49,8 @@ void VisitWords(std::string_view text, Visit visit) {
 }  // namespace
 
 bool Element::IsTag(std::initializer_list<std::string_view> names) const {
-  return std::ranges::any_of(names, [&](std::string_view name) { return EqualsIgnoreCase(name, m_node.name()); });
+  const std::string_view tag = m_node.name();
+  return std::ranges::any_of(names, [&](std::string_view name) { return EqualsIgnoreCase(name, tag); });
 }
 
 bool Element::HasClass(std::initializer_list<std::string_view> names) const {

@@ -54,6 +54,7 @@ class Element {
   bool IsText() const { return m_node.type() == pugi::node_pcdata || m_node.type() == pugi::node_cdata; }
   std::string_view Text() const { return m_node.value(); }
 
+  std::string_view Tag() const { return m_node.name(); }
   bool IsTag(std::initializer_list<std::string_view> names) const;
   bool HasClass(std::initializer_list<std::string_view> names) const;
   bool HasDescendantOfClass(std::initializer_list<std::string_view> names) const;

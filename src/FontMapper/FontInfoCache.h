@@ -44,6 +44,7 @@ class FontInfoCache {
   void WaitForOtherUsers() const;
 
  private:
+  // The whole face name, not a sum over its letters: with a sum two faces could share an entry and its metrics.
   struct Key {
     std::u16string faceName;
     bool bold = false;

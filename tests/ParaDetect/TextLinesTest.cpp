@@ -174,6 +174,31 @@ TEST(PrepareLines, RoomsSnapToTheTwoCommonest) {
   EXPECT_EQ(std::tie(text.area->m_mainLeftSpace, text.area->m_secondLeftSpace), std::tuple(0, 288));
 }
 
+TEST(PrepareLines, BothSidesSnapInTheSamePassesAndASideWithoutRestSnapsToItsPeaksAgain) {
+  const std::vector<std::string> rows(8, "a");
+  const TypedText text(rows, 10);
+  const int32_t lefts[] = {0, 0, 0, 300, 310, 600, 610, 900};
+  const int32_t rights[] = {17, 19, 50, 167, 2, 384, 214, 20};
+  for (size_t index = 0; index < 8; ++index) {
+    tagRECT& box = text.Line(index).m_shape.boundingRect;
+    box.left = text.area->Box().left + lefts[index];
+    box.right = text.area->Box().right - rights[index];
+  }
+  tagRECT dropCapital;
+  ReFreshLines(*text.area, text.detector, dropCapital);
+
+  // The first pass takes the right edge for flush and gives its lines 0; the left side still counts in the second
+  // pass, so the right side, with one room left over, snaps to its first peaks once more.
+  const int32_t snapped[] = {36, 36, 36, 180, 36, 396, 180, 36};
+  for (size_t index = 0; index < 8; ++index) EXPECT_EQ(text.Line(index).m_rightSpace, snapped[index]) << index;
+  for (size_t index = 0; index < 8; ++index)
+    EXPECT_EQ(text.Line(index).m_leftSpace, lefts[index] < 300   ? 0
+                                            : lefts[index] < 600 ? 288
+                                            : lefts[index] < 900 ? 576
+                                                                 : 900)
+        << index;
+}
+
 TEST(PrepareLines, LinesBesideADropCapitalMeasureFromItAndStayWithIt) {
   const TypedText text({"Once upon", "   a time", "there was", "a king"});
   NupaLTextLine& first = text.Line(0);

@@ -110,7 +110,8 @@ TEST_F(ZoneCommands, ATableZoneWithoutAParsedTableIsRefused) {
   kRecRegisterInternalModule(kTableEngineModule, {});
   EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneType, session.Zone("Right")).Int(L_ZONE_TABLE)),
               ElementsAre(kFailed));
-  EXPECT_THAT(session.CheckRefused(Command(MI_CreateTableArea).Ids({session.TLO("Right")})), ElementsAre(kFailed, kOk));
+  // The failure takes the place of the closing 0.
+  EXPECT_THAT(session.CheckRefused(Command(MI_CreateTableArea).Ids({session.TLO("Right")})), ElementsAre(kFailed));
 
   kRecRegisterInternalModule(kTableEngineModule, TableEngineEntries());
   EXPECT_THAT(session.Check(Command(MI_ChangeZoneType, session.Zone("Right")).Int(L_ZONE_TABLE)), Each(kOk));

@@ -1,5 +1,7 @@
 #include "ParaDetect/lines/PrepareLines.h"
 
+#include <array>
+
 #include "Nupa/geometry/IntStatistics.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/layout/NupaLColumn.h"
@@ -18,6 +20,7 @@ constexpr int32_t kSnapPasses = 2;
 constexpr int32_t kSnapReach = 36;     // twips
 constexpr int32_t kNearlyFlush = 55;   // twips
 constexpr int32_t kNoCommonRoom = -3;  // equals no line's room
+constexpr int32_t kUnsetPeak = 1073741823;
 
 std::vector<int32_t> RoomsOf(const TextLines& lines, LineRoom room) {
   std::vector<int32_t> rooms;
@@ -46,29 +49,56 @@ bool IsFlushPeak(const std::vector<int32_t>& rooms, WindowMode peak) {
   return peak.value == kFineGrid && CountLess(rooms, kNearlyFlush) > 3 * peak.count / 4;
 }
 
-// Snaps to the two commonest rooms, and then once more to the commonest among the rest.
-void SnapRooms(const TextLines& lines, LineRoom room) {
-  std::vector<int32_t> rooms = RoomsOf(lines, room);
-  for (int32_t pass = 0; pass < kSnapPasses; ++pass) {
-    const WindowMode peak = VectorModeWindow(rooms, kCoarseGrid);
-    if (peak.count < 2) break;
-    const bool leavesTwo = peak.count < std::ssize(rooms) - 1;
-    const WindowMode second = leavesTwo ? VectorModeWindow(rooms, kCoarseGrid, peak.value) : WindowMode{};
-    const bool flush = pass == 0 && room == &NupaLTextLine::m_rightSpace && IsFlushPeak(rooms, peak);
+// The rooms of one side that found no peak yet, and the peaks found last.
+struct RoomSnap {
+  LineRoom room;
+  std::vector<int32_t> rest;
+  WindowMode peak{kUnsetPeak, 2};
+  WindowMode second{kUnsetPeak, 0};
 
-    rooms.clear();
-    for (const Ref<NupaLTextLine>& line : lines) {
-      int32_t& value = (*line).*room;
-      if (std::abs(value - peak.value) <= kSnapReach) {
-        value = flush ? 0 : peak.value;
-      } else if (second.count > 1 && std::abs(value - second.value) <= kSnapReach) {
-        value = second.value;
-      } else {
-        rooms.push_back(value);
-      }
+  bool Counts() const { return peak.count >= 2 && rest.size() >= 2; }
+};
+
+// Only a side with rooms enough to count finds its peaks anew; a side that snapped before snaps to its old peaks
+// again while the other side still counts.
+void FindPeaks(RoomSnap& side) {
+  if (!side.Counts()) return;
+  side.peak = VectorModeWindow(side.rest, kCoarseGrid);
+  side.second = {kUnsetPeak, 0};
+  if (side.peak.count > 1 && side.peak.count < std::ssize(side.rest) - 1) {
+    side.second = VectorModeWindow(side.rest, kCoarseGrid, side.peak.value);
+  }
+}
+
+void SnapToPeaks(RoomSnap& side, const TextLines& lines, bool firstPass) {
+  if (side.peak.count < 2) return;
+  const bool flush = firstPass && side.room == &NupaLTextLine::m_rightSpace && IsFlushPeak(side.rest, side.peak);
+  side.rest.clear();
+  for (const Ref<NupaLTextLine>& line : lines) {
+    int32_t& value = (*line).*side.room;
+    if (std::abs(value - side.peak.value) <= kSnapReach) {
+      value = flush ? 0 : side.peak.value;
+    } else if (side.second.count > 1 && std::abs(value - side.second.value) <= kSnapReach) {
+      value = side.second.value;
+    } else {
+      side.rest.push_back(value);
     }
   }
-  for (const Ref<NupaLTextLine>& line : lines) (*line).*room = NearestOnGrid((*line).*room, kFineGrid);
+}
+
+// Snaps to the two commonest rooms, and then once more to the commonest among the rest, both sides in the same
+// passes.
+void SnapRooms(const TextLines& lines) {
+  std::array sides{RoomSnap{&NupaLTextLine::m_leftSpace, RoomsOf(lines, &NupaLTextLine::m_leftSpace)},
+                   RoomSnap{&NupaLTextLine::m_rightSpace, RoomsOf(lines, &NupaLTextLine::m_rightSpace)}};
+  for (int32_t pass = 0; pass < kSnapPasses; ++pass) {
+    for (RoomSnap& side : sides) FindPeaks(side);
+    if (std::ranges::none_of(sides, &RoomSnap::Counts)) break;
+    for (RoomSnap& side : sides) SnapToPeaks(side, lines, pass == 0);
+  }
+  for (const Ref<NupaLTextLine>& line : lines) {
+    for (const RoomSnap& side : sides) (*line).*side.room = NearestOnGrid((*line).*side.room, kFineGrid);
+  }
 }
 
 int32_t CommonRoom(const std::vector<int32_t>& rooms, int32_t excluded = kNoStatistic) {
@@ -82,8 +112,7 @@ void ReFreshLines(NupaLArea& area, const CPD& detector, tagRECT& dropCapital) {
   Remeasure(area, detector, dropCapital);
   const TextLines lines = LinesOf(area);
   if (lines.size() > 1 || (lines.size() == 1 && area.m_list.front() == lines.front())) {
-    SnapRooms(lines, &NupaLTextLine::m_leftSpace);
-    SnapRooms(lines, &NupaLTextLine::m_rightSpace);
+    SnapRooms(lines);
   }
 
   const std::vector<int32_t> lefts = RoomsOf(lines, &NupaLTextLine::m_leftSpace);

@@ -25,6 +25,8 @@ void TakeRuns(NupaNode& container, NodeList& runs) {
   }
 }
 
+// The cells' runs join the run list too: the lines of the table's text take their runs from that list alone, and
+// would be left without any.
 void AddLogicalTable(NupaLArea& area, const Ref<NupaPTable>& table, NodeList& runs) {
   for (const Ref<NupaPCell>& cell : CollectNodes<NupaPCell>(*table)) TakeRuns(*cell, runs);
   table->InvalidateRange(/*recursive=*/true);

@@ -127,12 +127,12 @@ void CreateArea(CRTPageFormatter& editor, const ObjIdList& ids, _LE_AREATYPE typ
 
 }  // namespace
 
-// The last code only says that the command has ended; the one before it, if any, tells how.
+// A refusal of the builder stands before the closing 0; a failure takes the place of the 0.
 void CreateAreaOfType(CRTPageFormatter& editor, const ObjIdList& ids, _LE_AREATYPE type) {
   try {
     CreateArea(editor, ids, type);
   } catch (...) {
-    editor.AddResult(RECERR::GeneralError);
+    return editor.AddResult(RECERR::GeneralError);
   }
   editor.AddResult(RECERR::Ok);
 }

@@ -20,6 +20,8 @@ void DiscardWordInfos(const NupaPageHeader& page, _LS_COUNTRANGE block) {
 
 }  // namespace
 
+// A line without letters places none: asking for the unset range would copy all the form's letters into it. The
+// letters of a recognised zone are the page's own, moved on by those that earlier form zones put before them.
 _LS_COUNTRANGE Lfr2Nupa::PlaceLetters(const CWZTextLineObject& line) {
   if (!line.HasLetters()) return kNoFormLetters;
   if (m_input.source == FormSource::Zone) {

@@ -40,6 +40,8 @@ Ref<NupaPZone> CreatePageZone(NupaPhysPage& page, const Ref<NupaPImage>& image) 
 // The page is touched only once the form has been read.
 RECERR ReplaceByForm(NupaPhysPage& page, const Ref<NupaPImage>& image, const std::u16string& path) {
   const int32_t dpi = image->dpi;
+  // The page's extent in the image's pixels: the image node of a converted page has no box of its own, and an extent
+  // of 0 would squash the whole form onto the corner.
   const FormCoordSystem pixels{dpi, dpi, TwipsToPixels(page.m_PageSize.width, dpi),
                                TwipsToPixels(page.m_PageSize.height, dpi)};
   CLetterCont letters;
@@ -53,7 +55,7 @@ RECERR ReplaceByForm(NupaPhysPage& page, const Ref<NupaPImage>& image, const std
   PFontContext fonts(&page, resolution);
   const RECERR result = ConvertFormPage(*zone, {form, FormSource::File, letters, fonts, resolution});
   zone->m_Range = {0, page.m_letterArray.Count()};
-  return result;
+  return result;  // a conversion that failed on the way is not passed off as a success
 }
 
 }  // namespace
