@@ -6,6 +6,23 @@
 
 #include "DFormat/core/ObjIds.h"
 
+// A paragraph's text, which a copy takes as a zero-terminated string: up to the first zero code unit.
+class DFParaText : public std::u16string {
+ public:
+  using std::u16string::basic_string;
+  using std::u16string::operator=;
+
+  DFParaText() = default;
+  DFParaText(const DFParaText& other) : std::u16string(other.c_str()) {}
+  DFParaText(DFParaText&&) noexcept = default;
+  DFParaText& operator=(const DFParaText& other) {
+    if (this != &other) assign(other.c_str());
+    return *this;
+  }
+  DFParaText& operator=(DFParaText&&) noexcept = default;
+  ~DFParaText() = default;
+};
+
 struct DFParaInfo {
   struct Tab {
     int32_t position = 0;
@@ -21,8 +38,8 @@ struct DFParaInfo {
   _LE_GROUPTYPE original = L_GT_NONE;  // of the group through which it was read
   tagRECT physicalRect;                // around the letters; a left of -1 means none
   tagRECT logicalRect;                 // the room that it takes between its neighbours
-  std::u16string text;                 // a copy keeps all of it: cut at an embedded zero, it would lose what follows
-  uint16_t rowNumber = 0;              // how many rows it has
+  DFParaText text;
+  uint16_t rowNumber = 0;  // how many rows it has
   int32_t lineHeight = 0;
   _LS_COUNTRANGE range;  // in the page's letters
   std::vector<Tab> tabs;

@@ -3,6 +3,7 @@
 
 #include "DFormat/core/CPageInfo.h"
 #include "DFormat/core/DFCrossref.h"
+#include "DFormat/core/DFParaInfo.h"
 #include "DFormat/core/DFProgress.h"
 #include "DFormat/hints/CFormatterHintMan.h"
 #include "dorvu/Store.h"
@@ -59,6 +60,20 @@ TEST(CPageInfo, DumpNamesPendingWorkStatesAndParagraphs) {
                               "    L_PS_LOADED\n  m_pagesize"));
   EXPECT_THAT(dump, HasSubstr("  m_headerstore = \nId : (3, 2, 9)\n  original : L_GT_DOC_HEADER\n"));
   EXPECT_THAT(dump, HasSubstr("  text : (Annual report)\n"));
+}
+
+TEST(DFParaInfo, AFiledCopyTakesTheTextUpToItsFirstZeroAndAKnownKeyKeepsItsRecord) {
+  DFParaInfo para;
+  para.id = {1, 2, 3};
+  para.text = std::u16string(u"Page\0 7", 7);
+  DFParaInfoMap paras;
+  const auto filed = paras.InsertUnique(para);
+  EXPECT_EQ(filed->text, u"Page");
+  EXPECT_EQ(para.text.size(), 7u);
+
+  para.text = u"Other";
+  EXPECT_EQ(paras.InsertUnique(para), filed);
+  EXPECT_EQ(filed->text, u"Page");
 }
 
 TEST(FindCrossRefs, ReportsEachUnknownUrlByItsPlaceAmongAllLetters) {
