@@ -120,6 +120,8 @@ TEST_F(LayoutStore, SingleObjectsAreAddedMovedAndDeleted) {
   column->InsertInStore(band, nullptr);
   area->AddToStore(column);
   line->InsertInStore(column, nullptr);
+  // Written again once placed, a line keeps its one store object.
+  line->WriteTree(column->m_ownID, NodeType::Column);
   EXPECT_EQ(OutlineOf(NodesOf<NupaLFramed>(Load()->m_list)), "Frame(Band(Column(LRuleLine LArea)))");
 
   EXPECT_EQ(area->SaveAndInsertThis(frame, band), RECERR::Ok);
