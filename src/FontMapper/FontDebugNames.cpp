@@ -1,5 +1,6 @@
 #include "FontMapper/FontDebugNames.h"
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -235,8 +236,14 @@ bool SupportsUnicodeSubset(uint32_t support0, uint32_t support1, int bit) {
     uint32_t support1;
   };
   constexpr Demand kDemands[] = {
-      {0, 0, 0x1, 0},        {1, 14, 0xF, 0},   {15, 15, 0x80, 0},         {16, 29, 0xF, 0},
-      {30, 38, 0x200, 0},    {39, 118, 0xF, 0}, {119, 119, 0, 0x28C70000}, {120, 122, 0, 0x28C10000},
+      {std::numeric_limits<int>::min(), 0, 0x1, 0},
+      {1, 14, 0xF, 0},
+      {15, 15, 0x80, 0},
+      {16, 29, 0xF, 0},
+      {30, 38, 0x200, 0},
+      {39, 118, 0xF, 0},
+      {119, 119, 0, 0x28C70000},
+      {120, 122, 0, 0x28C10000},
       {124, 124, 0x2000, 0},
   };
   for (const Demand& demand : kDemands) {

@@ -213,8 +213,25 @@ TEST(FontDebugNames, NamesValuesAndFlags) {
   EXPECT_EQ(TextMetricFlags(0x21), "NTM_BOLD | NTM_ITALIC");
   EXPECT_EQ(UnicodeSubsets({0x1, 1u << 27}), "0020 - 007e Basic Latin | 4e00 - 9fff CJK Unified Ideographs");
   EXPECT_EQ(Panose(PanoseDigit::Weight, 8) + Panose(PanoseDigit::Weight, 12), "PAN_WEIGHT_BOLD12");
-  EXPECT_TRUE(SupportsUnicodeSubset(0x1, 0, 0));
-  EXPECT_FALSE(SupportsUnicodeSubset(0x7, 0, 1));
+}
+
+TEST(FontDebugNames, TellsWhetherTheSupportWordsCoverASubset) {
+  const struct {
+    uint32_t support0, support1;
+    int bit;
+    bool covered;
+  } cases[] = {
+      {0x1, 0, 0, true},           {0, 0, 0, false},           {0x7, 0, 1, false},          {0xF, 0, 14, true},
+      {0x80, 0, 15, true},         {0x1, 0, 15, false},        {0xE, 0, 16, false},         {0x200, 0, 30, true},
+      {0xF, 0, 38, false},         {0xE, 0, 39, false},        {0xF, 0, 118, true},         {0, 0x28C10000, 120, true},
+      {0, 0x28C10000, 119, false}, {0, 0x28C70000, 119, true}, {0, 0x28810000, 122, false}, {0, 0, 123, true},
+      {0x2000, 0, 124, true},      {0, 0, 124, false},         {0, 0, 127, true},           {0x1, 0, -1, true},
+      {0, 0, -1, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(font_names::SupportsUnicodeSubset(c.support0, c.support1, c.bit), c.covered)
+        << c.support0 << " " << c.support1 << " " << c.bit;
+  }
 }
 
 }  // namespace

@@ -171,6 +171,14 @@ TEST_F(Shapes, CoverRatioOfRectanglesLinesAndPoints) {
   EXPECT_TRUE(Covers(twoBars, {10, 10, 10, 10}));
   EXPECT_FALSE(Covers(twoBars, {5, 5, 5, 5}));
   EXPECT_TRUE(Covers(Stack({{0, 0, 12001, 7001}, {0, 7001, 12001, 15003}}), {1, 1, 12000, 15002}));
+
+  // Eighty equal cells that tile a page-sized box cover it wholly.
+  NupaShape grid;
+  for (int32_t top = 0; top < 15000; top += 1500) {
+    for (int32_t left = 0; left < 7000; left += 875) grid.rects.push_back({left, top, left + 875, top + 1500});
+  }
+  grid.boundingRect = {0, 0, 7000, 15000};
+  EXPECT_TRUE(Covers(grid, {0, 0, 7000, 15000}));
 }
 
 TEST_F(Shapes, EdgesMoveWithTheRectanglesOnThem) {

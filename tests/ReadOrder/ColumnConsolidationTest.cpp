@@ -61,8 +61,7 @@ TEST_F(Consolidation, TheFirstHintThatCanBeShiftedOverTheColumnsIsTaken) {
   const auto band = Band({{1000, 3000}, {3500, 5500}}, 250);
   const ColumnLayout fitting = Layout({{2000, 4100}, {4500, 6600}});
   const ColumnLayouts misfits{Layout({{1000, 3000}}), Layout({{1000, 2999}, {3500, 5500}}),
-                              Layout({{1000, 3000}, {3501, 5501}}), Layout({{1000, 3000}, {3500, 5751}}),
-                              Layout({{1000, 3251}, {3250, 5500}})};
+                              Layout({{1000, 3000}, {3501, 5501}}), Layout({{1000, 3000}, {3500, 5751}})};
   EXPECT_FALSE(MatchHintLayout(misfits, *band));
 
   ColumnLayouts hints = misfits;
@@ -70,8 +69,14 @@ TEST_F(Consolidation, TheFirstHintThatCanBeShiftedOverTheColumnsIsTaken) {
   EXPECT_EQ(MatchHintLayout(hints, *band), fitting);
 }
 
-TEST_F(Consolidation, AnOverlappingHintFailsThoughEachShapeHasRoom) {
-  EXPECT_FALSE(MatchHintLayout({Layout({{1000, 3300}, {3200, 5500}})}, *Band({{1000, 3000}, {3500, 5500}}, 500)));
+TEST_F(Consolidation, AnOverlappingHintThrowsOnceItsFirstShapesFit) {
+  const auto band = Band({{1000, 3000}, {3500, 5500}}, 500);
+  EXPECT_ANY_THROW(MatchHintLayout({Layout({{1000, 3300}, {3200, 5500}})}, *band));
+  EXPECT_ANY_THROW(MatchHintLayout({Layout({{1000, 3000}, {3500, 5500}, {5400, 7000}})},
+                                   *Band({{1000, 3000}, {3500, 5500}, {6000, 7000}}, 500)));
+  EXPECT_FALSE(MatchHintLayout({Layout({{1000, 2400}, {2300, 5500}})}, *band)) << "the first shape fails first";
+  const ColumnLayouts passedOver{Layout({{1000, 3000}, {3500, 5500}, {3000, 4000}}), Layout({{1000, 3000}})};
+  EXPECT_FALSE(MatchHintLayout(passedOver, *band)) << "another count of shapes is never checked";
 }
 
 TEST_F(Consolidation, ASingleColumnWidensByItsDifferenceFromTheHint) {

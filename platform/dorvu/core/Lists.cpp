@@ -161,8 +161,11 @@ RECERR Step(const ListRef& list, L_ITERATOR iterator, LS_OBJID* next, L_OBJTYPE*
   if (!next) return Noted(RECERR::InvalidArgument);
   *next = L_NULL_ID;
   return Guarded([&] {
-    if (IsDeleted(list.owner)) return RECERR::Ok;
-    if (!IdsOf(list).Step(iterator, *next)) return RECERR::InvalidArgument;
+    // The owner is looked up once a step: a walk makes one step for every member.
+    Object* owner = Find(list.owner);
+    if (list.owner && !owner) return RECERR::Ok;  // deleted
+    if (!owner || owner->objectType != list.ownerType) throw RECERR::InvalidObject;
+    if (!owner->lists[list.slot].Step(iterator, *next)) return RECERR::InvalidArgument;
     if (type && *next) *type = Find(*next)->objectType;
     return RECERR::Ok;
   });

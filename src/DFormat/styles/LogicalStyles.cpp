@@ -1,5 +1,7 @@
 #include "DFormat/styles/LogicalStyles.h"
 
+#include <algorithm>
+
 #include "DFormat/core/CheckedChildren.h"
 #include "DFormat/core/CheckedOpen.h"
 #include "Nupa/logical/NupaDCharStyle.h"
@@ -102,7 +104,9 @@ void FindOrAddLStyleId(const StyleCalls& calls, LS_OBJID docStyle, LS_OBJID page
   const DFTrace trace(kStyleCreatorSource, calls.tieOperation);
   CheckedOpen opened(trace, docStyle, calls.openDocStyle.function, calls.closeDocStyle.function,
                      calls.openDocStyle.text);
-  if (!TiedIdsOf(calls.tiedStyles.Children(trace, docStyle)).contains(pageStyle)) {
+  // A scan of the list as it comes: a set built for one question costs a node for every page the style is on.
+  const std::vector<TypedObjId> tied = calls.tiedStyles.Children(trace, docStyle);
+  if (std::ranges::none_of(tied, [&](const TypedObjId& object) { return object.id == pageStyle; })) {
     trace.Check(calls.tie.function(docStyle, pageStyle), calls.tie.text);
   }
   opened.Close(calls.closeDocStyle.text);

@@ -250,6 +250,8 @@ float GetShapeCoverRatio(const NupaShape& shape, const tagRECT& rect) {
   }
   if (Width(rect) == 0) return LineCoverRatio(shape, rect, false);
   if (Height(rect) == 0) return LineCoverRatio(shape, Transposed(rect), true);
+  // Summed in double: in a float the surfaces of a page's cells lose their last units, and a shape that tiles the
+  // rectangle exactly would no longer cover it.
   double covered = 0.0;
   for (const tagRECT& own : shape.rects) covered += RectSurface(Intersection(own, rect));
   return static_cast<float>(covered / (static_cast<double>(Width(rect)) * Height(rect)));

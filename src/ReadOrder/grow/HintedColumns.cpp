@@ -8,33 +8,44 @@ namespace {
 
 constexpr int32_t kMaxWidthDifference = 30;  // twips
 
-// Such a hint is passed over, not thrown at: an odd record of a neighbouring page must not end this page's growing
-// step.
-bool HasOverlappingColumns(const ColumnLayout& hint) {
-  const auto overlap = [](const NupaShape& a, const NupaShape& b) {
-    return b.boundingRect.left < a.boundingRect.right;
-  };
-  return std::adjacent_find(hint.begin(), hint.end(), overlap) != hint.end();
-}
+// Thrown at a hint whose shapes overlap; the growing step ends for the page, and detection goes on without it.
+constexpr int kOverlappingHint = 0;
 
-// Every column bounds the shift of the hint from both sides; it fits when some shift is left.
-bool Fits(const ColumnLayout& hint, const ColumnList& columns) {
-  if (hint.size() != columns.size() || HasOverlappingColumns(hint)) return false;
-  int32_t leastShift = kMinCoordinate;
-  int32_t mostShift = kMaxCoordinate;
-  auto shape = hint.begin();
-  for (const Ref<NupaLColumn>& column : columns) {
-    const tagRECT& hinted = (shape++)->boundingRect;
-    const tagRECT& box = column->Box();
-    const tagRECT& limit = GrowthLimitOf(*column);
-    if (Width(hinted) == 0 || Width(box) == 0 || Width(limit) == 0) return false;
-    leastShift = std::max({leastShift, limit.left - hinted.left, box.right - hinted.right});
-    mostShift = std::min({mostShift, box.left - hinted.left, limit.right - hinted.right});
-  }
+// Placed from the left edge of the first column's growth limit, the hint is pushed right until each shape covers its
+// column and keeps within the column's growth limit; every push checks the columns again from the first.
+bool Fits(const ColumnLayout& hint, const ColumnList& columnList) {
+  if (hint.size() != columnList.size()) return false;
+  const std::vector<Ref<NupaLColumn>> columns(columnList.begin(), columnList.end());
+  if (Width(GrowthLimitOf(*columns.front())) == 0) return false;
   const int32_t hintLeft = hint.front().boundingRect.left;
-  const int32_t placedLeft = hintLeft + leastShift;
-  const bool movedOffPage = placedLeft < 0 && placedLeft > GrowthLimitOf(*columns.front()).left;
-  return leastShift <= mostShift && !movedOffPage;
+  int32_t placedLeft = GrowthLimitOf(*columns.front()).left;
+  for (size_t i = 0; i < columns.size();) {
+    const tagRECT& hinted = hint[i].boundingRect;
+    const tagRECT& box = columns[i]->Box();
+    const tagRECT& limit = GrowthLimitOf(*columns[i]);
+    if (Width(limit) == 0 || Width(box) == 0 || Width(hinted) == 0) return false;
+    const int32_t left = placedLeft + (hinted.left - hintLeft);
+    const int32_t right = left + Width(hinted);
+    int32_t push = 0;
+    if (left < limit.left) {
+      push = limit.left - left;
+    } else if (left > box.left) {
+      return false;
+    } else if (right < box.right) {
+      push = box.right - right;
+    } else if (right > limit.right) {
+      return false;
+    }
+    if (push > 0) {
+      placedLeft += push;
+      if (placedLeft < 0 || left + push < 0) return false;
+      i = 0;
+      continue;
+    }
+    if (i + 1 < hint.size() && hint[i + 1].boundingRect.left < hinted.right) throw kOverlappingHint;
+    ++i;
+  }
+  return true;
 }
 
 // In a frame that shows, the columns must also fill it from side to side.

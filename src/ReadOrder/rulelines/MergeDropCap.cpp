@@ -9,8 +9,6 @@
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Nupa/table/NodeRows.h"
-#include "ParaDetect/lines/LineGeometry.h"
-#include "ParaDetect/lines/LineLetters.h"
 #include "ReadOrder/detector/CROD.h"
 #include "ReadOrder/shared/MergeAreas.h"
 #include "ReadOrder/shared/MergeTextLines.h"
@@ -42,9 +40,6 @@ void MarkDropCap(const CROD& rod, NupaLTextLine& line) {
   font->m_pFont = AddDroppedFont(*rod.m_physPage, *oldPhysicalFont);
   run->m_font = font;
   capital.pFontLocalId = font->m_pFont->localID;
-  CountDroppedLetters(line, line.m_letters, {font->m_pFont});
-  // The capital no longer counts for the baseline and the height of the text.
-  CalcLetterGeometry(line, rod.m_physPage->m_default_LFontAttr);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 namespace {
 
+// A link to an object of another class is refused as well: the walks along it read fields that such an object lacks
+// (the next member of a group, the next object in tab order).
 template <class Target>
 bool Resolve(Target*& link, int16_t index, const FormObjectList& objects) {
   link = nullptr;

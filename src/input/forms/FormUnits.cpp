@@ -42,6 +42,8 @@ int32_t FormUnitConversion::ScaleY(int32_t length) const {
   return Scale(length, source.yUnitsPerInch, target.yUnitsPerInch);
 }
 
+// A value is cut to the source's extent in the source's own units, before it is converted: compared with a value in
+// micrometres, an extent in pixels would cut the form to a corner.
 int32_t FormUnitConversion::ConvertX(int32_t length) const {
   return std::min(ScaleX(InMicrometres(source) ? length : std::min(length, source.width)), target.width);
 }
