@@ -142,6 +142,7 @@ void PDSemanticNumberClassifier::RemoveInvalidBuckets() {
       if (Ref<NupaLTextLine> line = LineOf(entry)) lines.push_back(std::move(line));
     }
   }
+  // Settled before any line is purged: a purge for one bucket can destroy the first entry of a later one.
   m_buckets.remove_if([](const auto& bucket) { return !bucket->IsEmpty() && bucket->Front().isInvalid; });
   for (const Ref<NupaLTextLine>& line : lines) PurgeInvalidOfLine(*line);
 }

@@ -212,6 +212,7 @@ _LE_LINESPACINGTYPE SpacingTypeFor(float percent) {
 
 // Also cuts the band off at the bottom.
 void SetLineSpacing(NupaLPara& para, int32_t bottom) {
+  // Lines without font metrics have no pitch to divide by: they count as single spaced.
   const float percent =
       para.pitchSum == 0 ? 100 : static_cast<float>((para.pixbot - para.pixtop) * 100.0 / para.pitchSum);
   para.pixbot = std::min(para.pixbot, bottom);

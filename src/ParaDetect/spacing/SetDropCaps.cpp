@@ -127,6 +127,8 @@ class DropCapStep {
       for (const Ref<NupaPFont>& font : m_fonts) {
         if (font->localID != letters[index].pFontLocalId) continue;
         met = true;
+        // The whole code is compared: a capital whose low byte only looks like a space (Cyrillic Er, U+0420) would
+        // stay on the line below its paragraph's start.
         if (letters[index].charCode == u' ') continue;
         m_candidates.push_back({paras, line, letters, index, 1, font->m_pFont.highLetterSize});
       }
@@ -140,6 +142,7 @@ class DropCapStep {
       const int32_t count = run->m_Range.high - 1;  // the run ends with the separator
       const int32_t size = FontSizeOf(run->m_charFormat.Has(L_CF_FONTSIZE) ? run : m_defaultRun);
       DropCapCandidate candidate{paras, line, line->m_letters, count, count, size};
+      // Here too the whole code, not its low byte, tells a space.
       if (candidate.LetterAt(std::max(count - 1, 0)).charCode != u' ') m_candidates.push_back(std::move(candidate));
     }
   }

@@ -112,6 +112,7 @@ void JoinRuleLineChains(NupaLFramed& frame, NupaNodeShapeObject& shapes, RuleLin
   for (auto position = lines.begin(); position != lines.end();) {
     NupaShape chain = (*position)->m_shape;
     const Ref<NupaLFramed> reached = ChainWalk(shapes, *position).FindFrame(chain);
+    // The walk goes on at the first line that stayed: those behind this one may have gone into the frame too.
     position =
         reached ? DropFramedLines(lines, position, AbsorbChain(frame, shapes, reached, chain)) : std::next(position);
   }
