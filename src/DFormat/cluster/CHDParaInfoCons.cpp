@@ -34,14 +34,13 @@ float SizeOf(const Heading& heading) {
   return heading.meanFontSize >= 0 ? heading.meanFontSize : static_cast<float>(heading.fontSize);
 }
 
-float GetFontSizeDiff(const Heading& a, const Heading& b) {
+float GetFontSizeDiff(const Heading& a, const Heading& b, const DFStyleParams& params) {
   const auto [smaller, larger] = std::minmax({SizeOf(a), SizeOf(b)});
   if (smaller < 1) return 0;
-  const DFStyleParams& params = DFStyleParams::Current();
   return (larger / smaller - 1) * params.unitFontSizeHeading / params.maxDiffCharStyleFinder;
 }
 
-float GetNumLevelDiff(const Heading& a, const Heading& b) {
+float GetNumLevelDiff(const Heading& a, const Heading& b, const DFStyleParams&) {
   if (!IsNumbered(a) && !IsNumbered(b)) return a.numLevel == b.numLevel ? 0 : kHalf;
   if (a.numLevel != b.numLevel) return kNoMergeDistance;
   if (a.numKind == b.numKind) return 0;
@@ -50,7 +49,7 @@ float GetNumLevelDiff(const Heading& a, const Heading& b) {
   return related ? kHalf : kNoMergeDistance;
 }
 
-float GetFontStyleDiff(const Heading& a, const Heading& b) {
+float GetFontStyleDiff(const Heading& a, const Heading& b, const DFStyleParams&) {
   const int32_t changed = a.fontStyle ^ b.fontStyle;
   float diff = ((changed & L_FS_BOLD) != 0 ? kHalf : 0) + ((changed & L_FS_ITALIC) != 0 ? kHalf : 0);
   for (const bool excused : {a.mixedStyle, b.mixedStyle, IsNumbered(a) && IsNumbered(b)}) {
@@ -59,7 +58,7 @@ float GetFontStyleDiff(const Heading& a, const Heading& b) {
   return diff;
 }
 
-float GetUnderlineDiff(const Heading& a, const Heading& b) {
+float GetUnderlineDiff(const Heading& a, const Heading& b, const DFStyleParams&) {
   if (a.underline == b.underline) return 0;
   switch (a.underline) {
     case L_UL_NONE:
@@ -73,21 +72,21 @@ float GetUnderlineDiff(const Heading& a, const Heading& b) {
   }
 }
 
-float GetUpperCaseDiff(const Heading& a, const Heading& b) {
+float GetUpperCaseDiff(const Heading& a, const Heading& b, const DFStyleParams&) {
   return (LacksNumber(a) && a.upperCase) != (LacksNumber(b) && b.upperCase) ? kQuarter : 0;
 }
 
-float GetAlignmentDiff(const Heading& a, const Heading& b) {
+float GetAlignmentDiff(const Heading& a, const Heading& b, const DFStyleParams&) {
   return LacksNumber(a) || LacksNumber(b) ? kAlignmentWeight * kAlignments.Diff(a.alignment, b.alignment) : 0;
 }
 
 // The same words around the number ("Chapter 1", "Chapter 2") bring two headings closer.
-float GetTokensDiff(const Heading& a, const Heading& b) {
+float GetTokensDiff(const Heading& a, const Heading& b, const DFStyleParams&) {
   const bool sameKind = b.numKind != HeadingNumberKind::None && a.numKind == b.numKind;
   return IsNumbered(a) && sameKind && a.numText == b.numText ? -kHalf : 0;
 }
 
-float GetPostCharDiff(const Heading& a, const Heading& b) {
+float GetPostCharDiff(const Heading& a, const Heading& b, const DFStyleParams&) {
   if ((a.postChar == u'?') != (b.postChar == u'?')) return kQuarter;
   return (a.postChar == u'.') != (b.postChar == u'.') ? kHalf : 0;
 }

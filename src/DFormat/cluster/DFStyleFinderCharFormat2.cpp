@@ -14,66 +14,72 @@ constexpr uint32_t kMaxShortRun = 4;  // characters
 
 const DFStyleParams& Params() { return DFStyleParams::Current(); }
 
-float GetFontSizeDiff(const Run& a, const Run& b) { return FontSizeDiff(a, b, Params().unitFontSize); }
+float GetFontSizeDiff(const Run& a, const Run& b, const DFStyleParams& params) {
+  return FontSizeDiff(a, b, params.unitFontSize);
+}
 
-float GetFontStyleDiff(const Run& a, const Run& b) {
-  const float weight = Params().maxDiffFontStyle;
+float GetFontStyleDiff(const Run& a, const Run& b, const DFStyleParams& params) {
+  const float weight = params.maxDiffFontStyle;
   if (Agree(a, b, L_CF_FONTSTYLE, &Run::fontStyle, L_FS_NORMAL)) return 0;
   if (a.Has(L_CF_FONTSTYLE) != b.Has(L_CF_FONTSTYLE) || (a.fontStyle & ~kBoldItalic) != 0) return weight / 2;
   const int32_t changed = a.fontStyle ^ b.fontStyle;
   return changed == L_FS_BOLD || changed == L_FS_ITALIC ? weight / 2 : weight;
 }
 
-float GetCharSpacingDiff(const Run& a, const Run& b) {
-  const float unit = Params().charSpacingDistance;
+float GetCharSpacingDiff(const Run& a, const Run& b, const DFStyleParams& params) {
+  const float unit = params.charSpacingDistance;
   return LengthDiff(a, b, L_CF_CHARSPACING, &Run::charSpacing, unit, unit);
 }
 
-float GetForegroundColorDiff(const Run& a, const Run& b) {
+float GetForegroundColorDiff(const Run& a, const Run& b, const DFStyleParams& params) {
   if (Agree(a, b, L_CF_FOREGROUNDCOLOR, &Run::foregroundColor, L_C_DefForeground)) return 0;
   // The automatic colour has the components of black.
-  return RelativeColorDistance(a.foregroundColor, b.foregroundColor) * Params().maxDiffForegroundColor;
+  return RelativeColorDistance(a.foregroundColor, b.foregroundColor) * params.maxDiffForegroundColor;
 }
 
-float GetBackgroundColorDiff(const Run& a, const Run& b) {
+float GetBackgroundColorDiff(const Run& a, const Run& b, const DFStyleParams& params) {
   if (Agree(a, b, L_CF_BACKGROUNDCOLOR, &Run::backgroundColor, L_C_DefBackground)) return 0;
   const auto shown = [](const Run& run) {
     return run.backgroundColor == L_C_DefBackground ? L_C_White : run.backgroundColor;
   };
-  return RelativeColorDistance(shown(a), shown(b)) * Params().maxDiffBackgroundColor;
+  return RelativeColorDistance(shown(a), shown(b)) * params.maxDiffBackgroundColor;
 }
 
-float GetUnderlineDiff(const Run& a, const Run& b) { return UnderlineDiff(a, b, Params().maxDiffUnderline); }
-
-float GetStrikeThroughDiff(const Run& a, const Run& b) {
-  return StrikeThroughDiff(a, b, Params().maxDiffStrikethrough);
+float GetUnderlineDiff(const Run& a, const Run& b, const DFStyleParams& params) {
+  return UnderlineDiff(a, b, params.maxDiffUnderline);
 }
 
-float GetSubSuperScriptDiff(const Run& a, const Run& b) {
-  return SubSuperScriptDiff(a, b, Params().maxDiffSubsuperscript);
+float GetStrikeThroughDiff(const Run& a, const Run& b, const DFStyleParams& params) {
+  return StrikeThroughDiff(a, b, params.maxDiffStrikethrough);
 }
 
-float GetLanguageDiff(const Run& a, const Run& b) {
-  if (a.Has(L_CF_LANGUAGE) != b.Has(L_CF_LANGUAGE)) return Params().maxDiffLanguage / 2;
-  return a.Has(L_CF_LANGUAGE) && a.language != b.language ? Params().maxDiffLanguage : 0;
+float GetSubSuperScriptDiff(const Run& a, const Run& b, const DFStyleParams& params) {
+  return SubSuperScriptDiff(a, b, params.maxDiffSubsuperscript);
 }
 
-float GetFontFamilyDiff(const Run& a, const Run& b) {
+float GetLanguageDiff(const Run& a, const Run& b, const DFStyleParams& params) {
+  if (a.Has(L_CF_LANGUAGE) != b.Has(L_CF_LANGUAGE)) return params.maxDiffLanguage / 2;
+  return a.Has(L_CF_LANGUAGE) && a.language != b.language ? params.maxDiffLanguage : 0;
+}
+
+float GetFontFamilyDiff(const Run& a, const Run& b, const DFStyleParams& params) {
   if (a.visibleLength == 1 || b.visibleLength == 1) return 0;
-  const float diff = CodeDiff(a.family, b.family, Params().maxDiffFontFamily);
+  const float diff = CodeDiff(a.family, b.family, params.maxDiffFontFamily);
   return a.visibleLength == 2 || b.visibleLength == 2 ? diff / 2 : diff;
 }
 
-float GetFontPitchDiff(const Run& a, const Run& b) { return CodeDiff(a.pitch, b.pitch, Params().maxDiffFontPitch); }
+float GetFontPitchDiff(const Run& a, const Run& b, const DFStyleParams& params) {
+  return CodeDiff(a.pitch, b.pitch, params.maxDiffFontPitch);
+}
 
 bool IsInHeaderOrFooter(const Run& run) {
   return run.groupType == L_GT_HEADER || run.groupType == L_GT_FOOTER || run.groupType == L_GT_DOC_HEADER ||
          run.groupType == L_GT_DOC_FOOTER;
 }
 
-float GetGroupTypeDiff(const Run& a, const Run& b) {
-  if ((a.groupType == L_GT_UNKNOWN) != (b.groupType == L_GT_UNKNOWN)) return Params().maxDiffCharStyleFinder / 2;
-  return IsInHeaderOrFooter(a) != IsInHeaderOrFooter(b) ? Params().maxDiffCharStyleFinder : 0;
+float GetGroupTypeDiff(const Run& a, const Run& b, const DFStyleParams& params) {
+  if ((a.groupType == L_GT_UNKNOWN) != (b.groupType == L_GT_UNKNOWN)) return params.maxDiffCharStyleFinder / 2;
+  return IsInHeaderOrFooter(a) != IsInHeaderOrFooter(b) ? params.maxDiffCharStyleFinder : 0;
 }
 
 AttributeDiff<Run> g_attributes[] = {

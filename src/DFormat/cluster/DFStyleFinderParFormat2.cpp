@@ -43,65 +43,68 @@ struct Setters {
   const Para* only;
 };
 
-float GetAlignmentDiff(const Para& a, const Para& b) {
+float GetAlignmentDiff(const Para& a, const Para& b, const DFStyleParams& params) {
   const Setters setters(a, b, L_PF_ALIGNMENT);
-  if (Params().maxDiffAlignment <= 0 || setters.None()) return 0;
+  if (params.maxDiffAlignment <= 0 || setters.None()) return 0;
   if (setters.only != nullptr && (setters.only == &a ? b : a).alignment == L_ALIGN_NOSET) return 0;
-  return Params().maxDiffAlignment * kAlignments.Diff(a.alignment, b.alignment);
+  return params.maxDiffAlignment * kAlignments.Diff(a.alignment, b.alignment);
 }
 
-float GetFirstLineIndentDiff(const Para& a, const Para& b) {
-  const float cap = Params().maxDiffFirstLineIndent;
-  return cap <= 0 ? 0 : LengthDiff(a, b, L_PF_FIRSTLINEINDENT, &Para::firstLineIndent, Params().indentDistance, cap);
+float GetFirstLineIndentDiff(const Para& a, const Para& b, const DFStyleParams& params) {
+  const float cap = params.maxDiffFirstLineIndent;
+  return cap <= 0 ? 0 : LengthDiff(a, b, L_PF_FIRSTLINEINDENT, &Para::firstLineIndent, params.indentDistance, cap);
 }
 
-float GetLeftIndentDiff(const Para& a, const Para& b) {
-  const float cap = Params().maxDiffLeftIndent;
+float GetLeftIndentDiff(const Para& a, const Para& b, const DFStyleParams& params) {
+  const float cap = params.maxDiffLeftIndent;
   if (cap <= 0 || !Setters(a, b, L_PF_LEFTINDENT).both) return 0;
-  return Capped(Gap(a.leftIndent, b.leftIndent) / Params().indentDistance, cap);
+  return Capped(Gap(a.leftIndent, b.leftIndent) / params.indentDistance, cap);
 }
 
-float GetRightIndentDiff(const Para& a, const Para& b) {
-  const float cap = Params().maxDiffRightIndent;
+float GetRightIndentDiff(const Para& a, const Para& b, const DFStyleParams& params) {
+  const float cap = params.maxDiffRightIndent;
   const Setters setters(a, b, L_PF_RIGHTINDENT);
   if (cap <= 0 || setters.None()) return 0;
-  if (setters.both) return Capped(Gap(a.rightIndent, b.rightIndent) / Params().indentDistance, cap);
-  return Capped(static_cast<float>(setters.only->rightIndent) / (2 * Params().indentDistance), cap);
+  if (setters.both) return Capped(Gap(a.rightIndent, b.rightIndent) / params.indentDistance, cap);
+  return Capped(static_cast<float>(setters.only->rightIndent) / (2 * params.indentDistance), cap);
 }
 
 // Both spaces are measured in the first paragraph's font size.
-float SpaceDiff(const Para& a, const Para& b, uint32_t bit, int32_t _LS_PARAGRAPHFORMAT::*space, float cap) {
+float SpaceDiff(const Para& a, const Para& b, uint32_t bit, int32_t _LS_PARAGRAPHFORMAT::*space, float cap,
+                const DFStyleParams& params) {
   if (cap <= 0 || ((a.ignoreMask | b.ignoreMask) & bit) != 0 || !Setters(a, b, bit).both) return 0;
   const auto measure = [&](const Para& para) {
     const auto relative = static_cast<float>(double{kFontUnitsPerTwip} * (para.*space) / a.fontSize);
-    return std::sqrt(relative / Params().spaceDistance);
+    return std::sqrt(relative / params.spaceDistance);
   };
   return Capped(std::abs(measure(a) - measure(b)), cap);
 }
 
-float GetSpaceBeforeDiff(const Para& a, const Para& b) {
-  return SpaceDiff(a, b, L_PF_SPACEBEFORE, &Para::spaceBefore, Params().maxDiffSpaceBefore);
+float GetSpaceBeforeDiff(const Para& a, const Para& b, const DFStyleParams& params) {
+  return SpaceDiff(a, b, L_PF_SPACEBEFORE, &Para::spaceBefore, params.maxDiffSpaceBefore, params);
 }
 
-float GetSpaceAfterDiff(const Para& a, const Para& b) {
-  return SpaceDiff(a, b, L_PF_SPACEAFTER, &Para::spaceAfter, Params().maxDiffSpaceAfter);
+float GetSpaceAfterDiff(const Para& a, const Para& b, const DFStyleParams& params) {
+  return SpaceDiff(a, b, L_PF_SPACEAFTER, &Para::spaceAfter, params.maxDiffSpaceAfter, params);
 }
 
 int32_t LinePitch(const Para& para) { return EffectiveLineSpacing(para.lineSpacing, FontSizeToTwips(para.fontSize)); }
 
-float GetLineSpacingDiff(const Para& a, const Para& b) {
-  const float cap = Params().maxDiffLineSpacing;
+float GetLineSpacingDiff(const Para& a, const Para& b, const DFStyleParams& params) {
+  const float cap = params.maxDiffLineSpacing;
   const Setters setters(a, b, L_PF_LINESPACING);
   const uint32_t weight = std::min(a.weight, b.weight);
   if (cap <= 0 || setters.None() || weight < kMinSpacedWeight) return 0;
-  const float diff = setters.both ? Capped(Gap(LinePitch(a), LinePitch(b)) / Params().lineSpaceDistance, cap) : cap / 2;
+  const float diff = setters.both ? Capped(Gap(LinePitch(a), LinePitch(b)) / params.lineSpaceDistance, cap) : cap / 2;
   return weight >= kReliablySpacedWeight ? diff : diff / 2;
 }
 
-float GetPaginationDiff(const Para& a, const Para& b) { return PaginationDiff(a, b, Params().maxDiffPagination); }
+float GetPaginationDiff(const Para& a, const Para& b, const DFStyleParams& params) {
+  return PaginationDiff(a, b, params.maxDiffPagination);
+}
 
-float GetDropCapDiff(const Para& a, const Para& b) {
-  return DropCapDiff(a, b, Params().indentDistance, Params().maxDiffDropCap);
+float GetDropCapDiff(const Para& a, const Para& b, const DFStyleParams& params) {
+  return DropCapDiff(a, b, params.indentDistance, params.maxDiffDropCap);
 }
 
 AttributeDiff<Para> g_attributes[] = {

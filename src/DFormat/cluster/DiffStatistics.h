@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/cluster/DiffMatrix.h"
 
 // The totals of one attribute's differences since the process began. Make one static object for each attribute.
@@ -49,7 +50,8 @@ void DumpDiffStatistics(const char* label);
 template <class Element>
 struct AttributeDiff {
   DiffStatistics statistics;
-  float (*measure)(const Element& a, const Element& b);
+  // The parameters come with each call, read once a distance rather than once an attribute.
+  float (*measure)(const Element& a, const Element& b, const DFStyleParams& params);
 };
 
 // Adds one attribute's difference. False when the sum has reached `kNoMergeDistance`, which a NaN does as well: a NaN
@@ -66,9 +68,10 @@ bool TracesDistances();
 template <class Attributes, class Element>
 float SumDiffs(Attributes& attributes, const Element& a, const Element& b) {
   const bool traced = TracesDistances();
+  const DFStyleParams& params = DFStyleParams::Current();
   float sum = 0;
   for (AttributeDiff<Element>& attribute : attributes) {
-    if (!AddDiff(sum, attribute.statistics, attribute.measure(a, b), traced)) break;
+    if (!AddDiff(sum, attribute.statistics, attribute.measure(a, b, params), traced)) break;
   }
   return sum;
 }
