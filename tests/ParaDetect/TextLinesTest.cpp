@@ -126,6 +126,19 @@ TEST(TextLines, BulletsAndLeadersBecomeTabsAndNeighbouringTabsMerge) {
   EXPECT_EQ(line.HasBullet, 1680);
 }
 
+TEST(TextLines, MergedTabsKeepTheLastTabLetterBeforeSpaces) {
+  const TypedText text({"ab x cd"});
+  NupaLTextLine& line = text.Line(0);
+  line.m_letters[2].firstChoiceIdx = L_LEADER_DOTTED;
+  line.m_letters[3].charCode = u' ';
+  line.m_letters[3].firstChoiceIdx = L_LEADER_HYPHENATED;
+
+  BuildTabStops(line);
+
+  EXPECT_EQ(line.m_letters.Text(), u"ab \t cd ");
+  EXPECT_THAT(line.m_tabs, ElementsAre(_LS_TAB{1920, L_ALIGN_LEFT, L_LEADER_DOTTED}));
+}
+
 TEST(TextLines, RunsAndWordsFollowEditedLetters) {
   const TypedText text({"1. word"});
   NupaLTextLine& line = text.Line(0);

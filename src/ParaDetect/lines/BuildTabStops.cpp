@@ -115,12 +115,14 @@ void MergeAdjacentTabs(NupaLTextLine& line) {
       lastTab = next;
       ++tabCount;
     }
+    // Tabs that came with the recognised text have no stop of their own: past the last stop nothing is read.
     if (nextStop + tabCount > stops.size()) return;
 
     const auto begin = stops.begin() + static_cast<std::ptrdiff_t>(nextStop++);
     const auto last = begin + static_cast<std::ptrdiff_t>(tabCount - 1);
     last->leadingChar = std::find_if(begin, last, [](const _LS_TAB& stop) { return stop.leadingChar; })->leadingChar;
     stops.erase(begin, last);
+    // Up to the last tab only: the spaces behind it are no tab, and the kept stop needs its tab letter.
     for (; first < lastTab; ++first) MakeFillerSpace(line, first);
   }
 }
