@@ -202,6 +202,18 @@ TEST_F(Structure, PagesAreReorderedUnderTheirIdsAndTheVirtualPageStaysOut) {
   EXPECT_EQ(Read(L_PGGetPageState, last), L_PS_FORMATTED);
 }
 
+TEST_F(Structure, AWalkGivesTheMemberItWasAtAfterASwap) {
+  const LS_OBJID second = L_DDAddPage(document, u"second");
+  const LS_OBJID third = L_DDAddPage(document, u"third");
+  EXPECT_OK(L_DDInitPageIterator(document));
+  LS_OBJID given;
+  EXPECT_OK(L_DDNextPage(document, &given));
+  EXPECT_EQ(given, page);
+  EXPECT_OK(L_DDChangePageOrder(document, second, third));
+  // The second page was to come next, and it is now the last.
+  EXPECT_THAT(Rest([&](LS_OBJID* id) { return L_DDNextPage(document, id); }), ElementsAre(second));
+}
+
 TEST_F(Structure, TheCrossRefCounterFollowsItsReferences) {
   const LS_OBJID source = L_LAAddLPara(area);
   const LS_OBJID target = L_LAAddLPara(area);

@@ -1,5 +1,6 @@
 #include "dorvu/core/IdList.h"
 
+#include <iterator>
 #include <utility>
 
 namespace dorvu {
@@ -21,7 +22,7 @@ void IdList::Remove(LS_OBJID id) {
   const auto found = m_positions.find(id);
   if (found == m_positions.end()) return;
   const auto stepOver = [&](_LS_CURSOR& cursor) {
-    if (cursor.next == id) cursor.next = Neighbour(id, cursor.backwards);
+    if (cursor.next == id) Advance(cursor);
   };
   stepOver(m_builtInCursor);
   for (_LS_CURSOR& cursor : m_cursors) stepOver(cursor);
@@ -32,6 +33,12 @@ void IdList::Remove(LS_OBJID id) {
 void IdList::Swap(LS_OBJID first, LS_OBJID second) {
   std::swap(*m_positions.at(first), *m_positions.at(second));
   std::swap(m_positions.at(first), m_positions.at(second));
+  // A cursor keeps its member, which now stands where the other one stood.
+  const auto follow = [&](_LS_CURSOR& cursor) {
+    if (cursor.next == first || cursor.next == second) cursor.position = m_positions.at(cursor.next);
+  };
+  follow(m_builtInCursor);
+  for (_LS_CURSOR& cursor : m_cursors) follow(cursor);
 }
 
 bool IdList::DeleteCursor(L_ITERATOR handle) {
@@ -40,16 +47,26 @@ bool IdList::DeleteCursor(L_ITERATOR handle) {
 
 bool IdList::Start(L_ITERATOR handle, bool backwards) {
   _LS_CURSOR* cursor = FindCursor(handle);
-  if (cursor) *cursor = {backwards ? Last() : First(), backwards};
-  return cursor != nullptr;
+  if (!cursor) return false;
+  const auto last = m_ids.empty() ? m_ids.end() : std::prev(m_ids.end());
+  *cursor = {backwards ? Last() : First(), backwards, backwards ? last : m_ids.begin()};
+  return true;
 }
 
 bool IdList::Step(L_ITERATOR handle, LS_OBJID& id) {
   _LS_CURSOR* cursor = FindCursor(handle);
   if (!cursor) return false;
   id = cursor->next;
-  if (id) cursor->next = Neighbour(id, cursor->backwards);
+  if (id) Advance(*cursor);
   return true;
+}
+
+void IdList::Advance(_LS_CURSOR& cursor) const {
+  if (cursor.backwards) {
+    cursor.next = cursor.position == m_ids.begin() ? L_NULL_ID : *--cursor.position;
+  } else {
+    cursor.next = ++cursor.position == m_ids.end() ? L_NULL_ID : *cursor.position;
+  }
 }
 
 _LS_CURSOR* IdList::FindCursor(L_ITERATOR handle) {

@@ -9,6 +9,8 @@
 struct _LS_CURSOR {
   LS_OBJID next;  // what the next step gives
   bool backwards = false;
+  // Where `next` stands while it is not null, so that a step needs no lookup.
+  std::list<LS_OBJID>::iterator position;
 };
 
 namespace dorvu {
@@ -39,6 +41,8 @@ class IdList {
 
  private:
   _LS_CURSOR* FindCursor(L_ITERATOR handle);
+  // Moves a cursor from its member to that member's neighbour.
+  void Advance(_LS_CURSOR& cursor) const;
 
   std::list<LS_OBJID> m_ids;
   std::unordered_map<LS_OBJID, std::list<LS_OBJID>::iterator> m_positions;
