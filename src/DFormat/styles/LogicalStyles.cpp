@@ -1,7 +1,5 @@
 #include "DFormat/styles/LogicalStyles.h"
 
-#include <algorithm>
-
 #include "DFormat/core/CheckedChildren.h"
 #include "DFormat/core/CheckedOpen.h"
 #include "Nupa/logical/NupaDCharStyle.h"
@@ -41,7 +39,6 @@ struct StyleCalls {
 
   const char* tieOperation;
   Call<> openDocStyle;
-  Walk tiedStyles;
   Call<LS_OBJID> tie;
   Call<> closeDocStyle;
 };
@@ -56,8 +53,6 @@ constexpr StyleCalls kCharStyleCalls{
     {L_LCSCloseLCharStyle, "L_LCSCloseLCharStyle(lCharStyleId)"},
     "StyleCreator::FindOrAddLCharStyleId",
     {L_DCSOpenDCharStyle, "L_DCSOpenDCharStyle(idDCharStyle)"},
-    {{L_DCSInitLCharStyleIterator, "L_DCSInitLCharStyleIterator( idDCharStyle,NULL,L_FALSE)"},
-     {L_DCSNextLCharStyleId, "L_DCSNextLCharStyleId( idDCharStyle,&check_lCharStyleId,NULL)"}},
     {L_DCSAddLCharStyle, "L_DCSAddLCharStyle(idDCharStyle, lCharStyleId)"},
     {L_DCSCloseDCharStyle, "L_DCSCloseDCharStyle(idDCharStyle)"},
 };
@@ -72,8 +67,6 @@ constexpr StyleCalls kParaStyleCalls{
     {L_LPSCloseLParaStyle, "L_LPSCloseLParaStyle(lParaStyleId)"},
     "StyleCreator::FindOrAddLParaStyleId",
     {L_DPSOpenDParaStyle, "L_DPSOpenDParaStyle(idDParaStyle)"},
-    {{L_DPSInitLParaStyleIterator, "L_DPSInitLParaStyleIterator( idDParaStyle,NULL,L_FALSE)"},
-     {L_DPSNextLParaStyleId, "L_DPSNextLParaStyleId( idDParaStyle,&check_lparaStyleId,NULL)"}},
     {L_DPSAddLParaStyle, "L_DPSAddLParaStyle(idDParaStyle, lParaStyleId)"},
     {L_DPSCloseDParaStyle, "L_DPSCloseDParaStyle(idDParaStyle)"},
 };
@@ -100,15 +93,14 @@ LS_OBJID CreateLStyle(const StyleCalls& calls, LS_OBJID page) {
   return id;
 }
 
-void FindOrAddLStyleId(const StyleCalls& calls, LS_OBJID docStyle, LS_OBJID pageStyle) {
+// A page style that was just created is tied to no document style yet, since ids are never reused: it is tied without
+// a walk over the styles tied so far, which would grow with the pages and make a document's styles cost its pages
+// squared.
+void TieNewLStyle(const StyleCalls& calls, LS_OBJID docStyle, LS_OBJID pageStyle) {
   const DFTrace trace(kStyleCreatorSource, calls.tieOperation);
   CheckedOpen opened(trace, docStyle, calls.openDocStyle.function, calls.closeDocStyle.function,
                      calls.openDocStyle.text);
-  // A scan of the list as it comes: a set built for one question costs a node for every page the style is on.
-  const std::vector<TypedObjId> tied = calls.tiedStyles.Children(trace, docStyle);
-  if (std::ranges::none_of(tied, [&](const TypedObjId& object) { return object.id == pageStyle; })) {
-    trace.Check(calls.tie.function(docStyle, pageStyle), calls.tie.text);
-  }
+  trace.Check(calls.tie.function(docStyle, pageStyle), calls.tie.text);
   opened.Close(calls.closeDocStyle.text);
 }
 
@@ -116,7 +108,7 @@ template <class DocStyle>
 LS_OBJID FindOrCreateLStyle(const DFReporter& caller, const StyleCalls& calls, LS_OBJID page, const DocStyle& style) {
   if (const LS_OBJID found = FindLStyle(caller, calls, page, style.m_styleName)) return found;
   const LS_OBJID created = CreateLStyle(calls, page);
-  if (created && style.IsStored()) FindOrAddLStyleId(calls, style.m_ownID, created);
+  if (created && style.IsStored()) TieNewLStyle(calls, style.m_ownID, created);
   return created;
 }
 
