@@ -88,6 +88,7 @@ std::vector<tagRECT> BoxesFromGlyphs(const MeasuredWord& measured, bool fillsHei
   const double originY = isOffBaseline ? box.top + ink.top * scaleY : baseline;
 
   std::vector<tagRECT> boxes;
+  boxes.reserve(typeset.glyphs.size());
   for (const font::GlyphBoundingBox& glyph : typeset.glyphs) {
     const auto [left, right] =
         Within(Round(originX + glyph.left * scaleX), Round(originX + glyph.right * scaleX), box.left, box.right);
@@ -111,6 +112,7 @@ class LineWriter {
 
   void Write(const Line& line, std::string_view standInFamily) {
     std::vector<MeasuredWord> words;
+    words.reserve(line.words.size());
     for (const Word& word : line.words) {
       words.push_back({word, m_frame.FromPage(word.box),
                        Typeset(word, word.fontName.empty() ? standInFamily : word.fontName),
@@ -138,6 +140,7 @@ class LineWriter {
 
   void SetBaselines(const Line& line, std::vector<MeasuredWord>& words) const {
     std::vector<double> estimates;
+    estimates.reserve(words.size());
     for (const MeasuredWord& word : words) {
       // Upright letters in a column are centred on their line.
       estimates.push_back(IsUpright() ? (word.box.top + word.box.bottom) / 2.0
