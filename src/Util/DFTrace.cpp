@@ -42,7 +42,11 @@ RECERR DFReporter::ReportCaught(const DFFailureTexts& texts, int line) const {
 }
 
 std::string DFReporter::Prefixed(std::string_view separator, std::string_view text) const {
-  return m_operation ? StrFormat("%s%s%s", m_operation, separator, text) : std::string(text);
+  if (!m_operation) return std::string(text);
+  // Joined without a format: a trace writes two of these for every operation while anybody reads the log.
+  std::string joined(m_operation);
+  joined.append(separator).append(text);
+  return joined;
 }
 
 void DFReporter::FailCall(RECERR code, const char* callText, int line) const {
