@@ -20,19 +20,27 @@ void CountRegion(Counts& counts, bool isTable, bool isPicture) {
 
 // A word counts only once whitespace has ended it.
 void CountText(Counts& counts, std::span<const _LS_LETTER> letters) {
+  uint32_t letterCount = 0;
+  uint32_t rejectedLetters = 0;
+  uint32_t words = 0;
+  uint32_t suspectWords = 0;
   bool inWord = false;
   bool suspect = false;
   for (const _LS_LETTER& letter : letters) {
     if (IsWhitespaceCode(letter.charCode)) {
-      counts[L_STAT_WORDS] += std::exchange(inWord, false);
-      counts[L_STAT_SUSPECT_WORDS] += std::exchange(suspect, false);
+      words += std::exchange(inWord, false);
+      suspectWords += std::exchange(suspect, false);
     } else {
       inWord = true;
       suspect = suspect || (letter.suspectLevel & kLetterSuspectWord) != 0;
-      ++counts[L_STAT_LETTERS];
-      counts[L_STAT_REJECTED_LETTERS] += letter.charCode == kUnreadableLetter;
+      ++letterCount;
+      rejectedLetters += letter.charCode == kUnreadableLetter;
     }
   }
+  counts[L_STAT_WORDS] += words;
+  counts[L_STAT_SUSPECT_WORDS] += suspectWords;
+  counts[L_STAT_LETTERS] += letterCount;
+  counts[L_STAT_REJECTED_LETTERS] += rejectedLetters;
 }
 
 void CountLogicalPage(Counts& counts, const NupaLogPage& page, const NupaPhysPage* physPage) {
