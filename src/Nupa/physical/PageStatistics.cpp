@@ -18,12 +18,10 @@ void CountRegion(Counts& counts, bool isTable, bool isPicture) {
   counts[L_STAT_PICTURES] += isPicture;
 }
 
-// A word counts only once whitespace has ended it.
+// A word counts only once whitespace has ended it. The sums are kept apart and added once: a map lookup for every
+// letter costs more than the counting.
 void CountText(Counts& counts, std::span<const _LS_LETTER> letters) {
-  uint32_t letterCount = 0;
-  uint32_t rejectedLetters = 0;
-  uint32_t words = 0;
-  uint32_t suspectWords = 0;
+  uint32_t letterCount = 0, rejected = 0, words = 0, suspectWords = 0;
   bool inWord = false;
   bool suspect = false;
   for (const _LS_LETTER& letter : letters) {
@@ -34,13 +32,13 @@ void CountText(Counts& counts, std::span<const _LS_LETTER> letters) {
       inWord = true;
       suspect = suspect || (letter.suspectLevel & kLetterSuspectWord) != 0;
       ++letterCount;
-      rejectedLetters += letter.charCode == kUnreadableLetter;
+      rejected += letter.charCode == kUnreadableLetter;
     }
   }
   counts[L_STAT_WORDS] += words;
   counts[L_STAT_SUSPECT_WORDS] += suspectWords;
   counts[L_STAT_LETTERS] += letterCount;
-  counts[L_STAT_REJECTED_LETTERS] += rejectedLetters;
+  counts[L_STAT_REJECTED_LETTERS] += rejected;
 }
 
 void CountLogicalPage(Counts& counts, const NupaLogPage& page, const NupaPhysPage* physPage) {
