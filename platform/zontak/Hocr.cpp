@@ -57,7 +57,8 @@ ZONETYPE DirectionOfAngle(double angle) {
   return quarterTurns == 1 ? ZONETYPE::LeftText : quarterTurns == 3 ? ZONETYPE::RightText : ZONETYPE::Text;
 }
 
-Context Entered(Context context, const Element& element) {
+Context Entered(const Context& outer, const Element& element) {
+  Context context = outer;
   if (++context.depth > kMaxDepth) element.Fail("elements are nested too deeply");
   ocr::Word& style = context.style;
   style.fontFlags |= FlagsOfMarkup(element);
@@ -103,8 +104,14 @@ void CollectText(const Element& parent, const Context& context, bool hasBoxedLet
     if (child.IsText()) {
       const std::u16string text = Utf8toUtf16(child.Text());
       if (hasBoxedLetters && IsBlank(text)) continue;
+      const size_t start = word.text.size();
       word.text += text;
-      word.letterFlags.resize(word.text.size(), context.style.fontFlags);
+      // Letters in the word's own style need no flags of their own.
+      const uint16_t flags = context.style.fontFlags;
+      if (flags != word.fontFlags || !word.letterFlags.empty()) {
+        word.letterFlags.resize(start, word.fontFlags);
+        word.letterFlags.resize(word.text.size(), flags);
+      }
       continue;
     }
     const bool isLetter = child.HasClass({"ocrx_cinfo"});
@@ -156,9 +163,17 @@ std::optional<ocr::Baseline> ReadBaseline(const Element& line) {
   return ocr::Baseline{{box->left, box->bottom + static_cast<int>(std::lround(numbers[1]))}, numbers[0]};
 }
 
+// A line holds its words as its children, nearly always.
+size_t CountChildElements(const Element& parent) {
+  size_t count = 0;
+  for (const Element& child : parent.Children()) count += child.IsText() ? 0 : 1;
+  return count;
+}
+
 ocr::Line ReadLine(const Element& element, const Context& context, const tagRECT& page) {
   ocr::Line line;
   if (element.HasDescendantOfClass({"ocrx_word"})) {
+    line.words.reserve(CountChildElements(element));
     CollectWords(element, context, page, line.words);
   } else if (std::optional<ocr::Word> whole = ReadWord(element, context, page)) {
     line.words.push_back(std::move(*whole));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
@@ -10,24 +11,33 @@ namespace hocr {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
 constexpr double kFarthestCoordinate = 2 * CImage::kMaxSide;
 constexpr size_t kBoxNumbers = 4;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Semicolons part the properties, except inside quotes. Calls `visit` with each, trimmed, until it returns true.
 template <class Visit>
 void VisitProperties(std::string_view title, Visit visit) {
-  bool quoted = false;
+  size_t quote = title.find('"');  // the next one that opens a quotation
   size_t start = 0;
-  for (size_t i = 0; i <= title.size(); ++i) {
-    if (i < title.size() && title[i] == '"') quoted = !quoted;
-    if (i < title.size() && (quoted || title[i] != ';')) continue;
-    if (visit(Trimmed(title.substr(start, i - start)))) return;
-    start = i + 1;
+  for (size_t from = start;;) {
+    const size_t semicolon = std::min(title.find(';', from), title.size());
+    if (quote < semicolon) {
+      // A quotation that is never closed runs to the end of the title.
+      const size_t closing = title.find('"', quote + 1);
+      from = closing == std::string_view::npos ? title.size() : closing + 1;
+      quote = title.find('"', from);
+      continue;
+    }
+    if (visit(Trimmed(title.substr(start, semicolon - start))) || semicolon == title.size()) return;
+    start = from = semicolon + 1;
   }
 }
 
-std::string_view NameOf(std::string_view property) { return property.substr(0, property.find_first_of(kBlanks)); }
+std::string_view NameOf(std::string_view property) {
+  return property.substr(0, std::ranges::find_if(property, IsBlank) - property.begin());
+}
 
 // Without its quotes.
 std::string_view ValueOf(std::string_view property, std::string_view name) {
@@ -39,11 +49,21 @@ std::string_view ValueOf(std::string_view property, std::string_view name) {
 // Calls `visit` with each word of the text that blanks part.
 template <class Visit>
 void VisitWords(std::string_view text, Visit visit) {
-  for (size_t start = text.find_first_not_of(kBlanks); start != std::string_view::npos;) {
-    const size_t end = text.find_first_of(kBlanks, start);
-    visit(text.substr(start, end - start));
-    start = text.find_first_not_of(kBlanks, end);
+  const auto isWordLetter = [](char c) { return !IsBlank(c); };
+  for (auto start = std::ranges::find_if(text, isWordLetter); start != text.end();) {
+    const auto end = std::find_if(start, text.end(), IsBlank);
+    visit(std::string_view(start, end));
+    start = std::find_if(end, text.end(), isWordLetter);
   }
+}
+
+// Nearly every number in a title is a whole one, which needs no floating-point parser. "-0" is left to that parser,
+// which keeps its sign.
+std::optional<double> NumberOf(std::string_view text) {
+  int whole = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+  if (error == std::errc() && end == text.data() + text.size() && (whole != 0 || text.front() != '-')) return whole;
+  return TextToDouble(text);
 }
 
 }  // namespace
@@ -104,7 +124,7 @@ bool Element::VisitNumbersIn(std::optional<std::string_view> property, std::stri
   if (!property) return false;
   bool any = false;
   VisitWords(*property, [&](std::string_view text) {
-    const std::optional<double> number = TextToDouble(text);
+    const std::optional<double> number = NumberOf(text);
     if (!number || !(*number >= min && *number <= max)) {
       Fail(StrFormat("%s: \"%s\" is not a number from %g to %g", name, text, min, max));
     }

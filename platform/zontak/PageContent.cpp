@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "zontak/Characters.h"
 #include "zontak/QPRZ_Shape.h"
@@ -21,20 +22,31 @@ tagRECT OnPage(const tagRECT& box, const tagRECT& page) {
   return {left, top, std::clamp(box.right, left + 1, page.right), std::clamp(box.bottom, top + 1, page.bottom)};
 }
 
+bool IsBlankOrControl(char16_t code) { return code < u' ' || ChrUIsSpace(code); }
+
+// Whether the text holds only single spaces, and none at either end.
+bool IsTidy(std::u16string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsBlankOrControl(text[i])) continue;
+    if (text[i] != u' ' || i == 0 || i + 1 == text.size() || IsBlankOrControl(text[i + 1])) return false;
+  }
+  return true;
+}
+
 // Control characters and white space become single spaces, and none is left at either end.
 void TidyText(Word& word) {
   const bool hasBoxes = word.letterBoxes.size() == word.text.size();
-  const Word raw = word;
-  word.text.clear();
-  word.letterFlags.clear();
-  word.letterBoxes.clear();
-  const auto isBlank = [](char16_t code) { return code < u' ' || ChrUIsSpace(code); };
-  for (size_t i = 0; i < raw.text.size(); ++i) {
-    const bool blank = isBlank(raw.text[i]);
-    if (blank && (word.text.empty() || i + 1 == raw.text.size() || isBlank(raw.text[i + 1]))) continue;
-    word.text += blank ? u' ' : raw.text[i];
-    word.letterFlags.push_back(raw.FlagsAt(i));
-    if (hasBoxes) word.letterBoxes.push_back(raw.letterBoxes[i]);
+  if (!hasBoxes) word.letterBoxes.clear();
+  if (IsTidy(word.text)) return;
+  const std::u16string text = std::exchange(word.text, {});
+  const std::vector<uint16_t> flags = std::exchange(word.letterFlags, {});
+  const std::vector<tagRECT> boxes = std::exchange(word.letterBoxes, {});
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool blank = IsBlankOrControl(text[i]);
+    if (blank && (word.text.empty() || i + 1 == text.size() || IsBlankOrControl(text[i + 1]))) continue;
+    word.text += blank ? u' ' : text[i];
+    word.letterFlags.push_back(i < flags.size() ? flags[i] : 0);
+    if (hasBoxes) word.letterBoxes.push_back(boxes[i]);
   }
 }
 

@@ -1,12 +1,11 @@
 // Gives the formatter the installed fonts, and a FontInfo for each font that it asks for.
 #pragma once
 
-#include <map>
 #include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 
 #include "FontMapper/FontInfo.h"
 #include "FontMapper/LogFont.h"
@@ -58,11 +57,20 @@ class FontInfoCache {
     bool italic = false;
     bool underline = false;
   };
-  struct KeyOrder {
+  // Entries are found by hash: nothing walks them in order.
+  struct KeyHash {
+    using is_transparent = void;
+    template <class K>
+    size_t operator()(const K& key) const {
+      const unsigned style = unsigned{key.bold} | unsigned{key.italic} << 1 | unsigned{key.underline} << 2;
+      return std::hash<std::u16string_view>{}(key.faceName) ^ style;
+    }
+  };
+  struct KeyEqual {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return std::tie(a.faceName, a.bold, a.italic, a.underline) < std::tie(b.faceName, b.bold, b.italic, b.underline);
+      return a.faceName == b.faceName && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline;
     }
   };
 
@@ -70,6 +78,6 @@ class FontInfoCache {
 
   FontCacheMode m_mode;
   bool m_hasTable = m_mode == FontCacheMode::Metrics;
-  std::map<Key, FontInfo, KeyOrder> m_entries;
+  std::unordered_map<Key, FontInfo, KeyHash, KeyEqual> m_entries;
   mutable std::mutex m_mutex;
 };
