@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -59,11 +60,22 @@ void AppendCodePoint(std::u16string& out, char32_t c) {
   out += static_cast<char16_t>(kFirstLowSurrogate + (c & 0x3ff));
 }
 
+template <class Char>
+bool IsAscii(Char c) {
+  return static_cast<std::make_unsigned_t<Char>>(c) < 0x80;
+}
+
 template <class String, class View>
 String Recode(View text) {
   String out;
   out.reserve(text.size());
-  while (!text.empty()) AppendCodePoint(out, TakeCodePoint(text));
+  while (!text.empty()) {
+    // Most text is ASCII, which is one code unit in both forms.
+    for (; !text.empty() && IsAscii(text.front()); text.remove_prefix(1)) {
+      out += static_cast<typename String::value_type>(text.front());
+    }
+    if (!text.empty()) AppendCodePoint(out, TakeCodePoint(text));
+  }
   return out;
 }
 
@@ -98,6 +110,20 @@ std::optional<Number> ParseWhole(std::string_view text, Base... base) {
   return value;
 }
 
+// Most numbers in recognised pages are whole. Below 10^15 a whole number is exact in a double, so it is read without
+// the general parser, which would give the same value.
+std::optional<double> ExactWhole(std::string_view text) {
+  constexpr size_t kExactDigits = 15;
+  const bool negative = text.starts_with('-');
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  if (digits.empty() || digits.size() > kExactDigits || !std::ranges::all_of(digits, isDigit)) return std::nullopt;
+  int64_t value = 0;
+  for (const char digit : digits) value = value * 10 + (digit - '0');
+  // "-0" is negative zero, as the parser reads it.
+  return negative ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
 }  // namespace
 
 std::string Utf8Str(std::u16string_view text) { return Recode<std::string>(text); }
@@ -116,10 +142,10 @@ bool StartsWithIgnoreCase(std::u16string_view text, std::u16string_view prefix) 
 }
 
 std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 std::vector<std::string_view> SplitAtAny(std::string_view text, std::string_view delimiters) {
@@ -137,6 +163,7 @@ std::optional<int32_t> TextToInt(std::string_view text) {
 }
 
 std::optional<double> TextToDouble(std::string_view text) {
+  if (const std::optional<double> whole = ExactWhole(text)) return whole;
   const std::optional<double> value = ParseWhole<double>(text);
   return value && std::isfinite(*value) ? value : std::nullopt;
 }

@@ -156,6 +156,25 @@ TEST(TextLines, RunsAndWordsFollowEditedLetters) {
   EXPECT_EQ(word->m_Range, (_LS_COUNTRANGE{0, 4}));
 }
 
+TEST(TextLines, EachLetterFindsTheFirstRunThatHoldsIt) {
+  const TypedText text({"overlapping runs"});
+  NupaLTextLine& line = text.Line(0);
+  line.m_list.front()->m_Range = {2, 6};
+  CreateChildNode<NupaPWordInfo>(line)->m_Range = {0, 16};  // no run: never found
+  AppendChildNode(line, TypedText::Run({4, 9}));
+  AppendChildNode(line, TypedText::Run({-3, 3}));
+  AppendChildNode(line, TypedText::Run({12, 40}));
+  const NupaNodePtr fallback = TypedText::Run({0, 0});
+
+  for (const NupaNodePtr& otherwise : {fallback, NupaNodePtr{}}) {
+    const std::vector<const NupaTextRun*> runs = RunsByLetter(line, otherwise);
+    ASSERT_EQ(std::ssize(runs), line.m_letters.Count());
+    for (int32_t position = 0; position < line.m_letters.Count(); ++position) {
+      EXPECT_EQ(runs[position], FindRunAt(line, position, otherwise).get()) << position;
+    }
+  }
+}
+
 TEST(TextLines, StoredTextIsMeasuredWithinItsRange) {
   const TypedText text({"  Word"}, 10);
   NupaLTextLine& line = text.Line(0);

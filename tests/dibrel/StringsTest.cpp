@@ -1,3 +1,6 @@
+#include <charconv>
+#include <cmath>
+
 #include "dibrel/Format.h"
 #include "dibrel/Result.h"
 #include "dibrel/Strings.h"
@@ -31,6 +34,26 @@ TEST(Strings, ParsesWholeNumbersOnly) {
   for (const char* bad : {"", "12x", "1.5", "2147483648", "0x"}) EXPECT_EQ(TextToInt(bad), std::nullopt) << bad;
   EXPECT_EQ(TextToDouble("0.25"), 0.25);
   EXPECT_EQ(TextToDouble("nan"), std::nullopt);
+}
+
+TEST(Strings, ReadsWholeNumbersAsTheGeneralParserDoes) {
+  for (const char* text : {"0", "-0", "007", "-42", "123456789012345", "-999999999999999", "1234567890123456",
+                           "9007199254740993", "1e3", "12.0"}) {
+    double expected = 0;
+    const std::string_view view = text;
+    std::from_chars(view.data(), view.data() + view.size(), expected);
+    const std::optional<double> read = TextToDouble(text);
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(*read, expected) << text;
+    EXPECT_EQ(std::signbit(*read), std::signbit(expected)) << text;
+  }
+  for (const char* bad : {"", "-", "+1", "1-", " 1", "1 ", "--1"}) EXPECT_EQ(TextToDouble(bad), std::nullopt) << bad;
+}
+
+TEST(Strings, TrimsBlanksTabsAndLineEndsOnly) {
+  EXPECT_EQ(Trimmed(" \t a b\r\n"), "a b");
+  EXPECT_EQ(Trimmed(" \n "), "");
+  EXPECT_EQ(Trimmed("\va\f"), "\va\f");
 }
 
 TEST(Format, WritesNumbersAsPrintfDoes) {

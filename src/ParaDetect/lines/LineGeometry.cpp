@@ -112,12 +112,13 @@ void CalcExpansions(NupaLTextLine& line, const NupaNodePtr& defaultRun) {
 
 void CalcLetterGeometry(NupaLTextLine& line, const NupaNodePtr& defaultRun) {
   LetterSurvey survey;
+  const std::vector<const NupaTextRun*> runs = RunsByLetter(line, defaultRun);
   for (int32_t position = 0; position < line.m_letters.Count(); ++position) {
     const _LS_LETTER& letter = line.m_letters[position];
     if (!HasLetterBox(letter)) continue;
     survey.AddBox(letter);
     if (position < line.m_NumDropped) continue;
-    if (const auto run = FindRunAt(line, position, defaultRun).As<NupaTextRun>()) survey.AddRun(letter, *run);
+    if (const NupaTextRun* run = runs[position]) survey.AddRun(letter, *run);
   }
 
   const tagRECT& ink = survey.ink;

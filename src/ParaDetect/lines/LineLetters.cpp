@@ -1,6 +1,9 @@
 #include "ParaDetect/lines/LineLetters.h"
 
+#include <algorithm>
+
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaTextRun.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "zontak/Characters.h"
 
@@ -45,6 +48,21 @@ NupaNodePtr FindRunAt(const NupaLTextLine& line, int32_t position, const NupaNod
     if (child->m_Range.low <= position && position < child->m_Range.high && child.Is(NodeType::TextRun)) return child;
   }
   return fallback;
+}
+
+// Where runs overlap the first in the list holds the letter: the runs are laid down from the last.
+std::vector<const NupaTextRun*> RunsByLetter(const NupaLTextLine& line, const NupaNodePtr& fallback) {
+  const int32_t count = line.m_letters.Count();
+  std::vector<const NupaTextRun*> runs(count, nullptr);
+  for (auto child = line.m_list.rbegin(); child != line.m_list.rend(); ++child) {
+    const auto run = child->As<NupaTextRun>();
+    if (!run) continue;
+    const int32_t end = std::min(run->m_Range.high, count);
+    for (int32_t position = std::max(run->m_Range.low, 0); position < end; ++position) runs[position] = run.get();
+  }
+  const NupaTextRun* fallbackRun = fallback.As<NupaTextRun>().get();
+  std::ranges::replace(runs, nullptr, fallbackRun);
+  return runs;
 }
 
 void NupaLTextLine::ReplaceTabLetters() {

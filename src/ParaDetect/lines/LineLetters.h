@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "Nupa/logical/NupaLTextLine.h"
 
@@ -28,6 +29,8 @@ void RemoveLetterRange(NupaLTextLine& line, int32_t first, int32_t last);
 
 // The run that holds the letter, or else the fallback.
 NupaNodePtr FindRunAt(const NupaLTextLine& line, int32_t position, const NupaNodePtr& fallback = nullptr);
+// What FindRunAt gives for each letter of the line, found in one walk over the runs; null where the fallback is no run.
+std::vector<const NupaTextRun*> RunsByLetter(const NupaLTextLine& line, const NupaNodePtr& fallback);
 
 // Sets `m_NumDropped` when the letters start in one of the fonts.
 void CountDroppedLetters(NupaLTextLine& line, std::span<const _LS_LETTER> letters, const NodeList& dropFonts);

@@ -15,14 +15,27 @@ namespace {
 // With this bit a letter's `numOfChoices` names one of the page's cross-references.
 constexpr uint8_t kHyperlinkMark = 0x80;
 
-bool IsUnderlined(const _LS_LETTER& letter, const NupaPhysPage* page) {
-  const Ref<NupaPFont> font = page && letter.pFontLocalId != 0 ? page->FindPFont(letter.pFontLocalId) : nullptr;
-  return font && font->m_pFont.underline != 0;
-}
+// The local ids of the page's underlined fonts, found once for all letters.
+class UnderlinedFonts {
+ public:
+  explicit UnderlinedFonts(const NupaPhysPage* page) {
+    if (!page) return;
+    for (const auto& [id, font] : page->m_fontMap) {
+      if (id != 0 && font && font->m_pFont.underline != 0) m_ids.push_back(id);
+    }
+  }
 
-TokenCell CellOf(const _LS_LETTER& letter, const NupaPhysPage* page) {
+  bool IsUnderlined(const _LS_LETTER& letter) const {
+    return std::ranges::find(m_ids, letter.pFontLocalId) != m_ids.end();
+  }
+
+ private:
+  std::vector<int32_t> m_ids;
+};
+
+TokenCell CellOf(const _LS_LETTER& letter, const UnderlinedFonts& underlined) {
   TokenCell cell = TokenCellOf(letter);
-  if (IsUnderlined(letter, page)) cell.flags |= TokenCell::kUnderlined;
+  if (underlined.IsUnderlined(letter)) cell.flags |= TokenCell::kUnderlined;
   return cell;
 }
 
@@ -81,11 +94,13 @@ void FindParagraphCrossRefs(const NupaNodePtr& owner, const NodeList& areas) {
   LetterArray* pool = owner ? OwnerLetters(*owner) : nullptr;
   if (!pool) return;
   const Ref<NupaPhysPage> page = owner->FindAncestor<NupaPhysPage>();
+  const UnderlinedFonts underlined(page.get());
   for (const Ref<NupaLPara>& para : AllParasIn(areas)) {
     const std::span<_LS_LETTER> letters = pool->Slice(para->m_Range.low, para->m_Range.high);
     if (letters.empty()) continue;
     std::vector<TokenCell> cells;
-    for (const _LS_LETTER& letter : letters) cells.push_back(CellOf(letter, page.get()));
+    cells.reserve(letters.size());
+    for (const _LS_LETTER& letter : letters) cells.push_back(CellOf(letter, underlined));
     if (owner == page) LinkMarkedLetters(*para, letters, *page, cells);
     LinkUrls(*para, cells);
   }
