@@ -160,11 +160,12 @@ class LineWriter {
   }
 
   std::vector<tagRECT> LetterBoxes(const MeasuredWord& word) const {
+    std::vector<tagRECT> expected = BoxesFromGlyphs(word, IsUpright());
+    if (word.word.letterBoxes.size() != expected.size()) return expected;
     std::vector<tagRECT> given = word.word.letterBoxes;
     for (tagRECT& box : given) box = m_frame.FromPage(box);
-    const std::vector<tagRECT> expected = BoxesFromGlyphs(word, IsUpright());
     const auto plausible = [&](const tagRECT& a, const tagRECT& b) { return IsPlausible(a, b, word.em); };
-    return std::ranges::equal(given, expected, plausible) ? given : expected;
+    return std::ranges::equal(given, expected, plausible) ? std::move(given) : std::move(expected);
   }
 
   // All of a letter but its code, its box and its own font flags.

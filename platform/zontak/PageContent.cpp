@@ -69,6 +69,8 @@ std::vector<std::vector<Line>*> LineListsOf(Zone& zone) {
 }
 
 int16_t LanguageOfScript(char16_t code) {
+  constexpr char16_t kAsciiEnd = 0x80;  // its letters are all Latin
+  if (code < kAsciiEnd) return kernel_language::kEnglish;
   UErrorCode status = U_ZERO_ERROR;
   switch (uscript_getScript(code, &status)) {
     case USCRIPT_ARABIC:
@@ -92,9 +94,12 @@ int16_t CommonestLanguage(Zone& zone) {
   for (const std::vector<Line>* lines : LineListsOf(zone)) {
     for (const Line& line : *lines) {
       for (const Word& word : line.words) {
+        if (word.language != kernel_language::kNone) {
+          letterCounts[word.language] += static_cast<int>(word.text.size());
+          continue;
+        }
         for (const char16_t code : word.text) {
-          const bool isStated = word.language != kernel_language::kNone;
-          if (isStated || ChrUIsAlpha(code)) ++letterCounts[isStated ? word.language : LanguageOfScript(code)];
+          if (ChrUIsAlpha(code)) ++letterCounts[LanguageOfScript(code)];
         }
       }
     }

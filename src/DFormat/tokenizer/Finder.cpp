@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "DFormat/tokenizer/TokenizerReport.h"
 
@@ -32,7 +33,7 @@ class PatternsByFirstCharacter {
       if (!patterns[i].pattern.empty()) m_positions.push_back(i);
     }
     const auto firstOf = [&](std::size_t i) { return patterns[i].pattern.front(); };
-    std::ranges::stable_sort(m_positions, {}, firstOf);
+    std::ranges::sort(m_positions, {}, [&](std::size_t i) { return std::pair(firstOf(i), i); });
     for (const std::size_t i : m_positions) m_firsts += firstOf(i);
     for (std::size_t k = 0; k < m_firsts.size() && m_firsts[k] < kDirect; ++k) {
       Range& range = m_direct[m_firsts[k]];

@@ -1,7 +1,7 @@
 #include "DFormat/tokenizer/UrlBodyParser.h"
 
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "DFormat/tokenizer/UrlCharacters.h"
 #include "zontak/Characters.h"
@@ -13,6 +13,12 @@ constexpr std::size_t kMinAverageLabelLength = 3;  // with its dot
 constexpr int kMaxDomainCells = 5;
 constexpr std::size_t kGenericDomainLength = 3;
 constexpr int kMaxCapitalisedWordCells = 6;  // "Hello.it" is a sentence's end, not a host
+
+// A cell that was copied into the text, and the text's length before it.
+struct CopiedCell {
+  int32_t position = 0;
+  std::size_t lengthBefore = 0;
+};
 
 // The cells [start, end) between two dots.
 struct Label {
@@ -271,7 +277,8 @@ class BodyParser {
   }
 
   State Take(State next) {
-    m_lengthBefore.try_emplace(m_position, m_body.text.size());
+    // The parse only moves on, so the list stays sorted; a cell counts once.
+    if (m_copied.empty() || m_copied.back().position < m_position) m_copied.push_back({m_position, m_body.text.size()});
     m_body.text += m_char;
     return next;
   }
@@ -297,8 +304,8 @@ class BodyParser {
 
   // Takes the dot or "@" behind the last label out of the text again.
   void CutBack() {
-    if (m_lengthBefore.empty()) return;
-    const auto& [position, length] = *m_lengthBefore.rbegin();
+    if (m_copied.empty()) return;
+    const auto& [position, length] = m_copied.back();
     if (position >= m_label.end) m_body.text.resize(length);
   }
 
@@ -355,9 +362,9 @@ class BodyParser {
 
   void DropLastLabel() {
     m_labels.pop_back();
-    const auto behindDot = m_lengthBefore.upper_bound(m_labels.back().end);
-    if (behindDot != m_lengthBefore.end() && behindDot->second > 0) {
-      m_body.text.resize(std::min(m_body.text.size(), behindDot->second - 1));
+    const auto behindDot = std::ranges::upper_bound(m_copied, m_labels.back().end, {}, &CopiedCell::position);
+    if (behindDot != m_copied.end() && behindDot->lengthBefore > 0) {
+      m_body.text.resize(std::min(m_body.text.size(), behindDot->lengthBefore - 1));
     }
   }
 
@@ -396,7 +403,7 @@ class BodyParser {
   State m_state = State::Start;
   Label m_label;  // the one being read
   std::vector<Label> m_labels;
-  std::map<int32_t, std::size_t> m_lengthBefore;  // the text's length before each cell that was copied into it
+  std::vector<CopiedCell> m_copied;  // by rising position
   std::u16string m_port;
   bool m_hasPath = false;
   Body m_body;
