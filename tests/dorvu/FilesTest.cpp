@@ -228,6 +228,19 @@ TEST_F(StoreFiles, ForgedFilesDoNoHarm) {
   EXPECT_GT(accepted, 0);
 }
 
+// A file that fails in its lists has had all its objects read by then: they go with the refused storage.
+TEST_F(StoreFiles, ARefusedFileLeavesNoObjectBehind) {
+  WriteSample();
+  const std::string body = Bytes().substr(kHeadSize);
+  // Storages take the numbers in turn, so the refused one is the next after this.
+  const LS_OBJID before = L_NewDorvuStorage();
+  EXPECT_OK(L_CloseDorvuStorage(before));
+  ASSERT_FALSE(OpenForged(body.substr(0, body.size() - 1)));
+  const uint16_t refused = before.sectionId + 1;
+  for (uint32_t local = 1; local < 12; ++local) EXPECT_FALSE(L_IsValidObj({refused, 1, local})) << local;
+  EXPECT_FALSE(L_IsValidObj({refused, 0, 1}));
+}
+
 // Every count in the file is read as the largest there is. The reader grows with what is really there, so none of
 // them makes it allocate what the file cannot fill.
 TEST_F(StoreFiles, HugeCountsAllocateNothing) {

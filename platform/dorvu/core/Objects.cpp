@@ -10,12 +10,14 @@ namespace {
 
 struct Section {
   Numbering numbering;
-  std::unordered_map<LS_OBJID, std::unique_ptr<Object>> objects;
+  size_t objectCount = 0;
 };
 
 struct Store {
   std::recursive_mutex mutex;
   std::unordered_map<uint16_t, Section> sections;
+  // The objects of all storages in one table, so that finding one takes a single lookup.
+  std::unordered_map<LS_OBJID, std::unique_ptr<Object>> objects;
   uint16_t lastSection = 0;
 };
 
@@ -78,10 +80,9 @@ RECERR Noted(RECERR result) {
 }
 
 Object* Find(LS_OBJID id) {
-  const auto section = TheStore().sections.find(id.sectionId);
-  if (section == TheStore().sections.end()) return nullptr;
-  const auto found = section->second.objects.find(id);
-  return found == section->second.objects.end() ? nullptr : found->second.get();
+  const auto& objects = TheStore().objects;
+  const auto found = objects.find(id);
+  return found == objects.end() ? nullptr : found->second.get();
 }
 
 Object* Find(LS_OBJID id, L_OBJTYPE type) {
@@ -104,7 +105,16 @@ uint16_t OpenSection() {
   return store.lastSection;
 }
 
-void CloseSection(uint16_t section) { TheStore().sections.erase(section); }
+void CloseSection(uint16_t section) {
+  Store& store = TheStore();
+  const auto found = store.sections.find(section);
+  if (found == store.sections.end()) return;
+  // Closing a storage destroys its tree first, so that usually nothing is left to look for.
+  if (found->second.objectCount != 0) {
+    std::erase_if(store.objects, [&](const auto& entry) { return entry.first.sectionId == section; });
+  }
+  store.sections.erase(found);
+}
 
 Numbering& NumberingOf(uint16_t section) { return TheStore().sections.at(section).numbering; }
 
@@ -114,8 +124,11 @@ Object& Register(LS_OBJID id, L_OBJTYPE type) {
   if (!object) throw RECERR::CreateFailed;
   object->id = id;
   object->objectType = type;
-  const auto [entry, isNew] = TheStore().sections.at(id.sectionId).objects.try_emplace(id, std::move(object));
+  Store& store = TheStore();
+  Section& section = store.sections.at(id.sectionId);
+  const auto [entry, isNew] = store.objects.try_emplace(id, std::move(object));
   if (!isNew) throw RECERR::CreateFailed;
+  ++section.objectCount;
   return *entry->second;
 }
 
@@ -151,8 +164,12 @@ void Destroy(Object& object) {
   const std::vector<Object*> doomed = Subtree(object);
   TakeOut(object.home, object.id);
   for (Object* each : doomed) CutLinks(*each);
-  auto& objects = TheStore().sections.at(object.id.sectionId).objects;
-  for (const Object* each : doomed) objects.erase(LS_OBJID(each->id));
+  Store& store = TheStore();
+  for (const Object* each : doomed) {
+    const LS_OBJID id = each->id;
+    --store.sections.at(id.sectionId).objectCount;
+    store.objects.erase(id);
+  }
 }
 
 std::vector<Object*> Subtree(Object& root) {

@@ -83,10 +83,20 @@ void CollectNodesOfTypeOutside(const NupaNode& node, NodeType type, NodeType sto
 NodeList CollectNodesOfType(const NupaNode& node, NodeType type);
 NodeList CollectNodesOfTypes(const NupaNode& node, NodeTypeMask types);
 
-// The same searches with typed results: `for (const auto& area : CollectNodes<NupaLArea>(frame))`.
+// The same searches with typed results: `for (const auto& area : CollectNodes<NupaLArea>(frame))`. The first appends.
+template <class T>
+void CollectNodes(const NupaNode& node, std::vector<Ref<T>>& found) {
+  if (node.Is(T::kType)) {
+    found.push_back(node.Self().template As<T>());
+    return;
+  }
+  for (const NupaNodePtr& child : node.m_list) CollectNodes(*child, found);
+}
 template <class T>
 std::vector<Ref<T>> CollectNodes(const NupaNode& node) {
-  return NodesOf<T>(CollectNodesOfType(node, T::kType));
+  std::vector<Ref<T>> found;
+  CollectNodes(node, found);
+  return found;
 }
 template <class T>
 Ref<T> FindFirstNode(const NupaNode& node) {

@@ -230,6 +230,7 @@ class NupaNode : public CountedNode {
 template <class T = NupaNode, class List>
 std::vector<Ref<T>> NodesOf(const List& list) {
   std::vector<Ref<T>> nodes;
+  nodes.reserve(std::size(list));  // at most all of them
   for (const auto& node : list) {
     if constexpr (std::is_same_v<T, NupaNode>) {
       nodes.push_back(node);

@@ -65,8 +65,8 @@ class NupaTextRun : public NupaNode {
   // The font that measures the run's letters, for measuring many pieces of it: null without a font cache. It stays
   // valid while the cache is not cleared and the run's font is not changed.
   FontInfo* MeasuringFont() const;
-  // As MeasureRange, in that font.
-  TextMeasure MeasureRange(_LS_COUNTRANGE range, bool includeTabs, FontInfo* font) const;
+  // As MeasureText, in that font: all 0 without one.
+  TextMeasure MeasureInFont(std::span<const _LS_LETTER> letters, FontInfo* font) const;
   TextMeasure MeasureLetters(const LetterArray& letters, _LS_COUNTRANGE range) const;
   // Over the run's own letter array; without `includeTabs` the leading and trailing tabs are left out.
   TextMeasure MeasureRange(_LS_COUNTRANGE range, bool includeTabs) const;

@@ -147,8 +147,7 @@ TextMeasure NupaTextRun::MeasureRange(_LS_COUNTRANGE range, bool includeTabs) co
   return MeasureText(LettersOf(range, includeTabs));
 }
 
-TextMeasure NupaTextRun::MeasureRange(_LS_COUNTRANGE range, bool includeTabs, FontInfo* font) const {
-  const std::span<const _LS_LETTER> letters = LettersOf(range, includeTabs);
+TextMeasure NupaTextRun::MeasureInFont(std::span<const _LS_LETTER> letters, FontInfo* font) const {
   if (letters.empty() || font == nullptr) return {};
   return MeasureText(letters, *font);
 }

@@ -14,6 +14,7 @@ int32_t AdvanceOf(const TextMeasure& piece) { return piece.leadingBearing + piec
 
 void LineSetter::SetLetters(const NupaTextRun& run, _LS_COUNTRANGE range) {
   m_runFont = run.MeasuringFont();
+  m_runLetters = run.GetLetterArray();
   int32_t pieceStart = range.low;
   for (int32_t index = range.low; index < range.high; ++index) {
     if (!EndsPiece(m_line.m_letters[index])) continue;
@@ -28,7 +29,8 @@ void LineSetter::SetLetters(const NupaTextRun& run, _LS_COUNTRANGE range) {
 }
 
 TextMeasure LineSetter::Measure(const NupaTextRun& run, _LS_COUNTRANGE range) const {
-  return run.MeasureRange(range, /*includeTabs=*/true, m_runFont);
+  if (!m_runLetters) return {};
+  return run.MeasureInFont(m_runLetters->Slice(range.low, range.high), m_runFont);
 }
 
 bool LineSetter::EndsPiece(const _LS_LETTER& letter) const {

@@ -35,7 +35,9 @@ class LineSetter {
   const NupaLTextLine& m_line;
   int32_t m_origin;
   LetterRangeMeasure m_result;
-  _LS_TAB m_stop;                 // of the last tab
-  int32_t m_tabStart = 0;         // where that tab began
-  FontInfo* m_runFont = nullptr;  // of the run being set, looked up once for all its pieces
+  _LS_TAB m_stop;          // of the last tab
+  int32_t m_tabStart = 0;  // where that tab began
+  // Of the run being set, looked up once for all its pieces.
+  FontInfo* m_runFont = nullptr;
+  const LetterArray* m_runLetters = nullptr;
 };

@@ -146,7 +146,9 @@ void NupaLTextLine::CalcStatistics(const StatisticsParams& params) {
   own.maxFontSize = 0;
   uint32_t weightedSizes = 0;
   uint32_t runLetters = 0;
-  for (const Ref<NupaTextRun>& run : NodesOf<NupaTextRun>(m_list)) {
+  for (const NupaNodePtr& child : m_list) {
+    const NupaTextRun* run = child->As<NupaTextRun>();
+    if (!run) continue;
     const int32_t size = run->m_charFormat.fontSize;
     const int32_t length = run->m_Range.high - run->m_Range.low;
     weightedSizes += length * size;
