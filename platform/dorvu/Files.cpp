@@ -65,14 +65,14 @@ LS_OBJID OpenFile(const char16_t* path, _LE_OPENMODE mode, L_OBJTYPE type) {
 
 RECERR CloseFile(LS_OBJID id, L_OBJTYPE type) {
   return Guarded([&] {
-    if (IsDeleted(id)) return RECERR::Ok;
-    Object& root = Require(id, type);
-    if (root.home.owner) return RECERR::InvalidObject;
+    Object* root = UnlessDeleted(id, type);
+    if (!root) return RECERR::Ok;
+    if (root->home.owner) return RECERR::InvalidObject;
     if (const auto file = FilesToWrite().find(id.sectionId); file != FilesToWrite().end()) {
-      ReplaceFile(file->second, StreamTypeOf(type), Encode(root));
+      ReplaceFile(file->second, StreamTypeOf(type), Encode(*root));
       FilesToWrite().erase(file);
     }
-    Destroy(root);
+    Destroy(*root);
     CloseSection(id.sectionId);
     return RECERR::Ok;
   });

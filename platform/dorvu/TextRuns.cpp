@@ -23,8 +23,8 @@ void InheritFrom(LS_OBJID charStyle, LetterFormat& letter) {
   if (!letter.font) letter.font = style->font;
 }
 
-LetterFormat FormatAt(const ParagraphRecord& paragraph, int32_t index, bool inherited) {
-  LetterFormat letter = SpansOf(paragraph).At(paragraph.range.low + index);
+LetterFormat FormatAt(const FormatSpans& spans, const ParagraphRecord& paragraph, int32_t index, bool inherited) {
+  LetterFormat letter = spans.At(paragraph.range.low + index);
   if (!inherited) return letter;
   InheritFrom(letter.style, letter);
   if (const ParaStyleRecord* style = Find<ParaStyleRecord>(paragraph.style)) InheritFrom(style->charStyle, letter);
@@ -34,13 +34,13 @@ LetterFormat FormatAt(const ParagraphRecord& paragraph, int32_t index, bool inhe
 int32_t EndOfRun(const ParagraphRecord& paragraph, std::span<const _LS_LETTER> letters, int32_t start) {
   const TextWalk& walk = paragraph.walk;
   const FormatSpans& spans = SpansOf(paragraph);
-  const LetterFormat format = FormatAt(paragraph, start, walk.compareInherited);
+  const LetterFormat format = FormatAt(spans, paragraph, start, walk.compareInherited);
   int32_t spanEnd = spans.EndOfSpan(paragraph.range.low + start);
   int32_t end = start + 1;
   for (; end < CountOf(letters); ++end) {
     if ((letters[end - 1].makeUp & walk.endAfter) != 0 || (letters[end].makeUp & walk.endBefore) != 0) break;
     if (paragraph.range.low + end < spanEnd) continue;
-    if (FormatAt(paragraph, end, walk.compareInherited) != format) break;
+    if (FormatAt(spans, paragraph, end, walk.compareInherited) != format) break;
     spanEnd = spans.EndOfSpan(spanEnd);
   }
   return end;
@@ -50,7 +50,8 @@ int32_t EndOfRun(const ParagraphRecord& paragraph, std::span<const _LS_LETTER> l
 RECERR WithRun(LS_OBJID id, bool inherited, auto read) {
   return With<ParagraphRecord>(id, [&](const ParagraphRecord& paragraph) {
     const _LS_COUNTRANGE run = paragraph.walk.run;
-    return run.low < run.high ? read(FormatAt(paragraph, run.low, inherited)) : RECERR::InvalidArgument;
+    return run.low < run.high ? read(FormatAt(SpansOf(paragraph), paragraph, run.low, inherited))
+                              : RECERR::InvalidArgument;
   });
 }
 

@@ -32,9 +32,8 @@ RECERR Open(LS_OBJID id, L_OBJTYPE type) {
 
 RECERR Close(LS_OBJID id, L_OBJTYPE type) {
   return Guarded([&] {
-    if (IsDeleted(id)) return RECERR::Ok;
-    Object& object = Require(id, type);
-    if (object.openCount > 0) --object.openCount;
+    Object* object = UnlessDeleted(id, type);
+    if (object && object->openCount > 0) --object->openCount;
     return RECERR::Ok;
   });
 }
@@ -47,7 +46,10 @@ RECERR Delete(LS_OBJID id, L_OBJTYPE type) {
 }
 
 LS_OBJID Add(const ListRef& list, L_OBJTYPE type) {
-  return Opened([&]() -> Object& { return Create(OwnerOf(list), list.slot, IdsOf(list).Last(), type); });
+  return Opened([&]() -> Object& {
+    Object& owner = OwnerOf(list);
+    return Create(owner, list.slot, owner.lists[list.slot].Last(), type);
+  });
 }
 
 LS_OBJID Insert(const ListRef& list, LS_OBJID after, L_OBJTYPE type) {

@@ -96,6 +96,13 @@ Object& Require(LS_OBJID id, L_OBJTYPE type) {
   return *object;
 }
 
+Object* UnlessDeleted(LS_OBJID id, L_OBJTYPE type) {
+  Object* object = Find(id);
+  if (id && !object) return nullptr;
+  if (!object || object->objectType != type) throw RECERR::InvalidObject;
+  return object;
+}
+
 uint16_t OpenSection() {
   Store& store = TheStore();
   if (store.sections.size() == std::numeric_limits<uint16_t>::max()) throw RECERR::CreateFailed;

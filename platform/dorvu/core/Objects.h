@@ -52,6 +52,9 @@ Record& Require(LS_OBJID id) {
 
 inline bool IsDeleted(LS_OBJID id) { return id && !Find(id); }
 
+// Null if the object was deleted; else as Require.
+Object* UnlessDeleted(LS_OBJID id, L_OBJTYPE type);
+
 template <class Record>
 RECERR With(LS_OBJID id, auto call) {
   return Guarded([&] { return call(Require<Record>(id)); });
@@ -60,7 +63,10 @@ RECERR With(LS_OBJID id, auto call) {
 // For the step of an iterator, which succeeds on a deleted object.
 template <class Record>
 RECERR WhileAlive(LS_OBJID id, auto call) {
-  return Guarded([&] { return IsDeleted(id) ? RECERR::Ok : call(Require<Record>(id)); });
+  return Guarded([&] {
+    Object* object = UnlessDeleted(id, Record::kType);
+    return object ? call(static_cast<Record&>(*object)) : RECERR::Ok;
+  });
 }
 
 // For the calls that return an id: `make` gives the object, which is then open. Null on failure.
