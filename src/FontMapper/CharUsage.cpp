@@ -1,5 +1,6 @@
 #include "FontMapper/CharUsage.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -42,9 +43,11 @@ class UsageCounter {
   // In the order of the codes, without the characters that have no width.
   CharUsageTable Table() const {
     CharUsageTable table;
+    table.reserve(m_usage.size());
     for (const auto& [code, entry] : m_usage) {
-      if (entry.width != 0) table.emplace(code, entry);
+      if (entry.width != 0) table.emplace_back(code, entry);
     }
+    std::ranges::sort(table, {}, &CharUsageTable::value_type::first);
     return table;
   }
 
