@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "dibrel/Format.h"
@@ -349,6 +348,16 @@ std::string WithXmlEntities(std::string_view html) {
   return xml;
 }
 
+// In a string sized at once where the size of the file is known, so that it does not grow page by page.
+std::string ReadAll(std::ifstream& file, const std::string& path) {
+  std::string text;
+  std::error_code unknown;
+  if (const uintmax_t size = std::filesystem::file_size(path, unknown); !unknown) text.reserve(size);
+  std::array<char, 1 << 16> chunk;
+  while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) text.append(chunk.data(), file.gcount());
+  return text;
+}
+
 std::string Place(std::string_view text, ptrdiff_t offset) {
   const std::string_view before = text.substr(0, std::max<ptrdiff_t>(offset, 0));
   const size_t lineStart = before.rfind('\n') + 1;
@@ -358,16 +367,17 @@ std::string Place(std::string_view text, ptrdiff_t offset) {
 }  // namespace
 
 std::vector<CPage> ParseHocr(std::string_view text, const std::string& nameInErrors) {
-  const std::string xml = WithXmlEntities(text);
+  // Parsed where it lies, which changes it: a fault is placed in a fresh copy.
+  std::string xml = WithXmlEntities(text);
   std::vector<CPage> pages;
   try {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+        xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!parsed) throw hocr::Fault{parsed.offset, std::string("not well-formed XHTML: ") + parsed.description()};
     ReadPages(Element(document), {}, pages);
   } catch (const hocr::Fault& fault) {
-    throw HocrError(StrFormat("%s:%s: %s", nameInErrors, Place(xml, fault.offset), fault.message));
+    throw HocrError(StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset), fault.message));
   }
   if (pages.empty()) throw HocrError(nameInErrors + ": there is no ocr_page");
   return pages;
@@ -377,7 +387,5 @@ std::vector<CPage> LoadHocrFile(const std::string& path) {
   std::error_code ignored;
   std::ifstream file(path, std::ios::binary);
   if (!file || std::filesystem::is_directory(path, ignored)) throw HocrError(path + ": cannot be opened");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseHocr(text.view(), path);
+  return ParseHocr(ReadAll(file, path), path);
 }
