@@ -1,6 +1,7 @@
 #include "stored/StoredPage.h"
 
 #include <map>
+#include <span>
 
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
@@ -53,10 +54,23 @@ std::string NameOf(LS_OBJID id, RECERR (*get)(LS_OBJID, const char16_t**)) {
 bool IsBlank(char16_t code) { return code == u' ' || code == u'\n' || code == u'\r'; }
 bool IsGap(char16_t code) { return code == u' ' || code == u'\t'; }
 
+// Valid until the paragraph changes.
+std::span<const _LS_LETTER> StoredLetters(LS_OBJID paragraph) {
+  _LS_COUNTRANGE region;
+  L_LPGetTextRegion(paragraph, &region);
+  const int32_t count = region.high - region.low;
+  const _LS_LETTER* letters = nullptr;
+  if (count <= 0 || Failed(L_LPGetLetters(paragraph, &letters, {0, count})) || !letters) return {};
+  return {letters, static_cast<std::size_t>(count)};
+}
+
 // A hyphen stays when its word does not go on right behind it, but in another paragraph or after a side note.
-std::string OneLineText(std::vector<_LS_LETTER> letters) {
-  while (!letters.empty() && (IsBlank(letters.back().charCode) || letters.back().charCode == u'\t')) letters.pop_back();
+std::string OneLineText(std::span<const _LS_LETTER> letters) {
+  while (!letters.empty() && (IsBlank(letters.back().charCode) || letters.back().charCode == u'\t')) {
+    letters = letters.first(letters.size() - 1);
+  }
   std::u16string text;
+  text.reserve(letters.size());
   for (const _LS_LETTER& letter : letters) {
     if (letter.charCode == 0 || letter.charCode == kObjectPlaceholder) continue;
     if (letter.charCode == kSoftHyphen || (letter.makeUp & L_MU_SOFTHYPHEN)) {
@@ -78,7 +92,7 @@ class ListCounter {
     number = bullets.restart > 0 ? bullets.restart : number + 1;
     std::vector<_LS_LETTER> letters;
     L_Bullets2Letters(bullets, &letters, number);
-    return OneLineText(std::move(letters));
+    return OneLineText(letters);
   }
 
  private:
@@ -86,7 +100,7 @@ class ListCounter {
 };
 
 Paragraph ReadParagraph(LS_OBJID id, ListCounter& lists) {
-  Paragraph paragraph{.id = id, .text = OneLineText(ReadLetters(id)), .box = BoxOf(id)};
+  Paragraph paragraph{.id = id, .text = OneLineText(StoredLetters(id)), .box = BoxOf(id)};
   _LS_PARAGRAPHFORMAT& format = paragraph.format;
   L_LPGetParFormat(id, &format, /*inherited=*/true);
   if (format.tabs) paragraph.tabs.assign(format.tabs, format.tabs + format.numberOfTab);
@@ -193,12 +207,8 @@ std::vector<Paragraph> ReadParagraphs(LS_OBJID page) {
 }
 
 std::vector<_LS_LETTER> ReadLetters(LS_OBJID paragraph) {
-  _LS_COUNTRANGE region;
-  L_LPGetTextRegion(paragraph, &region);
-  const int32_t count = region.high - region.low;
-  const _LS_LETTER* letters = nullptr;
-  if (count <= 0 || Failed(L_LPGetLetters(paragraph, &letters, {0, count}))) return {};
-  return {letters, letters + count};
+  const std::span<const _LS_LETTER> letters = StoredLetters(paragraph);
+  return {letters.begin(), letters.end()};
 }
 
 std::vector<Run> ReadRuns(LS_OBJID paragraph) {

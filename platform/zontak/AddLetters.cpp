@@ -1,6 +1,7 @@
 // Makes the letters of a zone or cell from its words. Boxes are worked out in the line frame, where text runs from left
 // to right, and only then turned back onto the page.
 #include <cmath>
+#include <utility>
 
 #include "zontak/Characters.h"
 #include "zontak/TextBlock.h"
@@ -146,7 +147,7 @@ class LineWriter {
       estimates.push_back(IsUpright() ? (word.box.top + word.box.bottom) / 2.0
                                       : word.box.bottom + word.typeset.ink.bottom * word.em);
     }
-    const int estimate = Round(Median(estimates));
+    const int estimate = Round(Median(std::move(estimates)));
     for (MeasuredWord& word : words) {
       if (!line.baseline || IsUpright()) {
         word.baseline = estimate;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "dibrel/Format.h"
@@ -24,10 +23,11 @@ constexpr double kMaxBaselineSlope = 1;  // a steeper baseline belongs to a line
 const std::initializer_list<std::string_view> kLineClasses = {"ocr_line",   "ocrx_line",   "ocr_header",
                                                               "ocr_footer", "ocr_caption", "ocr_textfloat"};
 
-// What an element passes on to those inside it, read from its title at once.
-constexpr std::array<std::string_view, 4> kInheritedProperties = {"x_font", "x_fsize", "x_wconf", "textangle"};
-
-constexpr std::array<std::string_view, 2> kWordBoxes = {"bbox", "x_bboxes"};
+// What an element passes on to those inside it, and the boxes of a word, read from its title at once.
+enum TitleProperty { kFont, kSize, kConfidence, kAngle, kBox, kLetterBoxes };
+constexpr std::array<std::string_view, 6> kTitleProperties = {"x_font",    "x_fsize", "x_wconf",
+                                                              "textangle", "bbox",    "x_bboxes"};
+using Title = std::array<std::optional<std::string_view>, kTitleProperties.size()>;  // by TitleProperty
 
 // The entities of HTML that recognisers write and XML lacks.
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {{"&nbsp;", "&#160;"}, {"&shy;", "&#173;"}};
@@ -57,25 +57,28 @@ ZONETYPE DirectionOfAngle(double angle) {
   return quarterTurns == 1 ? ZONETYPE::LeftText : quarterTurns == 3 ? ZONETYPE::RightText : ZONETYPE::Text;
 }
 
-Context Entered(const Context& outer, const Element& element) {
+Title ReadTitle(const Element& element) {
+  Title title;
+  element.Properties(kTitleProperties, title);
+  return title;
+}
+
+Context Entered(const Context& outer, const Element& element, const Title& title) {
   Context context = outer;
   if (++context.depth > kMaxDepth) element.Fail("elements are nested too deeply");
   ocr::Word& style = context.style;
   style.fontFlags |= FlagsOfMarkup(element);
-  std::array<std::optional<std::string_view>, kInheritedProperties.size()> values;
-  element.Properties(kInheritedProperties, values);
-  const auto& [fontValue, sizeValue, confidenceValue, angleValue] = values;
-  if (fontValue) {
-    style.fontName = *fontValue;
+  if (title[kFont]) {
+    style.fontName = *title[kFont];
     std::ranges::replace(style.fontName, '_', ' ');
   }
-  if (const auto size = element.NumberIn(sizeValue, "x_fsize", 0, kMaxPointSize)) {
+  if (const auto size = element.NumberIn(title[kSize], "x_fsize", 0, kMaxPointSize)) {
     style.pointSize = static_cast<float>(*size);
   }
-  if (const auto confidence = element.NumberIn(confidenceValue, "x_wconf", -1, 100)) {
+  if (const auto confidence = element.NumberIn(title[kConfidence], "x_wconf", -1, 100)) {
     style.confidence = static_cast<int>(*confidence);
   }
-  if (const auto angle = element.NumberIn(angleValue, "textangle", -360, 360)) {
+  if (const auto angle = element.NumberIn(title[kAngle], "textangle", -360, 360)) {
     context.direction = DirectionOfAngle(*angle);
   }
   for (const char* attribute : {"xml:lang", "lang"}) {
@@ -86,6 +89,8 @@ Context Entered(const Context& outer, const Element& element) {
   if (!element.Attribute("dir").empty()) context.rightToLeft = EqualsIgnoreCase(element.Attribute("dir"), "rtl");
   return context;
 }
+
+Context Entered(const Context& outer, const Element& element) { return Entered(outer, element, ReadTitle(element)); }
 
 bool IsLine(const Element& element) {
   return element.HasClass(kLineClasses) && !element.HasDescendantOfClass(kLineClasses);
@@ -123,14 +128,13 @@ void CollectText(const Element& parent, const Context& context, bool hasBoxedLet
 }
 
 // None for an element without text.
-std::optional<ocr::Word> ReadWord(const Element& element, const Context& context, const tagRECT& page) {
+std::optional<ocr::Word> ReadWord(const Element& element, const Title& title, const Context& context,
+                                  const tagRECT& page) {
   ocr::Word word = context.style;
   CollectText(element, context, element.HasDescendantOfClass({"ocrx_cinfo"}), word);
   if (IsBlank(word.text)) return std::nullopt;
-  std::array<std::optional<std::string_view>, kWordBoxes.size()> boxes;
-  element.Properties(kWordBoxes, boxes);
-  word.box = element.BoxOn(boxes[0], page);
-  if (word.letterBoxes.empty()) word.letterBoxes = element.Boxes(boxes[1], "x_bboxes");
+  word.box = element.BoxOn(title[kBox], page);
+  if (word.letterBoxes.empty()) word.letterBoxes = element.Boxes(title[kLetterBoxes], "x_bboxes");
   return word;
 }
 
@@ -148,7 +152,8 @@ void CollectWords(const Element& parent, const Context& context, const tagRECT& 
       RejectLooseText(child);
     } else if (!child.HasClass({"ocrx_word"})) {
       CollectWords(child, Entered(context, child), page, words);
-    } else if (std::optional<ocr::Word> word = ReadWord(child, Entered(context, child), page)) {
+    } else if (const Title title = ReadTitle(child);
+               std::optional<ocr::Word> word = ReadWord(child, title, Entered(context, child, title), page)) {
       words.push_back(std::move(*word));
     }
   }
@@ -175,7 +180,7 @@ ocr::Line ReadLine(const Element& element, const Context& context, const tagRECT
   if (element.HasDescendantOfClass({"ocrx_word"})) {
     line.words.reserve(CountChildElements(element));
     CollectWords(element, context, page, line.words);
-  } else if (std::optional<ocr::Word> whole = ReadWord(element, context, page)) {
+  } else if (std::optional<ocr::Word> whole = ReadWord(element, ReadTitle(element), context, page)) {
     line.words.push_back(std::move(*whole));
   }
   if (context.direction == ZONETYPE::Text) line.baseline = ReadBaseline(element);
@@ -343,6 +348,16 @@ std::string WithXmlEntities(std::string_view html) {
   return xml;
 }
 
+// In a string sized at once where the size of the file is known, so that it does not grow page by page.
+std::string ReadAll(std::ifstream& file, const std::string& path) {
+  std::string text;
+  std::error_code unknown;
+  if (const uintmax_t size = std::filesystem::file_size(path, unknown); !unknown) text.reserve(size);
+  std::array<char, 1 << 16> chunk;
+  while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) text.append(chunk.data(), file.gcount());
+  return text;
+}
+
 std::string Place(std::string_view text, ptrdiff_t offset) {
   const std::string_view before = text.substr(0, std::max<ptrdiff_t>(offset, 0));
   const size_t lineStart = before.rfind('\n') + 1;
@@ -352,16 +367,17 @@ std::string Place(std::string_view text, ptrdiff_t offset) {
 }  // namespace
 
 std::vector<CPage> ParseHocr(std::string_view text, const std::string& nameInErrors) {
-  const std::string xml = WithXmlEntities(text);
+  // Parsed where it lies, which changes it: a fault is placed in a fresh copy.
+  std::string xml = WithXmlEntities(text);
   std::vector<CPage> pages;
   try {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+        xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
     if (!parsed) throw hocr::Fault{parsed.offset, std::string("not well-formed XHTML: ") + parsed.description()};
     ReadPages(Element(document), {}, pages);
   } catch (const hocr::Fault& fault) {
-    throw HocrError(StrFormat("%s:%s: %s", nameInErrors, Place(xml, fault.offset), fault.message));
+    throw HocrError(StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset), fault.message));
   }
   if (pages.empty()) throw HocrError(nameInErrors + ": there is no ocr_page");
   return pages;
@@ -371,7 +387,5 @@ std::vector<CPage> LoadHocrFile(const std::string& path) {
   std::error_code ignored;
   std::ifstream file(path, std::ios::binary);
   if (!file || std::filesystem::is_directory(path, ignored)) throw HocrError(path + ": cannot be opened");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseHocr(text.view(), path);
+  return ParseHocr(ReadAll(file, path), path);
 }

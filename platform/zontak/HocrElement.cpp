@@ -80,7 +80,10 @@ bool Element::HasClass(std::initializer_list<std::string_view> names) const {
 }
 
 bool Element::HasDescendantOfClass(std::initializer_list<std::string_view> names) const {
-  return !m_node.find_node([&](pugi::xml_node node) { return Element(node).HasClass(names); }).empty();
+  const auto hasClass = [&](pugi::xml_node node) {
+    return node.type() == pugi::node_element && Element(node).HasClass(names);
+  };
+  return !m_node.find_node(hasClass).empty();
 }
 
 std::optional<std::string_view> Element::Property(std::string_view name) const {

@@ -2,6 +2,7 @@
 // size would become a font and a run of its own.
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "zontak/Characters.h"
 #include "zontak/TextBlock.h"
@@ -63,6 +64,7 @@ void MarkDropCaps(const TextBlock& block) {
 
 void EstimateSizes(Line& line, const TextBlock& block) {
   std::vector<double> ownSizes;
+  ownSizes.reserve(line.words.size());
   for (const Word& word : line.words)
     ownSizes.push_back(word.pointSize > 0 ? word.pointSize : SizeFromBox(word, block));
   std::vector<double> telling = ownSizes;
@@ -71,7 +73,7 @@ void EstimateSizes(Line& line, const TextBlock& block) {
   double lineSize = line.height / kLineHeightInEms / block.pixelsPerPoint;
   if (lineSize <= 0) {
     const int someHeight = Height(block.Frame().FromPage(line.words.front().box));
-    lineSize = telling.empty() ? someHeight / kMinTellingHeight / block.pixelsPerPoint : Median(telling);
+    lineSize = telling.empty() ? someHeight / kMinTellingHeight / block.pixelsPerPoint : Median(std::move(telling));
   }
   for (size_t i = 0; i < line.words.size(); ++i) {
     if (line.words[i].pointSize > 0) continue;
@@ -106,6 +108,7 @@ void SteadySizes(std::span<const PlacedWord> words, double jitter) {
 // How badly a family explains the widths of the words: mostly how they differ among each other, less so their scale.
 double Misfit(std::span<const PlacedWord> words, std::string_view family) {
   std::vector<double> stretches;
+  stretches.reserve(words.size());
   for (const PlacedWord& placed : words) {
     if (placed.word->text.size() < kMinTellingLength) continue;
     const font::GlyphBoundingBox ink = TypesetInk(*placed.word, family);
@@ -115,7 +118,7 @@ double Misfit(std::span<const PlacedWord> words, std::string_view family) {
   if (stretches.empty()) return 0;
   const double typical = Median(stretches);
   for (double& stretch : stretches) stretch = std::abs(stretch - typical);
-  return Median(stretches) + kOverallWidthWeight * std::abs(typical);
+  return Median(std::move(stretches)) + kOverallWidthWeight * std::abs(typical);
 }
 
 std::string_view BestStandIn(std::span<const PlacedWord> words) {

@@ -1,6 +1,8 @@
 #include "FontMapper/CharUsage.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "FontMapper/FontInfo.h"
 #include "FontMapper/FontMapperData.h"
@@ -38,7 +40,16 @@ class UsageCounter {
 
   bool IsCondensed() const { return m_overlaps > kMaxChanceOverlaps && m_pairs * kMaxChanceOverlapShare < m_overlaps; }
 
-  CharUsageTable usage;
+  // In the order of the codes, without the characters that have no width.
+  CharUsageTable Table() const {
+    CharUsageTable table;
+    table.reserve(m_usage.size());
+    for (const auto& [code, entry] : m_usage) {
+      if (entry.width != 0) table.emplace_back(code, entry);
+    }
+    std::ranges::sort(table, {}, &CharUsageTable::value_type::first);
+    return table;
+  }
 
  private:
   void AddLetter(const _LS_LETTER& letter, _LE_TEXTDIRECTION direction) {
@@ -49,7 +60,7 @@ class UsageCounter {
     } else {
       NoteOverlap(letter, direction);
     }
-    CharUsage& entry = usage[code];
+    CharUsage& entry = m_usage[code];
     entry.width += width;
     entry.height += height;
     ++entry.count;
@@ -64,6 +75,8 @@ class UsageCounter {
     m_previousRight = letter.charCode == u'f' ? std::nullopt : std::optional(letter.r);
   }
 
+  // Summed by hash, a letter at a time; ordered once at the end.
+  std::unordered_map<char16_t, CharUsage> m_usage;
   std::optional<int32_t> m_previousRight;
   int32_t m_pairs = 0;
   int32_t m_overlaps = 0;
@@ -78,8 +91,7 @@ CharUsageTable CollectCharStatistics(NupaLFont& font, const LetterArray& letters
     counter.AddRun(letters.Slice(run->m_Range.low, run->m_Range.high), run->GetTextDirection());
   }
   if (counter.IsCondensed() && font.m_pFont->m_pFont.extraFlags == 0) font.m_pFont->m_Scale = kCondensedScale;
-  std::erase_if(counter.usage, [](const auto& entry) { return entry.second.width == 0; });
-  return std::move(counter.usage);
+  return counter.Table();
 }
 
 int32_t CountMissingGlyphs(const CharUsageTable& usage, const FontInfo* face) {

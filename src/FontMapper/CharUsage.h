@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "Nupa/base/NodeType.h"
 
@@ -16,8 +17,8 @@ struct CharUsage {
   int32_t count = 0;
 };
 
-// Only characters that have a width.
-using CharUsageTable = std::map<char16_t, CharUsage>;
+// Only characters that have a width, each once, by rising code.
+using CharUsageTable = std::vector<std::pair<char16_t, CharUsage>>;
 
 // Also marks the physical font as condensed when many of its letters overlap.
 CharUsageTable CollectCharStatistics(NupaLFont& font, const LetterArray& letters);

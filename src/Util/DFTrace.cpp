@@ -43,9 +43,12 @@ RECERR DFReporter::ReportCaught(const DFFailureTexts& texts, int line) const {
 
 std::string DFReporter::Prefixed(std::string_view separator, std::string_view text) const {
   if (!m_operation) return std::string(text);
-  // Joined without a format: a trace writes two of these for every operation while anybody reads the log.
-  std::string joined(m_operation);
-  joined.append(separator).append(text);
+  // Joined without a format, in one allocation: a trace writes two of these for every operation while anybody reads
+  // the log.
+  const std::string_view operation(m_operation);
+  std::string joined;
+  joined.reserve(operation.size() + separator.size() + text.size());
+  joined.append(operation).append(separator).append(text);
   return joined;
 }
 

@@ -1,5 +1,7 @@
 #include "input/RemoveEmptyLetters.h"
 
+#include <algorithm>
+
 #include "Nupa/base/Letters.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -24,9 +26,10 @@ void ShiftRangesAfterRemoval(NupaNode& node, const std::vector<int32_t>& removed
 
 void RemoveEmptyLetters(NupaPageHeader& header) {
   LetterArray& letters = header.m_physPage->m_letterArray;
+  if (std::ranges::none_of(letters, IsEmptyLetter)) return;
   std::vector<int32_t> removedBefore{0};
+  removedBefore.reserve(letters.size() + 1);
   for (const _LS_LETTER& letter : letters) removedBefore.push_back(removedBefore.back() + IsEmptyLetter(letter));
-  if (removedBefore.back() == 0) return;
 
   std::erase_if(letters, IsEmptyLetter);
   ShiftRangesAfterRemoval(header, removedBefore);

@@ -2,6 +2,7 @@
 // saves it. What it does itself is measure how wide its letters are when set in its font.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "Nupa/base/NupaFormats.h"
@@ -9,7 +10,17 @@
 
 class FontInfo;
 class LetterArray;
+struct GlyphRecord;
 struct LOGFONTW;
+
+// A font as it measures the pieces of one run one after the other: it keeps the glyph page that it found last, which
+// the next piece most likely needs too. It stays valid as long as the font.
+struct MeasuringGlyphs {
+  FontInfo* font = nullptr;
+  int32_t size = 0;  // in twips, of the page
+  int32_t pageIndex = -1;
+  const std::array<GlyphRecord, 256>* page = nullptr;
+};
 
 // In twips. The width runs from the ink of the first letter to the ink of the last; the bearings lie outside it.
 struct TextMeasure {
@@ -66,7 +77,7 @@ class NupaTextRun : public NupaNode {
   // valid while the cache is not cleared and the run's font is not changed.
   FontInfo* MeasuringFont() const;
   // As MeasureText, in that font: all 0 without one.
-  TextMeasure MeasureInFont(std::span<const _LS_LETTER> letters, FontInfo* font) const;
+  TextMeasure MeasureInFont(std::span<const _LS_LETTER> letters, MeasuringGlyphs& glyphs) const;
   TextMeasure MeasureLetters(const LetterArray& letters, _LS_COUNTRANGE range) const;
   // Over the run's own letter array; without `includeTabs` the leading and trailing tabs are left out.
   TextMeasure MeasureRange(_LS_COUNTRANGE range, bool includeTabs) const;
@@ -98,6 +109,6 @@ class NupaTextRun : public NupaNode {
   int32_t m_trailingBearing = 0;
 
  private:
-  TextMeasure MeasureText(std::span<const _LS_LETTER> letters, FontInfo& font) const;
+  TextMeasure MeasureText(std::span<const _LS_LETTER> letters, MeasuringGlyphs& glyphs) const;
   std::span<const _LS_LETTER> LettersOf(_LS_COUNTRANGE range, bool includeTabs) const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "FontMapper/FontInfoCache.h"
 #include "Nupa/base/LetterArray.h"
@@ -70,26 +71,32 @@ uint8_t PitchAndFamily(const NupaFontAttr& font) {
 
 FontInfoCache* FontCacheOf(const NupaNode& node) { return node.m_storage ? node.m_storage->m_fontCache : nullptr; }
 
+// The run's header names the page type and its absence without the font's header.
+static_assert(std::is_same_v<GlyphPage, std::remove_cvref_t<decltype(*MeasuringGlyphs::page)>>);
+static_assert(MeasuringGlyphs{}.pageIndex == FontInfo::kNoPage);
+
 template <class CodeAt>
 // The codes one after the other, each with the room before and behind its glyph.
-TextMeasure MeasureCodes(FontInfo& font, const NupaCharFormat& format, size_t size, CodeAt codeAt) {
+TextMeasure MeasureCodes(MeasuringGlyphs& glyphs, const NupaCharFormat& format, size_t size, CodeAt codeAt) {
   const bool horizontal = L_GetTextDirectionAttribute(format.textdirection).horizontal;
   const double scale = format.Has(L_CF_SCALE) && format.scale > 0 ? format.scale / kPerMille : 1.0;
+  const int32_t fontSize = FontSizeToTwips(format.fontSize);
+  // Only a page that was found is kept for the next codes: one that was not is asked for again.
+  if (!glyphs.page || glyphs.size != fontSize) glyphs.pageIndex = FontInfo::kNoPage;
 
   TextMeasure measure;
   double width = 0.0;
-  const GlyphPage* page = nullptr;
-  int pageIndex = FontInfo::kNoPage;
   for (size_t index = 0; index < size; ++index) {
     const char16_t code = GlyphCode(codeAt(index));
     if (code == 0) continue;
-    if (pageIndex != GlyphPageIndex(code)) {
-      pageIndex = GlyphPageIndex(code);
-      page = font.GetGlyphPage(FontSizeToTwips(format.fontSize), pageIndex);
+    if (glyphs.pageIndex != GlyphPageIndex(code)) {
+      glyphs.size = fontSize;
+      glyphs.pageIndex = GlyphPageIndex(code);
+      glyphs.page = glyphs.font->GetGlyphPage(fontSize, glyphs.pageIndex);
     }
-    if (!page) continue;
+    if (!glyphs.page) continue;
 
-    const GlyphSpan span = SpanOf((*page)[IndexInGlyphPage(code)], horizontal || ChrUIsRotatable(code));
+    const GlyphSpan span = SpanOf((*glyphs.page)[IndexInGlyphPage(code)], horizontal || ChrUIsRotatable(code));
     const double leading = span.leading * scale;
     const double trailing = span.trailing * scale + format.charSpacing;
     if (index == 0) measure.leadingBearing = RoundedUp(leading);
@@ -116,16 +123,17 @@ FontInfo* NupaTextRun::MeasuringFont() const {
 
 TextMeasure NupaTextRun::MeasureText(std::span<const _LS_LETTER> letters) const {
   if (letters.empty() || !FontCacheOf(*this)) return {};
-  return MeasureText(letters, *MeasuringFont());
+  MeasuringGlyphs glyphs{.font = MeasuringFont()};
+  return MeasureText(letters, glyphs);
 }
 
-TextMeasure NupaTextRun::MeasureText(std::span<const _LS_LETTER> letters, FontInfo& font) const {
+TextMeasure NupaTextRun::MeasureText(std::span<const _LS_LETTER> letters, MeasuringGlyphs& glyphs) const {
   // Only Arabic is shaped, which may change its codes; other letters are measured as they stand.
   if (m_charFormat.language == kernel_language::kArabic) {
     const std::u16string text = ShapedText(letters, m_charFormat.language);
-    return MeasureCodes(font, m_charFormat, text.size(), [&](size_t index) { return text[index]; });
+    return MeasureCodes(glyphs, m_charFormat, text.size(), [&](size_t index) { return text[index]; });
   }
-  return MeasureCodes(font, m_charFormat, letters.size(), [&](size_t index) { return letters[index].charCode; });
+  return MeasureCodes(glyphs, m_charFormat, letters.size(), [&](size_t index) { return letters[index].charCode; });
 }
 
 TextMeasure NupaTextRun::MeasureLetters(const LetterArray& letters, _LS_COUNTRANGE range) const {
@@ -147,9 +155,9 @@ TextMeasure NupaTextRun::MeasureRange(_LS_COUNTRANGE range, bool includeTabs) co
   return MeasureText(LettersOf(range, includeTabs));
 }
 
-TextMeasure NupaTextRun::MeasureInFont(std::span<const _LS_LETTER> letters, FontInfo* font) const {
-  if (letters.empty() || font == nullptr) return {};
-  return MeasureText(letters, *font);
+TextMeasure NupaTextRun::MeasureInFont(std::span<const _LS_LETTER> letters, MeasuringGlyphs& glyphs) const {
+  if (letters.empty() || glyphs.font == nullptr) return {};
+  return MeasureText(letters, glyphs);
 }
 
 void NupaTextRun::CalcWidth() {

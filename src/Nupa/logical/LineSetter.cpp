@@ -13,7 +13,7 @@ int32_t AdvanceOf(const TextMeasure& piece) { return piece.leadingBearing + piec
 }  // namespace
 
 void LineSetter::SetLetters(const NupaTextRun& run, _LS_COUNTRANGE range) {
-  m_runFont = run.MeasuringFont();
+  m_runGlyphs = {.font = run.MeasuringFont()};
   m_runLetters = run.GetLetterArray();
   int32_t pieceStart = range.low;
   for (int32_t index = range.low; index < range.high; ++index) {
@@ -28,9 +28,9 @@ void LineSetter::SetLetters(const NupaTextRun& run, _LS_COUNTRANGE range) {
   }
 }
 
-TextMeasure LineSetter::Measure(const NupaTextRun& run, _LS_COUNTRANGE range) const {
+TextMeasure LineSetter::Measure(const NupaTextRun& run, _LS_COUNTRANGE range) {
   if (!m_runLetters) return {};
-  return run.MeasureInFont(m_runLetters->Slice(range.low, range.high), m_runFont);
+  return run.MeasureInFont(m_runLetters->Slice(range.low, range.high), m_runGlyphs);
 }
 
 bool LineSetter::EndsPiece(const _LS_LETTER& letter) const {

@@ -25,7 +25,7 @@ class LineSetter {
   virtual void OnTab(const _LS_TAB& /*stop*/) {}
 
  private:
-  TextMeasure Measure(const NupaTextRun& run, _LS_COUNTRANGE range) const;
+  TextMeasure Measure(const NupaTextRun& run, _LS_COUNTRANGE range);
   bool EndsPiece(const _LS_LETTER& letter) const;
   void SetPiece(const NupaTextRun& run, _LS_COUNTRANGE piece, bool endsRun);
   void SetBreak(const NupaTextRun& run, int32_t index);
@@ -38,6 +38,6 @@ class LineSetter {
   _LS_TAB m_stop;          // of the last tab
   int32_t m_tabStart = 0;  // where that tab began
   // Of the run being set, looked up once for all its pieces.
-  FontInfo* m_runFont = nullptr;
+  MeasuringGlyphs m_runGlyphs;
   const LetterArray* m_runLetters = nullptr;
 };

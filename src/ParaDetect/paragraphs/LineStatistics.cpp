@@ -165,6 +165,8 @@ class AlignmentJudge {
 }  // namespace
 
 LineEdges::LineEdges(const TextLines& all) {
+  lines.reserve(all.size());
+  for (std::vector<int32_t>* edges : {&lefts, &rights, &centres, &leftSteps, &rightSteps}) edges->reserve(all.size());
   for (const Ref<NupaLTextLine>& line : all) {
     if (!IsCountedLine(*line)) continue;
     if (!lines.empty()) {

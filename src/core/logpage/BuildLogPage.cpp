@@ -1,8 +1,9 @@
 #include "core/logpage/BuildLogPage.h"
 
+#include <map>
+
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaTextRun.h"
-#include "Nupa/geometry/IntStatistics.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLTextLine.h"
@@ -42,16 +43,22 @@ void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDete
   for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(lists.textAreas)) PrepareLinesOfArea(*area);
 }
 
-// One for each letter of the runs that set a size.
-std::vector<int32_t> RunSizes(const std::vector<Ref<NupaLTextLine>>& lines) {
-  std::vector<int32_t> sizes;
+// The commonest size among the first `letterCount` letters of the runs that set a size, in their order, and the default
+// for the letters beyond them; the smallest on a tie, 0 for no letters. Counted a run at a time.
+int32_t CommonestSize(const std::vector<Ref<NupaLTextLine>>& lines, int32_t letterCount, int32_t defaultSize) {
+  std::map<int32_t, int64_t> letters;  // by size
+  int32_t uncounted = letterCount;
   for (const Ref<NupaLTextLine>& line : lines) {
     for (const Ref<NupaTextRun>& run : NodesOf<NupaTextRun>(line->m_list)) {
       if (!run->m_charFormat.Has(L_CF_FONTSIZE)) continue;
-      sizes.insert(sizes.end(), std::max(run->m_Range.high - run->m_Range.low, 0), run->m_charFormat.fontSize);
+      const int32_t counted = std::min(std::max(run->m_Range.high - run->m_Range.low, 0), uncounted);
+      if (counted > 0) letters[run->m_charFormat.fontSize] += counted;
+      uncounted -= counted;
     }
   }
-  return sizes;
+  if (uncounted > 0) letters[defaultSize] += uncounted;
+  if (letters.empty()) return 0;
+  return std::ranges::max_element(letters, {}, [](const auto& size) { return size.second; })->first;
 }
 
 }  // namespace
@@ -91,8 +98,6 @@ void CalcMostAreaFontSize(const NupaPhysPage& physPage, const NodeList& textArea
     const std::vector<Ref<NupaLTextLine>> lines = NodesOf<NupaLTextLine>(area->m_list);
     area->m_charNumber = 0;
     for (const Ref<NupaLTextLine>& line : lines) area->m_charNumber += line->m_letters.Count();
-    std::vector<int32_t> sizes = RunSizes(lines);
-    sizes.resize(area->m_charNumber, defaultSize);
-    area->m_mostFontSize = VectorMode(sizes, 1);
+    area->m_mostFontSize = CommonestSize(lines, area->m_charNumber, defaultSize);
   }
 }
