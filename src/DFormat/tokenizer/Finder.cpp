@@ -28,6 +28,8 @@ bool Advance(MatchState& match, char16_t character, int32_t position) {
 class PatternsByFirstCharacter {
  public:
   explicit PatternsByFirstCharacter(const std::vector<MatchEntry>& patterns) {
+    m_positions.reserve(patterns.size());
+    m_firsts.reserve(patterns.size());
     // An empty pattern never advances: it is left out.
     for (std::size_t i = 0; i < patterns.size(); ++i) {
       if (!patterns[i].pattern.empty()) m_positions.push_back(i);

@@ -179,8 +179,16 @@ void NupaPhysPage::WriteFontsAndLetters() {
   }
   m_fontMap = std::move(renumbered);
 
-  // A letter whose font is unknown ends up with 0.
-  for (_LS_LETTER& letter : m_letterArray) letter.pFontLocalId = newIds[letter.pFontLocalId];
+  // A letter whose font is unknown ends up with 0. Letters come in runs of one font, so each run is looked up once.
+  int32_t oldId = 0;
+  int32_t newId = newIds[oldId];
+  for (_LS_LETTER& letter : m_letterArray) {
+    if (letter.pFontLocalId != oldId) {
+      oldId = letter.pFontLocalId;
+      newId = newIds[oldId];
+    }
+    letter.pFontLocalId = newId;
+  }
   NUPA_STORE_CALL(L_PPGSetLetters(m_ownID, m_letterArray.data(), m_letterArray.Count()));
 }
 
