@@ -38,7 +38,8 @@ void Progress::Warn(std::string_view text) {
 
 int Progress::Callback(int percent, void* context) {
   const auto& progress = *static_cast<const Progress*>(context);
-  progress.ShowLine(StrFormat("%s: %d%%", progress.m_subject, percent));
+  // The formatter reports often: the line is made only where it is shown.
+  if (progress.m_onTerminal) progress.ShowLine(StrFormat("%s: %d%%", progress.m_subject, percent));
   return g_interrupted;
 }
 
