@@ -130,8 +130,10 @@ LineLimits BuildLineLimits(NupaLPara& para) {
 }
 
 void BuildSegmentTable(NupaLPara& para) {
+  const std::vector<WordSegment> segments = SegmentsOf(NodesOf<NupaLTextLine>(para.m_list));
   para.m_segments.clear();
-  for (const WordSegment& segment : SegmentsOf(NodesOf<NupaLTextLine>(para.m_list))) {
+  para.m_segments.reserve(segments.size());
+  for (const WordSegment& segment : segments) {
     const LetterRangeMeasure word = segment.MeasureAt(kUnknownPosition);
     para.m_segments.push_back({.width = word.width,
                                .lead = word.leadingBearing,
