@@ -152,10 +152,12 @@ void ConvertLetters(CPage2NupaContext& context) {
   const std::span<const LETTER> letters = context.page.Letters().GetText();
   NoteZones(context, letters);
 
-  std::vector<_LS_LETTER> records;
-  records.reserve(letters.size());
-  for (const LETTER& letter : letters) records.push_back(ConvertLetter(context, letter));
+  // Written straight into the page's letters, without a copy on the way.
+  LetterArray& pageLetters = context.physPage->m_letterArray;
+  const size_t first = pageLetters.size();
+  pageLetters.reserve(first + letters.size());
+  for (const LETTER& letter : letters) pageLetters.push_back(ConvertLetter(context, letter));
+  const std::span<_LS_LETTER> records = std::span(pageLetters).subspan(first);
   SpreadSharedBoxes(records, context.page);
   MarkLinks(records, context.page.Letters(), *context.physPage);
-  context.physPage->m_letterArray.Append(records);
 }
