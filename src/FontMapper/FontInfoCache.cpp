@@ -8,6 +8,9 @@ using Style = font::WesternStyleFlags;
 
 constexpr size_t kComparedNameBytes = 32;
 
+// Families are compared on their first bytes, in any case: two are the same when their keys are.
+std::string FamilyKey(std::string_view family) { return LowerCased(family.substr(0, kComparedNameBytes)); }
+
 }  // namespace
 
 FontInfo* FontInfoCache::GetFont(const LOGFONTW& request) {
@@ -24,13 +27,10 @@ FontInfo* FontInfoCache::GetFont(const LOGFONTW& request) {
 int FontInfoCache::FindFontIndex(std::u16string_view family) const { return FindFontIndex(Utf8Str(family)); }
 
 int FontInfoCache::FindFontIndex(std::string_view family) const {
-  const std::span<const SF_FONT> fonts = SystemFonts();
-  for (int index = 0; index < std::ssize(fonts); ++index) {
-    if (fonts[index].font == nullptr) continue;
-    const std::string_view installed = fonts[index].font->getFamily();
-    if (EqualsIgnoreCase(family.substr(0, kComparedNameBytes), installed.substr(0, kComparedNameBytes))) return index;
-  }
-  return -1;
+  if (SystemFonts().empty()) return -1;
+  const std::unordered_map<std::string, int>& firstFaces = FirstFaceOfFamilies();
+  const auto found = firstFaces.find(FamilyKey(family));
+  return found == firstFaces.end() ? -1 : found->second;
 }
 
 int FontInfoCache::FindFontClass(const LOGFONTW& request) const {
@@ -87,4 +87,16 @@ void FontInfoCache::WaitForOtherUsers() const { const std::scoped_lock lock(m_mu
 // The kernel reads its table when it is first asked, so a cache that is never used costs nothing.
 std::span<const SF_FONT> FontInfoCache::SystemFonts() const {
   return m_hasTable ? GetSysFontInfoTable() : std::span<const SF_FONT>();
+}
+
+// The kernel's table never changes once it is read, so its families are indexed once, when a name is first looked up.
+const std::unordered_map<std::string, int>& FontInfoCache::FirstFaceOfFamilies() const {
+  std::call_once(m_familiesIndexed, [this] {
+    const std::span<const SF_FONT> fonts = GetSysFontInfoTable();
+    for (int index = 0; index < std::ssize(fonts); ++index) {
+      if (fonts[index].font != nullptr)
+        m_firstFaceOfFamily.try_emplace(FamilyKey(fonts[index].font->getFamily()), index);
+    }
+  });
+  return m_firstFaceOfFamily;
 }

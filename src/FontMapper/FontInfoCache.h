@@ -75,9 +75,12 @@ class FontInfoCache {
   };
 
   std::span<const SF_FONT> SystemFonts() const;
+  const std::unordered_map<std::string, int>& FirstFaceOfFamilies() const;
 
   FontCacheMode m_mode;
   bool m_hasTable = m_mode == FontCacheMode::Metrics;
   std::unordered_map<Key, FontInfo, KeyHash, KeyEqual> m_entries;
   mutable std::mutex m_mutex;
+  mutable std::once_flag m_familiesIndexed;
+  mutable std::unordered_map<std::string, int> m_firstFaceOfFamily;  // by the family's compared bytes, in lower case
 };

@@ -20,6 +20,21 @@ TEST_F(Structure, IdsNameTheStorageAndPageAndAreNeverReused) {
   EXPECT_GT(L_DDAddPage(document, nullptr), second);
 }
 
+// A page that lost most of its objects goes on with higher ids: the new objects are found, walked and deleted as any.
+TEST_F(Structure, NewObjectsOfAPageThatLostMostOfItsOthersAreLikeAny) {
+  Ids first;
+  for (int i = 0; i < 300; ++i) first.push_back(L_LAAddLPara(area));
+  for (size_t i = 0; i + 1 < first.size(); ++i) EXPECT_OK(L_LPDeleteLPara(first[i]));
+  Ids expected{first.back()};
+  for (int i = 0; i < 300; ++i) expected.push_back(L_LAAddLPara(area));
+  EXPECT_EQ(InArea(area), expected);
+  EXPECT_OK(L_LPDeleteLPara(expected[1]));
+  EXPECT_EQ(L_GetObjType(expected[1]), L_OT_NONE);
+  EXPECT_EQ(L_GetObjType(expected[2]), L_OT_LPARA);
+  EXPECT_OK(L_LADeleteLArea(area));
+  for (const LS_OBJID id : expected) EXPECT_EQ(L_GetObjType(id), L_OT_NONE);
+}
+
 TEST_F(Structure, CallsOnDeadOrForeignIdsFailHarmlessly) {
   const LS_OBJID paragraph = L_LAAddLPara(area);
   EXPECT_OK(L_LADeleteLArea(area));

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "dorvu/Log.h"
+#include "dorvu/core/ObjectTable.h"
 #include "dorvu/records/All.h"
 
 namespace dorvu {
@@ -10,14 +11,12 @@ namespace {
 
 struct Section {
   Numbering numbering;
-  size_t objectCount = 0;
+  ObjectTable objects;
 };
 
 struct Store {
   std::recursive_mutex mutex;
   std::unordered_map<uint16_t, Section> sections;
-  // The objects of all storages in one table, so that finding one takes a single lookup.
-  std::unordered_map<LS_OBJID, std::unique_ptr<Object>> objects;
   uint16_t lastSection = 0;
 };
 
@@ -80,9 +79,9 @@ RECERR Noted(RECERR result) {
 }
 
 Object* Find(LS_OBJID id) {
-  const auto& objects = TheStore().objects;
-  const auto found = objects.find(id);
-  return found == objects.end() ? nullptr : found->second.get();
+  const auto& sections = TheStore().sections;
+  const auto section = sections.find(id.sectionId);
+  return section == sections.end() ? nullptr : section->second.objects.Find(id);
 }
 
 Object* Find(LS_OBJID id, L_OBJTYPE type) {
@@ -112,16 +111,7 @@ uint16_t OpenSection() {
   return store.lastSection;
 }
 
-void CloseSection(uint16_t section) {
-  Store& store = TheStore();
-  const auto found = store.sections.find(section);
-  if (found == store.sections.end()) return;
-  // Closing a storage destroys its tree first, so that usually nothing is left to look for.
-  if (found->second.objectCount != 0) {
-    std::erase_if(store.objects, [&](const auto& entry) { return entry.first.sectionId == section; });
-  }
-  store.sections.erase(found);
-}
+void CloseSection(uint16_t section) { TheStore().sections.erase(section); }
 
 Numbering& NumberingOf(uint16_t section) { return TheStore().sections.at(section).numbering; }
 
@@ -131,12 +121,9 @@ Object& Register(LS_OBJID id, L_OBJTYPE type) {
   if (!object) throw RECERR::CreateFailed;
   object->id = id;
   object->objectType = type;
-  Store& store = TheStore();
-  Section& section = store.sections.at(id.sectionId);
-  const auto [entry, isNew] = store.objects.try_emplace(id, std::move(object));
-  if (!isNew) throw RECERR::CreateFailed;
-  ++section.objectCount;
-  return *entry->second;
+  Object* added = TheStore().sections.at(id.sectionId).objects.Add(std::move(object));
+  if (!added) throw RECERR::CreateFailed;
+  return *added;
 }
 
 Object& Create(Object& owner, Slot slot, LS_OBJID after, L_OBJTYPE type) {
@@ -171,11 +158,9 @@ void Destroy(Object& object) {
   const std::vector<Object*> doomed = Subtree(object);
   TakeOut(object.home, object.id);
   for (Object* each : doomed) CutLinks(*each);
-  Store& store = TheStore();
   for (const Object* each : doomed) {
     const LS_OBJID id = each->id;
-    --store.sections.at(id.sectionId).objectCount;
-    store.objects.erase(id);
+    TheStore().sections.at(id.sectionId).objects.Remove(id);
   }
 }
 

@@ -44,7 +44,7 @@ class PatternsByFirstCharacter {
     }
   }
 
-  // Rising, as in the list.
+  // The positions of those that start with the character, rising.
   std::span<const std::size_t> With(char16_t character) const {
     const std::span<const std::size_t> positions(m_positions);
     if (character < kDirect) {
