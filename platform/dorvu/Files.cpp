@@ -72,7 +72,7 @@ RECERR CloseFile(LS_OBJID id, L_OBJTYPE type) {
       ReplaceFile(file->second, StreamTypeOf(type), Encode(*root));
       FilesToWrite().erase(file);
     }
-    Destroy(*root);
+    // Nothing outside the storage refers to its objects, so they all go with its section, and no link is cut.
     CloseSection(id.sectionId);
     return RECERR::Ok;
   });

@@ -32,9 +32,18 @@ using Title = std::array<std::optional<std::string_view>, kTitleProperties.size(
 // The entities of HTML that recognisers write and XML lacks.
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {{"&nbsp;", "&#160;"}, {"&shy;", "&#173;"}};
 
+// What the words inside an element take from it, as a word has them.
+struct Style {
+  std::string fontName;
+  float pointSize = 0;
+  uint16_t fontFlags = 0;
+  int confidence = 100;
+  int16_t language = kernel_language::kNone;
+};
+
 // What an element inherits from those around it.
 struct Context {
-  ocr::Word style;
+  Style style;
   ZONETYPE direction = ZONETYPE::Text;
   bool rightToLeft = false;
   int depth = 0;
@@ -66,7 +75,7 @@ Title ReadTitle(const Element& element) {
 Context Entered(const Context& outer, const Element& element, const Title& title) {
   Context context = outer;
   if (++context.depth > kMaxDepth) element.Fail("elements are nested too deeply");
-  ocr::Word& style = context.style;
+  Style& style = context.style;
   style.fontFlags |= FlagsOfMarkup(element);
   if (title[kFont]) {
     style.fontName = *title[kFont];
@@ -130,7 +139,12 @@ void CollectText(const Element& parent, const Context& context, bool hasBoxedLet
 // None for an element without text.
 std::optional<ocr::Word> ReadWord(const Element& element, const Title& title, const Context& context,
                                   const tagRECT& page) {
-  ocr::Word word = context.style;
+  const auto& [fontName, pointSize, fontFlags, confidence, language] = context.style;
+  ocr::Word word{.fontName = fontName,
+                 .pointSize = pointSize,
+                 .fontFlags = fontFlags,
+                 .language = language,
+                 .confidence = confidence};
   CollectText(element, context, element.HasDescendantOfClass({"ocrx_cinfo"}), word);
   if (IsBlank(word.text)) return std::nullopt;
   word.box = element.BoxOn(title[kBox], page);
