@@ -1,8 +1,9 @@
 // Sources give sizes that jitter from line to line, or none, and fonts that are not installed, or none. Each distinct
 // size would become a font and a run of its own.
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <utility>
+#include <vector>
 
 #include "zontak/Characters.h"
 #include "zontak/TextBlock.h"
@@ -87,10 +88,17 @@ void EstimateSizes(Line& line, const TextBlock& block) {
 void SteadySizes(std::span<const PlacedWord> words, double jitter) {
   using Style = std::pair<bool, float>;
   const auto styleOf = [](const Word& word) { return Style((word.FlagsAt(0) & LETTER::kBold) != 0, word.pointSize); };
-  std::map<Style, size_t> letterCounts;
-  for (const PlacedWord& placed : words) letterCounts[styleOf(*placed.word)] += placed.word->text.size();
+  // A zone has few styles: they are kept in flat lists, in their order.
+  std::vector<std::pair<Style, size_t>> letterCounts;
+  for (const PlacedWord& placed : words) {
+    const Style style = styleOf(*placed.word);
+    auto known = std::ranges::find(letterCounts, style, &std::pair<Style, size_t>::first);
+    if (known == letterCounts.end()) known = letterCounts.insert(known, {style, 0});
+    known->second += placed.word->text.size();
+  }
+  std::ranges::sort(letterCounts);
 
-  std::map<Style, float> steadied;
+  std::vector<std::pair<Style, float>> steadied;
   while (!letterCounts.empty()) {
     const Style common =
         std::ranges::max_element(letterCounts, {}, [](const auto& entry) { return entry.second; })->first;
@@ -98,11 +106,15 @@ void SteadySizes(std::span<const PlacedWord> words, double jitter) {
       const auto [bold, size] = entry.first;
       const bool isNear =
           bold == common.first && std::abs(size - common.second) <= jitter * std::max(size, common.second);
-      if (isNear) steadied[entry.first] = common.second;
+      if (isNear) steadied.emplace_back(entry.first, common.second);
       return isNear;
     });
   }
-  for (const PlacedWord& placed : words) placed.word->pointSize = steadied[styleOf(*placed.word)];
+  std::ranges::sort(steadied);
+  for (const PlacedWord& placed : words) {
+    const Style style = styleOf(*placed.word);
+    placed.word->pointSize = std::ranges::lower_bound(steadied, style, {}, &std::pair<Style, float>::first)->second;
+  }
 }
 
 // How badly a family explains the widths of the words: mostly how they differ among each other, less so their scale.

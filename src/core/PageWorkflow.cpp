@@ -42,7 +42,9 @@ class WorkflowCheckpoints {
       : m_formatter(formatter), m_header(header), m_debug(formatter.m_settings->m_debug) {}
 
   void DumpText(const CUStringSetting& name, std::u16string_view extension = {}) const {
-    DumpNodeToFile(m_header, MakePageDumpPath(m_debug.dump, name.Get(), extension));
+    const std::u16string path = MakePageDumpPath(m_debug.dump, name.Get(), extension);
+    if (path.empty()) return;
+    DumpNodeToFile(m_header, path);
   }
 
   void Draw(bool wanted, std::string_view windowName) const {
