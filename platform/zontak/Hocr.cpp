@@ -173,10 +173,15 @@ void CollectWords(const Element& parent, const Context& context, const tagRECT& 
   }
 }
 
+// What a line tells of its baseline and its height, read from its title at once.
+enum LineProperty { kBaseline, kLineBox, kLineHeight };
+constexpr std::array<std::string_view, 3> kLineProperties = {"baseline", "bbox", "x_size"};
+using LineTitle = std::array<std::optional<std::string_view>, kLineProperties.size()>;  // by LineProperty
+
 // The baseline is given as a slope and an offset from the bottom left corner of the line.
-std::optional<ocr::Baseline> ReadBaseline(const Element& line) {
-  const std::vector<double> numbers = line.Numbers("baseline", -1e9, 1e9);
-  const std::optional<tagRECT> box = line.Box();
+std::optional<ocr::Baseline> ReadBaseline(const Element& line, const LineTitle& title) {
+  const std::vector<double> numbers = line.Numbers(title[kBaseline], "baseline", -1e9, 1e9);
+  const std::optional<tagRECT> box = line.Box(title[kLineBox]);
   if (numbers.size() != 2 || !box) return std::nullopt;
   if (std::abs(numbers[0]) > kMaxBaselineSlope || std::abs(numbers[1]) > 2 * Height(*box)) return std::nullopt;
   return ocr::Baseline{{box->left, box->bottom + static_cast<int>(std::lround(numbers[1]))}, numbers[0]};
@@ -197,8 +202,10 @@ ocr::Line ReadLine(const Element& element, const Context& context, const tagRECT
   } else if (std::optional<ocr::Word> whole = ReadWord(element, ReadTitle(element), context, page)) {
     line.words.push_back(std::move(*whole));
   }
-  if (context.direction == ZONETYPE::Text) line.baseline = ReadBaseline(element);
-  line.height = element.Number("x_size", 0, CImage::kMaxSide).value_or(0);
+  LineTitle title;
+  element.Properties(kLineProperties, title);
+  if (context.direction == ZONETYPE::Text) line.baseline = ReadBaseline(element, title);
+  line.height = element.NumberIn(title[kLineHeight], "x_size", 0, CImage::kMaxSide).value_or(0);
   return line;
 }
 
