@@ -32,9 +32,18 @@ using Title = std::array<std::optional<std::string_view>, kTitleProperties.size(
 // The entities of HTML that recognisers write and XML lacks.
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {{"&nbsp;", "&#160;"}, {"&shy;", "&#173;"}};
 
+// What the words inside an element take from it, as a word has them.
+struct Style {
+  std::string fontName;
+  float pointSize = 0;
+  uint16_t fontFlags = 0;
+  int confidence = 100;
+  int16_t language = kernel_language::kNone;
+};
+
 // What an element inherits from those around it.
 struct Context {
-  ocr::Word style;
+  Style style;
   ZONETYPE direction = ZONETYPE::Text;
   bool rightToLeft = false;
   int depth = 0;
@@ -66,7 +75,7 @@ Title ReadTitle(const Element& element) {
 Context Entered(const Context& outer, const Element& element, const Title& title) {
   Context context = outer;
   if (++context.depth > kMaxDepth) element.Fail("elements are nested too deeply");
-  ocr::Word& style = context.style;
+  Style& style = context.style;
   style.fontFlags |= FlagsOfMarkup(element);
   if (title[kFont]) {
     style.fontName = *title[kFont];
@@ -130,7 +139,12 @@ void CollectText(const Element& parent, const Context& context, bool hasBoxedLet
 // None for an element without text.
 std::optional<ocr::Word> ReadWord(const Element& element, const Title& title, const Context& context,
                                   const tagRECT& page) {
-  ocr::Word word = context.style;
+  const auto& [fontName, pointSize, fontFlags, confidence, language] = context.style;
+  ocr::Word word{.fontName = fontName,
+                 .pointSize = pointSize,
+                 .fontFlags = fontFlags,
+                 .language = language,
+                 .confidence = confidence};
   CollectText(element, context, element.HasDescendantOfClass({"ocrx_cinfo"}), word);
   if (IsBlank(word.text)) return std::nullopt;
   word.box = element.BoxOn(title[kBox], page);
@@ -159,10 +173,15 @@ void CollectWords(const Element& parent, const Context& context, const tagRECT& 
   }
 }
 
+// What a line tells of its baseline and its height, read from its title at once.
+enum LineProperty { kBaseline, kLineBox, kLineHeight };
+constexpr std::array<std::string_view, 3> kLineProperties = {"baseline", "bbox", "x_size"};
+using LineTitle = std::array<std::optional<std::string_view>, kLineProperties.size()>;  // by LineProperty
+
 // The baseline is given as a slope and an offset from the bottom left corner of the line.
-std::optional<ocr::Baseline> ReadBaseline(const Element& line) {
-  const std::vector<double> numbers = line.Numbers("baseline", -1e9, 1e9);
-  const std::optional<tagRECT> box = line.Box();
+std::optional<ocr::Baseline> ReadBaseline(const Element& line, const LineTitle& title) {
+  const std::vector<double> numbers = line.Numbers(title[kBaseline], "baseline", -1e9, 1e9);
+  const std::optional<tagRECT> box = line.Box(title[kLineBox]);
   if (numbers.size() != 2 || !box) return std::nullopt;
   if (std::abs(numbers[0]) > kMaxBaselineSlope || std::abs(numbers[1]) > 2 * Height(*box)) return std::nullopt;
   return ocr::Baseline{{box->left, box->bottom + static_cast<int>(std::lround(numbers[1]))}, numbers[0]};
@@ -183,8 +202,10 @@ ocr::Line ReadLine(const Element& element, const Context& context, const tagRECT
   } else if (std::optional<ocr::Word> whole = ReadWord(element, ReadTitle(element), context, page)) {
     line.words.push_back(std::move(*whole));
   }
-  if (context.direction == ZONETYPE::Text) line.baseline = ReadBaseline(element);
-  line.height = element.Number("x_size", 0, CImage::kMaxSide).value_or(0);
+  LineTitle title;
+  element.Properties(kLineProperties, title);
+  if (context.direction == ZONETYPE::Text) line.baseline = ReadBaseline(element, title);
+  line.height = element.NumberIn(title[kLineHeight], "x_size", 0, CImage::kMaxSide).value_or(0);
   return line;
 }
 

@@ -139,8 +139,13 @@ bool Element::VisitNumbersIn(std::optional<std::string_view> property, std::stri
 }
 
 std::vector<double> Element::Numbers(std::string_view name, double min, double max) const {
+  return Numbers(Property(name), name, min, max);
+}
+
+std::vector<double> Element::Numbers(std::optional<std::string_view> value, std::string_view name, double min,
+                                     double max) const {
   std::vector<double> numbers;
-  VisitNumbers(name, min, max, [&](double number) { numbers.push_back(number); });
+  VisitNumbersIn(value, name, min, max, [&](double number) { numbers.push_back(number); });
   return numbers;
 }
 

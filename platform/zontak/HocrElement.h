@@ -75,6 +75,8 @@ class Element {
   // A box that must be there and must reach into the page.
   tagRECT BoxOn(const tagRECT& page) const { return BoxOn(Property("bbox"), page); }
   // The same from values that Properties has read.
+  std::vector<double> Numbers(std::optional<std::string_view> value, std::string_view name, double min,
+                              double max) const;
   std::vector<tagRECT> Boxes(std::optional<std::string_view> value, std::string_view name) const;
   std::optional<tagRECT> Box(std::optional<std::string_view> bbox) const;
   tagRECT BoxOn(std::optional<std::string_view> bbox, const tagRECT& page) const;

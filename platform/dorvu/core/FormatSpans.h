@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "dorvu/Types.h"
 
@@ -35,13 +36,30 @@ class FormatSpans {
   void Insert(int32_t position, int32_t count, const LetterFormat& format);
   void Erase(_LS_COUNTRANGE range);
 
-  void Fields(auto& archive) { archive(m_starts); }
+  // Files keep the spans as a map from start to format.
+  void Fields(auto& archive) {
+    std::map<int32_t, LetterFormat> starts;
+    for (const Span& span : m_spans) starts.emplace_hint(starts.end(), span.start, span.format);
+    archive(starts);
+    m_spans.clear();
+    for (const auto& [start, format] : starts) m_spans.push_back({start, format});
+  }
 
  private:
-  void SplitAt(int32_t position) { m_starts.try_emplace(position, At(position)); }
+  struct Span {
+    int32_t start = 0;
+    LetterFormat format;  // up to the next start
+  };
+
+  // The first span that starts behind the position.
+  std::vector<Span>::const_iterator After(int32_t position) const;
+  // The span that starts at the position, or the first behind it.
+  std::vector<Span>::iterator From(int32_t position);
+  void SplitAt(int32_t position);
+  // Moves the starts from `from` on. The callers never move one onto or past another.
   void Shift(int32_t from, int32_t by);
 
-  std::map<int32_t, LetterFormat> m_starts;  // each holds up to the next
+  std::vector<Span> m_spans;  // by start, each start once
 };
 
 }  // namespace dorvu

@@ -47,7 +47,7 @@ Ref<NupaTextRun> FootnoteMap::ProcessRun(const Ref<NupaTextRun>& run, const Ref<
                                          const Ref<NupaLPara>& para, bool inTable) {
   AddBand(run->Box());
   const MarkKind kind = previous ? ClassifyRun(*run, *previous) : MarkKind::None;
-  if (kind == MarkKind::None) return RunTextLength(TextOf(*run)) > 0 ? run : previous;
+  if (kind == MarkKind::None) return HasRunText(TextOf(*run)) ? run : previous;
 
   const bool added = AddRefs(*run, {{},
                                     para,

@@ -39,8 +39,17 @@ int RunLastWordLength(std::u16string_view text) {
   return static_cast<int>(std::find_if(wordEnd, text.rend(), IsRefPunct) - wordEnd);
 }
 
+bool HasRunText(std::u16string_view text) {
+  return std::ranges::any_of(text, [](char16_t code) { return !IsRefPunct(code); });
+}
+
+// The count stops at two.
 bool RunHasTwoAlnum(std::u16string_view text) {
-  return std::ranges::count_if(text, [](char16_t code) { return ChrUIsDigit(code) || ChrUIsAlpha(code); }) >= 2;
+  int found = 0;
+  for (const char16_t code : text) {
+    if ((ChrUIsDigit(code) || ChrUIsAlpha(code)) && ++found == 2) return true;
+  }
+  return false;
 }
 
 }  // namespace footnote_text

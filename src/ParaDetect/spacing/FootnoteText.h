@@ -17,9 +17,11 @@ bool IsAllSameChar(std::u16string_view text);
 // Digits, with opening marks in front and closing marks between them, but nothing behind.
 bool IsNumberToken(std::u16string_view token);
 
-// These two leave reference punctuation out.
+// These three leave reference punctuation out.
 int RunTextLength(std::u16string_view text);
 int RunLastWordLength(std::u16string_view text);
+// RunTextLength(text) > 0, found at the first letter that counts.
+bool HasRunText(std::u16string_view text);
 bool RunHasTwoAlnum(std::u16string_view text);
 
 }  // namespace footnote_text
