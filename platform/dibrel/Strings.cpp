@@ -70,10 +70,12 @@ String Recode(View text) {
   String out;
   out.reserve(text.size());
   while (!text.empty()) {
-    // Most text is ASCII, which is one code unit in both forms.
-    for (; !text.empty() && IsAscii(text.front()); text.remove_prefix(1)) {
-      out += static_cast<typename String::value_type>(text.front());
-    }
+    // Most text is ASCII, which is one code unit in both forms: a run of it is copied as it is.
+    const size_t ascii = std::ranges::find_if_not(text, IsAscii<typename View::value_type>) - text.begin();
+    const size_t end = out.size();
+    out.resize(end + ascii);
+    std::ranges::copy(text.substr(0, ascii), out.begin() + end);
+    text.remove_prefix(ascii);
     if (!text.empty()) AppendCodePoint(out, TakeCodePoint(text));
   }
   return out;

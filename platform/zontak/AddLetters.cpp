@@ -77,28 +77,35 @@ struct MeasuredWord {
   LETTER pattern{};  // once the word is written
 };
 
-// The glyphs are stretched to the word's width and stand on its baseline.
-std::vector<tagRECT> BoxesFromGlyphs(const MeasuredWord& measured, bool fillsHeight) {
-  const auto& [word, box, typeset, em, baseline, pattern] = measured;
-  const font::GlyphBoundingBox& ink = typeset.ink;
-  const bool missesBox = baseline - ink.top * em >= box.bottom || baseline - ink.bottom * em <= box.top;
-  const bool isOffBaseline = fillsHeight || missesBox || (word.FlagsAt(0) & (kScriptFlags | LETTER::kDropCap)) != 0;
-  const double scaleX = ink.right > ink.left ? Width(box) / (ink.right - ink.left) : 0;
-  const double scaleY = isOffBaseline ? Height(box) / (ink.top - ink.bottom) : em;
-  const double originX = box.left - ink.left * scaleX;
-  const double originY = isOffBaseline ? box.top + ink.top * scaleY : baseline;
-
-  std::vector<tagRECT> boxes;
-  boxes.reserve(typeset.glyphs.size());
-  for (const font::GlyphBoundingBox& glyph : typeset.glyphs) {
-    const auto [left, right] =
-        Within(Round(originX + glyph.left * scaleX), Round(originX + glyph.right * scaleX), box.left, box.right);
-    const auto [top, bottom] =
-        Within(Round(originY - glyph.top * scaleY), Round(originY - glyph.bottom * scaleY), box.top, box.bottom);
-    boxes.push_back({left, top, right, bottom});
+// Where the glyphs of a word fall: stretched to the word's width and standing on its baseline.
+class GlyphPlacer {
+ public:
+  GlyphPlacer(const MeasuredWord& measured, bool fillsHeight) : m_box(measured.box) {
+    const auto& [word, box, typeset, em, baseline, pattern] = measured;
+    const font::GlyphBoundingBox& ink = typeset.ink;
+    const bool missesBox = baseline - ink.top * em >= box.bottom || baseline - ink.bottom * em <= box.top;
+    const bool isOffBaseline = fillsHeight || missesBox || (word.FlagsAt(0) & (kScriptFlags | LETTER::kDropCap)) != 0;
+    m_scaleX = ink.right > ink.left ? Width(box) / (ink.right - ink.left) : 0;
+    m_scaleY = isOffBaseline ? Height(box) / (ink.top - ink.bottom) : em;
+    m_originX = box.left - ink.left * m_scaleX;
+    m_originY = isOffBaseline ? box.top + ink.top * m_scaleY : baseline;
   }
-  return boxes;
-}
+
+  tagRECT BoxOf(const font::GlyphBoundingBox& glyph) const {
+    const auto [left, right] = Within(Round(m_originX + glyph.left * m_scaleX),
+                                      Round(m_originX + glyph.right * m_scaleX), m_box.left, m_box.right);
+    const auto [top, bottom] = Within(Round(m_originY - glyph.top * m_scaleY),
+                                      Round(m_originY - glyph.bottom * m_scaleY), m_box.top, m_box.bottom);
+    return {left, top, right, bottom};
+  }
+
+ private:
+  tagRECT m_box;
+  double m_scaleX = 0;
+  double m_scaleY = 0;
+  double m_originX = 0;
+  double m_originY = 0;
+};
 
 bool IsPlausible(const tagRECT& given, const tagRECT& expected, double em) {
   const int error = std::max({std::abs(given.left - expected.left), std::abs(given.right - expected.right),
@@ -160,13 +167,15 @@ class LineWriter {
     }
   }
 
-  std::vector<tagRECT> LetterBoxes(const MeasuredWord& word) const {
-    std::vector<tagRECT> expected = BoxesFromGlyphs(word, IsUpright());
-    if (word.word.letterBoxes.size() != expected.size()) return expected;
-    std::vector<tagRECT> given = word.word.letterBoxes;
-    for (tagRECT& box : given) box = m_frame.FromPage(box);
-    const auto plausible = [&](const tagRECT& a, const tagRECT& b) { return IsPlausible(a, b, word.em); };
-    return std::ranges::equal(given, expected, plausible) ? std::move(given) : std::move(expected);
+  // Whether each given letter box lies near its glyph's, so that the given ones are taken.
+  bool AreGivenBoxesPlausible(const MeasuredWord& measured, const GlyphPlacer& glyphs) const {
+    const std::vector<tagRECT>& given = measured.word.letterBoxes;
+    const std::vector<font::GlyphBoundingBox>& expected = measured.typeset.glyphs;
+    if (given.size() != expected.size()) return false;
+    for (size_t i = 0; i < given.size(); ++i) {
+      if (!IsPlausible(m_frame.FromPage(given[i]), glyphs.BoxOf(expected[i]), measured.em)) return false;
+    }
+    return true;
   }
 
   // All of a letter but its code, its box and its own font flags.
@@ -212,13 +221,15 @@ class LineWriter {
 
   void WriteWord(MeasuredWord& measured) {
     const Word& word = measured.word;
-    const std::vector<tagRECT> boxes = LetterBoxes(measured);
+    const GlyphPlacer glyphs(measured, IsUpright());
+    const bool isGivenBox = AreGivenBoxesPlausible(measured, glyphs);
     measured.pattern = Pattern(measured);
     for (size_t i = 0; i < word.text.size(); ++i) {
       LETTER letter = measured.pattern;
       letter.fontFlags |= word.FlagsAt(i);
       letter.suspectLevel = word.text[i] == u' ' ? 0 : SuspectLevel(word.confidence);
-      WriteLetter(letter, word.text[i], boxes[i]);
+      const tagRECT box = isGivenBox ? m_frame.FromPage(word.letterBoxes[i]) : glyphs.BoxOf(measured.typeset.glyphs[i]);
+      WriteLetter(letter, word.text[i], box);
     }
   }
 

@@ -8,12 +8,7 @@ constexpr size_t kSpareIds = 64;
 
 }  // namespace
 
-Object* ObjectTable::Find(LS_OBJID id) const {
-  if (id.pageId < m_pages.size()) {
-    const std::vector<std::unique_ptr<Object>>& objects = m_pages[id.pageId].byLocalId;
-    if (id.localId < objects.size() && objects[id.localId]) return objects[id.localId].get();
-  }
-  if (m_aside.empty()) return nullptr;
+Object* ObjectTable::FindAside(LS_OBJID id) const {
   const auto found = m_aside.find(id);
   return found == m_aside.end() ? nullptr : found->second.get();
 }

@@ -14,7 +14,14 @@ namespace dorvu {
 
 class ObjectTable {
  public:
-  Object* Find(LS_OBJID id) const;
+  // Inline: every store call makes one.
+  Object* Find(LS_OBJID id) const {
+    if (id.pageId < m_pages.size()) {
+      const std::vector<std::unique_ptr<Object>>& objects = m_pages[id.pageId].byLocalId;
+      if (id.localId < objects.size() && objects[id.localId]) return objects[id.localId].get();
+    }
+    return m_aside.empty() ? nullptr : FindAside(id);
+  }
   // Null if the id is taken.
   Object* Add(std::unique_ptr<Object> object);
   // Destroys the object.
@@ -26,6 +33,7 @@ class ObjectTable {
     size_t count = 0;  // of the objects in the vector
   };
 
+  Object* FindAside(LS_OBJID id) const;
   // The place in a vector for the id, or null where it has none.
   std::unique_ptr<Object>* InVector(LS_OBJID id);
   std::unique_ptr<Object>& NewPlace(LS_OBJID id);

@@ -50,7 +50,7 @@ NupaNodePtr FindRunAt(const NupaLTextLine& line, int32_t position, const NupaNod
   return fallback;
 }
 
-// Where runs overlap the first in the list holds the letter: the runs are laid down from the last.
+// Where runs overlap, the first in the list holds the letter: so they are laid down from the last.
 std::vector<const NupaTextRun*> RunsByLetter(const NupaLTextLine& line, const NupaNodePtr& fallback) {
   const int32_t count = line.m_letters.Count();
   std::vector<const NupaTextRun*> runs(count, nullptr);

@@ -29,7 +29,8 @@ void RemoveLetterRange(NupaLTextLine& line, int32_t first, int32_t last);
 
 // The run that holds the letter, or else the fallback.
 NupaNodePtr FindRunAt(const NupaLTextLine& line, int32_t position, const NupaNodePtr& fallback = nullptr);
-// What FindRunAt gives for each letter of the line, found in one walk over the runs; null where the fallback is no run.
+// The run that FindRunAt finds for each letter of the line, in one walk over the runs; null where it would give a
+// fallback that is no run.
 std::vector<const NupaTextRun*> RunsByLetter(const NupaLTextLine& line, const NupaNodePtr& fallback);
 
 // Sets `m_NumDropped` when the letters start in one of the fonts.
