@@ -72,7 +72,8 @@ RECERR CloseFile(LS_OBJID id, L_OBJTYPE type) {
       ReplaceFile(file->second, StreamTypeOf(type), Encode(*root));
       FilesToWrite().erase(file);
     }
-    // Nothing outside the storage refers to its objects, so they all go with its section, and no link is cut.
+    // Its objects all go with its section: only the links that reach into other storages are cut one by one.
+    CutLinksToOtherStorages(*root);
     CloseSection(id.sectionId);
     return RECERR::Ok;
   });

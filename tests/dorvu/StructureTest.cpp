@@ -241,6 +241,17 @@ TEST_F(Structure, TheCrossRefCounterFollowsItsReferences) {
   EXPECT_EQ(Read(L_LPGetCrossRefCounter, target), 0);
 }
 
+// A reference may point into another storage: closing that one takes the reference out of its target's counter.
+TEST_F(Structure, ClosingAStorageTakesItsReferencesOutOfOthers) {
+  const LS_OBJID target = L_LAAddLPara(area);
+  {
+    Page other;
+    EXPECT_OK(L_LCRSetObjectId(L_LPAddLCrossRef(other.AddParagraph(u"see")), target));
+    EXPECT_EQ(Read(L_LPGetCrossRefCounter, target), 1);
+  }
+  EXPECT_EQ(Read(L_LPGetCrossRefCounter, target), 0);
+}
+
 TEST_F(Structure, AKernelPageIsLoadedOnceAndOnlyIfThereIsALoader) {
   const LS_OBJID image = L_PPGAddPImage(physical);
   EXPECT_OK(L_PISetFileImage(image, u"scan.png", 2));

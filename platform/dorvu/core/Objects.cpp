@@ -164,6 +164,21 @@ void Destroy(Object& object) {
   }
 }
 
+void CutLinksToOtherStorages(Object& root) {
+  const auto isElsewhere = [section = root.id.sectionId](LS_OBJID id) { return id.sectionId != section; };
+  for (Object* object : Subtree(root)) {
+    for (const Place& place : object->referrers) {
+      if (isElsewhere(place.owner)) TakeOut(place, object->id);
+    }
+    for (const auto& [slot, list] : object->lists) {
+      for (const LS_OBJID id : list.Ids()) {
+        Object* member = isElsewhere(id) ? Find(id) : nullptr;
+        if (member) std::erase(member->referrers, Place{object->id, slot});
+      }
+    }
+  }
+}
+
 std::vector<Object*> Subtree(Object& root) {
   std::vector<Object*> objects{&root};
   for (size_t i = 0; i < objects.size(); ++i) {

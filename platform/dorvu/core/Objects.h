@@ -97,6 +97,8 @@ void Link(Object& owner, Slot slot, LS_OBJID after, Object& member);
 
 void Unlink(Object& owner, Slot slot, Object& member);
 void Destroy(Object& object);
+// Cuts the links between the object's subtree and the objects of other storages, which outlive it.
+void CutLinksToOtherStorages(Object& root);
 
 // The object and all that it owns, each owner before what it owns.
 std::vector<Object*> Subtree(Object& root);

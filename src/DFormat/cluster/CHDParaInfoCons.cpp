@@ -108,7 +108,7 @@ void VoteOn(Feature Heading::*feature, const CCluster<Heading>& cluster, Heading
 }  // namespace
 
 float CHDParaInfoCons::GetDiff(const Heading& other) const {
-  const float diff = SumDiffs(g_attributes, *this, other);
+  const float diff = SumDiffs(g_attributes, *this, other, TracesDistances());
   if (diff >= kNoMergeDistance) return diff;
   const bool small = std::min(fontSize, other.fontSize) <= headingFontSizeLimit;
   return std::max(small ? 2 * diff : diff, 0.0F);

@@ -19,10 +19,9 @@ inline void TraceObjId(int level, const char* label, const LS_OBJID& id) {
   kClusterTrace.Piece(level, "(%u,%u,%u)", id.sectionId, id.pageId, id.localId);
 }
 
-// Opens the line of one distance with the ids and weights of both sides.
+// Opens the line of one distance with the ids and weights of both sides; only while distances are traced.
 inline void TracePairHeading(const char* opening, const LS_OBJID& idA, uint32_t weightA, const LS_OBJID& idB,
                              uint32_t weightB) {
-  if (!kClusterTrace.IsOn(kTraceDistances)) return;
   kClusterTrace.Piece(kTraceDistances, opening);
   TraceObjId(kTraceDistances, nullptr, idA);
   kClusterTrace.Piece(kTraceDistances, "/%u ", weightA);

@@ -106,20 +106,22 @@ float Reliability(const Run& run) {
 
 }  // namespace
 
-float GetCharAttributeDiff(const Run& a, const Run& b) {
-  kClusterTrace.Piece(kTraceDistances, " ");
-  return a.Has(b.set) ? SumDiffs(g_attributes, a, b) : kNoMergeDistance;
+float GetCharAttributeDiff(const Run& a, const Run& b, bool traced) {
+  if (traced) kClusterTrace.Piece(kTraceDistances, " ");
+  return a.Has(b.set) ? SumDiffs(g_attributes, a, b, traced) : kNoMergeDistance;
 }
 
 float DFStyleFinderCharFormat2::GetDiff(const Run& other) const {
-  TracePairHeading("CS[", paraId, runLength, other.paraId, other.runLength);
-  float diff = GetCharAttributeDiff(*this, other);
+  // Asked once: the clusterers measure hundreds of thousands of distances in a document.
+  const bool traced = TracesDistances();
+  if (traced) TracePairHeading("CS[", paraId, runLength, other.paraId, other.runLength);
+  float diff = GetCharAttributeDiff(*this, other, traced);
   if (diff == kNoMergeDistance) {
-    kClusterTrace.Line(kTraceDistances, "INF)");
+    if (traced) kClusterTrace.Line(kTraceDistances, "INF)");
     return diff;
   }
   if (IsShort(*this) && IsShort(other)) diff *= Reliability(*this) * Reliability(other);
-  kClusterTrace.Line(kTraceDistances, "R%.2f)", diff);
+  if (traced) kClusterTrace.Line(kTraceDistances, "R%.2f)", diff);
   return diff;
 }
 

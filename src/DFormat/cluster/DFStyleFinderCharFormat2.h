@@ -25,8 +25,8 @@ struct DFStyleFinderCharFormat2 : NupaCharFormat, NupaFontAttr, CClusterElement 
   CharRepr* m_clusterRepr = nullptr;
 };
 
-// The distance before short runs are allowed for.
-float GetCharAttributeDiff(const DFStyleFinderCharFormat2& a, const DFStyleFinderCharFormat2& b);
+// The distance before short runs are allowed for. `traced` says whether distances are traced (TracesDistances()).
+float GetCharAttributeDiff(const DFStyleFinderCharFormat2& a, const DFStyleFinderCharFormat2& b, bool traced);
 
 class DFCharFindClusterer2 : public CClusterer<DFStyleFinderCharFormat2> {
  private:

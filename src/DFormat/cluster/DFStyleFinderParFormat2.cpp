@@ -127,9 +127,9 @@ ParaQuanta QuantaOf(const Para& para) {
 
 }  // namespace
 
-float DFStyleFinderParFormat2::GetAttributeDiff(const Para& other) const {
-  kClusterTrace.Piece(kTraceDistances, " ");
-  return SumDiffs(g_attributes, *this, other);
+float DFStyleFinderParFormat2::GetAttributeDiff(const Para& other, bool traced) const {
+  if (traced) kClusterTrace.Piece(kTraceDistances, " ");
+  return SumDiffs(g_attributes, *this, other, traced);
 }
 
 float DFStyleFinderParFormat2::GetDiff(const Para& other) const {
@@ -138,15 +138,17 @@ float DFStyleFinderParFormat2::GetDiff(const Para& other) const {
                         static_cast<const void*>(other.charFormat));
     return kNoMergeDistance;
   }
-  TracePairHeading("PS[", TracedId(*this), weight, TracedId(other), other.weight);
-  const float diff = GetAttributeDiff(other);
-  kClusterTrace.Piece(kTraceDistances, diff == kNoMergeDistance ? "INF)" : "R%.2f)", diff);
+  // Asked once: the clusterers measure hundreds of thousands of distances in a document.
+  const bool traced = TracesDistances();
+  if (traced) TracePairHeading("PS[", TracedId(*this), weight, TracedId(other), other.weight);
+  const float diff = GetAttributeDiff(other, traced);
+  if (traced) kClusterTrace.Piece(kTraceDistances, diff == kNoMergeDistance ? "INF)" : "R%.2f)", diff);
   if (charFormat == nullptr) {
-    kClusterTrace.Line(kTraceDistances, "charFormatPtr = NULL");
+    if (traced) kClusterTrace.Line(kTraceDistances, "charFormatPtr = NULL");
     return diff;
   }
-  const float charDiff = GetCharAttributeDiff(*charFormat, *other.charFormat);
-  kClusterTrace.Line(kTraceDistances, "");
+  const float charDiff = GetCharAttributeDiff(*charFormat, *other.charFormat, traced);
+  if (traced) kClusterTrace.Line(kTraceDistances, "");
   return diff + charDiff;
 }
 

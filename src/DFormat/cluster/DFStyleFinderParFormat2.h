@@ -6,8 +6,8 @@
 struct DFParaInfo;
 
 struct DFStyleFinderParFormat2 : NupaParaFormat, CClusterElement {
-  // Of the paragraph formats alone.
-  float GetAttributeDiff(const DFStyleFinderParFormat2& other) const;
+  // Of the paragraph formats alone. `traced` says whether distances are traced (TracesDistances()).
+  float GetAttributeDiff(const DFStyleFinderParFormat2& other, bool traced) const;
   // With the distance of the dominant character formats.
   float GetDiff(const DFStyleFinderParFormat2& other) const;
   static constexpr bool kDistanceOfRepresentativesOnly = true;

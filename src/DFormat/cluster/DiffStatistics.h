@@ -64,10 +64,10 @@ inline bool AddDiff(float& sum, DiffStatistics& statistics, float diff, bool tra
 
 bool TracesDistances();
 
-// Stops at the first attribute that rules a merge out.
+// Stops at the first attribute that rules a merge out. `traced` is TracesDistances(), which the caller asks once for
+// the whole distance.
 template <class Attributes, class Element>
-float SumDiffs(Attributes& attributes, const Element& a, const Element& b) {
-  const bool traced = TracesDistances();
+float SumDiffs(Attributes& attributes, const Element& a, const Element& b, bool traced) {
   const DFStyleParams& params = DFStyleParams::Current();
   float sum = 0;
   for (AttributeDiff<Element>& attribute : attributes) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,18 @@
 template <class Value, class Order = std::less<>>
 class WeightedVote {
  public:
+  using Entry = std::pair<Value, uint32_t>;
+
   // Of values that the order cannot tell apart, the first one cast stands for all.
-  void Add(const Value& value, uint32_t weight) { m_weights[value] += weight; }
+  void Add(const Value& value, uint32_t weight) {
+    const auto place = std::ranges::lower_bound(m_weights, value, Order{},
+                                                [](const Entry& entry) -> const Value& { return entry.first; });
+    if (place != m_weights.end() && !Order{}(value, place->first)) {
+      place->second += weight;
+    } else {
+      m_weights.insert(place, {value, weight});
+    }
+  }
   // A member without a value votes against having one.
   void AddIf(bool hasValue, const Value& value, uint32_t weight) {
     if (hasValue) {
@@ -32,14 +43,16 @@ class WeightedVote {
     return Heaviest();
   }
 
-  const std::map<Value, uint32_t, Order>& Weights() const { return m_weights; }
+  // In the order of their values.
+  std::span<const Entry> Weights() const { return m_weights; }
 
  private:
   const auto& HeaviestEntry() const {
     return *std::ranges::max_element(m_weights, {}, [](const auto& entry) { return entry.second; });
   }
 
-  std::map<Value, uint32_t, Order> m_weights;
+  // Sorted by value: a vote has few values, and a flat list is cheaper to fill and to drop than a tree.
+  std::vector<Entry> m_weights;
   uint32_t m_unsetWeight = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <numeric>
 
 #include "DFormat/cluster/Clusterer.h"
+#include "DFormat/cluster/DFStyleFinderParFormat2.h"
+#include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/cluster/ValueHistogram.h"
 #include "DFormat/cluster/WeightedVote.h"
 #include "Util/TraceLog.h"
@@ -103,6 +105,30 @@ TEST(Clusterer, TracesItsMatrixBeforeAndAfter) {
   EXPECT_THAT(trace.lines, testing::IsSupersetOf({"--------- Before compute (-1, -1)", "0\\5B#", "1.\\A#",
                                                   "--------- After compute (0, 1)", "0\\ A#", "E.\\  ",
                                                   "--------- Compute result: 3 clusters (was: 4)"}));
+}
+
+TEST(Clusterer, TracesEachDistanceAttributeByAttribute) {
+  TraceLines trace;
+  DFStyleParams::Load();
+  DFStyleFinderCharFormat2 run;
+  run.set = L_CF_ALL;
+  run.fontSize = 1000;
+  run.paraId = {1, 2, 3};
+  run.runLength = 20;
+  DFStyleFinderParFormat2 para;
+  para.set = L_PF_ALIGNMENT;
+  para.alignment = L_ALIGN_LEFT;
+  para.weight = 20;
+  para.charFormat = &run;
+  DFStyleFinderParFormat2 other = para;
+  other.alignment = L_ALIGN_JUSTIFIED;
+
+  // The paragraph's nine attributes, then the twelve of its characters.
+  EXPECT_NEAR(para.GetDiff(other), 0.5, 0.001);
+  EXPECT_NEAR(run.GetDiff(run), 0, 0.001);
+  EXPECT_THAT(trace.lines,
+              testing::IsSupersetOf({"PS[(1,2,3)/20 (1,2,3)/20]:  .5 0 0 0 0 0 0 0 0 R0.50) 0 0 0 0 0 0 0 0 0 0 0 0 ",
+                                     "CS[(1,2,3)/20 (1,2,3)/20]:  0 0 0 0 0 0 0 0 0 0 0 0 R0.00)"}));
 }
 
 TEST(WeightedVote, TiesGoToTheSmallestValueOrTheFirstLinkAndToNoValueBeforeEither) {
