@@ -3,6 +3,7 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/geometry/NodeMeasures.h"
+#include "Nupa/logical/LineMeasurer.h"
 #include "Nupa/logical/NupaLTextLine.h"
 
 namespace {
@@ -12,23 +13,33 @@ using Lines = std::vector<Ref<NupaLTextLine>>;
 constexpr int32_t kUnknownPosition = -1;
 
 struct WordSegment {
-  const NupaLTextLine* line;
+  LineMeasurer* measurer;
   _LS_COUNTRANGE range;
 
-  bool ForcesBreak() const { return line->SoftNewLine && range.high >= line->m_letters.Count(); }
-  LetterRangeMeasure MeasureAt(int32_t position) const { return line->MeasureLetterRange(range, position); }
+  bool ForcesBreak() const { return measurer->Line().SoftNewLine && range.high >= measurer->Line().m_letters.Count(); }
+  LetterRangeMeasure MeasureAt(int32_t position) const { return measurer->Measure(range, position); }
 };
 
-std::vector<WordSegment> SegmentsOf(const Lines& lines) {
-  std::vector<WordSegment> segments;
-  for (const Ref<NupaLTextLine>& line : lines) {
-    for (auto range = line->FirstRotatableSegment(); range.low < range.high;
-         range = line->NextRotatableSegment(range)) {
-      segments.push_back({line.get(), range});
+// The words of some lines in reading order. The words of a line share its measurer, so that each run's font is looked
+// up once, not once for every word.
+struct LineWords {
+  explicit LineWords(const Lines& lines) {
+    measurers.reserve(lines.size());
+    for (const Ref<NupaLTextLine>& line : lines) {
+      LineMeasurer& measurer = measurers.emplace_back(*line);
+      for (auto range = line->FirstRotatableSegment(); range.low < range.high;
+           range = line->NextRotatableSegment(range)) {
+        segments.push_back({&measurer, range});
+      }
     }
   }
-  return segments;
-}
+  // The segments point into the measurers.
+  LineWords(const LineWords&) = delete;
+  LineWords& operator=(const LineWords&) = delete;
+
+  std::vector<LineMeasurer> measurers;
+  std::vector<WordSegment> segments;
+};
 
 TextFlow FlowOf(const NupaLPara& para) { return TextFlowOf(EffectiveDirection(para), para.m_orientation); }
 
@@ -130,10 +141,10 @@ LineLimits BuildLineLimits(NupaLPara& para) {
 }
 
 void BuildSegmentTable(NupaLPara& para) {
-  const std::vector<WordSegment> segments = SegmentsOf(NodesOf<NupaLTextLine>(para.m_list));
+  const LineWords words(NodesOf<NupaLTextLine>(para.m_list));
   para.m_segments.clear();
-  para.m_segments.reserve(segments.size());
-  for (const WordSegment& segment : segments) {
+  para.m_segments.reserve(words.segments.size());
+  for (const WordSegment& segment : words.segments) {
     const LetterRangeMeasure word = segment.MeasureAt(kUnknownPosition);
     para.m_segments.push_back({.width = word.width,
                                .lead = word.leadingBearing,
@@ -180,7 +191,7 @@ FlowMeasure MeasureFlow(NupaLPara& para, int32_t spacing, FlowMode mode) {
     lines = {result.measuredLine};
   }
   SetSpacing(para, spacing);
-  SetWords(SegmentsOf(lines), limits, FlowOf(para).Along(para.m_Parent->Box()).start, mode, result);
+  SetWords(LineWords(lines).segments, limits, FlowOf(para).Along(para.m_Parent->Box()).start, mode, result);
   SetSpacing(para, 0);
   return result;
 }

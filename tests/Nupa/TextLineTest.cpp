@@ -7,6 +7,7 @@
 #include "Nupa/diag/NodeDraw.h"
 #include "Nupa/diag/NodeDump.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/LineMeasurer.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLTextLine.h"
@@ -114,6 +115,26 @@ TEST_F(TextLines, MeasuringEndsAtAGapBetweenRuns) {
   EXPECT_EQ(line->MeasureLine(0).width, Advance(*line, {0, 2}));
   EXPECT_EQ(line->MeasureLetterRange({2, 6}, 0), LetterRangeMeasure{});
   EXPECT_EQ(line->MeasureLetterRange({3, 99}, 0).width, Advance(*line, {3, 6}));
+}
+
+// A measurer keeps each run's font and last glyph page from one range to the next: its answers must be those of a
+// measurement on its own, across runs of other sizes and glyph pages, and after the runs' size and spacing changed.
+TEST_F(TextLines, AMeasurerAnswersAsFreshMeasurementsDo) {
+  const auto line = AddLine(u"ab \u6f22\u5b57 cd ef", {{0, 3}, {3, 6}, {6, 11}});
+  FirstRun(*line).m_charFormat.fontSize = 2400;
+  const std::vector<Range> ranges{{0, 3}, {3, 6}, {0, 11}, {6, 9}, {2, 8}, {3, 6}, {9, 11}, {0, 3}};
+  LineMeasurer measurer(*line);
+  for (const Range range : ranges) {
+    EXPECT_EQ(measurer.Measure(range, 0), line->MeasureLetterRange(range, 0)) << range.low << "-" << range.high;
+  }
+
+  const int32_t before = measurer.Measure({0, 11}, 0).width;
+  for (const NupaNodePtr& run : line->m_list) {
+    run.As<NupaTextRun>()->m_charFormat.fontSize = 1800;
+    run.As<NupaTextRun>()->m_charFormat.charSpacing = 20;
+  }
+  EXPECT_EQ(measurer.Measure({0, 11}, 0), line->MeasureLetterRange({0, 11}, 0));
+  EXPECT_NE(measurer.Measure({0, 11}, 0).width, before);
 }
 
 TEST_F(TextLines, TabsMoveTheTextToTheirStops) {

@@ -12,9 +12,15 @@ int32_t AdvanceOf(const TextMeasure& piece) { return piece.leadingBearing + piec
 
 }  // namespace
 
+MeasuringRun::MeasuringRun(const NupaTextRun& run)
+    : run(run), letters(run.GetLetterArray()), glyphs{.font = run.MeasuringFont()} {}
+
 void LineSetter::SetLetters(const NupaTextRun& run, _LS_COUNTRANGE range) {
-  m_runGlyphs = {.font = run.MeasuringFont()};
-  m_runLetters = run.GetLetterArray();
+  MeasuringRun measuring(run);
+  SetLetters(measuring, range);
+}
+
+void LineSetter::SetLetters(MeasuringRun& run, _LS_COUNTRANGE range) {
   int32_t pieceStart = range.low;
   for (int32_t index = range.low; index < range.high; ++index) {
     if (!EndsPiece(m_line.m_letters[index])) continue;
@@ -24,13 +30,13 @@ void LineSetter::SetLetters(const NupaTextRun& run, _LS_COUNTRANGE range) {
   }
   if (pieceStart < range.high) {
     SetPiece(run, {pieceStart, range.high}, /*endsRun=*/true);
-    SetScriptSeam(run, range.high);
+    SetScriptSeam(run.run, range.high);
   }
 }
 
-TextMeasure LineSetter::Measure(const NupaTextRun& run, _LS_COUNTRANGE range) {
-  if (!m_runLetters) return {};
-  return run.MeasureInFont(m_runLetters->Slice(range.low, range.high), m_runGlyphs);
+TextMeasure LineSetter::Measure(MeasuringRun& run, _LS_COUNTRANGE range) {
+  if (!run.letters) return {};
+  return run.run.MeasureInFont(run.letters->Slice(range.low, range.high), run.glyphs);
 }
 
 bool LineSetter::EndsPiece(const _LS_LETTER& letter) const {
@@ -39,7 +45,7 @@ bool LineSetter::EndsPiece(const _LS_LETTER& letter) const {
   return IsWhitespaceCode(letter.charCode);
 }
 
-void LineSetter::SetPiece(const NupaTextRun& run, _LS_COUNTRANGE piece, bool endsRun) {
+void LineSetter::SetPiece(MeasuringRun& run, _LS_COUNTRANGE piece, bool endsRun) {
   const TextMeasure measure = Measure(run, piece);
   OnPiece(measure, endsRun);
   if (piece.low == 0) m_result.leadingBearing = measure.leadingBearing;
@@ -48,7 +54,7 @@ void LineSetter::SetPiece(const NupaTextRun& run, _LS_COUNTRANGE piece, bool end
   m_result.breakWidth = 0;
 }
 
-void LineSetter::SetBreak(const NupaTextRun& run, int32_t index) {
+void LineSetter::SetBreak(MeasuringRun& run, int32_t index) {
   const _LS_COUNTRANGE letter{index, index + 1};
   switch (m_line.m_letters[index].charCode) {
     case u'\t':

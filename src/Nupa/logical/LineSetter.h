@@ -5,6 +5,16 @@
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/logical/NupaLTextLine.h"
 
+// A run as its pieces are set: its letters and the font that measures them, looked up once for all of them. It
+// stays valid while the run's letters and font stay as they are; a change of its size, spacing or scale is seen.
+struct MeasuringRun {
+  explicit MeasuringRun(const NupaTextRun& run);
+
+  const NupaTextRun& run;
+  const LetterArray* letters;
+  MeasuringGlyphs glyphs;
+};
+
 class LineSetter {
  public:
   // `position` is where the first letter goes, measured like the tab stops.
@@ -12,6 +22,7 @@ class LineSetter {
   virtual ~LineSetter() = default;
 
   // The range must lie within the run and within the line's letters.
+  void SetLetters(MeasuringRun& run, _LS_COUNTRANGE range);
   void SetLetters(const NupaTextRun& run, _LS_COUNTRANGE range);
   void MoveTo(int32_t position) { m_result.width = position - m_origin; }
 
@@ -25,10 +36,10 @@ class LineSetter {
   virtual void OnTab(const _LS_TAB& /*stop*/) {}
 
  private:
-  TextMeasure Measure(const NupaTextRun& run, _LS_COUNTRANGE range);
+  static TextMeasure Measure(MeasuringRun& run, _LS_COUNTRANGE range);
   bool EndsPiece(const _LS_LETTER& letter) const;
-  void SetPiece(const NupaTextRun& run, _LS_COUNTRANGE piece, bool endsRun);
-  void SetBreak(const NupaTextRun& run, int32_t index);
+  void SetPiece(MeasuringRun& run, _LS_COUNTRANGE piece, bool endsRun);
+  void SetBreak(MeasuringRun& run, int32_t index);
   void SetTab();
   void SetScriptSeam(const NupaTextRun& run, int32_t index);
 
@@ -37,7 +48,4 @@ class LineSetter {
   LetterRangeMeasure m_result;
   _LS_TAB m_stop;          // of the last tab
   int32_t m_tabStart = 0;  // where that tab began
-  // Of the run being set, looked up once for all its pieces.
-  MeasuringGlyphs m_runGlyphs;
-  const LetterArray* m_runLetters = nullptr;
 };

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "Nupa/base/Letters.h"
-#include "Nupa/logical/LineSetter.h"
+#include "Nupa/logical/LineMeasurer.h"
 #include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "zontak/Characters.h"
@@ -65,17 +65,7 @@ _LS_COUNTRANGE NupaLTextLine::NextRotatableSegment(_LS_COUNTRANGE segment) const
 }
 
 LetterRangeMeasure NupaLTextLine::MeasureLetterRange(_LS_COUNTRANGE range, int32_t position) const {
-  LineSetter setter(*this, position);
-  int32_t from = std::max(range.low, 0);
-  const int32_t to = std::min(range.high, m_letters.Count());
-  for (const NupaNodePtr& child : m_list) {
-    const NupaTextRun* run = child->As<NupaTextRun>();
-    if (!run || run->m_Range.high <= from) continue;
-    if (from >= to || run->m_Range.low > from) break;
-    setter.SetLetters(*run, {from, std::min(to, run->m_Range.high)});
-    from = run->m_Range.high;
-  }
-  return setter.Result();
+  return LineMeasurer(*this).Measure(range, position);
 }
 
 LetterRangeMeasure NupaLTextLine::MeasureLine(int32_t position) const {
