@@ -11,7 +11,16 @@
 //
 //   static constexpr bool kDistanceOfRepresentativesOnly = true;
 //
-// and then the distances that were measured while the elements were added are not measured again.
+// and then the distances that were measured while the elements were added are not measured again. A type whose
+// representative is the outcome of its members' votes can bring the vote in place of MakeRepresentative:
+//
+//   struct Vote {
+//     void Cast(const T& member);
+//     void Decide(const CCluster<T>& cluster, T& representative) const;  // the cluster's members have all voted
+//   };
+//
+// A cluster then keeps its vote while members join it in the order of their addition, which is how the elements
+// come in, so that a cluster that grows one element at a time is not counted again from its first member each time.
 #pragma once
 
 #include <algorithm>
@@ -41,6 +50,20 @@ concept KeepsMeasuredDistances = requires {
 };
 
 template <class T>
+concept KeepsVote = requires {
+  typename T::Vote;
+};
+
+template <class T>
+struct VoteOf {
+  struct type {};  // for a type without a vote of its own
+};
+template <KeepsVote T>
+struct VoteOf<T> {
+  using type = typename T::Vote;
+};
+
+template <class T>
 class CCluster {
  public:
   CCluster() = default;
@@ -56,8 +79,17 @@ class CCluster {
 
   // False, with nothing written, for an empty cluster.
   bool CalcRepresentative(T& representative) const {
-    if (!empty()) T::MakeRepresentative(*this, representative);
-    return !empty();
+    if (empty()) return false;
+    if constexpr (KeepsVote<T>) {
+      if (!m_vote) {
+        m_vote.emplace();
+        for (const T* member : m_members) m_vote->Cast(*member);
+      }
+      m_vote->Decide(*this, representative);
+    } else {
+      T::MakeRepresentative(*this, representative);
+    }
+    return true;
   }
 
   // Brings `m_repr` up to date; false when there can be none.
@@ -76,9 +108,18 @@ class CCluster {
     }
     if (other.empty()) return;
     const bool inOrder = empty() || m_members.back()->m_serial < other.front()->m_serial;
+    if constexpr (KeepsVote<T>) {
+      // Out of order, the vote would count them in another order than a fresh one.
+      if (inOrder && m_vote) {
+        for (const T* member : other) m_vote->Cast(*member);
+      } else {
+        m_vote.reset();
+      }
+    }
     const auto added = m_members.insert(m_members.end(), other.begin(), other.end());
     if (!inOrder) std::ranges::inplace_merge(m_members, added, {}, [](const T* member) { return member->m_serial; });
     other.m_members.clear();
+    other.m_vote.reset();
   }
 
   T m_repr;
@@ -88,6 +129,8 @@ class CCluster {
 
  private:
   std::vector<T*> m_members;
+  // Once counted, the votes of all members, in their order.
+  mutable std::optional<typename VoteOf<T>::type> m_vote;
 };
 
 template <class T>

@@ -125,24 +125,24 @@ float DFStyleFinderCharFormat2::GetDiff(const Run& other) const {
   return diff;
 }
 
-void DFStyleFinderCharFormat2::MakeRepresentative(const CCluster<Run>& cluster, Run& representative) {
-  CharFormatVote format(L_CF_ALL & ~L_CF_TEXTDIRECTION, Params().metricFontSize, Params().metricCharspacing);
-  WeightedVote<_LE_GROUPTYPE> groupType;
-  WeightedVote<uint32_t> visibleLength;
-  for (const Run* member : cluster) {
-    format.Add(*member, *member, member->runLength);
-    groupType.Add(member->groupType, member->runLength);
-    visibleLength.Add(member->visibleLength, member->runLength);
-  }
+DFStyleFinderCharFormat2::Vote::Vote()
+    : m_format(L_CF_ALL & ~L_CF_TEXTDIRECTION, Params().metricFontSize, Params().metricCharspacing) {}
 
+void DFStyleFinderCharFormat2::Vote::Cast(const Run& member) {
+  m_format.Add(member, member, member.runLength);
+  m_groupType.Add(member.groupType, member.runLength);
+  m_visibleLength.Add(member.visibleLength, member.runLength);
+}
+
+void DFStyleFinderCharFormat2::Vote::Decide(const CCluster<Run>& cluster, Run& representative) const {
   if (cluster.size() == 1) representative.paraId = cluster.front()->paraId;
-  format.ApplyTo(representative);
-  if (representative.Has(L_CF_FONTSIZE)) representative.meanFontSize = format.MeanFontSize();
+  m_format.ApplyTo(representative);
+  if (representative.Has(L_CF_FONTSIZE)) representative.meanFontSize = m_format.MeanFontSize();
   if (!representative.Has(L_CF_SCALE)) representative.scale = Params().defaultCharFormat.scale;
-  static_cast<NupaFontAttr&>(representative) = format.Font();
-  representative.runLength = format.TotalWeight();
-  representative.groupType = groupType.Winner().value_or(kAnyGroupType);
-  representative.visibleLength = visibleLength.Winner().value_or(0);
+  static_cast<NupaFontAttr&>(representative) = m_format.Font();
+  representative.runLength = m_format.TotalWeight();
+  representative.groupType = m_groupType.Winner().value_or(kAnyGroupType);
+  representative.visibleLength = m_visibleLength.Winner().value_or(0);
 }
 
 double DFCharFindClusterer2::CalcMaxDist(std::optional<float> largestDiff) const {

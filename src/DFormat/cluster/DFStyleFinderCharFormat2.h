@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DFormat/cluster/Clusterer.h"
+#include "DFormat/cluster/FormatVote.h"
 #include "Nupa/base/NupaFormats.h"
 
 struct CharRepr;
@@ -13,8 +14,21 @@ inline constexpr auto kAnyGroupType = static_cast<_LE_GROUPTYPE>(8);
 struct DFStyleFinderCharFormat2 : NupaCharFormat, NupaFontAttr, CClusterElement {
   float GetDiff(const DFStyleFinderCharFormat2& other) const;
   static constexpr bool kDistanceOfRepresentativesOnly = true;
-  static void MakeRepresentative(const CCluster<DFStyleFinderCharFormat2>& cluster,
-                                 DFStyleFinderCharFormat2& representative);
+
+  // How a cluster's members decide their representative. Each attribute's weights are sums, so the members may vote
+  // in any order.
+  class Vote {
+   public:
+    Vote();
+    void Cast(const DFStyleFinderCharFormat2& member);
+    // Fields without a winner keep what the representative had.
+    void Decide(const CCluster<DFStyleFinderCharFormat2>& cluster, DFStyleFinderCharFormat2& representative) const;
+
+   private:
+    CharFormatVote m_format;
+    WeightedVote<_LE_GROUPTYPE> m_groupType;
+    WeightedVote<uint32_t> m_visibleLength;
+  };
 
   LS_OBJID paraId;
   uint32_t runLength = 0;      // its weight

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <span>
+
 #include "DFormat/cluster/CHDParaInfoCons.h"
 #include "DFormat/cluster/DFStyleFinderParFormat2.h"
 #include "DFormat/cluster/DFStyleParams.h"
@@ -158,6 +161,44 @@ TEST(FormatRepresentative, OfRunsAndHeadingsHasTheMeanSizeAsWell) {
       RepresentativeOf<Heading>({{.fontSize = 20, .textLength = 20}, {.fontSize = 24, .textLength = 30}});
   EXPECT_EQ(heading.fontSize, 24);
   EXPECT_FLOAT_EQ(heading.meanFontSize, 22.4F);
+}
+
+TEST(FormatRepresentative, OfRunsIsTheSameWhenTheClusterGrowsOneRunAtATime) {
+  DFStyleParams::Load();
+  std::array runs{PlainRun(1000, 1), PlainRun(1000, 2), PlainRun(1175, 3), PlainRun(1200, 4)};
+  runs[1].name = u"Arial";
+  runs[3].fontStyle = L_FS_BOLD;
+  for (std::size_t i = 0; i < runs.size(); ++i) runs[i].m_serial = i + 1;
+  const auto counted = [](const CCluster<CharRun>& cluster) {
+    CharRun representative;
+    EXPECT_TRUE(cluster.CalcRepresentative(representative));
+    return representative;
+  };
+
+  // Its representative is asked for after each run, as the clusterer does while the runs come in.
+  CCluster<CharRun> grown(&runs[1]);
+  CCluster<CharRun> atOnce;
+  for (CharRun& run : std::span(runs).subspan(1)) {
+    CCluster<CharRun> single(&run);
+    if (&run != &runs[1]) grown.Absorb(single);
+    EXPECT_TRUE(grown.UpdateRepresentative());
+    CCluster<CharRun> again(&run);
+    atOnce.Absorb(again);
+  }
+  const CharRun representative = counted(grown);
+  EXPECT_EQ(representative.fontSize, 1200);
+  EXPECT_NEAR(representative.meanFontSize, 10400.0 / 9, 0.01);
+  EXPECT_EQ(representative.fontStyle, L_FS_NORMAL);
+  EXPECT_TRUE(representative.name.empty());
+  EXPECT_EQ(representative.runLength, 9U);
+  EXPECT_EQ(representative.visibleLength, 4U);
+  EXPECT_EQ(counted(atOnce).meanFontSize, representative.meanFontSize);
+
+  // A run from before the cluster's first one joins out of order, and all are counted again.
+  CCluster<CharRun> earlier(&runs[0]);
+  grown.Absorb(earlier);
+  EXPECT_EQ(counted(grown).runLength, 10U);
+  EXPECT_NEAR(counted(grown).meanFontSize, 11400.0 / 10, 0.01);
 }
 
 TEST(StyleParams, SwitchesReadTheirSettingOrElseTheDefault) {
