@@ -1,7 +1,9 @@
 // Sources give sizes that jitter from line to line, or none, and fonts that are not installed, or none. Each distinct
 // size would become a font and a run of its own.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,8 +13,6 @@
 namespace ocr {
 
 namespace {
-
-constexpr std::string_view kStandInFamilies[] = {kSerifFamily, "Arial", "Courier New"};
 
 constexpr double kLineHeightInEms = 0.9;   // from descenders to ascenders
 constexpr double kMinTellingHeight = 0.4;  // ems; a lower word, a dash or a dot, says little about the size
@@ -117,16 +117,9 @@ void SteadySizes(std::span<const PlacedWord> words, double jitter) {
   }
 }
 
-// How badly a family explains the widths of the words: mostly how they differ among each other, less so their scale.
-double Misfit(std::span<const PlacedWord> words, std::string_view family) {
-  std::vector<double> stretches;
-  stretches.reserve(words.size());
-  for (const PlacedWord& placed : words) {
-    if (placed.word->text.size() < kMinTellingLength) continue;
-    const font::GlyphBoundingBox ink = TypesetInk(*placed.word, family);
-    const double natural = (ink.right - ink.left) * placed.word->pointSize * placed.block->pixelsPerPoint;
-    if (natural > 0) stretches.push_back(std::log(Width(placed.Box()) / natural));
-  }
+// How badly a family explains the widths of the words, given their stretches from its natural widths: mostly how they
+// differ among each other, less so their scale.
+double Misfit(std::vector<double> stretches) {
   if (stretches.empty()) return 0;
   const double typical = Median(stretches);
   for (double& stretch : stretches) stretch = std::abs(stretch - typical);
@@ -134,8 +127,20 @@ double Misfit(std::span<const PlacedWord> words, std::string_view family) {
 }
 
 std::string_view BestStandIn(std::span<const PlacedWord> words) {
+  std::array<std::vector<double>, kStandInFamilies.size()> stretches;
+  for (std::vector<double>& family : stretches) family.reserve(words.size());
+  std::optional<StandInFaces> faces;  // found when the first telling word needs them
+  for (const PlacedWord& placed : words) {
+    if (placed.word->text.size() < kMinTellingLength) continue;
+    if (!faces) faces.emplace();
+    const StandInInks inks = TypesetStandInInks(*placed.word, *faces);
+    for (size_t k = 0; k < inks.size(); ++k) {
+      const double natural = (inks[k].right - inks[k].left) * placed.word->pointSize * placed.block->pixelsPerPoint;
+      if (natural > 0) stretches[k].push_back(std::log(Width(placed.Box()) / natural));
+    }
+  }
   std::vector<double> misfits;
-  for (const std::string_view family : kStandInFamilies) misfits.push_back(Misfit(words, family));
+  for (std::vector<double>& family : stretches) misfits.push_back(Misfit(std::move(family)));
   return kStandInFamilies[std::ranges::min_element(misfits) - misfits.begin()];
 }
 

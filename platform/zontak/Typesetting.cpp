@@ -33,36 +33,46 @@ font::GlyphExtents ExtentsInEms(const font::TrueTypeFont* face, char16_t code) {
   return {Placed(box, scale, 0, 0), advance * scale};
 }
 
-// The same letters are typeset over and over, in several families, so each thread asks the font of each only once.
-// Faces live as long as the process.
-class ExtentsCache {
+// The extents of one face's glyphs, each asked of the face once.
+class FaceExtents {
  public:
-  const font::GlyphExtents& Of(const font::TrueTypeFont* face, char16_t code) {
-    if (m_codes == nullptr || face != m_face) {
-      m_face = face;
-      m_codes = &m_faces[face];
-    }
+  explicit FaceExtents(const font::TrueTypeFont* face) : m_face(face) {}
+
+  const font::GlyphExtents& Of(char16_t code) {
     if (code < kFirstCodes) {
-      std::optional<font::GlyphExtents>& extents = m_codes->first[code];
-      if (!extents) extents = ExtentsInEms(face, code);
+      std::optional<font::GlyphExtents>& extents = m_first[code];
+      if (!extents) extents = ExtentsInEms(m_face, code);
       return *extents;
     }
-    const auto [entry, isNew] = m_codes->rest.try_emplace(code);
-    if (isNew) entry->second = ExtentsInEms(face, code);
+    const auto [entry, isNew] = m_rest.try_emplace(code);
+    if (isNew) entry->second = ExtentsInEms(m_face, code);
     return entry->second;
   }
 
  private:
   static constexpr char16_t kFirstCodes = 0x250;  // Latin, at hand without a lookup
 
-  struct Codes {
-    std::array<std::optional<font::GlyphExtents>, kFirstCodes> first;
-    std::unordered_map<char16_t, font::GlyphExtents> rest;
-  };
+  const font::TrueTypeFont* m_face;
+  std::array<std::optional<font::GlyphExtents>, kFirstCodes> m_first;
+  std::unordered_map<char16_t, font::GlyphExtents> m_rest;
+};
 
-  std::unordered_map<const font::TrueTypeFont*, Codes> m_faces;
-  const font::TrueTypeFont* m_face = nullptr;  // the last one asked for, and its codes
-  Codes* m_codes = nullptr;
+// The same letters are typeset over and over, in several families, so each thread asks the font of each only once.
+// Faces live as long as the process.
+class ExtentsCache {
+ public:
+  FaceExtents& Of(const font::TrueTypeFont* face) {
+    if (m_last == nullptr || face != m_face) {
+      m_face = face;
+      m_last = &m_faces.try_emplace(face, face).first->second;
+    }
+    return *m_last;
+  }
+
+ private:
+  std::unordered_map<const font::TrueTypeFont*, FaceExtents> m_faces;
+  const font::TrueTypeFont* m_face = nullptr;  // the last one asked for, and its extents
+  FaceExtents* m_last = nullptr;
 };
 
 double Rise(uint16_t flags) {
@@ -79,30 +89,43 @@ ExtentsCache& ThreadExtents() {
   return extents;
 }
 
-// Hands `place` the box of each code unit from left to right, and returns the advance of the whole word.
-template <class Place>
-double LayOut(const Word& word, std::string_view family, Place place) {
+// Lays a word out in `N` families at once, the face of family k in a style being `faceOf(k, flags)`. Hands
+// `place(k, box)` the box of each code unit in family k from left to right, and returns each family's advance of the
+// whole word.
+template <size_t N, class FaceOf, class Place>
+std::array<double, N> LayOut(const Word& word, FaceOf faceOf, Place place) {
   ExtentsCache& extents = ThreadExtents();
-  double advance = 0;
-  font::GlyphBoundingBox last;
-  const font::TrueTypeFont* face = nullptr;
+  std::array<double, N> advances{};
+  std::array<font::GlyphBoundingBox, N> last;
+  std::array<FaceExtents*, N> glyphs{};
+  uint16_t flags = 0;
   for (size_t i = 0; i < word.text.size(); ++i) {
     const char16_t code = word.text[i];
-    const uint16_t flags = word.FlagsAt(i);
-    if (i == 0 || flags != word.FlagsAt(i - 1)) {
-      face = font::FindFont(family, (flags & LETTER::kBold) != 0, (flags & LETTER::kItalic) != 0);
+    const uint16_t previousFlags = flags;
+    flags = word.FlagsAt(i);
+    if (i == 0 || flags != previousFlags) {
+      for (size_t k = 0; k < N; ++k) glyphs[k] = &extents.Of(faceOf(k, flags));
     }
     if (i > 0 && (U16_IS_TRAIL(code) || ChrUIsCombining(code))) {
-      place(last);
+      for (size_t k = 0; k < N; ++k) place(k, last[k]);
       continue;
     }
-    const font::GlyphExtents& glyph = extents.Of(face, code);
     const double scale = (flags & kScriptFlags) != 0 ? kScriptScale : 1;
-    last = Placed(glyph.box, scale, advance, Rise(flags));
-    place(last);
-    advance += glyph.advance * scale;
+    const double rise = Rise(flags);
+    for (size_t k = 0; k < N; ++k) {
+      const font::GlyphExtents& glyph = glyphs[k]->Of(code);
+      last[k] = Placed(glyph.box, scale, advances[k], rise);
+      place(k, last[k]);
+      advances[k] += glyph.advance * scale;
+    }
   }
-  return advance;
+  return advances;
+}
+
+auto FacesOf(std::string_view family) {
+  return [family](size_t, uint16_t flags) {
+    return font::FindFont(family, (flags & LETTER::kBold) != 0, (flags & LETTER::kItalic) != 0);
+  };
 }
 
 }  // namespace
@@ -110,7 +133,9 @@ double LayOut(const Word& word, std::string_view family, Place place) {
 TypesetWord Typeset(const Word& word, std::string_view family) {
   TypesetWord result;
   result.glyphs.reserve(word.text.size());
-  result.advance = LayOut(word, family, [&](const font::GlyphBoundingBox& box) { result.glyphs.push_back(box); });
+  result.advance = LayOut<1>(word, FacesOf(family), [&](size_t, const font::GlyphBoundingBox& box) {
+                     result.glyphs.push_back(box);
+                   }).front();
 
   if (IsRightToLeft(word.text)) {
     for (auto& box : result.glyphs) box = {result.advance - box.right, box.top, result.advance - box.left, box.bottom};
@@ -122,12 +147,43 @@ TypesetWord Typeset(const Word& word, std::string_view family) {
 
 font::GlyphBoundingBox TypesetInk(const Word& word, std::string_view family) {
   std::optional<font::GlyphBoundingBox> ink;
-  const double advance =
-      LayOut(word, family, [&](const font::GlyphBoundingBox& box) { ink = ink ? Union(*ink, box) : box; });
+  const double advance = LayOut<1>(word, FacesOf(family), [&](size_t, const font::GlyphBoundingBox& box) {
+                           ink = ink ? Union(*ink, box) : box;
+                         }).front();
   if (!ink) return {};
   // Mirroring every box and then joining them gives the same edges.
   if (IsRightToLeft(word.text)) return {advance - ink->right, ink->top, advance - ink->left, ink->bottom};
   return *ink;
+}
+
+StandInFaces::StandInFaces() {
+  for (size_t k = 0; k < kStandInFamilies.size(); ++k) {
+    for (const bool bold : {false, true}) {
+      for (const bool italic : {false, true})
+        m_faces[k][Slot(bold, italic)] = font::FindFont(kStandInFamilies[k], bold, italic);
+    }
+  }
+}
+
+const font::TrueTypeFont* StandInFaces::In(size_t family, uint16_t flags) const {
+  return m_faces[family][Slot((flags & LETTER::kBold) != 0, (flags & LETTER::kItalic) != 0)];
+}
+
+StandInInks TypesetStandInInks(const Word& word, const StandInFaces& faces) {
+  constexpr size_t kFamilies = kStandInFamilies.size();
+  std::array<std::optional<font::GlyphBoundingBox>, kFamilies> inks;
+  const std::array<double, kFamilies> advances = LayOut<kFamilies>(
+      word, [&faces](size_t k, uint16_t flags) { return faces.In(k, flags); },
+      [&inks](size_t k, const font::GlyphBoundingBox& box) { inks[k] = inks[k] ? Union(*inks[k], box) : box; });
+  StandInInks result{};
+  if (!inks.front()) return result;
+  const bool mirrored = IsRightToLeft(word.text);
+  for (size_t k = 0; k < kFamilies; ++k) {
+    const font::GlyphBoundingBox& ink = *inks[k];
+    result[k] =
+        mirrored ? font::GlyphBoundingBox{advances[k] - ink.right, ink.top, advances[k] - ink.left, ink.bottom} : ink;
+  }
+  return result;
 }
 
 bool IsRightToLeft(std::u16string_view text) {

@@ -1,6 +1,7 @@
 // Where the glyphs of a word lie by the metrics of a font, and the coordinates that make every line horizontal.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,8 @@
 namespace ocr {
 
 inline constexpr std::string_view kSerifFamily = "Times New Roman";
+// Of words whose family is not installed, or not known.
+inline constexpr std::array<std::string_view, 3> kStandInFamilies = {kSerifFamily, "Arial", "Courier New"};
 inline constexpr double kPointsPerInch = 72;
 inline constexpr double kScriptScale = 2.0 / 3;  // of subscripts and superscripts
 inline constexpr uint16_t kScriptFlags = LETTER::kSubscript | LETTER::kSuperscript;
@@ -27,6 +30,22 @@ struct TypesetWord {
 ZONTAK_API TypesetWord Typeset(const Word& word, std::string_view family);
 // Its ink alone, which is cheaper.
 ZONTAK_API font::GlyphBoundingBox TypesetInk(const Word& word, std::string_view family);
+
+// The faces of the stand-in families in each style, found once for the many words typeset in them.
+class ZONTAK_API StandInFaces {
+ public:
+  StandInFaces();
+  const font::TrueTypeFont* In(size_t family, uint16_t flags) const;  // family: an index into kStandInFamilies
+
+ private:
+  static constexpr size_t Slot(bool bold, bool italic) { return (bold ? 2 : 0) + (italic ? 1 : 0); }
+
+  std::array<std::array<const font::TrueTypeFont*, 4>, kStandInFamilies.size()> m_faces;
+};
+
+using StandInInks = std::array<font::GlyphBoundingBox, kStandInFamilies.size()>;
+// The ink of a word in each stand-in family, the same as TypesetInk gives, from one pass over its letters.
+ZONTAK_API StandInInks TypesetStandInInks(const Word& word, const StandInFaces& faces);
 
 // Whether the word's first letter with a direction is a right-to-left one.
 ZONTAK_API bool IsRightToLeft(std::u16string_view text);

@@ -8,6 +8,7 @@
 #include "zontak/QPRZ_Shape.h"
 #include "zontak/RegularExpressions.h"
 #include "zontak/Statistics.h"
+#include "zontak/Typesetting.h"
 
 namespace {
 
@@ -82,6 +83,32 @@ TEST(Fonts, ThePinnedSetIsListedInOrderWithTheRegularFaceFirst) {
   }
   EXPECT_EQ(GetFontClass(-1), nullptr);
   EXPECT_EQ(GetFontClass(static_cast<int>(styles.size())), nullptr);
+}
+
+TEST(Typesetting, AllStandInsAtOnceGiveWhatEachGivesAlone) {
+  const auto word = [](std::u16string text, uint16_t fontFlags, std::vector<uint16_t> letterFlags = {}) {
+    ocr::Word result;
+    result.text = std::move(text);
+    result.fontFlags = fontFlags;
+    result.letterFlags = std::move(letterFlags);
+    return result;
+  };
+  const ocr::Word kWords[] = {
+      word(u"Hamburgefonts", 0),
+      word(u"Bold", LETTER::kBold | LETTER::kItalic),
+      word(u"x2y", 0, {0, LETTER::kSuperscript | LETTER::kBold, LETTER::kSubscript}),
+      word(u"cafe\u0301 \U0001D49C\u6F22", LETTER::kItalic),
+      word(u"\u05E9\u05DC\u05D5\u05DD 12", 0, {LETTER::kBold}),
+      word(u"", 0),
+  };
+  const ocr::StandInFaces faces;
+  for (const ocr::Word& each : kWords) {
+    const ocr::StandInInks inks = ocr::TypesetStandInInks(each, faces);
+    for (size_t k = 0; k < inks.size(); ++k) {
+      const font::GlyphBoundingBox alone = ocr::TypesetInk(each, ocr::kStandInFamilies[k]);
+      EXPECT_THAT(inks[k], FieldsAre(alone.left, alone.top, alone.right, alone.bottom)) << ocr::kStandInFamilies[k];
+    }
+  }
 }
 
 TEST(RegularExpressions, FollowTheOptionsInForceWhenCompiled) {
