@@ -155,7 +155,9 @@ class BodyParser {
   }
 
   State OnHostStart() {
-    if (m_label.Length() != 0) m_labels.push_back(m_label);
+    // Only a label with cells: behind ":" or "@" its start has moved on while its end stayed where a word ended
+    // before, and such a range would end the token before it starts.
+    RecordLabel();
     if (m_char == u' ') return OnSpaceBehindDot(State::HostDotSpace);
     return IsAlnumOrDash(m_char) ? BeginLabel(State::HostLabel) : FinishWithoutDot();
   }

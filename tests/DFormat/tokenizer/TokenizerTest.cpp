@@ -99,6 +99,14 @@ TEST_F(Tokenizer, TakesOtherDottedWordsForNoUrl) {
   }
 }
 
+// The name and password before an "@" are no host: with nothing behind the "@" there is no address.
+TEST_F(Tokenizer, UserInformationWithoutAHostIsNoUrl) {
+  for (const std::u16string_view text : {u"http:// 1:@.", u"http://x.:@.", u"http://x. :@.", u"http://x.@."}) {
+    FindMarked<CURLToken>(text);
+  }
+  EXPECT_EQ(Utf8Str(FindMarked<CURLToken>(u"<http://x.:@host> now").m_url), "http://x.:@host");
+}
+
 TEST_F(Tokenizer, FindsNumbers) {
   const std::pair<std::u16string_view, double> cases[] = {
       {u"<12>", 12},       {u"<12.5> m", 12.5},   {u"<123,456>", 123456}, {u"<12,34,567>", 1234567},
