@@ -13,6 +13,7 @@
 #include "dorvu/Store.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -174,6 +175,23 @@ TEST_F(Reader, AParagraphIsMeasuredBetweenItsNeighbours) {
   EXPECT_EQ(Record(figures).lineHeight, 100);
   EXPECT_EQ(Record(boxless).physicalRect, (tagRECT{100, 1900, 900, 1901}));
   EXPECT_EQ(Record(boxless).lineHeight, 250);
+}
+
+TEST_F(Reader, ABoxlessParagraphGoesUnderTheOneReadLastByAnyFormatter) {
+  const LS_OBJID boxed = Para(m_body, u"boxed", {100, 100, 900, 400});
+  Read();
+  L_LGDeleteLParaId(m_body, boxed);
+  const LS_OBJID boxless = Para(m_body, u"", kUnsetRect);
+
+  for (const bool serialised : {true, false}) {
+    const ScopedSetting singleThreaded("Formatter.pf.singleThreaded", serialised);
+    CDocFormatter next(m_document.Storage(), CheckVirtualPage(m_document.Storage(), "test"), 0);
+    const CDocFormatter::Access access(next);
+    CDFReaderStorage(&next, m_document.Storage()).Read();
+    UpdatePageData(next, m_page);
+    const tagRECT strip = serialised ? tagRECT{100, 400, 900, 401} : tagRECT{0, 0, 0, 1};
+    EXPECT_EQ(FindWholePara(next.FindPage(m_page)->m_tempparas, boxless)->physicalRect, strip);
+  }
 }
 
 TEST_F(Reader, ZonesAndAreasMarkTheParagraphsInThem) {
