@@ -240,6 +240,13 @@ TEST_F(DocumentRun, TheRegistryFindsTheFormatterOfAStorageByItsNumberAlone) {
   EXPECT_FALSE(registry.FindDocFormatter(storage.sectionId));
 }
 
+TEST_F(DocumentRun, AStorageWithoutALogicalDocumentIsNotRead) {
+  const LS_OBJID bare = L_NewDorvuStorage();
+  EXPECT_EQ(DocFormatter(kSid, bare, nullptr, nullptr), RECERR::Ok);
+  EXPECT_THAT(log.errors, Contains(HasSubstr("Dorvu Error ! - Stop reading the logical document")));
+  L_CloseDorvuStorage(bare);
+}
+
 TEST_F(DocumentRun, TheSavedStoreReopensTheSame) {
   AddPages(2);
   AddEmptyPage();
