@@ -2,6 +2,7 @@
 
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckVirtualPage.h"
+#include "DFormat/core/CheckedChildren.h"
 #include "DFormat/logdoc/CLogDoc.h"
 #include "DFormat/reader/CDFReaderStorage.h"
 #include "DFormat/reader/ReaderCallbacks.h"
@@ -36,6 +37,41 @@ std::vector<LS_OBJID> IdsOf(const DFParaInfoMap& paras) {
   std::vector<LS_OBJID> ids;
   for (const DFParaInfo& para : paras) ids.push_back(para.id);
   return ids;
+}
+
+// A walk over three children whose step fails at a chosen place.
+struct FailingWalk {
+  static inline int steps = 0;
+  static inline int failingStep = 0;
+
+  static RECERR Init(LS_OBJID, L_ITERATOR, bool) {
+    steps = 0;
+    return RECERR::Ok;
+  }
+  static RECERR Next(LS_OBJID, LS_OBJID* child, L_ITERATOR) {
+    if (++steps == failingStep) return RECERR::StoreError;
+    *child = steps <= 3 ? LS_OBJID{1, 1, static_cast<uint32_t>(steps)} : L_NULL_ID;
+    return RECERR::Ok;
+  }
+};
+
+TEST(ChildWalk, AFailedStepIsReportedWithTheTextOfTheFirstStepOrOfTheLaterOnes) {
+  const struct {
+    int failingStep;
+    int visited;
+    const char* text;
+  } cases[] = {{1, 0, "first step"}, {2, 1, "later step"}, {4, 3, "later step"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.failingStep);
+    const LogCapture log;
+    FailingWalk::failingStep = test.failingStep;
+    int visited = 0;
+    EXPECT_THROW(ForEachChild(DFReporter("test"), LS_OBJID{1, 1, 1}, FailingWalk::Init, FailingWalk::Next,
+                              {"init", "first step", "later step"}, [&](TypedObjId) { ++visited; }),
+                 RECERR);
+    EXPECT_EQ(visited, test.visited);
+    EXPECT_THAT(log.errors, Contains(HasSubstr(test.text)));
+  }
 }
 
 // One page, written straight into the store.
