@@ -50,9 +50,16 @@ class FindTextCall {
   const char* m_failureText;
 };
 
+// The engine tells a step that failed by throwing; the host is told so, apart from a bad handle or argument.
 RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
   ClearFoundText(found);
-  return search.FindNext(found, thisPageOnly) ? RECERR::Ok : RECERR::NoMoreHits;
+  bool hit = false;
+  try {
+    hit = search.FindNext(found, thisPageOnly);
+  } catch (...) {
+    return RECERR::SearchFailed;
+  }
+  return hit ? RECERR::Ok : RECERR::NoMoreHits;
 }
 
 template <class Target>

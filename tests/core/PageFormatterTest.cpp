@@ -70,10 +70,11 @@ TEST_F(PageFormatterTest, APageWithoutZonesGetsAnEmptyLogicalPageOfItsSize) {
 TEST_F(PageFormatterTest, FormatsStoredPagesAndLeavesTheSourceAsItIs) {
   const FormattedPage source = document.Add(PageSaying("Source"));
   const FormattedPage target = document.Add(PageSaying("Old"));
-  const LS_OBJID sourceLayer = source.LogicalPage();
+  const LS_OBJID sourceLayer = source.LogicalPage(), oldTargetLayer = target.LogicalPage();
 
   ASSERT_EQ(document.Formatter().FormatPage(source.Id(), target.Id()), RECERR::Ok);
   EXPECT_EQ(target.Text(), "Source\n");
+  EXPECT_FALSE(L_IsValidObj(oldTargetLayer));
   EXPECT_EQ(source.LogicalPage(), sourceLayer);
   EXPECT_EQ(source.Text(), "Source\n");
 
@@ -129,7 +130,9 @@ TEST_F(PageFormatterTest, RefusalsLeaveTheTargetUntouched) {
   formatter.GetSetting()->SetSimplePF(false);
   StopAt(65);
   EXPECT_EQ(formatter.FormatRecognizedPage(&page, target.Id()), RECERR::Stopped);
-  EXPECT_EQ(formatter.FormatPage(source, target.Id()), RECERR::Stopped);
+  // The runs on stored pages do not answer a stop, but the stop has left them a page without its paragraphs.
+  EXPECT_EQ(formatter.FormatPage(source, target.Id()), RECERR::FormatterFailed);
+  EXPECT_EQ(formatter.FormatPageInPlace(target.Id()), RECERR::FormatterFailed);
 
   EXPECT_EQ(target.LogicalPage(), layer);
   EXPECT_EQ(target.Text(), "Kept\n");
@@ -153,6 +156,8 @@ TEST_F(PageFormatterTest, AStopAtTheEndComesAfterTheSave) {
   CPage page = PageSaying("Saved");
   const FormattedPage target(document.AddEmptyPage());
   EXPECT_EQ(document.Formatter().FormatRecognizedPage(&page, target.Id()), RECERR::Stopped);
+  EXPECT_EQ(target.Text(), "Saved\n");
+  EXPECT_EQ(document.Formatter().FormatPageInPlace(target.Id()), RECERR::Ok);
   EXPECT_EQ(target.Text(), "Saved\n");
 }
 
