@@ -271,4 +271,26 @@ TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
   }
 }
 
+TEST_F(Detection, ATextLineBeforeAFormElementIsMadeAgain) {
+  // The check box ends the line that the first text line holds alone; that line is still replaced, the check box and
+  // the line after it are kept.
+  const DFParaInfo& written = Write(AddPage({}), "abcXde", kHeaderStart);
+  const int32_t first = written.range.low;
+  const LS_OBJID before = L_LPAddLTextLine(written.id);
+  L_LTLSetRange(before, {first, first + 3});
+  const LS_OBJID checkBox = L_LPAddLCheckBox(written.id);
+  L_LCBSetRange(checkBox, {first + 3, first + 4});
+  const LS_OBJID after = L_LPAddLTextLine(written.id);
+  L_LTLSetRange(after, {first + 4, first + 6});
+  RegenerateTextLines(written.id);
+  const std::vector<TextElementLine> lines = CollectTextElementsToLines(written.id);
+  ASSERT_EQ(lines.size(), 1u);
+  const std::vector<TypedObjId>& elements = lines.front().elements;
+  ASSERT_EQ(elements.size(), 3u);
+  EXPECT_NE(elements[0].id, before);
+  EXPECT_EQ(GetTextElementRectAndRange(elements[0]).range, (Range{first, first + 3}));
+  EXPECT_EQ(elements[1].id, checkBox);
+  EXPECT_EQ(elements[2].id, after);
+}
+
 }  // namespace
