@@ -207,7 +207,8 @@ TEST_F(Detection, PagesWithTooManyCandidatesToTryAreNoPair) {
 
 TEST_F(Detection, AParagraphIsSplitWhereItsLinesStopRepeating) {
   for (int i = 0; i < 3; ++i) AddPage({}, {kTopics[i] + StrFormat("|Harbour board|Page %d", 5 + i)});
-  EXPECT_THAT(Detect(), ElementsAre("F 1=5 2=6 3=7 x1"));
+  // Both parts of the split footer paragraph keep its id, and each is named.
+  EXPECT_THAT(Detect(), ElementsAre("F 1=5 2=6 3=7 x2"));
   ASSERT_EQ(m_splits.size(), 3u);
   const HFSplitRecord& split = m_splits.front();
   EXPECT_FALSE(split.isHeader);
