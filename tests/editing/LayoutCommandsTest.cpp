@@ -185,6 +185,13 @@ TEST_F(Layout, AMultiColumnRecordsTheAttributesOfEachColumnAndEachMovedArea) {
   }
 }
 
+TEST_F(Layout, OnlyObjectsThatTakeRoomAreResized) {
+  // The store keeps no shape for an article: the model's new one would disagree with it.
+  const LS_OBJID article = session.IdsOf(NodeType::Article).at(0);
+  EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, article).Shape({{100, 100, 200, 200}})),
+              ElementsAre(RECERR::InvalidObject));
+}
+
 TEST_F(Layout, TextMovesBetweenBodyHeaderAndFooter) {
   const auto change = [&](const ObjIdList& ids, _LE_GROUPTYPE kind) {
     EXPECT_THAT(session.Check(Command(MI_ChangeAreaType).Ids(ids).Int(kind)), Each(kOk));
