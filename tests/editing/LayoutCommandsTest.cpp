@@ -17,6 +17,7 @@
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
 #include "editing/commands/LayoutCommands.h"
+#include "editing/undo/CUndoList.h"
 
 namespace {
 
@@ -59,6 +60,26 @@ class Layout : public testing::Test {
     EXPECT_EQ(session.State(), start);
     session.Redo();
     EXPECT_EQ(session.State(), result);
+  }
+
+  // The top-level objects of the model; the session checks that the store keeps them in the same order.
+  std::vector<NodeType> TopLevelTypes() const {
+    std::vector<NodeType> types;
+    for (const NupaNodePtr& child : session.Editor().m_logPage->m_list) {
+      if (kLayoutTLOs.Contains(child->GetType())) types.push_back(child->GetType());
+    }
+    return types;
+  }
+
+  // What the undo list holds for the node from the element at `from` on.
+  std::vector<UndoKind> RecordedFor(LS_OBJID id, size_t from) const {
+    const NupaNodePtr node = Node(id);
+    const auto& elements = session.Editor().m_undoList.Elements();
+    std::vector<UndoKind> kinds;
+    for (size_t i = from; i < elements.size(); ++i) {
+      if (elements[i]->RefersTo(node)) kinds.push_back(elements[i]->Kind());
+    }
+    return kinds;
   }
 
   NodeOwner directNodes;
@@ -131,6 +152,44 @@ TEST_F(Layout, AreasAreSortedIntoColumnsAndReadColumnByColumn) {
   EXPECT_THAT(session.Stored().Columns(), ElementsAre(Holds("Title", "Left", "Second"), Holds("Right")));
   EXPECT_THAT(session.Stored().Frames(), IsEmpty());
   EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Left", "Second", "Right", "Name", "Closing"));
+}
+
+TEST_F(Layout, AMultiColumnTakesThePlaceOfTheFirstNamedObjectOrComesFirst) {
+  using enum NodeType;
+  BreakAll();
+  ASSERT_THAT(TopLevelTypes(), ElementsAre(Area, Area, Area, RuleLine, Area, Area, Area));
+  const std::vector<NodeType> start = TopLevelTypes();
+  EXPECT_THAT(session.Check(Command(MI_CreateMTLO).Ids({session.TLO("Left"), session.TLO("Right")})), ElementsAre(kOk));
+  EXPECT_THAT(TopLevelTypes(), ElementsAre(Area, MultiColumn, RuleLine, Area, Area, Area));
+
+  session.Undo();
+  ASSERT_EQ(TopLevelTypes(), start);
+  // A paragraph is no top-level object.
+  const LS_OBJID paragraph = session.ParagraphNode("Closing")->m_ownID;
+  EXPECT_THAT(session.Check(Command(MI_CreateMTLO).Ids({paragraph, session.TLO("Left"), session.TLO("Right")})),
+              ElementsAre(kOk));
+  EXPECT_THAT(TopLevelTypes(), ElementsAre(MultiColumn, Area, RuleLine, Area, Area, Area));
+}
+
+TEST_F(Layout, AMultiColumnRecordsTheAttributesOfEachColumnAndEachMovedArea) {
+  BreakAll();
+  const size_t from = session.Editor().m_undoList.Elements().size();
+  session.Do(Command(MI_CreateMTLO).Ids({session.TLO("Left"), session.TLO("Right")}));
+  const ObjIdList columns = session.IdsOf(NodeType::Column);
+  ASSERT_EQ(columns.size(), 2u);
+  for (const LS_OBJID column : columns) {
+    EXPECT_THAT(RecordedFor(column, from), ElementsAre(UndoKind::New, UndoKind::Modify));
+  }
+  for (const std::string_view text : {"Left", "Right"}) {
+    EXPECT_THAT(RecordedFor(session.Area(text), from), ElementsAre(UndoKind::Modify, UndoKind::ModifyTree)) << text;
+  }
+}
+
+TEST_F(Layout, OnlyObjectsThatTakeRoomAreResized) {
+  // The store keeps no shape for an article: the model's new one would disagree with it.
+  const LS_OBJID article = session.IdsOf(NodeType::Article).at(0);
+  EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, article).Shape({{100, 100, 200, 200}})),
+              ElementsAre(RECERR::InvalidObject));
 }
 
 TEST_F(Layout, TextMovesBetweenBodyHeaderAndFooter) {
