@@ -50,16 +50,11 @@ class FindTextCall {
   const char* m_failureText;
 };
 
-// The engine tells a step that failed by throwing; the host is told so, apart from a bad handle or argument.
+// A search lives from its open to its close, so a step never meets a closed one and SearchFailed cannot arise: an
+// exhausted search is no further hit, and a store failure inside a step is thrown to the frame (InvalidArgument).
 RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
   ClearFoundText(found);
-  bool hit = false;
-  try {
-    hit = search.FindNext(found, thisPageOnly);
-  } catch (...) {
-    return RECERR::SearchFailed;
-  }
-  return hit ? RECERR::Ok : RECERR::NoMoreHits;
+  return search.FindNext(found, thisPageOnly) ? RECERR::Ok : RECERR::NoMoreHits;
 }
 
 template <class Target>
