@@ -97,6 +97,26 @@ TEST_F(Processor, AGroupIsOneStep) {
   EXPECT_EQ(session.State(), result);
 }
 
+// Binding a page drops the history of the page bound before; with none bound there is nothing to drop.
+TEST_F(Processor, AGroupOpenedBeforeAPageIsBoundStaysOpen) {
+  const LS_OBJID left = session.TLO("Left");
+  const LS_OBJID closing = session.TLO("Closing");
+  const std::string start = session.State();
+  session.Do(Command(MI_UnloadPage));
+  session.Do(Command(MI_BeginUndoGroup));
+  session.Do(Command(MI_LoadPage, session.Stored().Id()));
+  session.Do(Command(MI_DeleteTLO).Ids({left}));
+  session.Do(Command(MI_DeleteTLO).Ids({closing}));
+  session.Do(Command(MI_EndUndoGroup));
+  const std::string result = session.State();
+  EXPECT_THAT(Counts(), Pair(1, 0));
+  session.Undo();
+  EXPECT_EQ(session.State(), start);
+  EXPECT_THAT(Counts(), Pair(0, 1));
+  session.Redo();
+  EXPECT_EQ(session.State(), result);
+}
+
 TEST_F(Processor, OnlyAChangeToTheLoadedPageEmptiesTheHistory) {
   const LS_OBJID otherPage = session.Document().AddEmptyPage();
   Delete("Title");
