@@ -29,10 +29,10 @@ void CTextRedactor::LoadPageHeader(LS_OBJID logicalPage) {
 
 const LetterArray& CTextRedactor::Letters() const { return m_pageHeader->m_physPage->m_letterArray; }
 
-// The paragraphs are found by the reading order of the stored page, as the search found the hit. Every letter of the
-// hit lies in a paragraph there, so one that the tree does not hold would be left readable.
 bool CTextRedactor::HasText() const { return m_pageHeader && m_pageHeader->m_logPage; }
 
+// The paragraphs are found by the reading order of the stored page, as the search found the hit. Every letter of the
+// hit lies in a paragraph there, so one that the tree does not hold would be left readable.
 void CTextRedactor::InitFromRange(_LS_COUNTRANGE indices) {
   if (!HasText()) return;
   const std::size_t known = m_runs.size();
