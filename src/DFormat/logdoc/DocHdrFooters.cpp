@@ -56,6 +56,7 @@ Ref<NupaDHdrFooter> CLogDoc::AddDocFooterPage(LS_OBJID articleId, LS_OBJID pageI
 Ref<NupaDHdrFooter> CLogDoc::AddHdrFooterPages(_LE_HDRFOOTYPE kind, LS_OBJID articleId, std::span<const LS_OBJID> pages,
                                                uint32_t whereVisible, const NupaShape& shape) {
   Ref<NupaDHdrFooter> hdrFooter = FindHdrFooter(kind, articleId);
+  // No pages change nothing on an existing one, its visibility included.
   if (hdrFooter && pages.empty()) return hdrFooter;
   if (!hdrFooter) {
     hdrFooter = CreateChildNode<NupaDHdrFooter>(*this);

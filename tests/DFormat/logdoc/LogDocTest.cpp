@@ -269,6 +269,7 @@ TEST_F(LogDoc, UpdateLogsItsFailedStoreCallsAsTheLogicalDocumentsOwn) {
   });
 
   EXPECT_THROW(document->Update(), RECERR);
+  EXPECT_NE(LastStoreResult(), RECERR::Ok);
   L_SetLogSink(previous);
   document->m_ownID = stored;
 
