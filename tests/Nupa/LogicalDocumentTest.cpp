@@ -194,6 +194,19 @@ TEST_F(LogicalDocument, AWriteRemovesWhatTheCurrentSetsNoLongerHold) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// Only the stored set forgets a tie to an object that is gone; the current set is the users', and tying it fails.
+TEST_F(LogicalDocument, ATieToAnObjectThatIsGoneFailsAndStaysInTheCurrentSet) {
+  const Page page = AddPage();
+  const LS_OBJID gone = L_LPGAddLFont(page.logical);
+  const auto font = Add(document->m_fonts);
+  font->m_lFonts = {gone};
+  Write();
+  L_LFDeleteLFont(gone);
+  Write();
+  EXPECT_THAT(font->m_lFonts, ElementsAre(gone));
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("L_DFAddLFont")));
+}
+
 TEST_F(LogicalDocument, AWriteThatFailsStillDeletesTheRemovedPages) {
   const Page page = AddPage();
   const auto font = Add(document->m_fonts);

@@ -49,8 +49,8 @@ void NupaDCharStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
     NUPA_STORE_CALL(L_LCSSetStyleName(style, m_styleName.c_str()));
   };
   const auto untie = [this](LS_OBJID style) { NUPA_STORE_CALL(L_DCSDeleteLCharStyleId(m_ownID, style)); };
-  // The objects of a removed page are gone from the store and can be tied no more.
-  DropDeletedIds(m_lCharStyles);
+  // Ties to objects that are gone need no untying. The users' own set is left alone: an id there that names nothing
+  // gives a tie call that fails, and is reported.
   DropDeletedIds(m_storedLCharStyles);
   SyncTiedIds(m_lCharStyles, m_storedLCharStyles, tie, untie);
 }

@@ -36,8 +36,8 @@ void NupaDFont::WriteTree(LS_OBJID parentObjId, NodeType) {
 
   const auto tie = [this](LS_OBJID font) { NUPA_STORE_CALL(L_DFAddLFont(m_ownID, font)); };
   const auto untie = [this](LS_OBJID font) { NUPA_STORE_CALL(L_DFDeleteLFontId(m_ownID, font)); };
-  // The objects of a removed page are gone from the store and can be tied no more.
-  DropDeletedIds(m_lFonts);
+  // Ties to objects that are gone need no untying. The users' own set is left alone: an id there that names nothing
+  // gives a tie call that fails, and is reported.
   DropDeletedIds(m_storedLFonts);
   SyncTiedIds(m_lFonts, m_storedLFonts, tie, untie);
 }
