@@ -6,6 +6,7 @@
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/logical/NupaLArticle.h"
+#include "Nupa/logical/NupaLCharStyle.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPFont.h"
@@ -167,6 +168,16 @@ TEST_F(LogicalPage, FontsAreFoundByTheirPresentAttributes) {
   EXPECT_EQ(page->m_fontMap.size(), 1u);
   page->RemoveLFont(other);
   EXPECT_THAT(page->m_fontIds, ElementsAre(unstored, stored));
+}
+
+TEST_F(LogicalPage, AStyleDumpNamesItsFontsFaceAndFamilyButNoPitch) {
+  const Ref<NupaLCharStyle> style = CreateChildNode<NupaLCharStyle>(*page);
+  style->m_Font = page->FindOrAddLFont({u"Courier", L_FF_MODERN, L_FP_FIXED});
+  const TempDirectory directory;
+  DumpNodeTreeXml(*style, directory.WidePath("style.xml"), {});
+
+  EXPECT_THAT(directory.Read("style.xml"),
+              AllOf(HasSubstr(R"(fontFace="Courier" fontFamily="modern")"), Not(HasSubstr("fontPitch"))));
 }
 
 // The default run's link attributes come after the begin tag of its data, which the writer has closed by then.
