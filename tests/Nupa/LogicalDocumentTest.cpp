@@ -194,17 +194,21 @@ TEST_F(LogicalDocument, AWriteRemovesWhatTheCurrentSetsNoLongerHold) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
-// Only the stored set forgets a tie to an object that is gone; the current set is the users', and tying it fails.
-TEST_F(LogicalDocument, ATieToAnObjectThatIsGoneFailsAndStaysInTheCurrentSet) {
+// A tie to an object that is gone leaves both sets: kept in the current one, it would be tied again, in vain, at
+// every write, and the document would hold what the store does not.
+TEST_F(LogicalDocument, ATieToAnObjectThatIsGoneLeavesBothSets) {
   const Page page = AddPage();
-  const LS_OBJID gone = L_LPGAddLFont(page.logical);
+  const LS_OBJID gone = L_LPGAddLFont(page.logical), kept = L_LPGAddLFont(page.logical);
   const auto font = Add(document->m_fonts);
-  font->m_lFonts = {gone};
+  font->m_lFonts = {gone, kept};
   Write();
   L_LFDeleteLFont(gone);
   Write();
-  EXPECT_THAT(font->m_lFonts, ElementsAre(gone));
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("L_DFAddLFont")));
+  Write();
+
+  EXPECT_THAT(font->m_lFonts, ElementsAre(kept));
+  EXPECT_THAT((*Reload()->m_fonts.begin())->m_lFonts, ElementsAre(kept));
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(LogicalDocument, AWriteThatFailsStillDeletesTheRemovedPages) {

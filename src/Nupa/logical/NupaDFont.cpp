@@ -36,8 +36,9 @@ void NupaDFont::WriteTree(LS_OBJID parentObjId, NodeType) {
 
   const auto tie = [this](LS_OBJID font) { NUPA_STORE_CALL(L_DFAddLFont(m_ownID, font)); };
   const auto untie = [this](LS_OBJID font) { NUPA_STORE_CALL(L_DFDeleteLFontId(m_ownID, font)); };
-  // Ties to objects that are gone need no untying. The users' own set is left alone: an id there that names nothing
-  // gives a tie call that fails, and is reported.
+  // Both sets forget the objects that are gone, as those of a removed or re-made page are. Left in the current set,
+  // they would be tied again, and fail, on every later write, and the document would name objects the store has lost.
+  DropDeletedIds(m_lFonts);
   DropDeletedIds(m_storedLFonts);
   SyncTiedIds(m_lFonts, m_storedLFonts, tie, untie);
 }
