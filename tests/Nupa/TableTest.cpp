@@ -275,6 +275,22 @@ TEST_F(Table, FlatteningKeepsTheLinesAndTheHostsOtherContent) {
   EXPECT_EQ(note->m_Parent, CellAt(*table, 2, 1));
 }
 
+// A host leaves the table even when its nested table has no cells; what else it held goes to the nearest cell.
+TEST_F(Table, AHostWhoseNestedTableHasNoCellsLeavesTheTable) {
+  const auto table = SketchTable({"ah"}, {100, 200}, {100});
+  const auto host = CellAt(*table, 1, 0);
+  const auto nested = MakeNode<NupaLTable>();
+  nested->m_shape = host->m_shape;
+  AppendChildNode(*host, nested);
+  const auto note = AddChild(*host, NodeType::Para, {240, 240, 390, 290});
+
+  table->FlattenNestedTables();
+
+  EXPECT_EQ(Sketch(*table), "a.");
+  EXPECT_THAT(table->m_list, ElementsAre(CellAt(*table, 0, 0)));
+  EXPECT_EQ(note->m_Parent, CellAt(*table, 0, 0));
+}
+
 TEST_F(Table, APhysicalTableGivesItsGridAndSharesItsContents) {
   const auto physical = MakeNode<NupaPTable>();
   physical->m_shape = NupaShape(tagRECT{100, 100, 300, 200});

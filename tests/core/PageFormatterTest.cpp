@@ -118,14 +118,16 @@ TEST_F(PageFormatterTest, RefusalsLeaveTheTargetUntouched) {
   EXPECT_EQ(formatter.FormatRecognizedPage(nullptr, target.Id()), RECERR::FormatterFailed);
   EXPECT_EQ(formatter.FormatPage(document.AddEmptyPage(), target.Id()), RECERR::FormatterFailed);
   {
-    // The workflow breaks off before it has made any text.
-    const ScopedSetting copy("Formatter.pf.debug.savePhysPage", directory.Path("missing").string());
+    // The workflow breaks off before it has made any text: its form cannot be read, or the source has no page.
+    formatter.GetSetting()->SetReadLFR(directory.WidePath("missing.lfr").c_str());
     const LogCapture log;
     EXPECT_EQ(formatter.FormatRecognizedPage(&page, target.Id()), RECERR::FormatterFailed);
     EXPECT_EQ(formatter.FormatPageInPlace(target.Id()), RECERR::FormatterFailed);
-    EXPECT_THAT(log.texts, Contains("Error in PFMain!"));
+    EXPECT_THAT(log.texts, Contains("Error in ReadFormIntoPage"));
+    formatter.GetSetting()->SetReadLFR(u"");
     formatter.GetSetting()->SetRethrowOnError(true);
-    EXPECT_THROW(formatter.FormatPage(source, target.Id()), RECERR);
+    EXPECT_THROW(formatter.FormatPage(document.AddEmptyPage(), target.Id()), RECERR);
+    formatter.GetSetting()->SetRethrowOnError(false);
   }
   formatter.GetSetting()->SetSimplePF(false);
   StopAt(65);
@@ -215,6 +217,13 @@ TEST_F(PageFormatterTest, TheDebugCopyIsNamedAfterTheImage) {
   EXPECT_EQ(document.Add(scan).Text(), "Copied\n");
   EXPECT_TRUE(std::filesystem::exists(directory.Path("doc_LP_0.lff")));
   EXPECT_TRUE(std::filesystem::exists(directory.Path("doc_I_0.jpg")));
+
+  // A copy that cannot be made is logged; the page is formatted all the same.
+  const LogCapture log;
+  const FormattedPage again(document.AddEmptyPage());
+  EXPECT_EQ(document.Formatter().FormatRecognizedPage(&scan, again.Id()), RECERR::Ok);
+  EXPECT_EQ(again.Text(), "Copied\n");
+  EXPECT_THAT(log.errors, Contains(HasSubstr("L_NewDorvuPage")));
 }
 
 TEST_F(PageFormatterTest, CheckpointsDumpTheTreeAndHandThePageToTheConversionModule) {
