@@ -144,6 +144,13 @@ TEST_F(TableGrid, ANewCellTakesTheColourThatItsStoredShapeCovers) {
   EXPECT_EQ(Cell(1, 0)->m_backgroundColor, L_C_DefBackground);
 }
 
+TEST_F(TableGrid, ATextAreaOnTheTableZoneGetsTheNewTable) {
+  L_LASetType(session.Area("Name"), L_AREA_TEXT);
+  session.Reload();
+  EXPECT_THAT(session.Do(ChangeGrid()), ElementsAre(kOk));
+  EXPECT_TRUE(HasChildOfType(*ZoneOf(session, zoneId)->m_pArea, NodeType::Table));
+}
+
 TEST_F(TableGrid, CarriedColoursReachTheStoreWhenTheGridIsRefused) {
   constexpr uint32_t kRed = 0x000000FF;
   for (const Ref<NupaPCell>& cell : CollectNodes<NupaPCell>(*Table())) L_PCSetBackgroundColor(cell->m_ownID, kRed);
