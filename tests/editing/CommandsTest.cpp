@@ -166,9 +166,9 @@ TEST_F(ZoneCommands, AGridWhoseCellsHoldNoLetterIsRefusedOnceTheOldContentHasGon
   L_PTSetShape(FindChildOfType(*zone, NodeType::PTable)->m_ownID,
                NupaShape(tagRECT{1440, 13400, 10800, 14600}).ToStore());
 
-  // Until the command is undone, the table area has no table.
+  // Until the command is undone, the table area has no table; the cells keep the places the client left them at.
   session.tolerated = {"Number of PTable and number of LTable differs", "Number of PCell and number of LCell differs",
-                       "Dosn't contains - PTable", "Incorrect m_list in Table Area"};
+                       "Dosn't contains - PTable", "Incorrect m_list in Table Area", "Dosn't contains - PCell"};
   EXPECT_THAT(session.Do(Command(MI_ChangeTableGrids, zoneId).Int(0)), ElementsAre(RECERR::NotSupported));
   EXPECT_FALSE(HasChildOfType(*zone->m_pArea, NodeType::Table));
   EXPECT_THAT(session.Stored().FirstWords(), Not(Contains("Name")));
