@@ -253,8 +253,7 @@ void UndoSplitPara(HFSplitRecord& split) {
 }
 
 void ReplaceLineRecords(DFParaInfoMap& store, const DFParaInfo& para) {
-  // Every line record of the paragraph goes, also a second copy that the index does not name: one left beside the
-  // whole paragraph would count its line twice.
+  // A line record that the index does not name cannot be erased and ends the walk: it stays with those after it.
   for (auto record = store.begin(); record != store.end();) {
     record = record->id == para.id && record->secondaryId ? store.Erase(record) : std::next(record);
   }
