@@ -43,9 +43,7 @@ void GuardSplit(const DFReporter& reporter, const DFFailureTexts& texts, const c
 }
 
 void RedirectCrossRefs(const DFReporter& reporter, LS_OBJID holderId, LS_OBJID from, LS_OBJID to) {
-  for (const RangedObjId& crossRef :
-       CheckedCrossRefs(reporter, holderId, "L_LPInitLCrossRefIterator(aLParaId, NULL, L_FALSE)",
-                        "L_LPNextLCrossRefId(aLParaId, &lTextRegion, &aLCrossRefId, NULL)")) {
+  const auto redirect = [&](const RangedObjId& crossRef) {
     CheckedOpen opened(reporter, crossRef.id, L_LCROpenLCrossRef, L_LCRCloseLCrossRef,
                        "L_LCROpenLCrossRef( aLCrossRefId )");
     LS_OBJID target;
@@ -54,7 +52,9 @@ void RedirectCrossRefs(const DFReporter& reporter, LS_OBJID holderId, LS_OBJID f
       reporter.Check(L_LCRSetObjectId(crossRef.id, to), "L_LCRSetObjectId(aLCrossRefId, newPara.GetObjId() )");
     }
     opened.Close("L_LCRCloseLCrossRef( aLCrossRefId )");
-  }
+  };
+  ForEachCheckedCrossRef(reporter, holderId, "L_LPInitLCrossRefIterator(aLParaId, NULL, L_FALSE)",
+                         "L_LPNextLCrossRefId(aLParaId, &lTextRegion, &aLCrossRefId, NULL)", redirect);
 }
 
 // A footnote that ran into the footer is now the new paragraph.
