@@ -188,6 +188,7 @@ void CHDParaInfo::MeasureRuns(std::span<const Run> runs) {
 void CHDParaInfo::AdoptHeaviestFormat(std::span<const Run> runs) {
   DFCharFindClusterer2 clusterer;
   for (const Run& run : runs) {
+    if (run.Length() == 0) continue;
     DFStyleFinderCharFormat2 element;
     static_cast<NupaCharFormat&>(element) = run.format;
     element.name = run.fontName;
