@@ -405,6 +405,51 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+TEST_F(HeaderSteps, APageDrawnInByItsOldFooterGivesItNoBodyText) {
+  for (const char* footer : {"Page 11", "Page 12"}) {
+    PageBuilder page;
+    page.Text({1440, 1440, 10800, 13000}, "Body");
+    page.Label({5800, 14800}, footer);
+    document.Add(page);
+  }
+  const LogCapture log;
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  const std::vector<CPageInfo*> pages = formatter->PagesInOrder();
+  const auto entryOf = [](CPageInfo& page) {
+    const DFParaInfo& para = page.m_footerstore.front();
+    return HFPageEntry{{para.id}, {}, page.m_pageheaderId, para.logicalRect, page.m_pageNumber};
+  };
+  HFList both;
+  HFListEntry& entry = *both.Append(false);
+  for (CPageInfo* page : pages) {
+    FindPossibleHeaderFooters(*page);
+    ASSERT_EQ(page->m_footerstore.size(), 1u) << FormattedPage(page->m_pageheaderId);
+    entry.pages.insert(entryOf(*page));
+  }
+  std::set<LS_OBJID> numberedPages;
+  ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+  const FormattedPage virtualPage(formatter->m_virtualPageId);
+  const PageLayerIds layers = LayersOf(virtualPage);
+  RebuildDocHeaderFooters(*formatter, both, {layers});
+  ASSERT_THAT(virtualPage.Texts(), ElementsAre("Page 12"));
+
+  // The first page alone is found again, and draws in the second, which shares its footer. A body paragraph among
+  // the second page's footer candidates, one that was not taken as footer, stays out of the footer: copied there, its
+  // text would show twice.
+  for (CPageInfo* page : pages) page->m_force_to_format &= ~DFM_HeaderFooter;
+  const DFParaInfo* body = FindWholePara(pages[1]->m_tempparas, document.Page(1).Paragraph("Body").id);
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(body->original, L_GT_BODY);
+  pages[1]->m_footerstore.PushBack(*body);
+  HFList first;
+  first.Append(false)->pages.insert(entryOf(*pages[0]));
+  RebuildDocHeaderFooters(*formatter, first, {layers, true});
+  EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 12"));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(HeaderSteps, ADocumentFooterIsRegisteredOnlyWhenMadeAndGoesWithItsPictures) {
   CPageInfo& page = PageWithFooterCandidate();
   ASSERT_EQ(page.m_footerstore.size(), 1u);
