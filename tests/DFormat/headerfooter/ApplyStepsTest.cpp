@@ -189,6 +189,20 @@ class HeaderSteps : public testing::Test {
     return page;
   }
 
+  // Pages of body text, each over its footer, read into the formatter and marked for header and footer work.
+  std::vector<CPageInfo*> PagesOverFooters(std::initializer_list<const char*> footers) {
+    for (const char* footer : footers) {
+      PageBuilder page;
+      page.Text({1440, 1440, 10800, 13000}, "Body");
+      page.Label({5800, 14800}, footer);
+      document.Add(page);
+    }
+    Formatter().UpdateDocumentLevel();
+    formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+    formatter->UpdateWorkingPages();
+    return formatter->PagesInOrder();
+  }
+
   // Made at first use, once the pages are there.
   CDocFormatter& Formatter() {
     if (!formatter) {
@@ -354,20 +368,12 @@ TEST_F(HeaderSteps, ARefusedSplitFilesTheWholeParagraphInPlaceOfItsIndexedLines)
 }
 
 TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
-  for (const char* footer : {"Page 11", "Page 12"}) {
-    PageBuilder page;
-    page.Text({1440, 1440, 10800, 13000}, "Body");
-    page.Label({5800, 14800}, footer);
-    document.Add(page);
-  }
   const LogCapture log;
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  const std::vector<CPageInfo*> pages = PagesOverFooters({"Page 11", "Page 12"});
 
   HFList list;
   HFListEntry& entry = *list.Append(false);
-  for (CPageInfo* page : formatter->PagesInOrder()) {
+  for (CPageInfo* page : pages) {
     FindPossibleHeaderFooters(*page);
     ASSERT_EQ(page->m_footerstore.size(), 1u) << FormattedPage(page->m_pageheaderId);
     const DFParaInfo& para = page->m_footerstore.front();
@@ -406,17 +412,8 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
 }
 
 TEST_F(HeaderSteps, APageDrawnInByItsOldFooterGivesItNoBodyText) {
-  for (const char* footer : {"Page 11", "Page 12"}) {
-    PageBuilder page;
-    page.Text({1440, 1440, 10800, 13000}, "Body");
-    page.Label({5800, 14800}, footer);
-    document.Add(page);
-  }
   const LogCapture log;
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
-  const std::vector<CPageInfo*> pages = formatter->PagesInOrder();
+  const std::vector<CPageInfo*> pages = PagesOverFooters({"Page 11", "Page 12"});
   const auto entryOf = [](CPageInfo& page) {
     const DFParaInfo& para = page.m_footerstore.front();
     return HFPageEntry{{para.id}, {}, page.m_pageheaderId, para.logicalRect, page.m_pageNumber};
