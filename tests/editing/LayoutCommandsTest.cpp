@@ -8,6 +8,7 @@
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/layout/NupaLRuleLine.h"
 #include "Nupa/logical/NupaLGroup.h"
+#include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "SamplePages.h"
@@ -118,6 +119,29 @@ TEST_F(Layout, AnAreaWhoseContentHasGoneTakesItsOwnGroupAlong) {
 
   DeleteArea(editor, area, Emptied::Keep);
   EXPECT_FALSE(group->m_Parent);
+}
+
+TEST_F(Layout, EverythingThatLeavesWithAnAreaIsAnnouncedStoredOrNot) {
+  CRTPageFormatter& editor = session.Editor();
+  const Ref<NupaLArea> area = Node(session.Area("Right")).As<NupaLArea>();
+  CreateChildNode<NupaLPara>(*area);  // as an edit leaves one before the message ends
+  session.received.clear();
+  DeleteArea(editor, area, Emptied::Keep);
+  std::vector<QMVMessageId> aboutUnstored;
+  for (const QMVMessage& message : session.received) {
+    if (!message.GetObjId()) aboutUnstored.push_back(message.GetId());
+  }
+  EXPECT_THAT(aboutUnstored, ElementsAre(MI_DeleteObject, MI_OpenObject));
+}
+
+TEST_F(Layout, ADeletedZoneAnswersForItsGroupAndAreaAndRecordsTheGroupsParent) {
+  const NupaNodePtr body = session.Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
+  ASSERT_TRUE(body);
+  EXPECT_THAT(session.CheckRefused(Command(MI_DeleteZone, session.Area("Right"))), ElementsAre(kOk));
+  const size_t from = session.Editor().m_undoList.Elements().size();
+  // The group, the area, the zone and the command.
+  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), ElementsAre(kOk, kOk, kOk, kOk));
+  EXPECT_THAT(RecordedFor(body->m_ownID, from), ElementsAre(UndoKind::Modify));
 }
 
 TEST_F(Layout, BrokenPartsTakeTheObjectsPlaceInTheirOrder) {
