@@ -289,6 +289,29 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
   }
 }
 
+TEST_F(Layout, AnAreaCutBackTakesTheSubgroupsOfItsGroupAlong) {
+  // As a document pass may leave it: the closing paragraph in a group of its own inside the area's group.
+  const NupaNodePtr paragraph = session.ParagraphNode("Closing");
+  const LS_OBJID areaGroup = session.Editor().m_logPage->FindGroupOfNode(*paragraph->m_Parent).group->m_ownID;
+  const LS_OBJID subgroup = L_LGAddLGroup(areaGroup);
+  L_LGSetType(subgroup, L_GT_UNKNOWN);
+  L_LGDeleteLParaId(areaGroup, paragraph->m_ownID);
+  L_LGAddLParaId(subgroup, paragraph->m_ownID);
+  L_LGCloseLGroup(subgroup);
+  session.Reload();
+  const std::string text = session.Stored().Text();
+
+  // The store lists a group's subgroups among its members: one that stayed a child while the members were
+  // emptied would still be read there.
+  const NupaShape region(tagRECT{8000, 11000, 11000, 12200});
+  CheckDirect([&](CRTPageFormatter& editor) { CutShapeFromObject(editor, Node(session.TLO("Name")), region); });
+  EXPECT_EQ(session.Stored().Text(), text);
+  const Ref<NupaLGroup> group =
+      session.Editor().m_logPage->FindGroupOfNode(*session.ParagraphNode("Closing")->m_Parent).group;
+  ASSERT_TRUE(group);
+  EXPECT_THAT(NodesOf<NupaLGroup>(group->m_list), IsEmpty());
+}
+
 TEST_F(Layout, AFramesBackgroundIsSetAndAnsweredWithTheCodeOfAnUnsuitableObject) {
   BreakAll();
   session.Do(Command(MI_CreatePTLO).Ids({session.Area("Closing")}));
