@@ -5,6 +5,7 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/CoveredShare.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLArticle.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -40,6 +41,7 @@ NupaNodePtr LastOrNewArticle(CRTPageFormatter& editor) {
     editor.ReportModified(article);
     return article;
   }
+  RecordAttributes(editor, editor.m_logPage);
   editor.ReportModified(editor.m_logPage);
   const NupaNodePtr article = CreateNupaNode(NodeType::Article);
   InsertNodeWithUndo(editor, article, PlaceAtEnd(*editor.m_logPage));
@@ -70,9 +72,21 @@ NodePlace PlaceOfNewArea(const CRTPageFormatter& editor, const NupaLArea& oldAre
   return kAreaHolders.Contains(oldArea.m_Parent->GetType()) ? PlaceOf(oldArea) : PlaceAtEnd(*editor.m_logPage);
 }
 
+Ref<NupaLGroup> LastOrNewBodyGroup(CRTPageFormatter& editor) {
+  Ref<NupaLGroup> last;
+  for (const Ref<NupaLArticle>& article : CollectNodes<NupaLArticle>(*editor.m_logPage)) {
+    for (const Ref<NupaLGroup>& group : CollectNodes<NupaLGroup>(*article)) {
+      if (group->m_groupType == L_GT_BODY) last = group;
+    }
+  }
+  return last ? last : FindOrMakeBodyGroup(editor);
+}
+
+// Without an old group, at the end of the body's members and so in the store too: the store keeps one list for the
+// members and the subgroups, where a group put first would disagree with the reading order.
 NodePlace PlaceOfNewGroup(CRTPageFormatter& editor, const NupaLArea& oldArea) {
   const Ref<NupaLGroup> group = AreaGroupOf(*editor.m_logPage, oldArea);
-  return group ? PlaceOf(*group) : PlaceAtEnd(*FindOrMakeBodyGroup(editor));
+  return group ? PlaceOf(*group) : PlaceAtEnd(*LastOrNewBodyGroup(editor));
 }
 
 // The zone goes first: a logical table names its physical one as it is written.
@@ -119,7 +133,11 @@ void ReplaceZones(CRTPageFormatter& editor, const NodeList& oldZones, const Node
   std::map<NupaNodePtr, NodeList> successors;
   for (const NupaNodePtr& zone : newZones) successors[TakePredecessor(*zone, candidates)].push_back(zone);
   InsertNewZones(editor, successors[nullptr]);
-  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(oldZones)) SplitZone(editor, zone, successors[zone]);
+  // In the old list's order, each zone once.
+  NodeSet carriedOut;
+  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(oldZones)) {
+    if (carriedOut.insert(zone).second) SplitZone(editor, zone, successors[zone]);
+  }
 }
 
 void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const NodeList& newZones) {
@@ -152,10 +170,11 @@ void ReplaceZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const 
   const NodePlace groupPlace = PlaceOfNewGroup(editor, *oldArea);
   RecordAttributes(editor, oldZone);
   DeleteArea(editor, oldArea, Emptied::Keep);
-  TakeOverZone(editor, oldZone, newZone);
 
+  newArea->m_pZone = oldZone;
   InsertNodeWithUndo(editor, newArea, areaPlace);
   editor.ReportModified(areaPlace.parent);
+  TakeOverZone(editor, oldZone, newZone);
   WriteAndReport(editor, oldZone);
   oldZone->LoadAttributes();
 
