@@ -131,6 +131,26 @@ TEST_F(ZoneReplacement, AnAreaWithoutAGroupHasItsSuccessorsGroupReadLast) {
   EXPECT_EQ(session.Stored().FirstWords().back(), "Right");
 }
 
+TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {
+  // No store keeps an area directly in a multi-column: the successor cannot be stored there either.
+  const Ref<NupaPZone> zone = OldZone("Right");
+  const NupaNodePtr area = zone->m_pArea;
+  const NupaNodePtr multiColumn = area->m_Parent->m_Parent;
+  ASSERT_TRUE(multiColumn.Is(NodeType::MultiColumn));
+  AppendChildNode(*multiColumn, area);
+  const NodeOwner::Scope scope(nodes);
+  EXPECT_EQ(
+      [&] {
+        try {
+          ReplaceZone(Editor(), zone, NewZone(zone->Box()));
+        } catch (RECERR code) {
+          return code;
+        }
+        return kOk;
+      }(),
+      RECERR::InvalidObject);
+}
+
 TEST_F(ZoneReplacement, AZoneOnAPageWithoutArticleRecordsThePageBeforeTheArticleComes) {
   L_LARTDeleteLArticle(session.IdsOf(NodeType::Article).at(0));
   session.Reload();

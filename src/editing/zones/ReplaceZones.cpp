@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr NodeTypeMask kAreaHolders{NodeType::LogPage, NodeType::Column, NodeType::Frame};
-
 // An old zone that lies wholly in the new one is no candidate for later ones.
 NupaNodePtr TakePredecessor(const NupaNode& newZone, NodeList& candidates) {
   NupaNodePtr best;
@@ -66,11 +64,8 @@ Ref<NupaLGroup> InsertAreaGroup(CRTPageFormatter& editor, const Ref<NupaLArea>& 
   return group;
 }
 
-// Both stay valid when the old area is deleted. The store keeps areas only under a page, a column or a frame: an old
-// area held elsewhere has its successor put on the page, where the edit would otherwise fail with the old area gone.
-NodePlace PlaceOfNewArea(const CRTPageFormatter& editor, const NupaLArea& oldArea) {
-  return kAreaHolders.Contains(oldArea.m_Parent->GetType()) ? PlaceOf(oldArea) : PlaceAtEnd(*editor.m_logPage);
-}
+// Both stay valid when the old area is deleted.
+NodePlace PlaceOfNewArea(const NupaLArea& oldArea) { return {oldArea.m_Parent, FindPrecedingLayoutSibling(oldArea)}; }
 
 Ref<NupaLGroup> LastOrNewBodyGroup(CRTPageFormatter& editor) {
   Ref<NupaLGroup> last;
@@ -144,7 +139,7 @@ void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const No
   if (newZones.size() == 1) return ReplaceZone(editor, oldZone, newZones.front().As<NupaPZone>());
 
   NodePlace zonePlace = PlaceOf(*oldZone);
-  NodePlace areaPlace = PlaceOfNewArea(editor, *oldZone->m_pArea);
+  NodePlace areaPlace = PlaceOfNewArea(*oldZone->m_pArea);
   NodePlace groupPlace = PlaceOfNewGroup(editor, *oldZone->m_pArea);
   for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(newZones)) {
     InsertZoneAndArea(editor, zone, zonePlace, areaPlace);
@@ -166,7 +161,7 @@ void ReplaceZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const 
   const Ref<NupaLArea> newArea = newZone->m_pArea;
   if (!oldArea || !newArea) return;
 
-  const NodePlace areaPlace = PlaceOfNewArea(editor, *oldArea);
+  const NodePlace areaPlace = PlaceOfNewArea(*oldArea);
   const NodePlace groupPlace = PlaceOfNewGroup(editor, *oldArea);
   RecordAttributes(editor, oldZone);
   DeleteArea(editor, oldArea, Emptied::Keep);
