@@ -193,6 +193,13 @@ TEST_F(Layout, AMultiColumnTakesThePlaceOfTheFirstNamedObjectOrComesFirst) {
   EXPECT_THAT(session.Check(Command(MI_CreateMTLO).Ids({paragraph, session.TLO("Left"), session.TLO("Right")})),
               ElementsAre(kOk));
   EXPECT_THAT(TopLevelTypes(), ElementsAre(MultiColumn, Area, RuleLine, Area, Area, Area));
+
+  // A first object that stays on the page has it behind, in the store as in the model.
+  session.Undo();
+  const LS_OBJID line = session.IdsOf(NodeType::RuleLine).at(0);
+  EXPECT_THAT(session.Check(Command(MI_CreateMTLO).Ids({line, session.TLO("Left"), session.TLO("Right")})),
+              ElementsAre(kOk));
+  EXPECT_THAT(TopLevelTypes(), ElementsAre(Area, RuleLine, MultiColumn, Area, Area, Area));
 }
 
 TEST_F(Layout, AMultiColumnRecordsTheAttributesOfEachColumnAndEachMovedArea) {
