@@ -84,7 +84,8 @@ void RemoveIfEmpty(CRTPageFormatter& editor, NupaNodePtr node) {
 }
 
 void RemoveEmptyGroups(CRTPageFormatter& editor, NupaNodePtr node) {
-  // A group that still holds paragraphs of its own is not empty.
+  // A group that still holds paragraphs of its own is not empty: deleted, it would leave them in no group, where no
+  // reader of the page finds them.
   for (Ref<NupaLGroup> group; (group = node.As<NupaLGroup>()) && group->m_groupLikeList.empty();) {
     node = group->m_Parent;
     RemoveAnnounced(editor, group);

@@ -22,6 +22,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
@@ -142,6 +143,27 @@ TEST_F(Layout, ADeletedZoneAnswersForItsGroupAndAreaAndRecordsTheGroupsParent) {
   // The group, the area, the zone and the command.
   EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), ElementsAre(kOk, kOk, kOk, kOk));
   EXPECT_THAT(RecordedFor(body->m_ownID, from), ElementsAre(UndoKind::Modify));
+}
+
+TEST_F(Layout, AGroupThatStillHoldsParagraphsOfItsOwnOutlivesItsLastSubgroup) {
+  // A group of the body that holds the closing paragraph itself, and the right area's group below it.
+  const NupaLogPage& page = *session.Editor().m_logPage;
+  const NupaNodePtr closing = session.ParagraphNode("Closing");
+  const LS_OBJID closingGroup = page.FindGroupOfNode(*closing->m_Parent).group->m_ownID;
+  const LS_OBJID rightGroup = page.FindGroupOfNode(*Node(session.Area("Right"))).group->m_ownID;
+  const LS_OBJID mixed = L_LGAddLGroup(page.FindGroupInArticles(L_GT_BODY)->m_ownID);
+  L_LGSetType(mixed, L_GT_UNKNOWN);
+  L_LGDeleteLParaId(closingGroup, closing->m_ownID);
+  L_LGAddLParaId(mixed, closing->m_ownID);
+  L_LGSave(rightGroup);
+  L_LGInsertThisLGroup(mixed, L_NULL_ID);
+  L_LGCloseLGroup(mixed);
+  session.Reload();
+  ASSERT_THAT(ReadingOrder(), Contains("Closing"));
+
+  // Deleted with its last subgroup, it would leave the paragraph in no group, where no reader finds it.
+  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), Each(kOk));
+  EXPECT_THAT(ReadingOrder(), Contains("Closing"));
 }
 
 TEST_F(Layout, BrokenPartsTakeTheObjectsPlaceInTheirOrder) {
