@@ -99,12 +99,15 @@ TEST_F(ZoneCommands, EachChangeIsFilledWithItsOwnZones) {
 }
 
 TEST_F(ZoneCommands, AShapeWithSwappedSidesIsRefused) {
+  // It would make zones and areas that are not boxes.
   const tagRECT swapped = {5000, 3000, 4000, 4000};
   for (const QMVMessage& command : {QMVMessage(Command(MI_CreateNewGraphicZone).Shape({swapped})),
                                     QMVMessage(Command(MI_ChangeZoneShape, session.Zone("Left")).Shape({swapped})),
-                                    QMVMessage(Command(MI_SubRect).Rect(swapped))}) {
+                                    QMVMessage(Command(MI_AddRect).Rect(swapped).Int(L_ZONE_GRAPHIC))}) {
     EXPECT_THAT(session.CheckRefused(command), ElementsAre(RECERR::InvalidArgument));
   }
+  // Subtracted, it cuts nothing.
+  EXPECT_THAT(session.CheckRefused(Command(MI_SubRect).Rect(swapped)), ElementsAre(kOk));
 }
 
 TEST_F(ZoneCommands, ATableZoneWithoutAParsedTableIsRefused) {

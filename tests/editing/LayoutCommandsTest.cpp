@@ -8,6 +8,7 @@
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/layout/NupaLRuleLine.h"
 #include "Nupa/logical/NupaLGroup.h"
+#include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "SamplePages.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
@@ -120,6 +122,50 @@ TEST_F(Layout, AnAreaWhoseContentHasGoneTakesItsOwnGroupAlong) {
   EXPECT_FALSE(group->m_Parent);
 }
 
+TEST_F(Layout, EverythingThatLeavesWithAnAreaIsAnnouncedStoredOrNot) {
+  CRTPageFormatter& editor = session.Editor();
+  const Ref<NupaLArea> area = Node(session.Area("Right")).As<NupaLArea>();
+  CreateChildNode<NupaLPara>(*area);  // as an edit leaves one before the message ends
+  session.received.clear();
+  DeleteArea(editor, area, Emptied::Keep);
+  std::vector<QMVMessageId> aboutUnstored;
+  for (const QMVMessage& message : session.received) {
+    if (!message.GetObjId()) aboutUnstored.push_back(message.GetId());
+  }
+  EXPECT_THAT(aboutUnstored, ElementsAre(MI_DeleteObject, MI_OpenObject));
+}
+
+TEST_F(Layout, ADeletedZoneAnswersForItsGroupAndAreaAndRecordsTheGroupsParent) {
+  const NupaNodePtr body = session.Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
+  ASSERT_TRUE(body);
+  EXPECT_THAT(session.CheckRefused(Command(MI_DeleteZone, session.Area("Right"))), ElementsAre(kOk));
+  const size_t from = session.Editor().m_undoList.Elements().size();
+  // The group, the area, the zone and the command.
+  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), ElementsAre(kOk, kOk, kOk, kOk));
+  EXPECT_THAT(RecordedFor(body->m_ownID, from), ElementsAre(UndoKind::Modify));
+}
+
+TEST_F(Layout, AGroupThatStillHoldsParagraphsOfItsOwnOutlivesItsLastSubgroup) {
+  // A group of the body that holds the closing paragraph itself, and the right area's group below it.
+  const NupaLogPage& page = *session.Editor().m_logPage;
+  const NupaNodePtr closing = session.ParagraphNode("Closing");
+  const LS_OBJID closingGroup = page.FindGroupOfNode(*closing->m_Parent).group->m_ownID;
+  const LS_OBJID rightGroup = page.FindGroupOfNode(*Node(session.Area("Right"))).group->m_ownID;
+  const LS_OBJID mixed = L_LGAddLGroup(page.FindGroupInArticles(L_GT_BODY)->m_ownID);
+  L_LGSetType(mixed, L_GT_UNKNOWN);
+  L_LGDeleteLParaId(closingGroup, closing->m_ownID);
+  L_LGAddLParaId(mixed, closing->m_ownID);
+  L_LGSave(rightGroup);
+  L_LGInsertThisLGroup(mixed, L_NULL_ID);
+  L_LGCloseLGroup(mixed);
+  session.Reload();
+  ASSERT_THAT(ReadingOrder(), Contains("Closing"));
+
+  // Deleted with its last subgroup, it would leave the paragraph in no group, where no reader finds it.
+  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), Each(kOk));
+  EXPECT_THAT(ReadingOrder(), Contains("Closing"));
+}
+
 TEST_F(Layout, BrokenPartsTakeTheObjectsPlaceInTheirOrder) {
   EXPECT_THAT(session.Check(Command(MI_BreakTLO).Ids({session.TLO("Left")})), ElementsAre(kOk, kOk, kOk, kOk));
   EXPECT_THAT(session.Stored().ColumnCounts(), ElementsAre(1, 1));
@@ -169,6 +215,13 @@ TEST_F(Layout, AMultiColumnTakesThePlaceOfTheFirstNamedObjectOrComesFirst) {
   EXPECT_THAT(session.Check(Command(MI_CreateMTLO).Ids({paragraph, session.TLO("Left"), session.TLO("Right")})),
               ElementsAre(kOk));
   EXPECT_THAT(TopLevelTypes(), ElementsAre(MultiColumn, Area, RuleLine, Area, Area, Area));
+
+  // A first object that stays on the page has it behind, in the store as in the model.
+  session.Undo();
+  const LS_OBJID line = session.IdsOf(NodeType::RuleLine).at(0);
+  EXPECT_THAT(session.Check(Command(MI_CreateMTLO).Ids({line, session.TLO("Left"), session.TLO("Right")})),
+              ElementsAre(kOk));
+  EXPECT_THAT(TopLevelTypes(), ElementsAre(Area, RuleLine, MultiColumn, Area, Area, Area));
 }
 
 TEST_F(Layout, AMultiColumnRecordsTheAttributesOfEachColumnAndEachMovedArea) {
@@ -263,6 +316,29 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
       EXPECT_FALSE(Overlaps(Node(area)->m_shape, NupaShape(region)));
     EXPECT_EQ(session.Stored().Text(), text);
   }
+}
+
+TEST_F(Layout, AnAreaCutBackTakesTheSubgroupsOfItsGroupAlong) {
+  // As a document pass may leave it: the closing paragraph in a group of its own inside the area's group.
+  const NupaNodePtr paragraph = session.ParagraphNode("Closing");
+  const LS_OBJID areaGroup = session.Editor().m_logPage->FindGroupOfNode(*paragraph->m_Parent).group->m_ownID;
+  const LS_OBJID subgroup = L_LGAddLGroup(areaGroup);
+  L_LGSetType(subgroup, L_GT_UNKNOWN);
+  L_LGDeleteLParaId(areaGroup, paragraph->m_ownID);
+  L_LGAddLParaId(subgroup, paragraph->m_ownID);
+  L_LGCloseLGroup(subgroup);
+  session.Reload();
+  const std::string text = session.Stored().Text();
+
+  // The store lists a group's subgroups among its members: one that stayed a child while the members were
+  // emptied would still be read there.
+  const NupaShape region(tagRECT{8000, 11000, 11000, 12200});
+  CheckDirect([&](CRTPageFormatter& editor) { CutShapeFromObject(editor, Node(session.TLO("Name")), region); });
+  EXPECT_EQ(session.Stored().Text(), text);
+  const Ref<NupaLGroup> group =
+      session.Editor().m_logPage->FindGroupOfNode(*session.ParagraphNode("Closing")->m_Parent).group;
+  ASSERT_TRUE(group);
+  EXPECT_THAT(NodesOf<NupaLGroup>(group->m_list), IsEmpty());
 }
 
 TEST_F(Layout, AFramesBackgroundIsSetAndAnsweredWithTheCodeOfAnUnsuitableObject) {
