@@ -279,4 +279,16 @@ TEST(NewAreas, ATableAreaWithoutAGridIsLeftAsItIs) {
   EXPECT_NE(changes.front().m_doneSteps & ZES_AreasCompleted, 0);
 }
 
+TEST(NewAreas, APictureAreaKeepsTheTextDirectionOfItsZone) {
+  EditSession session(MixedPage().Scan(100));
+  const Ref<NupaPZone> zone = ZoneOf(session, session.Zone("Closing"));
+  const int32_t direction = zone->m_pArea->m_txtDirection;
+  ASSERT_NE(direction, L_TD_NOSET);
+  EXPECT_THAT(session.Check(Command(MI_CreatePictureArea).Ids({session.TLO("Closing")})), Each(kOk));
+  const std::vector<Ref<NupaLArea>> pictures = CollectNodes<NupaLArea>(*session.Editor().m_logPage);
+  const auto picture = std::ranges::find_if(pictures, [](const auto& area) { return area->IsPicture(); });
+  ASSERT_NE(picture, pictures.end());
+  EXPECT_EQ((*picture)->m_txtDirection, direction);
+}
+
 }  // namespace

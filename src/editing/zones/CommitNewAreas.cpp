@@ -20,9 +20,8 @@ namespace {
 
 // False when there is no image to show.
 bool AddPicture(NupaLArea& area) {
+  // The area keeps the text direction of the zone it was made from: making the area owns it, not the page check.
   area.m_backgroundColor = L_C_DefBackground;
-  // It would keep the direction of the text zone it was made from, which the page check reports in a picture area.
-  area.m_txtDirection = L_TD_NOSET;
   const Ref<NupaPZone> zone = area.m_pZone;
   if (!zone || !zone->m_pImage) return false;
   const Ref<NupaLPicture> picture = CreateChildNode<NupaLPicture>(area);
