@@ -17,6 +17,7 @@
 #include "dorvu/Area.h"
 #include "dorvu/Image.h"
 #include "dorvu/PhysicalTable.h"
+#include "dorvu/Picture.h"
 #include "dorvu/Zone.h"
 #include "editing/NodeLookup.h"
 #include "editing/zones/ZoneCommands.h"
@@ -204,6 +205,28 @@ void ProtectKernelPage(const CRTPageFormatter& editor, bool on) {
 RECERR ProtectPage(CPage* page, int) {
   page->SetTxtProtected(true);
   return RECERR::Ok;
+}
+
+TEST_F(ZoneContent, APictureInARebuiltAreaGoesFromTheStoreToo) {
+  struct Case {
+    const char* name;
+    const char* zone;
+    bool grid;  // the grid changes, or else the zone is read again
+  };
+  for (const auto& [name, zone, grid] : {Case{"zone content", "Left", false}, Case{"table grid", "Name", true}}) {
+    SCOPED_TRACE(name);
+    EditSession page(MixedPage().Scan(100));
+    const LS_OBJID id = page.Zone(zone);
+    const LS_OBJID picture = L_LAAddLPic(page.Area(zone));
+    L_LPISetShape(picture, NupaShape(tagRECT{1500, 2500, 2500, 3000}).ToStore());
+    L_LPICloseLPicture(picture);
+    // Until it is rebuilt, the table area has a second child, outside its zone.
+    if (grid) page.tolerated = {"Incorrect m_list in Table Area", "Dosn't contains - LPicture"};
+    page.Reload();
+    ASSERT_TRUE(HasChildOfType(*ZoneOf(page, id)->m_pArea, NodeType::Picture));
+    // Undone, the picture comes back.
+    EXPECT_THAT(page.Check(grid ? Command(MI_ChangeTableGrids, id).Int(0) : Reread(id)), ElementsAre(kOk));
+  }
 }
 
 TEST(ParseTableZone, ZoneKeepsItsLettersWithoutATableWhenNoPageComesBack) {
