@@ -52,6 +52,7 @@ class AreaRebuild {
       MoveAreaFontsToPage(m_editor, *m_area);
     }
     AddAreaLettersToPage(m_editor, m_area, m_defaultRun);
+    // The formatter gave the zone the area's own range; left so, it would be in the model only, and name other letters.
     FollowAreaText(*m_area);
     WriteSubTree(*m_area);
     m_editor.ReportModified(m_area);
