@@ -302,6 +302,26 @@ TEST(NewAreas, ATableAreaWithoutAGridIsLeftAsItIs) {
   EXPECT_NE(changes.front().m_doneSteps & ZES_AreasCompleted, 0);
 }
 
+TEST(NewAreas, AnAreaOutsideThePageIsCompletedToo) {
+  EditSession session(MixedPage());
+  CRTPageFormatter& editor = session.Editor();
+  LetterArray& pageLetters = editor.m_physPage->m_letterArray;
+  const Ref<NupaLArea> right = ZoneOf(session, session.Zone("Right"))->m_pArea;
+  right->RecalcRange();
+  const Ref<NupaLArea> area = MakeNode<NupaLArea>();
+  area->SetAttachedZone(MakeNode<NupaPZone>());  // a zone trimmed away, which is in no page
+  const std::span<const _LS_LETTER> letters = pageLetters.Slice(right->m_Range.low, right->m_Range.high);
+  area->m_letterArray.assign(letters.begin(), letters.end());
+  const int32_t count = pageLetters.Count();
+
+  ZoneAreaSets changes(1);
+  changes.front().m_newAreas.push_back(area);
+  CommitNewAreas(editor, changes);
+  EXPECT_TRUE(HasChildOfType(*area, NodeType::Para));
+  EXPECT_GE(pageLetters.Count(), count + static_cast<int32_t>(letters.size()));  // its letters joined the page's
+  EXPECT_FALSE(area->IsStored());
+}
+
 TEST(NewAreas, APictureAreaKeepsTheTextDirectionOfItsZone) {
   EditSession session(MixedPage().Scan(100));
   const Ref<NupaPZone> zone = ZoneOf(session, session.Zone("Closing"));

@@ -43,7 +43,8 @@ bool AddText(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   Quietly([&] { FormatAreaLetters(*editor.m_physPage, area, defaultRun); });
   MergeAreaFonts(editor, *area, defaultRun);
   AddAreaLettersToPage(editor, area, defaultRun, editor.m_physPage.get());
-  FollowAreaText(*area);
+  // The formatter gave the zone the area's own range; left so, it would be in the model only, and name other letters.
+  if (area->m_pZone->m_Parent) FollowAreaText(*area);
   return true;
 }
 
@@ -54,7 +55,7 @@ void CommitArea(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   if ((area->IsText() || area->IsTable()) && !AddText(editor, area)) return;
 
   WriteAndReport(editor, editor.m_physPage);
-  WriteSubTree(*area);
+  if (area->m_Parent) WriteSubTree(*area);
   FillAreaGroup(editor, group, area);
   editor.ReportModified(area);
 }
@@ -72,10 +73,7 @@ void RequireTables(const ZoneAreaSets& changes) {
 
 void CommitNewAreas(CRTPageFormatter& editor, ZoneAreaSets& changes) {
   for (CZoneAreaSet& change : changes) {
-    for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(change.m_newAreas)) {
-      // One whose zone was trimmed away never got into the page.
-      if (area->m_Parent) CommitArea(editor, area);
-    }
+    for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(change.m_newAreas)) CommitArea(editor, area);
     change.m_doneSteps |= ZES_AreasCompleted;
   }
 }
