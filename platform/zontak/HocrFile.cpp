@@ -36,9 +36,11 @@ Token EndingWith(Markup kind, std::string_view text, size_t from, std::string_vi
 
 // A tag, or a document type, ends at the first '>' outside its quoted values.
 Token EndingTag(Markup kind, std::string_view text, size_t from) {
-  for (size_t at = text.find_first_of("\"'>", from); at != kNone; at = text.find_first_of("\"'>", at + 1)) {
-    if (text[at] == '>') return {kind == Markup::StartTag && text[at - 1] == '/' ? Markup::EmptyTag : kind, at + 1};
-    at = text.find(text[at], at + 1);
+  for (size_t at = from; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c == '>') return {kind == Markup::StartTag && text[at - 1] == '/' ? Markup::EmptyTag : kind, at + 1};
+    if (c != '"' && c != '\'') continue;
+    at = text.find(c, at + 1);
     if (at == kNone) break;
   }
   return {kind};
@@ -52,15 +54,21 @@ bool StartsName(char c) {
 // The markup that starts at `at`, as the parser reads it. `text` holds at least kLongestMarkupStart bytes from
 // there, or all that is left.
 Token NextToken(std::string_view text, size_t at) {
+  if (text[at] != '<') return {Markup::Text, text.find('<', at)};
   const std::string_view rest = text.substr(at);
-  if (!rest.starts_with('<')) return {Markup::Text, text.find('<', at)};
-  if (rest.starts_with("<!--")) return EndingWith(Markup::Skipped, text, at + 4, "-->");
-  if (rest.starts_with("<![CDATA[")) return EndingWith(Markup::Skipped, text, at + 9, "]]>");
-  if (rest.starts_with("<?")) return EndingWith(Markup::Skipped, text, at + 2, "?>");
-  if (rest.starts_with("<!DOCTYPE")) return EndingTag(Markup::Doctype, text, at + 1);
-  if (rest.starts_with("</")) return EndingWith(Markup::EndTag, text, at + 2, ">");
-  if (rest.size() > 1 && StartsName(rest[1])) return EndingTag(Markup::StartTag, text, at + 1);
-  return {Markup::Unknown, at};
+  switch (rest.size() > 1 ? rest[1] : '\0') {
+    case '/':
+      return EndingWith(Markup::EndTag, text, at + 2, ">");
+    case '?':
+      return EndingWith(Markup::Skipped, text, at + 2, "?>");
+    case '!':
+      if (rest.starts_with("<!--")) return EndingWith(Markup::Skipped, text, at + 4, "-->");
+      if (rest.starts_with("<![CDATA[")) return EndingWith(Markup::Skipped, text, at + 9, "]]>");
+      if (rest.starts_with("<!DOCTYPE")) return EndingTag(Markup::Doctype, text, at + 1);
+      return {Markup::Unknown, at};
+    default:
+      return StartsName(rest[1]) ? EndingTag(Markup::StartTag, text, at + 1) : Token{Markup::Unknown, at};
+  }
 }
 
 // Of a start or an end tag.
