@@ -337,19 +337,19 @@ IMG_INFO ReadImageInfo(const Element& page) {
           static_cast<int>(std::lround(dpi.back()))};
 }
 
-void CollectPages(const Element& parent, const Context& outer, int firstNumber, std::vector<CPage>& pages) {
+void CollectPages(const Element& parent, const Context& outer, int& number, const hocr::PageTaker& take) {
   for (const Element& element : parent.Children()) {
     const Context context = Entered(outer, element);
     if (!element.HasClass({"ocr_page"})) {
-      CollectPages(element, context, firstNumber, pages);
+      CollectPages(element, context, number, take);
       continue;
     }
     const IMG_INFO image = ReadImageInfo(element);
     CPage page;
     page.SetPageImage(CImage(image));
-    page.SetSource("", firstNumber + static_cast<int>(pages.size()));
+    page.SetSource("", number++);
     ocr::BuildPage(PageReader({0, 0, image.width, image.height}).Read(element, context), page);
-    pages.push_back(std::move(page));
+    take(std::move(page));
   }
 }
 
@@ -379,24 +379,30 @@ void Parse(std::string& xml, pugi::xml_document& document) {
   if (!parsed) throw Fault{parsed.offset, std::string("not well-formed XHTML: ") + parsed.description()};
 }
 
-void ReadPages(const pugi::xml_document& document, int firstNumber, std::vector<CPage>& pages) {
-  CollectPages(Element(document), {}, firstNumber, pages);
+int ReadPages(const pugi::xml_document& document, int firstNumber, const PageTaker& take) {
+  int number = firstNumber;
+  CollectPages(Element(document), {}, number, take);
+  return number - firstNumber;
+}
+
+void ParseWhole(std::string_view text, const std::string& nameInErrors, const PageTaker& take) {
+  // Parsed where it lies, which changes it: a fault is placed in a fresh copy.
+  std::string xml = WithXmlEntities(text);
+  int count = 0;
+  try {
+    pugi::xml_document document;
+    Parse(xml, document);
+    count = ReadPages(document, 0, take);
+  } catch (const Fault& fault) {
+    throw HocrError(StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset), fault.message));
+  }
+  if (count == 0) throw HocrError(nameInErrors + ": there is no ocr_page");
 }
 
 }  // namespace hocr
 
 std::vector<CPage> ParseHocr(std::string_view text, const std::string& nameInErrors) {
-  // Parsed where it lies, which changes it: a fault is placed in a fresh copy.
-  std::string xml = hocr::WithXmlEntities(text);
   std::vector<CPage> pages;
-  try {
-    pugi::xml_document document;
-    hocr::Parse(xml, document);
-    hocr::ReadPages(document, 0, pages);
-  } catch (const hocr::Fault& fault) {
-    throw HocrError(
-        StrFormat("%s:%s: %s", nameInErrors, Place(hocr::WithXmlEntities(text), fault.offset), fault.message));
-  }
-  if (pages.empty()) throw HocrError(nameInErrors + ": there is no ocr_page");
+  hocr::ParseWhole(text, nameInErrors, [&](CPage&& page) { pages.push_back(std::move(page)); });
   return pages;
 }

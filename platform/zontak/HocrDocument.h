@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +28,11 @@ constexpr size_t kLongestEntity = [] {
 std::string WithXmlEntities(std::string_view html);
 // Where the text lies, which changes it. Throws a Fault when it is not well-formed.
 void Parse(std::string& xml, pugi::xml_document& document);
-// Appends the document's pages, numbered on from `firstNumber`. Throws a Fault.
-void ReadPages(const pugi::xml_document& document, int firstNumber, std::vector<CPage>& pages);
+using PageTaker = std::function<void(CPage&& page)>;
+
+// Hands over the document's pages, numbered on from `firstNumber`, and gives their count. Throws a Fault.
+int ReadPages(const pugi::xml_document& document, int firstNumber, const PageTaker& take);
+// Reads a text whole, as ParseHocr does; throws HocrError.
+void ParseWhole(std::string_view text, const std::string& nameInErrors, const PageTaker& take);
 
 }  // namespace hocr

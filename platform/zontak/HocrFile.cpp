@@ -200,11 +200,10 @@ class HocrFile::Reader {
     pugi::xml_document document;
     hocr::Parse(xml, document);
     if (!HoldsOnlyAPage(document, m_open.size())) throw Uncut{};
-    std::vector<CPage> pages;
-    hocr::ReadPages(document, m_pagesRead, pages);
-    if (pages.size() != 1) throw Uncut{};
+    std::optional<CPage> page;
+    if (hocr::ReadPages(document, m_pagesRead, [&](CPage&& read) { page = std::move(read); }) != 1) throw Uncut{};
     ++m_pagesRead;
-    return std::move(pages.front());
+    return std::move(*page);
   }
 
   // Once the file has ended: what lies outside the pages is read as a document of its own, which has no page.
@@ -212,20 +211,19 @@ class HocrFile::Reader {
     if (!m_open.empty() || m_pagesRead == 0) throw Uncut{};
     pugi::xml_document document;
     hocr::Parse(m_outside, document);
-    std::vector<CPage> pages;
-    hocr::ReadPages(document, 0, pages);
-    if (!pages.empty()) throw Uncut{};
+    if (hocr::ReadPages(document, 0, [](CPage&&) {}) != 0) throw Uncut{};
   }
 
-  // The pages that were given already are left out.
+  // The pages that were given already are read again, for their faults, but not kept.
   void ReadWhole() {
     m_hasEnded = true;
     m_text = {};
     m_outside = {};
     m_file.clear();
     m_file.seekg(0);
-    m_whole = ParseHocr(ReadAll(m_file, m_path), m_path);
-    m_wholeNext = std::min<size_t>(m_pagesRead, m_whole.size());
+    hocr::ParseWhole(ReadAll(m_file, m_path), m_path, [&](CPage&& page) {
+      if (page.GetPage() >= m_pagesRead) m_whole.push_back(std::move(page));
+    });
   }
 
   // The markup at m_at, read on until it ends; none at the end of the file.
@@ -272,7 +270,7 @@ class HocrFile::Reader {
   std::string m_outside;            // all that is outside the pages
   int m_pagesRead = 0;
   bool m_hasEnded = false;
-  std::vector<CPage> m_whole;  // once the file is read whole
+  std::vector<CPage> m_whole;  // once the file is read whole: the pages not yet given
   size_t m_wholeNext = 0;
 };
 
