@@ -385,24 +385,24 @@ int ReadPages(const pugi::xml_document& document, int firstNumber, const PageTak
   return number - firstNumber;
 }
 
-void ParseWhole(std::string_view text, const std::string& nameInErrors, const PageTaker& take) {
+void ParseWhole(std::string_view text, const std::string& nameInErrors, int firstNumber, const PageTaker& take) {
   // Parsed where it lies, which changes it: a fault is placed in a fresh copy.
   std::string xml = WithXmlEntities(text);
   int count = 0;
   try {
     pugi::xml_document document;
     Parse(xml, document);
-    count = ReadPages(document, 0, take);
+    count = ReadPages(document, firstNumber, take);
   } catch (const Fault& fault) {
     throw HocrError(StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset), fault.message));
   }
-  if (count == 0) throw HocrError(nameInErrors + ": there is no ocr_page");
+  if (firstNumber + count == 0) throw HocrError(nameInErrors + ": there is no ocr_page");
 }
 
 }  // namespace hocr
 
 std::vector<CPage> ParseHocr(std::string_view text, const std::string& nameInErrors) {
   std::vector<CPage> pages;
-  hocr::ParseWhole(text, nameInErrors, [&](CPage&& page) { pages.push_back(std::move(page)); });
+  hocr::ParseWhole(text, nameInErrors, 0, [&](CPage&& page) { pages.push_back(std::move(page)); });
   return pages;
 }

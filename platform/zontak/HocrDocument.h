@@ -32,7 +32,7 @@ using PageTaker = std::function<void(CPage&& page)>;
 
 // Hands over the document's pages, numbered on from `firstNumber`, and gives their count. Throws a Fault.
 int ReadPages(const pugi::xml_document& document, int firstNumber, const PageTaker& take);
-// Reads a text whole, as ParseHocr does; throws HocrError.
-void ParseWhole(std::string_view text, const std::string& nameInErrors, const PageTaker& take);
+// Reads a text whole, as ParseHocr does, after `firstNumber` pages; throws HocrError.
+void ParseWhole(std::string_view text, const std::string& nameInErrors, int firstNumber, const PageTaker& take);
 
 }  // namespace hocr

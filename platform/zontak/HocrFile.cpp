@@ -5,9 +5,9 @@
 //   '- outside -' '---------- page 1 ----------' '---------- page 2 ----------' '-- outside -'
 //   page 2 is parsed as  <html><body><div class="ocr_page">...</div></body></html>
 //
-// What lies outside the pages is kept, and checked once the file has ended. A file that the cutting does not
-// understand, or that has a fault, is read whole instead: that gives the same pages and the same error as reading it
-// whole from the start.
+// What lies outside the pages is kept, with an empty element for each page. Once the file has ended, or where the
+// cutting stops at a fault or at markup that it does not understand, what was kept and the rest of the file are read
+// as the whole file would be: that gives the pages and the fault that reading the whole file gives.
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +21,7 @@ namespace {
 constexpr size_t kChunkSize = 1 << 16;     // bytes read at once
 constexpr size_t kLongestMarkupStart = 9;  // "<![CDATA["
 constexpr size_t kNone = std::string::npos;
+constexpr std::string_view kStandIn = "<p/>";  // for a page that was given
 
 enum class Markup { Text, StartTag, EmptyTag, EndTag, Skipped, Doctype, Unknown };
 
@@ -97,11 +98,8 @@ bool HoldsOnlyAPage(const pugi::xml_document& document, size_t elementsAround) {
   return true;
 }
 
-// In a string sized at once where the size of the file is known, so that it does not grow page by page.
-std::string ReadAll(std::ifstream& file, const std::string& path) {
+std::string ReadAll(std::ifstream& file) {
   std::string text;
-  std::error_code unknown;
-  if (const uintmax_t size = std::filesystem::file_size(path, unknown); !unknown) text.reserve(size);
   std::array<char, kChunkSize> chunk;
   while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) text.append(chunk.data(), file.gcount());
   return text;
@@ -123,16 +121,13 @@ class HocrFile::Reader {
     if (!m_hasEnded) {
       try {
         if (std::optional<CPage> page = ReadNextPage()) return page;
-        CheckOutside();
-        m_hasEnded = true;
       } catch (const Uncut&) {
-        ReadWhole();
       } catch (const hocr::Fault&) {
-        ReadWhole();
       }
+      ReadRest();
     }
-    if (m_wholeNext == m_whole.size()) return std::nullopt;
-    return std::move(m_whole[m_wholeNext++]);
+    if (m_restNext == m_rest.size()) return std::nullopt;
+    return std::move(m_rest[m_restNext++]);
   }
 
  private:
@@ -141,31 +136,42 @@ class HocrFile::Reader {
     std::string startTag;
   };
 
+  // How a page that was given stands in what lies outside the pages: by its lines.
+  struct GivenPage {
+    size_t outsideAt = 0;
+    size_t lineBreaks = 0;
+    size_t length = 0;  // after the last line break, or in all
+  };
+
   // None at the end of the file.
   std::optional<CPage> ReadNextPage() {
     const std::optional<Token> startTag = FindPage();
     if (!startTag) return std::nullopt;
-    const size_t start = m_at;
-    m_at = startTag->end;
+    size_t end = startTag->end;
     for (int depth = startTag->kind == Markup::StartTag ? 1 : 0; depth > 0;) {
-      const std::optional<Token> token = NextToken();
+      const std::optional<Token> token = NextToken(end);
       if (!token || token->kind == Markup::Doctype) throw Uncut{};
       depth += token->kind == Markup::StartTag ? 1 : token->kind == Markup::EndTag ? -1 : 0;
-      m_at = token->end;
+      end = token->end;
     }
+    const std::string_view page = std::string_view(m_text).substr(m_at, end - m_at);
     std::string xml;
     for (const OpenElement& element : m_open) xml += element.startTag;
-    xml.append(m_text, start, m_at - start);
+    xml += page;
     for (auto element = m_open.rbegin(); element != m_open.rend(); ++element) xml += "</" + element->name + ">";
-    m_text.erase(0, m_at);
+    CPage read = ReadPage(xml);
+    const size_t lastBreak = page.rfind('\n');
+    m_givenPages.push_back({m_outside.size(), static_cast<size_t>(std::ranges::count(page, '\n')),
+                            lastBreak == kNone ? page.size() : page.size() - lastBreak - 1});
+    m_text.erase(0, end);
     m_at = 0;
-    return ReadPage(xml);
+    return read;
   }
 
   // Keeps what lies outside the pages, up to the start tag of the next one. None at the end of the file.
   std::optional<Token> FindPage() {
     for (;;) {
-      const std::optional<Token> token = NextToken();
+      const std::optional<Token> token = NextToken(m_at);
       if (!token || IsPageStart(*token)) return token;
       KeepOutside(*token);
     }
@@ -179,8 +185,8 @@ class HocrFile::Reader {
   void KeepOutside(const Token& token) {
     const std::string_view markup = std::string_view(m_text).substr(m_at, token.end - m_at);
     if (token.kind == Markup::StartTag) {
+      if (m_open.size() == hocr::kMaxDepth) throw Uncut{};
       m_open.push_back({std::string(TagName(markup)), std::string(markup)});
-      if (m_open.size() > hocr::kMaxDepth) throw Uncut{};
     } else if (token.kind == Markup::EndTag) {
       if (m_open.empty() || m_open.back().name != TagName(markup)) throw Uncut{};
       m_open.pop_back();
@@ -196,43 +202,47 @@ class HocrFile::Reader {
     }
   }
 
-  CPage ReadPage(std::string& xml) {
+  CPage ReadPage(std::string& xml) const {
     pugi::xml_document document;
     hocr::Parse(xml, document);
     if (!HoldsOnlyAPage(document, m_open.size())) throw Uncut{};
     std::optional<CPage> page;
-    if (hocr::ReadPages(document, m_pagesRead, [&](CPage&& read) { page = std::move(read); }) != 1) throw Uncut{};
-    ++m_pagesRead;
+    const int count =
+        hocr::ReadPages(document, static_cast<int>(m_givenPages.size()), [&](CPage&& read) { page = std::move(read); });
+    if (count != 1) throw Uncut{};
     return std::move(*page);
   }
 
-  // Once the file has ended: what lies outside the pages is read as a document of its own, which has no page.
-  void CheckOutside() {
-    if (!m_open.empty() || m_pagesRead == 0) throw Uncut{};
-    pugi::xml_document document;
-    hocr::Parse(m_outside, document);
-    if (hocr::ReadPages(document, 0, [](CPage&&) {}) != 0) throw Uncut{};
-  }
-
-  // The pages that were given already are read again, for their faults, but not kept.
-  void ReadWhole() {
+  // What remains of the file from m_at is read as the whole file would be, after what lay outside the pages given,
+  // with an empty element in the place of each: that gives the same fault at the same line and column, or the pages
+  // that follow. At the end of the file, that checks what lay outside the pages.
+  void ReadRest() {
     m_hasEnded = true;
+    std::string text;
+    size_t outsideFrom = 0;
+    for (const GivenPage& page : m_givenPages) {
+      text.append(m_outside, outsideFrom, page.outsideAt - outsideFrom);
+      text += kStandIn;
+      text.append(page.lineBreaks, '\n');
+      text.append(page.length - (page.lineBreaks > 0 ? 0 : std::min(page.length, kStandIn.size())), ' ');
+      outsideFrom = page.outsideAt;
+    }
+    text.append(m_outside, outsideFrom);
+    text.append(m_text, m_at);
+    text += hocr::WithXmlEntities(std::exchange(m_heldBack, {}) + ReadAll(m_file));
     m_text = {};
     m_outside = {};
-    m_file.clear();
-    m_file.seekg(0);
-    hocr::ParseWhole(ReadAll(m_file, m_path), m_path, [&](CPage&& page) {
-      if (page.GetPage() >= m_pagesRead) m_whole.push_back(std::move(page));
-    });
+    const int pagesGiven = static_cast<int>(m_givenPages.size());
+    hocr::ParseWhole(text, m_path, pagesGiven, [&](CPage&& page) { m_rest.push_back(std::move(page)); });
   }
 
-  // The markup at m_at, read on until it ends; none at the end of the file.
-  std::optional<Token> NextToken() {
-    while (m_text.size() - m_at < kLongestMarkupStart && ReadMore()) {
+  // The markup at `at`, read on until it ends; none at the end of the file.
+  std::optional<Token> NextToken(size_t at) {
+    while (m_text.size() - at < kLongestMarkupStart && ReadMore()) {
     }
-    if (m_at == m_text.size()) return std::nullopt;
-    Token token = ::NextToken(m_text, m_at);
-    while (token.end == kNone && token.kind != Markup::Unknown && ReadMore()) token = ::NextToken(m_text, m_at);
+    if (at == m_text.size()) return std::nullopt;
+    Token token = ::NextToken(m_text, at);
+    while (token.end == kNone && token.kind != Markup::Unknown && ReadMore()) token = ::NextToken(m_text, at);
     if (token.kind == Markup::Text && token.end == kNone) token.end = m_text.size();
     if (token.kind == Markup::Unknown || token.end == kNone) throw Uncut{};
     return token;
@@ -249,8 +259,6 @@ class HocrFile::Reader {
     chunk.resize(start + size);
     m_file.read(chunk.data() + start, static_cast<std::streamsize>(size));
     chunk.resize(start + static_cast<size_t>(m_file.gcount()));
-    // The parser would take a zero byte for the end of the text.
-    if (chunk.find('\0') != kNone) throw Uncut{};
     // An entity that the chunk cuts is replaced with the next one.
     if (const size_t entity = chunk.rfind('&');
         m_file && entity != kNone && chunk.size() - entity < hocr::kLongestEntity) {
@@ -258,6 +266,8 @@ class HocrFile::Reader {
       chunk.resize(entity);
     }
     m_text += hocr::WithXmlEntities(chunk);
+    // The parser would take a zero byte for the end of the text.
+    if (chunk.find('\0') != kNone) throw Uncut{};
     return true;
   }
 
@@ -268,10 +278,10 @@ class HocrFile::Reader {
   std::string m_heldBack;           // the end of the last chunk, which may start an entity
   std::vector<OpenElement> m_open;  // around m_at, outside the pages
   std::string m_outside;            // all that is outside the pages
-  int m_pagesRead = 0;
+  std::vector<GivenPage> m_givenPages;
   bool m_hasEnded = false;
-  std::vector<CPage> m_whole;  // once the file is read whole: the pages not yet given
-  size_t m_wholeNext = 0;
+  std::vector<CPage> m_rest;  // once what remains is read whole
+  size_t m_restNext = 0;
 };
 
 HocrFile::HocrFile(const std::string& path) : m_reader(std::make_unique<Reader>(path)) {}

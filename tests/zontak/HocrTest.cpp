@@ -277,6 +277,8 @@ TEST_F(HocrFileTest, GivesThePagesAndTheFaultsOfTheWholeFile) {
       "<body>" + one + Page("<p></div>") + two + "</body>",
       "<body>" + one + Page(Line(100, 100, "one", "x_fsize nan")) + "</body>",
       "<body>" + one + two + "</body><p title='x_wconf 900'/>",
+      "<body>" + page + page + "<p title='x_wconf 900'/></body>",
+      "<body>" + page.substr(0, page.size() - 2) + ">\n</div\n>" + two + "\n <p></div></body>",
       "<body>" + one + two + "</body></html>",
       "<html><head title='textangle 999'/><body>" + one + two + "</body></html>",
       "<body>" + one + Page("loose") + "</body>",
