@@ -105,7 +105,7 @@ std::string ReadAll(std::ifstream& file) {
   return text;
 }
 
-// Thrown where the file is not cut into pages as it is read whole.
+// Thrown where the cutting stops, so that the rest is read whole.
 struct Uncut {};
 
 }  // namespace
@@ -232,8 +232,10 @@ class HocrFile::Reader {
     text += hocr::WithXmlEntities(std::exchange(m_heldBack, {}) + ReadAll(m_file));
     m_text = {};
     m_outside = {};
+    std::vector<CPage> pages;
     const int pagesGiven = static_cast<int>(m_givenPages.size());
-    hocr::ParseWhole(text, m_path, pagesGiven, [&](CPage&& page) { m_rest.push_back(std::move(page)); });
+    hocr::ParseWhole(text, m_path, pagesGiven, [&](CPage&& page) { pages.push_back(std::move(page)); });
+    m_rest = std::move(pages);
   }
 
   // The markup at `at`, read on until it ends; none at the end of the file.

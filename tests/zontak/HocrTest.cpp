@@ -226,13 +226,13 @@ Read ReadWhole(const std::string& text, const std::string& name) {
 
 Read ReadPageByPage(const std::string& path) {
   Read read;
+  HocrFile file(path);
   try {
-    HocrFile file(path);
     while (const std::optional<CPage> page = file.NextPage()) read.pages.push_back(Described(*page));
-    EXPECT_FALSE(file.NextPage());
   } catch (const HocrError& fault) {
     read.fault = fault.what();
   }
+  EXPECT_FALSE(file.NextPage()) << "after the last page or a fault";
   return read;
 }
 
@@ -276,6 +276,7 @@ TEST_F(HocrFileTest, GivesThePagesAndTheFaultsOfTheWholeFile) {
       // Faults on a later page or outside the pages
       "<body>" + one + Page("<p></div>") + two + "</body>",
       "<body>" + one + Page(Line(100, 100, "one", "x_fsize nan")) + "</body>",
+      "<!DOCTYPE html [ ]><body>" + one + Page(Line(100, 100, "one", "x_fsize nan")) + "</body>",
       "<body>" + one + two + "</body><p title='x_wconf 900'/>",
       "<body>" + page + page + "<p title='x_wconf 900'/></body>",
       "<body>" + page.substr(0, page.size() - 2) + ">\n</div\n>" + two + "\n <p></div></body>",
