@@ -57,7 +57,8 @@ bool StartsName(char c) {
 Token NextToken(std::string_view text, size_t at) {
   if (text[at] != '<') return {Markup::Text, text.find('<', at)};
   const std::string_view rest = text.substr(at);
-  switch (rest.size() > 1 ? rest[1] : '\0') {
+  const char second = rest.size() > 1 ? rest[1] : '\0';
+  switch (second) {
     case '/':
       return EndingWith(Markup::EndTag, text, at + 2, ">");
     case '?':
@@ -68,7 +69,7 @@ Token NextToken(std::string_view text, size_t at) {
       if (rest.starts_with("<!DOCTYPE")) return EndingTag(Markup::Doctype, text, at + 1);
       return {Markup::Unknown, at};
     default:
-      return StartsName(rest[1]) ? EndingTag(Markup::StartTag, text, at + 1) : Token{Markup::Unknown, at};
+      return StartsName(second) ? EndingTag(Markup::StartTag, text, at + 1) : Token{Markup::Unknown, at};
   }
 }
 

@@ -286,6 +286,7 @@ TEST_F(HocrFileTest, GivesThePagesAndTheFaultsOfTheWholeFile) {
       "<body>" + one + two + "</body",
       "<body>" + one + "<!DOCTYPE html>" + two + "</body>",
       "<body>" + one + "< p>" + two + "</body>",
+      "<body>" + one + "<",
       "<body>" + one + std::string("\0", 1) + two + "</body>",
       "<body></body>",
   };
