@@ -26,9 +26,10 @@ std::string LegalName(const XmlText& text) {
   return !name.empty() && CanStartName(name.front()) ? name : '_' + name;
 }
 
-std::string Hexadecimal(uint64_t value) {
+// Hexadecimal attributes carry their digits only ("1800"); an address shows as one ("0x7F00A0").
+std::string Hexadecimal(uint64_t value, const char* prefix = "") {
   char text[sizeof "0xFFFFFFFFFFFFFFFF"];
-  std::snprintf(text, sizeof text, "0x%" PRIX64, value);
+  std::snprintf(text, sizeof text, "%s%" PRIX64, prefix, value);
   return text;
 }
 
@@ -120,7 +121,7 @@ void XMLFileWriter::AddCharAttribute(const XmlText& name, char16_t value) {
 }
 
 void XMLFileWriter::AddPtrAttribute(const XmlText& name, const void* value) {
-  AddAttribute(name, Hexadecimal(reinterpret_cast<uintptr_t>(value)));
+  AddAttribute(name, Hexadecimal(reinterpret_cast<uintptr_t>(value), "0x"));
 }
 
 void XMLFileWriter::AddDateAttribute(const XmlText& name, std::chrono::system_clock::time_point value) {

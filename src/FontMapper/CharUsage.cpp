@@ -4,8 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "FontMapper/FontInfo.h"
 #include "FontMapper/FontMapperData.h"
+#include "FontMetrics/FontInfo.h"
 #include "Nupa/base/LetterArray.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "zontak/Characters.h"
@@ -26,8 +26,8 @@ bool LiesOnItsSide(char16_t code, _LE_TEXTDIRECTION direction) {
 
 class UsageCounter {
  public:
+  // The runs of a font are one sequence: a run that goes on where the last one ended is measured against it.
   void AddRun(std::span<const _LS_LETTER> letters, _LE_TEXTDIRECTION direction) {
-    m_previousRight.reset();
     for (const _LS_LETTER& letter : letters) {
       if ((letter.makeUp & L_MU_BULLET) || IsCombiningMark(letter.charCode)) continue;
       if (letter.charCode == u' ' || letter.charCode == 0) {

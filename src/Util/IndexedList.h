@@ -89,10 +89,13 @@ class IndexedList {
     }
   }
 
-  // Returns the position that followed. Another copy of the key keeps its index entry, and an element without an
-  // entry goes as well: left in place, a loop that takes the list's front would never get past it.
+  // Returns the position that followed. The element's key loses its index entry, also when that entry names another
+  // copy; an element whose key has no entry stays, and the end is returned. A loop that erases the list's front
+  // must therefore hold each key once, with its entry.
   iterator Erase(const_iterator position) {
-    Unindex(position);
+    const auto entry = m_index.find(KeyOf()(*position));
+    if (entry == m_index.end()) return end();
+    m_index.erase(entry);
     return m_list.erase(position);
   }
 

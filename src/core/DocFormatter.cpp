@@ -16,8 +16,8 @@ RECERR DocFormatter(int sid, LS_OBJID document, ProgressCallback progress, void*
     CDFReaderStorage reader(nullptr, document);
     CDocFormatter formatter(document, CheckVirtualPage(document, kExportSource), mode);
     return frame.RunFormatter(formatter, mode, [&] {
+      // The reader keeps the storage's own logical document: a storage that has none is not read.
       reader.m_formatter = &formatter;
-      reader.m_logDocId = formatter.m_logDoc->m_ownID;
       reader.ReadChildren();
       formatter.ForceToFormatAllPage(mode);
       formatter.OpenLogicalDocument();

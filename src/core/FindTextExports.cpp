@@ -50,6 +50,8 @@ class FindTextCall {
   const char* m_failureText;
 };
 
+// A search lives from its open to its close, so a step never meets a closed one and SearchFailed cannot arise: an
+// exhausted search is no further hit, and a store failure inside a step is thrown to the frame (InvalidArgument).
 RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
   ClearFoundText(found);
   return search.FindNext(found, thisPageOnly) ? RECERR::Ok : RECERR::NoMoreHits;

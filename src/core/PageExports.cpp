@@ -39,8 +39,7 @@ RECERR Convert(CPage* page, int32_t appPageId, Ref<NupaPageHeader>& header) {
   });
 }
 
-// A diagnostic export reports what failed and answers Ok, as the dumps and drawings within a run do: a debugging aid
-// never throws into the host.
+// The dump of a whole document reports what failed and answers Ok, as the dumps and drawings within a run do.
 template <class Action>
 RECERR Reported(const char* failureText, Action action) {
   try {
@@ -116,18 +115,17 @@ RECERR DumpStorage2Xml(LS_OBJID storage, const char16_t* path) {
   return Reported("Error in DumpStorage2Xml!", [&] { DumpDocument(storage, path); });
 }
 
+// These two catch nothing: what fails in the store or the window reaches the host.
 RECERR DumpPage(LS_OBJID page, const char16_t* path) {
-  return Reported("Error in DumpPage!", [&] {
-    WithLoadedPage(page, [&](NupaPageHeader& header) { DumpNodeTreeXmlDefault(header, TextOrEmpty(path)); });
-  });
+  WithLoadedPage(page, [&](NupaPageHeader& header) { DumpNodeTreeXmlDefault(header, TextOrEmpty(path)); });
+  return RECERR::Ok;
 }
 
 RECERR DrawPage2WinMan(LS_OBJID page, const char* name, MANWIN*& window, bool imageOnly) {
-  return Reported("Error in DrawPage2WinMan!", [&] {
-    const std::string title(TextOrEmpty(name));
-    WithLoadedPage(page, [&](NupaPageHeader& header) {
-      if (!window) window = header.OpenDebugWindow(title, {}, {}, /*drawImage=*/imageOnly);
-      if (!imageOnly) DrawNodeTreeDefault(header, window, title);
-    });
+  const std::string title(TextOrEmpty(name));
+  WithLoadedPage(page, [&](NupaPageHeader& header) {
+    if (!window) window = header.OpenDebugWindow(title, {}, {}, /*drawImage=*/imageOnly);
+    if (!imageOnly) DrawNodeTreeDefault(header, window, title);
   });
+  return RECERR::Ok;
 }

@@ -126,7 +126,12 @@ void PageFormatterImpl::Release() {
 
 RECERR PageFormatterImpl::FormatPage(LS_OBJID source, LS_OBJID target) {
   if (!source || !target) return RECERR::FormatterFailed;
-  return RunOperation(m_settings.get(), "DoPageFormat!", [&] { return FormatStoredPage(source, target); });
+  return RunOperation(m_settings.get(), "DoPageFormat!", [&] { return FormatStoredPage(source, target, false); });
+}
+
+RECERR PageFormatterImpl::FormatPageInPlace(LS_OBJID page) {
+  if (!page) return RECERR::FormatterFailed;
+  return RunOperation(m_settings.get(), "DoPageFormat!", [&] { return FormatStoredPage(page, page, true); });
 }
 
 RECERR PageFormatterImpl::FormatPageToFile(LS_OBJID source, const char16_t* path) {
@@ -155,16 +160,17 @@ RECERR PageFormatterImpl::FormatRecognizedPage(CPage* page, LS_OBJID target, int
   });
 }
 
-RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target) {
+RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, bool inPlace) {
   kPageExportLog.Log("Begin Page Formatter");
   DumpStorePage(m_settings->m_debug.dump, m_settings->m_debug.dump.dorvuBeforePF, source);
   {
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
     run.Register();
-    if (const RECERR result = RunWorkflow(header); Failed(result)) return result;
+    if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
 
-    GuardedStep(kPageExportLog, *m_settings, "clearNewDorvuPage!", [&] { ClearStorePage(target); });
+    // A separate target's old layers need no deleting: the store replaces a page's layer when a new one is saved.
+    if (inPlace) GuardedStep(kPageExportLog, *m_settings, "clearNewDorvuPage!", [&] { ClearStorePage(target); });
     SavePageWithStatistics(*header, target, nullptr);
   }
   FinishRun(target);
@@ -190,7 +196,7 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
     if (header->m_physPage) header->m_physPage->m_hasImage = HasDescribedImage(page);
     run.Register();
     if (Failed(L_PGGetPageState(target, &header->m_pageState))) kPageExportLog.Log("Error in L_PGGetPageState!");
-    if (const RECERR result = RunWorkflow(header); Failed(result)) return result;
+    if (const RECERR result = RunWorkflow(header, StopFlag::Honoured); Failed(result)) return result;
 
     KeepPageImages(*header, page);
     GuardedStep(kPageExportLog, *m_settings, "Error in delete PageHeader!", [&] { ClearStorePage(target); });
@@ -204,13 +210,19 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
 }
 
 // Ok when the page is fit to be stored. A page that a failed step left without its logical page, its text or its
-// reading order is not stored, and the run fails; nor is a page whose run was stopped, in every kind of run. Storing
-// either and answering Ok would pass a half-made page off as formatted, with text missing from it.
-RECERR PageFormatterImpl::RunWorkflow(const Ref<NupaPageHeader>& header) {
+// reading order is not stored, and the run fails: storing it and answering Ok would pass a half-made page off as
+// formatted, with text missing from it. Only a run from a recognised page answers a stop as such; the runs on stored
+// pages do not look at the flag, and a stop that broke the workflow off leaves them a page that is not whole.
+RECERR PageFormatterImpl::RunWorkflow(const Ref<NupaPageHeader>& header, StopFlag stopFlag) {
   m_pageIsWhole = false;
   m_settings->m_progress.stopped = false;
-  GuardedStoppableStep(kPageExportLog, *m_settings, "Error in PFMain!", [&] { PageFormatterMain(*this, header); });
-  if (m_settings->m_progress.stopped) return RECERR::Stopped;
+  const auto workflow = [&] { PageFormatterMain(*this, header); };
+  if (stopFlag == StopFlag::Honoured) {
+    GuardedStoppableStep(kPageExportLog, *m_settings, "Error in PFMain!", workflow);
+    if (m_settings->m_progress.stopped) return RECERR::Stopped;
+  } else {
+    GuardedStep(kPageExportLog, *m_settings, "Error in PFMain!", workflow);
+  }
   return m_pageIsWhole ? RECERR::Ok : RECERR::FormatterFailed;
 }
 

@@ -17,7 +17,7 @@ class PageFormatterImpl final : public PageFormatter {
 
   void Release() override;
   RECERR FormatPage(LS_OBJID source, LS_OBJID target) override;
-  RECERR FormatPageInPlace(LS_OBJID page) override { return FormatPage(page, page); }
+  RECERR FormatPageInPlace(LS_OBJID page) override;
   RECERR FormatPageToFile(LS_OBJID source, const char16_t* path) override;
   RECERR FormatRecognizedPage(CPage* page, LS_OBJID target, int32_t appPageId, const STATISTIC* statistics) override;
   PageFormatterSetting* GetSetting() override { return m_settings.get(); }
@@ -39,9 +39,11 @@ class PageFormatterImpl final : public PageFormatter {
  private:
   ~PageFormatterImpl() override = default;
 
-  RECERR FormatStoredPage(LS_OBJID source, LS_OBJID target);
+  enum class StopFlag { Honoured, Ignored };
+
+  RECERR FormatStoredPage(LS_OBJID source, LS_OBJID target, bool inPlace);
   RECERR ConvertAndFormat(CPage& page, LS_OBJID target, int32_t appPageId, const STATISTIC* statistics);
-  RECERR RunWorkflow(const Ref<NupaPageHeader>& header);
+  RECERR RunWorkflow(const Ref<NupaPageHeader>& header, StopFlag stopFlag);
   void FinishRun(LS_OBJID target);
   void ResetDebugFields();
 

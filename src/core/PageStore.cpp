@@ -21,6 +21,8 @@ std::shared_ptr<CPage> CopyOfImages(const CPage& page) {
   return copy;
 }
 
+// A page file that could not be filled goes: left behind half-written, it would pass for a page, and no later try
+// could create the path again.
 void DiscardPageFile(LS_OBJID page, const char16_t* path) {
   L_CloseDorvuPage(page);
   std::error_code ignored;

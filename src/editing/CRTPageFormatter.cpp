@@ -1,6 +1,6 @@
 #include "editing/CRTPageFormatter.h"
 
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/StoredNodes.h"
@@ -116,7 +116,9 @@ void CRTPageFormatter::CheckPhysicalPage(const QMVMessage& message) {
 
 void CRTPageFormatter::BindPage(LS_OBJID object) {
   if (!object || (object.pageId == m_pageId.pageId && !m_reloadPage)) return;
-  UnloadPage();
+  // The history belongs to a bound page. Before the first, it holds what messages without an object have opened.
+  if (m_pageRoot) m_undoList.Clear();
+  DropPage();
 
   m_pageId = {object.sectionId, object.pageId, kPageLocalId};
   if (L_PGOpenPage(m_pageId) != RECERR::Ok) {
@@ -152,8 +154,12 @@ LS_OBJID CRTPageFormatter::FindPageOfObject(LS_OBJID object) {
 }
 
 void CRTPageFormatter::UnloadPage() {
-  m_reloadPage = true;
   m_undoList.Clear();
+  DropPage();
+}
+
+void CRTPageFormatter::DropPage() {
+  m_reloadPage = true;
   m_pageRoot.reset();
   m_logPage.reset();
   m_physPage.reset();

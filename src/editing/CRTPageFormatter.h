@@ -62,6 +62,8 @@ class CRTPageFormatter final : public QMVCommandProcessor {
   void ExecuteMessage(const QMVMessage& message);
   void CheckPhysicalPage(const QMVMessage& message);
   LS_OBJID FindPageOfObject(LS_OBJID object);
+  // The page without its history.
+  void DropPage();
   void FollowForeignChanges();
   void FollowWordInfoChange(const QMVMessage& message);
 

@@ -49,6 +49,7 @@ void CopyContent(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
   source.m_letterArray.Free();
   const _LS_COUNTRANGE range = source.m_Range;
   if (source.IsTable()) CopyLogicalTable(source, area);
+  // Also for a table area without a table: its paragraphs hold its words, which a copy without letters would lose.
   if (!IsLetterRangeOf(pageLetters, range)) return;
 
   if (source.IsTable()) {

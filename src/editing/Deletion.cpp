@@ -6,10 +6,18 @@
 #include "Nupa/physical/NupaPZone.h"
 #include "editing/Edits.h"
 #include "editing/NodeLookup.h"
+#include "editing/undo/NodeUndoElements.h"
 
 namespace {
 
 constexpr NodeTypeMask kContainers{NodeType::Area, NodeType::Column, NodeType::MultiColumn, NodeType::Frame};
+
+// What leaves with an area is announced whether or not it has a store object.
+void RemoveAnnounced(CRTPageFormatter& editor, const NupaNodePtr& node) {
+  editor.AddModification(node, MI_DeleteObject);
+  editor.NotifyOpenObject(node, true);
+  DetachNodeWithUndo(editor, node);
+}
 
 }  // namespace
 
@@ -23,6 +31,7 @@ void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied empt
   const Ref<NupaPZone> zone = node.As<NupaPZone>();
   if (!zone) return;
   AnnounceDeletion(editor, zone);
+  // The area's deletion owns the codes that it and its group add: with the zone's and the command's, four.
   DeleteArea(editor, zone->m_pArea, emptied);
   DetachNodeWithUndo(editor, zone);
   editor.AddResult(RECERR::Ok);
@@ -35,8 +44,8 @@ void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied) {
   for (const NupaNodePtr& child : NodesOf(area->m_list)) {
     if (!NupaLArea::kParalike.Contains(child->GetType())) UnlinkNode(child);
   }
-  for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveNodeWithUndo(editor, child);
-  RemoveNodeWithUndo(editor, area);
+  for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveAnnounced(editor, child);
+  RemoveAnnounced(editor, area);
   if (emptied == Emptied::Remove) RemoveIfEmpty(editor, parent);
   editor.AddResult(RECERR::Ok);
 }
@@ -44,7 +53,9 @@ void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied) {
 void DeleteGroup(CRTPageFormatter& editor, NupaNodePtr group, Emptied emptied) {
   if (!group.Is(NodeType::Group)) return editor.AddResult(RECERR::InvalidObject);
   const NupaNodePtr parent = group->m_Parent;
-  RemoveNodeWithUndo(editor, group);
+  CNewModifyUndoElement& parentState = editor.m_undoList.NewNewModifyElement(parent);
+  RemoveAnnounced(editor, group);
+  parentState.SetAfter();
   if (emptied == Emptied::Remove) RemoveEmptyGroups(editor, parent);
   editor.AddResult(RECERR::Ok);
 }
@@ -73,10 +84,11 @@ void RemoveIfEmpty(CRTPageFormatter& editor, NupaNodePtr node) {
 }
 
 void RemoveEmptyGroups(CRTPageFormatter& editor, NupaNodePtr node) {
-  // A group that still holds paragraphs of its own is not empty.
+  // A group that still holds paragraphs of its own is not empty: deleted, it would leave them in no group, where no
+  // reader of the page finds them.
   for (Ref<NupaLGroup> group; (group = node.As<NupaLGroup>()) && group->m_groupLikeList.empty();) {
     node = group->m_Parent;
-    RemoveNodeWithUndo(editor, group);
+    RemoveAnnounced(editor, group);
   }
   editor.ReportModified(node);
 }

@@ -44,6 +44,7 @@ void WriteAndReport(CRTPageFormatter& editor, const NupaNodePtr& node) {
 
 void EmptyAreaGroup(CRTPageFormatter& editor, const Ref<NupaLGroup>& group) {
   if (!group) return;
+  // The store lists subgroups among the members: one that stayed a child would be a member there alone.
   for (const NupaNodePtr& subgroup : NodesOf(group->m_list)) RemoveNodeWithUndo(editor, subgroup);
   RecordAttributes(editor, group);
   group->m_groupLikeList.clear();

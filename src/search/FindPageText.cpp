@@ -80,7 +80,8 @@ std::span<const _LS_LETTER> LettersOfPage(LS_OBJID page) {
   ThrowIfFailed(L_PGGetPhysicalPage(page, &physicalPage));
   const _LS_LETTER* letters = nullptr;
   int32_t count = 0;
-  if (physicalPage) ThrowIfFailed(L_PPGGetLetters(physicalPage, &letters, &count));
+  // A page that has no physical page yet has not been formatted: its store call fails, and the search with it.
+  ThrowIfFailed(L_PPGGetLetters(physicalPage, &letters, &count));
   return {letters, static_cast<std::size_t>(count)};
 }
 
@@ -96,6 +97,8 @@ void AddTextRange(TextRanges& ranges, _LS_COUNTRANGE range) {
 CFindPageText::CFindPageText(LS_OBJID page) : m_letters(LettersOfPage(page)) {
   LS_OBJID logicalPage;
   ThrowIfFailed(L_PGGetLogicalPage(page, &logicalPage));
+  ThrowIfFailed(L_LPGOpenLLogicalPage(logicalPage));
+  const OpenedObject opened(logicalPage, L_LPGCloseLLogicalPage);
   for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
     const auto [low, high] = paragraph.region;
     // A region that the page's letters do not hold is left out of the text and of the positions alike: kept in the

@@ -54,6 +54,11 @@ _LS_COUNTRANGE HitIndices(const _FoundText& found) {
   return {static_cast<int32_t>(low), static_cast<int32_t>(std::max(low, high))};
 }
 
+int32_t ClampToInt32(int64_t value) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
 
 void ClearFoundText(_FoundText& found) { found = {}; }
@@ -69,8 +74,7 @@ RECFT::RECFT(std::unique_ptr<DorvuPageList> pageList, const FindTextOpenArgs& ar
 }
 
 std::unique_ptr<RECFT> RECFT::Open(const FindTextOpenArgs& args) {
-  // A context of less than nothing would put the hit before the context that holds it.
-  if (args.contextSize < 0 || args.contextSize > _FoundText::kMaxContext) return nullptr;
+  if (args.contextSize > _FoundText::kMaxContext) return nullptr;
   LS_OBJID documentId = args.documentId;
   if (L_GetObjType(documentId) == L_OT_STORAGE) L_SGetLogicalDocument(args.documentId, &documentId);
   std::unique_ptr<DorvuDocument> document;
@@ -79,7 +83,12 @@ std::unique_ptr<RECFT> RECFT::Open(const FindTextOpenArgs& args) {
   std::unique_ptr<RECFT> search(new RECFT(document->PageList(), args));
   const std::unique_ptr<DorvuPage> page = search->m_pageList->PageAt(search->m_pageIndex);
   if (!page) return nullptr;
-  const int32_t count = CFindPageText(page->Id()).Count();
+  int32_t count = 0;
+  try {
+    count = CFindPageText(page->Id()).Count();
+  } catch (RECERR) {
+    return nullptr;  // a store call that fails while opening fails the opening, where a search would throw
+  }
   if (args.position == kLast) search->m_position = std::max(count - 1, 0);
   if (search->m_position < 0 || (count > 0 && search->m_position >= count)) return nullptr;
   return search;
@@ -151,9 +160,12 @@ std::optional<_LS_COUNTRANGE> RECFT::HitEndingAt(const CFindPageText& text, int3
 }
 
 void RECFT::Report(const CFindPageText& text, _LS_COUNTRANGE hit, bool approximate, _FoundText& found) const {
+  // A negative context starts after the hit's first letter; widened, so that no context size can overflow.
+  const int64_t contextStart = std::max(int64_t{hit.low} - m_contextSize, int64_t{0});
+  const int64_t contextEnd = std::min(int64_t{hit.high} + m_contextSize, int64_t{text.Count()});
   found.pageIndex = m_pageIndex;
-  found.contextStart = std::max(hit.low - m_contextSize, 0);
-  found.contextLength = std::min(hit.high + m_contextSize, text.Count()) - found.contextStart;
+  found.contextStart = ClampToInt32(contextStart);
+  found.contextLength = ClampToInt32(contextEnd - contextStart);
   found.hitOffset = hit.low - found.contextStart;
   found.hitLength = hit.high - hit.low;
   found.approximate = approximate ? 1 : 0;
@@ -174,9 +186,12 @@ void RECFT::ProcessFound(const _FoundText& found, FindTextAction action, bool ap
 
 void RECFT::RedactFoundText(const _FoundText& found) {
   const LS_OBJID page = PageAt(found.pageIndex);
+  const LS_OBJID logicalPage = LogicalPageOf(page);
+  // A page that has not been formatted has no text to redact.
+  if (!logicalPage) return;
   const int32_t countBefore = CFindPageText(page).Count();
   const auto [low, high] = HitIndices(found);
-  CTextRedactor redactor(LogicalPageOf(page));
+  CTextRedactor redactor(logicalPage);
   redactor.InitFromRange({low, high});
   redactor.Run();
   if (found.pageIndex != m_pageIndex) return;

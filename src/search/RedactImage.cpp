@@ -29,16 +29,6 @@ tagRECT SegmentExtentAt(const LetterArray& letters, int32_t position) {
   return extent;
 }
 
-// Also covers every letter's own box, whatever the font size says: a part of a letter outside the box would stay
-// readable on the image.
-tagRECT CoverOf(const RedactItem& word, const LetterArray& letters) {
-  tagRECT box = word.box;
-  for (const _LS_LETTER& letter : letters.Slice(word.range.low, word.range.high)) {
-    if (HasSurface(letter.Rect())) box = Union(box, letter.Rect());
-  }
-  return box;
-}
-
 std::vector<tagRECT> GroupBoxes(const std::vector<RedactItem>& words, const LetterArray& letters) {
   std::vector<tagRECT> boxes;
   for (auto first = words.begin(); first != words.end();) {
@@ -46,10 +36,14 @@ std::vector<tagRECT> GroupBoxes(const std::vector<RedactItem>& words, const Lett
         std::find_if(first, words.end(), [&](const RedactItem& word) { return word.group != first->group; });
     tagRECT box;
     for (const RedactItem& word : std::span(first, end)) {
-      const tagRECT cover = CoverOf(word, letters);
+      // Every letter's own box too, whatever the font size says.
+      const tagRECT cover = WordCover(word, letters);
       if (HasSurface(cover)) box = HasSurface(box) ? Union(box, cover) : cover;
     }
-    if (HasSurface(box)) {
+    // A direction that the page does not know stretches the box over nothing.
+    if (HasSurface(box) && first->direction > L_TD_UNKNOWN) {
+      boxes.push_back(box);
+    } else if (HasSurface(box)) {
       const tagRECT withLine = Union(box, SegmentExtentAt(letters, first->range.low));
       boxes.push_back(first->vertical ? tagRECT{withLine.left, box.top, withLine.right, box.bottom}
                                       : tagRECT{box.left, withLine.top, box.right, withLine.bottom});

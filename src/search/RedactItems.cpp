@@ -5,6 +5,7 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/IntStatistics.h"
 #include "Nupa/geometry/NodeMeasures.h"
+#include "Nupa/geometry/Rect.h"
 #include "Nupa/logical/NupaLCharStyle.h"
 #include "dorvu/Conversions.h"
 
@@ -64,21 +65,44 @@ void PlaceOnBaseline(RedactItem& word, const LetterArray& letters) {
   word.baselineOffset = baseline - (word.vertical ? word.box.left : word.box.top);
 }
 
+// From the coordinates that are known, those of 0 or more. A side that is still at 0 or less has not been known yet
+// and takes the letter's: a first letter without a box does not pull the word's box to the page's corner.
+tagRECT WordBox(std::span<const _LS_LETTER> letters) {
+  tagRECT box;
+  const auto widen = [](int32_t& side, int32_t value, const auto& further) {
+    if (value >= 0) side = side <= 0 ? value : further(side, value);
+  };
+  const auto lower = [](int32_t a, int32_t b) { return std::min(a, b); };
+  const auto higher = [](int32_t a, int32_t b) { return std::max(a, b); };
+  for (const _LS_LETTER& letter : letters) {
+    widen(box.left, letter.l, lower);
+    widen(box.top, letter.t, lower);
+    widen(box.right, letter.r, higher);
+    widen(box.bottom, letter.b, higher);
+  }
+  return box;
+}
+
 }  // namespace
 
 void RedactItems::Collect(const RedactRun& redactRun, const LetterArray& letters) {
   const NupaNodePtr& paragraph = redactRun.paragraph;
   _LS_COUNTRANGE range = redactRun.range;
-  const bool vertical = !L_GetTextDirectionAttribute(EffectiveDirection(*paragraph)).horizontal;
+  const _LE_TEXTDIRECTION direction = EffectiveDirection(*paragraph);
   const Runs runs = CollectNodes<NupaTextRun>(*paragraph);
   while (range.low < range.high) {
-    RedactItem item{paragraph, {range.low, EndOfItem(letters, range)}, letters[range.low].Rect(), vertical};
+    RedactItem item{paragraph,
+                    {range.low, EndOfItem(letters, range)},
+                    letters[range.low].Rect(),
+                    IsVerticalRun(direction),
+                    direction};
     for (const _LS_LETTER& letter : letters.Slice(item.range.low, item.range.high)) AddLetterBox(item.box, letter);
     range.low = item.range.high;
     if (IsWhite(letters[item.range.low])) {
       gaps.push_back(std::move(item));
       continue;
     }
+    item.box = WordBox(letters.Slice(item.range.low, item.range.high));
     item.text = letters.Text(item.range.low, item.range.high);
     item.group = m_group;
     MeasureWord(item, runs, letters);
@@ -97,6 +121,14 @@ NupaCharFormat StyledFormat(const NupaTextRun& run) {
     if (style->m_charFormat.Has(L_CF_TEXTDIRECTION)) format.textdirection = style->m_charFormat.textdirection;
   }
   return format;
+}
+
+tagRECT WordCover(const RedactItem& word, const LetterArray& letters) {
+  tagRECT box = word.box;
+  for (const _LS_LETTER& letter : letters.Slice(word.range.low, word.range.high)) {
+    if (HasSurface(letter.Rect())) box = Union(box, letter.Rect());
+  }
+  return box;
 }
 
 void AddLetterBox(tagRECT& box, const _LS_LETTER& letter) {

@@ -13,11 +13,19 @@ constexpr char16_t ReplacementChar() { return u'|'; }
 // A letter with one of these ends its word, and the black rectangle on the image.
 inline constexpr uint32_t kBreakMakeUp = L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFZONE;
 
+// The directions here are those that paragraphs and runs carry, the store's run directions: 1 and 2 run across the
+// page and 3 to 6 are taken as vertical, 0 and 7 defer to the parent. The quarter turns that the element model names
+// 2 to 4 are an orientation of its geometry, another field.
+constexpr bool IsVerticalRun(_LE_TEXTDIRECTION direction) {
+  return direction >= L_TD_UPSIDE_DOWN && direction <= L_TD_ROTATED_LEFT;
+}
+
 struct RedactItem {
   NupaNodePtr paragraph;
   _LS_COUNTRANGE range;  // positions on the page
   tagRECT box;
   bool vertical = false;
+  _LE_TEXTDIRECTION direction = L_TD_NOSET;  // the paragraph's own or inherited one
 
   // Of a word only.
   std::u16string text;
@@ -57,6 +65,9 @@ class RedactItems {
 
 // The run's format, with the size and the direction of its character style where that sets them.
 NupaCharFormat StyledFormat(const NupaTextRun& run);
+
+// The word's box widened by the box of each of its letters: a part of a letter outside it would stay readable.
+tagRECT WordCover(const RedactItem& word, const LetterArray& letters);
 
 // Widens a box by those coordinates of the letter that are known.
 void AddLetterBox(tagRECT& box, const _LS_LETTER& letter);

@@ -141,12 +141,13 @@ void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs,
   LetterEraser eraser(page);
   const TextRanges unusedRanges = UnusedRanges(paragraphs, eraser.Letters().Count());
   for (const RedactItem& word : words) {
+    const tagRECT place = WordCover(word, eraser.Letters());
     for (int32_t position = word.range.low; position < word.range.high; ++position) eraser.EraseChoices(position);
     for (const _LS_COUNTRANGE unused : unusedRanges) {
       eraser.EraseCopies(word.text, unused);
       // Another reading of the same place.
       for (int32_t position = unused.low; position < unused.high; ++position) {
-        if (Overlaps(eraser.Letters()[position].Rect(), word.box)) eraser.Erase(position);
+        if (Overlaps(eraser.Letters()[position].Rect(), place)) eraser.Erase(position);
       }
     }
   }

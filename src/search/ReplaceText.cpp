@@ -6,7 +6,7 @@
 #include <optional>
 #include <ranges>
 
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/geometry/Units.h"
 #include "Nupa/logical/NupaLCharStyle.h"
 #include "Nupa/logical/NupaLFont.h"
@@ -128,8 +128,19 @@ void ChooseReplacementLengths(std::vector<RedactItem>& words, FontInfoCache& fon
   for (RedactItem& word : words) ChooseReplacementLength(word, fonts);
 }
 
+// A store call that fails stops only its own word or gap: the others are still blacked out. The first failure is
+// thrown once all have been tried, so that a redaction that left a word readable is not taken for one that succeeded.
 void ReplaceText(LS_OBJID page, const RedactItems& items, const LetterArray& letters) {
-  for (const RedactItem& gap : items.gaps) BlackOutGap(gap, items.words);
+  std::optional<RECERR> failure;
+  const auto attempt = [&failure](const auto& step) {
+    try {
+      step();
+    } catch (RECERR code) {
+      if (!failure) failure = code;
+    }
+  };
+  for (const RedactItem& gap : items.gaps) attempt([&] { BlackOutGap(gap, items.words); });
   // From the back, so that the positions of the others stay true.
-  for (const RedactItem& word : std::views::reverse(items.words)) ReplaceWord(page, word, letters);
+  for (const RedactItem& word : std::views::reverse(items.words)) attempt([&] { ReplaceWord(page, word, letters); });
+  if (failure) throw *failure;
 }

@@ -14,23 +14,27 @@
 
 CTextRedactor::CTextRedactor(LS_OBJID logicalPage) { LoadPageHeader(logicalPage); }
 
+// A page without a logical page has no text to redact: the set-ups then find nothing, and Run does nothing.
 void CTextRedactor::LoadPageHeader(LS_OBJID logicalPage) {
-  if (L_GetObjType(logicalPage) != L_OT_LOGICALPAGE) throw RECERR::NoLogicalPage;
+  if (L_GetObjType(logicalPage) != L_OT_LOGICALPAGE) return;
   LS_OBJID page;
   ThrowIfFailed(L_LOGetParentId(logicalPage, &page));
 
   const NodeOwner::Scope scope(m_nodes);
   m_storage.m_fontCache = &m_fontCache;
   m_pageHeader = NupaPageHeader::LoadFromPage(page, &m_storage);
-  if (!m_pageHeader->m_logPage) throw RECERR::NoLogicalPage;
-  if (m_pageHeader->m_physPage) m_paragraphs = CollectNodesOfType(*m_pageHeader->m_logPage, NodeType::Para);
+  if (m_pageHeader->m_logPage && m_pageHeader->m_physPage)
+    m_paragraphs = CollectNodesOfType(*m_pageHeader->m_logPage, NodeType::Para);
 }
 
 const LetterArray& CTextRedactor::Letters() const { return m_pageHeader->m_physPage->m_letterArray; }
 
+bool CTextRedactor::HasText() const { return m_pageHeader && m_pageHeader->m_logPage; }
+
 // The paragraphs are found by the reading order of the stored page, as the search found the hit. Every letter of the
 // hit lies in a paragraph there, so one that the tree does not hold would be left readable.
 void CTextRedactor::InitFromRange(_LS_COUNTRANGE indices) {
+  if (!HasText()) return;
   const std::size_t known = m_runs.size();
   const TextRanges positions = CFindPageText(m_pageHeader->m_ownID).SplitIndexRange(indices);
   CollectRuns(positions);
@@ -44,6 +48,7 @@ void CTextRedactor::InitFromRange(_LS_COUNTRANGE indices) {
 }
 
 void CTextRedactor::InitFromMarks() {
+  if (!HasText()) return;
   std::set<_LS_COUNTRANGE> marked;
   for (const Ref<NupaTextRun>& run : CollectNodes<NupaTextRun>(*m_pageHeader->m_logPage)) {
     if (run->m_charFormat.backgroundColor == kRedactionMark) marked.insert(run->m_Range);

@@ -1,7 +1,7 @@
 // Makes text unrecoverable from one stored page: its words become black bars, in the text and in the page's images.
 #pragma once
 
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/NupaStorage.h"
 #include "search/FindPageText.h"
@@ -12,7 +12,7 @@
 inline constexpr uint32_t kRedactionMark = 0xFE000000;
 
 // It reads a tree of its own and writes to the store alone. Every operation throws a RECERR when it cannot do all of
-// its work.
+// its work; on a page without a logical page there is no work.
 class CTextRedactor {
  public:
   explicit CTextRedactor(LS_OBJID logicalPage);
@@ -32,6 +32,7 @@ class CTextRedactor {
 
  private:
   void LoadPageHeader(LS_OBJID logicalPage);
+  bool HasText() const;
   // Positions on the page, which must not overlap.
   void CollectRuns(const TextRanges& ranges);
   void CollectItems();

@@ -33,12 +33,12 @@ class GroundTruth : public testing::Test {
   }
 
   // On one line, with single quotes.
-  std::string Written() const {
+  std::string Written(const char* imagePath = nullptr) const {
     const TempDirectory directory;
     {
       OCRGTPageXMLWriter writer(directory.WidePath("page.xml"));
       writer.BeginGroundTruthDocument(u"letters");
-      writer.WriteGroundTruthPage(m_page);
+      writer.WriteGroundTruthPage(m_page, imagePath);
       writer.EndGroundTruthDocument();
     }
     std::istringstream file(directory.Read("page.xml"));
@@ -68,6 +68,21 @@ TEST_F(GroundTruth, WithoutALogicalLayerTheZonesAreWritten) {
                     HasSubstr("<ln text='ab' l='0' t='5' r='20' b='25'><run><ch l='0' t='5' r='10' b='25'>a</ch>"),
                     HasSubstr("backColor='4278190082'"),
                     HasSubstr("<rulerline l='90' t='50' r='110' b='900' type='dash' width='20'/>")));
+}
+
+// A zone's text makes only a tab a space and leaves line ends out; an image that cannot be read names no path.
+TEST_F(GroundTruth, ZoneTextKeepsOtherControlCodesAndAnUnreadImageLeavesTheDefaults) {
+  std::vector<_LS_LETTER> letters;
+  for (char16_t code : std::u16string(u"a\tb\x01"
+                                      u"c\r"))
+    letters.push_back({.l = 0, .t = 5, .r = 10, .b = 25, .charCode = code});
+  L_PPGSetLetters(m_physical, letters.data(), static_cast<int32_t>(letters.size()));
+  const LS_OBJID text = L_PPGAddPZone(m_physical);
+  L_PZSetType(text, L_ZONE_TEXT);
+  L_PZSetRange(text, {0, static_cast<int32_t>(letters.size())});
+
+  EXPECT_THAT(Written("no/such/image.tif"), AllOf(HasSubstr("<ln text='a b\uFFFDc'"),
+                                                  HasSubstr("<source image='' dpi='0'"), Not(HasSubstr("no/such"))));
 }
 
 TEST_F(GroundTruth, ColumnsTablesAndHeadersOfTheLogicalLayer) {

@@ -94,7 +94,7 @@ TEST(LayoutDump, WritesMarksAlwaysAndAddressesOnRequest) {
   const auto line = page.RuleLine("line", {540, 100, 560, 900});
   page.band->AddFrame(line);
   page.band->AddColumnSeparator(line);
-  page.frame->m_frameTypeFlags = LFT_PageFrame;
+  page.frame->m_frameTypeFlags = LFT_PageFrame | LFT_LineNumbered;
   page.a->m_pZone->m_rodNumber = 4;
 
   NodeDumpSetting setting;
@@ -104,9 +104,9 @@ TEST(LayoutDump, WritesMarksAlwaysAndAddressesOnRequest) {
 
   EXPECT_THAT(directory.Read("with.xml"), AllOf(HasSubstr("<ColumSeparators>{"), HasSubstr("PZonePtr=")));
   EXPECT_THAT(directory.Read("without.xml"),
-              AllOf(HasSubstr(R"(LFT_PageFrame="true")"), HasSubstr(R"(RODNumber="4")"), HasSubstr("lineType="),
-                    HasSubstr(R"-(start="(550,100)")-"), Not(HasSubstr("LFT_Framed")), Not(HasSubstr("{")),
-                    Not(HasSubstr("Ptr="))));
+              AllOf(HasSubstr(R"(<RodData Type="1800" LFT_PageFrame="true" LFT_LineNumbered="true")"),
+                    HasSubstr(R"(RODNumber="4")"), HasSubstr("lineType="), HasSubstr(R"-(start="(550,100)")-"),
+                    Not(HasSubstr("LFT_Framed")), Not(HasSubstr("{")), Not(HasSubstr("Ptr="))));
 }
 
 class LayoutDraw : public testing::Test {

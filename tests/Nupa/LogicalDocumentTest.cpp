@@ -194,6 +194,23 @@ TEST_F(LogicalDocument, AWriteRemovesWhatTheCurrentSetsNoLongerHold) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// A tie to an object that is gone leaves both sets: kept in the current one, it would be tied again, in vain, at
+// every write, and the document would hold what the store does not.
+TEST_F(LogicalDocument, ATieToAnObjectThatIsGoneLeavesBothSets) {
+  const Page page = AddPage();
+  const LS_OBJID gone = L_LPGAddLFont(page.logical), kept = L_LPGAddLFont(page.logical);
+  const auto font = Add(document->m_fonts);
+  font->m_lFonts = {gone, kept};
+  Write();
+  L_LFDeleteLFont(gone);
+  Write();
+  Write();
+
+  EXPECT_THAT(font->m_lFonts, ElementsAre(kept));
+  EXPECT_THAT((*Reload()->m_fonts.begin())->m_lFonts, ElementsAre(kept));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(LogicalDocument, AWriteThatFailsStillDeletesTheRemovedPages) {
   const Page page = AddPage();
   const auto font = Add(document->m_fonts);

@@ -1,9 +1,12 @@
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaTextRun.h"
 #include "Nupa/diag/NodeCheck.h"
+#include "Nupa/diag/NodeDump.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/logical/NupaLArticle.h"
+#include "Nupa/logical/NupaLCharStyle.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPFont.h"
@@ -11,11 +14,15 @@
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "dorvu/Store.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class LogicalPage : public testing::Test {
  protected:
@@ -152,9 +159,36 @@ TEST_F(LogicalPage, FontsAreFoundByTheirPresentAttributes) {
   page->AddLFont(font);
   EXPECT_THAT(page->m_list, ElementsAre(other, font));
   EXPECT_EQ(page->FindOrAddLFont({u"Tahoma", L_FF_SWISS}), font);
+  // Of the stored fonts only the first entry with the removed font's id goes, and none for a font without one.
+  font->m_ownID = {1, 2, 3};
+  const TypedObjId stored{L_OT_LFONT, font->m_ownID}, unstored{L_OT_LFONT, L_NULL_ID};
+  page->m_fontIds = {unstored, stored, stored};
   page->RemoveLFont(font);
   EXPECT_THAT(page->m_list, ElementsAre(other));
   EXPECT_EQ(page->m_fontMap.size(), 1u);
+  page->RemoveLFont(other);
+  EXPECT_THAT(page->m_fontIds, ElementsAre(unstored, stored));
+}
+
+TEST_F(LogicalPage, AStyleDumpNamesItsFontsFaceAndFamilyButNoPitch) {
+  const Ref<NupaLCharStyle> style = CreateChildNode<NupaLCharStyle>(*page);
+  style->m_Font = page->FindOrAddLFont({u"Courier", L_FF_MODERN, L_FP_FIXED});
+  const TempDirectory directory;
+  DumpNodeTreeXml(*style, directory.WidePath("style.xml"), {});
+
+  EXPECT_THAT(directory.Read("style.xml"),
+              AllOf(HasSubstr(R"(fontFace="Courier" fontFamily="modern")"), Not(HasSubstr("fontPitch"))));
+}
+
+// The default run's link attributes come after the begin tag of its data, which the writer has closed by then.
+TEST_F(LogicalPage, TheDefaultRunIsDumpedInsideTheDataWithoutLinkAttributes) {
+  page->m_default_TextRun = MakeNode<NupaTextRun>();
+  page->m_default_TextRun->m_ownID = {1, 2, 3};
+  const TempDirectory directory;
+  DumpNodeTreeXml(*page, directory.WidePath("page.xml"), {});
+
+  const std::string xml = directory.Read("page.xml");
+  EXPECT_THAT(xml, AllOf(HasSubstr("<DefTextRun>"), Not(HasSubstr("DefTextRunId")), Not(HasSubstr("DefTextRunPtr"))));
 }
 
 TEST_F(LogicalPage, PhysicalFontsThatDifferInColourShareALogicalFont) {

@@ -244,10 +244,14 @@ TEST_F(PhysicalPage, TheFilterSkipsWhatItRefuses) {
   }
 }
 
-TEST_F(PhysicalPage, ASaveThatCannotWriteFails) {
+// A page that takes no layers fails the save; a page file that cannot be made is logged, and the caller goes on.
+TEST_F(PhysicalPage, ASaveThatCannotWriteFailsAndAFileThatCannotBeMadeIsLogged) {
   EXPECT_THROW(header->SaveToPage(L_NULL_ID), RECERR);
-  EXPECT_THROW(header->SaveToNewPageFile(directory.Write("taken", "precious")), RECERR);
+  const LogCapture log;
+  EXPECT_NO_THROW(header->SaveToNewPageFile(directory.Write("taken", "precious")));
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("8004da08 m_ownID = L_NewDorvuPage (dorvuFilePath, L_OM_OLD_ERROR)")));
   EXPECT_EQ(directory.Read("taken"), "precious");
+  EXPECT_FALSE(header->IsStored());
 }
 
 TEST_F(PhysicalPage, RewritingAWordReplacesItsAlternatives) {

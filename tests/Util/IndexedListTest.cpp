@@ -17,15 +17,18 @@ TEST(IndexedList, KeepsInsertionOrderAndIndexesTheFirstCopy) {
   EXPECT_THAT(list, ElementsAre(9, 1, 7, 3, 7));
 }
 
-TEST(IndexedList, ErasingACopyLeavesTheOtherIndexedAndAlwaysMakesProgress) {
-  IndexedList<int> list{7, 7, 7};
-  list.Erase(std::prev(list.end()));
-  EXPECT_EQ(list.Find(7), list.begin());
-
-  list.Erase(list.begin());
+TEST(IndexedList, ErasingACopyTakesTheKeysEntryAndAnUnindexedElementStays) {
+  IndexedList<int> list{7, 3, 7};
+  EXPECT_EQ(list.Erase(std::prev(list.end())), list.end());
+  EXPECT_THAT(list, ElementsAre(7, 3));
   EXPECT_FALSE(list.Contains(7));
+
   EXPECT_EQ(list.Erase(list.begin()), list.end());
-  EXPECT_TRUE(list.empty());
+  EXPECT_THAT(list, ElementsAre(7, 3));
+  EXPECT_EQ(list.Erase(std::next(list.begin())), list.end());
+  EXPECT_THAT(list, ElementsAre(7));
+  EXPECT_EQ(list.EraseKey(7), list.end());
+  EXPECT_THAT(list, ElementsAre(7));
 }
 
 TEST(IndexedList, ReindexFollowsAChangedKeyUnlessItIsTaken) {

@@ -70,10 +70,11 @@ TEST_F(PageFormatterTest, APageWithoutZonesGetsAnEmptyLogicalPageOfItsSize) {
 TEST_F(PageFormatterTest, FormatsStoredPagesAndLeavesTheSourceAsItIs) {
   const FormattedPage source = document.Add(PageSaying("Source"));
   const FormattedPage target = document.Add(PageSaying("Old"));
-  const LS_OBJID sourceLayer = source.LogicalPage();
+  const LS_OBJID sourceLayer = source.LogicalPage(), oldTargetLayer = target.LogicalPage();
 
   ASSERT_EQ(document.Formatter().FormatPage(source.Id(), target.Id()), RECERR::Ok);
   EXPECT_EQ(target.Text(), "Source\n");
+  EXPECT_FALSE(L_IsValidObj(oldTargetLayer));
   EXPECT_EQ(source.LogicalPage(), sourceLayer);
   EXPECT_EQ(source.Text(), "Source\n");
 
@@ -117,21 +118,29 @@ TEST_F(PageFormatterTest, RefusalsLeaveTheTargetUntouched) {
   EXPECT_EQ(formatter.FormatRecognizedPage(nullptr, target.Id()), RECERR::FormatterFailed);
   EXPECT_EQ(formatter.FormatPage(document.AddEmptyPage(), target.Id()), RECERR::FormatterFailed);
   {
-    // The workflow breaks off before it has made any text.
-    const ScopedSetting copy("Formatter.pf.debug.savePhysPage", directory.Path("missing").string());
+    // The workflow breaks off before it has made any text: its form cannot be read, or the source has no page.
+    formatter.GetSetting()->SetReadLFR(directory.WidePath("missing.lfr").c_str());
     const LogCapture log;
     EXPECT_EQ(formatter.FormatRecognizedPage(&page, target.Id()), RECERR::FormatterFailed);
     EXPECT_EQ(formatter.FormatPageInPlace(target.Id()), RECERR::FormatterFailed);
-    EXPECT_THAT(log.texts, Contains("Error in PFMain!"));
+    EXPECT_THAT(log.texts, Contains("Error in ReadFormIntoPage"));
+    formatter.GetSetting()->SetReadLFR(u"");
     formatter.GetSetting()->SetRethrowOnError(true);
-    EXPECT_THROW(formatter.FormatPage(source, target.Id()), RECERR);
+    EXPECT_THROW(formatter.FormatPage(document.AddEmptyPage(), target.Id()), RECERR);
+    formatter.GetSetting()->SetRethrowOnError(false);
   }
   formatter.GetSetting()->SetSimplePF(false);
   StopAt(65);
   EXPECT_EQ(formatter.FormatRecognizedPage(&page, target.Id()), RECERR::Stopped);
-  EXPECT_EQ(formatter.FormatPage(source, target.Id()), RECERR::Stopped);
+  // The runs on stored pages do not answer a stop, but the stop has left them a page without its paragraphs.
+  EXPECT_EQ(formatter.FormatPage(source, target.Id()), RECERR::FormatterFailed);
+  EXPECT_EQ(formatter.FormatPageInPlace(target.Id()), RECERR::FormatterFailed);
 
   EXPECT_EQ(target.LogicalPage(), layer);
+  EXPECT_EQ(target.Text(), "Kept\n");
+  // Saved after the stop, the page would have lost its words for good: formatting it again would find none.
+  StopAt(101);
+  EXPECT_EQ(formatter.FormatPageInPlace(target.Id()), RECERR::Ok);
   EXPECT_EQ(target.Text(), "Kept\n");
 }
 
@@ -153,6 +162,8 @@ TEST_F(PageFormatterTest, AStopAtTheEndComesAfterTheSave) {
   CPage page = PageSaying("Saved");
   const FormattedPage target(document.AddEmptyPage());
   EXPECT_EQ(document.Formatter().FormatRecognizedPage(&page, target.Id()), RECERR::Stopped);
+  EXPECT_EQ(target.Text(), "Saved\n");
+  EXPECT_EQ(document.Formatter().FormatPageInPlace(target.Id()), RECERR::Ok);
   EXPECT_EQ(target.Text(), "Saved\n");
 }
 
@@ -210,6 +221,13 @@ TEST_F(PageFormatterTest, TheDebugCopyIsNamedAfterTheImage) {
   EXPECT_EQ(document.Add(scan).Text(), "Copied\n");
   EXPECT_TRUE(std::filesystem::exists(directory.Path("doc_LP_0.lff")));
   EXPECT_TRUE(std::filesystem::exists(directory.Path("doc_I_0.jpg")));
+
+  // A copy that cannot be made is logged; the page is formatted all the same.
+  const LogCapture log;
+  const FormattedPage again(document.AddEmptyPage());
+  EXPECT_EQ(document.Formatter().FormatRecognizedPage(&scan, again.Id()), RECERR::Ok);
+  EXPECT_EQ(again.Text(), "Copied\n");
+  EXPECT_THAT(log.errors, Contains(HasSubstr("L_NewDorvuPage")));
 }
 
 TEST_F(PageFormatterTest, CheckpointsDumpTheTreeAndHandThePageToTheConversionModule) {

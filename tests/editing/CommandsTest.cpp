@@ -12,6 +12,7 @@
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
+#include "dibrel/Strings.h"
 #include "dorvu/PhysicalTable.h"
 #include "dorvu/Zone.h"
 #include "editing/AreaFonts.h"
@@ -98,26 +99,66 @@ TEST_F(ZoneCommands, EachChangeIsFilledWithItsOwnZones) {
 }
 
 TEST_F(ZoneCommands, AShapeWithSwappedSidesIsRefused) {
+  // It would make zones and areas that are not boxes.
   const tagRECT swapped = {5000, 3000, 4000, 4000};
   for (const QMVMessage& command : {QMVMessage(Command(MI_CreateNewGraphicZone).Shape({swapped})),
                                     QMVMessage(Command(MI_ChangeZoneShape, session.Zone("Left")).Shape({swapped})),
-                                    QMVMessage(Command(MI_SubRect).Rect(swapped))}) {
+                                    QMVMessage(Command(MI_AddRect).Rect(swapped).Int(L_ZONE_GRAPHIC))}) {
     EXPECT_THAT(session.CheckRefused(command), ElementsAre(RECERR::InvalidArgument));
   }
+  // Subtracted, it cuts nothing.
+  EXPECT_THAT(session.CheckRefused(Command(MI_SubRect).Rect(swapped)), ElementsAre(kOk));
 }
 
 TEST_F(ZoneCommands, ATableZoneWithoutAParsedTableIsRefused) {
   kRecRegisterInternalModule(kTableEngineModule, {});
   EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneType, session.Zone("Right")).Int(L_ZONE_TABLE)),
               ElementsAre(kFailed));
-  // The failure takes the place of the closing 0.
-  EXPECT_THAT(session.CheckRefused(Command(MI_CreateTableArea).Ids({session.TLO("Right")})), ElementsAre(kFailed));
+  // The builder answers its failure, and the closing 0 follows.
+  EXPECT_THAT(session.CheckRefused(Command(MI_CreateTableArea).Ids({session.TLO("Right")})), ElementsAre(kFailed, kOk));
 
   kRecRegisterInternalModule(kTableEngineModule, TableEngineEntries());
   EXPECT_THAT(session.Check(Command(MI_ChangeZoneType, session.Zone("Right")).Int(L_ZONE_TABLE)), Each(kOk));
   const Ref<NupaPZone> zone = FindZone(*session.Editor().m_physPage, session.Zone("Right"));
   EXPECT_EQ(zone->m_zoneType, L_ZONE_TABLE);
   EXPECT_TRUE(HasChildOfType(*zone, NodeType::PTable));
+}
+
+// A table area whose table could not be made holds its words in paragraphs. A copy that took none of its letters
+// would lose them when it takes the area's place.
+TEST_F(ZoneCommands, ACopyOfATableAreaWithoutATableTakesItsLetters) {
+  const ScopedNodeOwner nodes;
+  CRTPageFormatter& editor = session.Editor();
+  const Ref<NupaLArea> area = FindNodeById(session.Area("Right"), *editor.m_logPage).As<NupaLArea>();
+  ASSERT_TRUE(area);
+  area->m_Type = L_AREA_TABLE;
+  ASSERT_FALSE(HasChildOfType(*area, NodeType::Table));
+
+  ZoneAreaSets changes;
+  BuildDuplicateZoneAreaSets(changes, {area}, ZES_OldZonesCut | ZES_NewZonesFilled, &editor);
+  area->m_Type = L_AREA_TEXT;
+  ASSERT_EQ(changes.size(), 1u);
+  const Ref<NupaLArea> copy = changes.front().SoleNewArea();
+  ASSERT_TRUE(copy);
+  const LetterArray& letters = copy->m_letterArray;
+  EXPECT_THAT(Utf8Str(letters.Text(0, letters.Count())), testing::StartsWith("Right"));
+}
+
+// The chosen area is refused, and the zone whose rectangles overlap keeps them as the store has them.
+TEST_F(ZoneCommands, ARefusedAreaLeavesTheShapesOfTheSelectedZones) {
+  NupaShape overlapping;
+  overlapping.AddRect({1445, 1476, 2410, 1700});
+  overlapping.AddRect({1445, 1600, 2410, 1829});
+  ASSERT_EQ(L_PZSetShape(session.Zone("Title"), overlapping.ToStore()), kOk);
+  session.tolerated = {"Overlapped Text or Table Zones", "Isn't pizzabox - PZone"};
+  session.Reload();
+  const Ref<NupaPZone> zone = FindZone(*session.Editor().m_physPage, session.Zone("Title"));
+  ASSERT_EQ(zone->m_shape.rects.size(), 2u);
+
+  // Their box holds the two columns, which are not selected.
+  const Command both = Command(MI_CreateTableArea).Ids({session.TLO("Title"), session.TLO("Closing")});
+  EXPECT_THAT(session.CheckRefused(both), ElementsAre(RECERR::InvalidArgument, kOk));
+  EXPECT_EQ(zone->m_shape.rects, overlapping.rects);
 }
 
 TEST_F(ZoneCommands, AGridWhoseCellsHoldNoLetterIsRefusedOnceTheOldContentHasGone) {
@@ -128,9 +169,9 @@ TEST_F(ZoneCommands, AGridWhoseCellsHoldNoLetterIsRefusedOnceTheOldContentHasGon
   L_PTSetShape(FindChildOfType(*zone, NodeType::PTable)->m_ownID,
                NupaShape(tagRECT{1440, 13400, 10800, 14600}).ToStore());
 
-  // Until the command is undone, the table area has no table.
+  // Until the command is undone, the table area has no table; the cells keep the places the client left them at.
   session.tolerated = {"Number of PTable and number of LTable differs", "Number of PCell and number of LCell differs",
-                       "Dosn't contains - PTable", "Incorrect m_list in Table Area"};
+                       "Dosn't contains - PTable", "Incorrect m_list in Table Area", "Dosn't contains - PCell"};
   EXPECT_THAT(session.Do(Command(MI_ChangeTableGrids, zoneId).Int(0)), ElementsAre(RECERR::NotSupported));
   EXPECT_FALSE(HasChildOfType(*zone->m_pArea, NodeType::Table));
   EXPECT_THAT(session.Stored().FirstWords(), Not(Contains("Name")));

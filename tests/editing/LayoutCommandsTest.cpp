@@ -8,6 +8,7 @@
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/layout/NupaLRuleLine.h"
 #include "Nupa/logical/NupaLGroup.h"
+#include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "SamplePages.h"
@@ -17,9 +18,11 @@
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
 #include "editing/commands/LayoutCommands.h"
+#include "editing/undo/CUndoList.h"
 
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
@@ -61,6 +64,26 @@ class Layout : public testing::Test {
     EXPECT_EQ(session.State(), result);
   }
 
+  // The top-level objects of the model; the session checks that the store keeps them in the same order.
+  std::vector<NodeType> TopLevelTypes() const {
+    std::vector<NodeType> types;
+    for (const NupaNodePtr& child : session.Editor().m_logPage->m_list) {
+      if (kLayoutTLOs.Contains(child->GetType())) types.push_back(child->GetType());
+    }
+    return types;
+  }
+
+  // What the undo list holds for the node from the element at `from` on.
+  std::vector<UndoKind> RecordedFor(LS_OBJID id, size_t from) const {
+    const NupaNodePtr node = Node(id);
+    const auto& elements = session.Editor().m_undoList.Elements();
+    std::vector<UndoKind> kinds;
+    for (size_t i = from; i < elements.size(); ++i) {
+      if (elements[i]->RefersTo(node)) kinds.push_back(elements[i]->Kind());
+    }
+    return kinds;
+  }
+
   NodeOwner directNodes;
   EditSession session{MixedPage()};
 };
@@ -99,6 +122,50 @@ TEST_F(Layout, AnAreaWhoseContentHasGoneTakesItsOwnGroupAlong) {
   EXPECT_FALSE(group->m_Parent);
 }
 
+TEST_F(Layout, EverythingThatLeavesWithAnAreaIsAnnouncedStoredOrNot) {
+  CRTPageFormatter& editor = session.Editor();
+  const Ref<NupaLArea> area = Node(session.Area("Right")).As<NupaLArea>();
+  CreateChildNode<NupaLPara>(*area);  // as an edit leaves one before the message ends
+  session.received.clear();
+  DeleteArea(editor, area, Emptied::Keep);
+  std::vector<QMVMessageId> aboutUnstored;
+  for (const QMVMessage& message : session.received) {
+    if (!message.GetObjId()) aboutUnstored.push_back(message.GetId());
+  }
+  EXPECT_THAT(aboutUnstored, ElementsAre(MI_DeleteObject, MI_OpenObject));
+}
+
+TEST_F(Layout, ADeletedZoneAnswersForItsGroupAndAreaAndRecordsTheGroupsParent) {
+  const NupaNodePtr body = session.Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
+  ASSERT_TRUE(body);
+  EXPECT_THAT(session.CheckRefused(Command(MI_DeleteZone, session.Area("Right"))), ElementsAre(kOk));
+  const size_t from = session.Editor().m_undoList.Elements().size();
+  // The group, the area, the zone and the command.
+  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), ElementsAre(kOk, kOk, kOk, kOk));
+  EXPECT_THAT(RecordedFor(body->m_ownID, from), ElementsAre(UndoKind::Modify));
+}
+
+TEST_F(Layout, AGroupThatStillHoldsParagraphsOfItsOwnOutlivesItsLastSubgroup) {
+  // A group of the body that holds the closing paragraph itself, and the right area's group below it.
+  const NupaLogPage& page = *session.Editor().m_logPage;
+  const NupaNodePtr closing = session.ParagraphNode("Closing");
+  const LS_OBJID closingGroup = page.FindGroupOfNode(*closing->m_Parent).group->m_ownID;
+  const LS_OBJID rightGroup = page.FindGroupOfNode(*Node(session.Area("Right"))).group->m_ownID;
+  const LS_OBJID mixed = L_LGAddLGroup(page.FindGroupInArticles(L_GT_BODY)->m_ownID);
+  L_LGSetType(mixed, L_GT_UNKNOWN);
+  L_LGDeleteLParaId(closingGroup, closing->m_ownID);
+  L_LGAddLParaId(mixed, closing->m_ownID);
+  L_LGSave(rightGroup);
+  L_LGInsertThisLGroup(mixed, L_NULL_ID);
+  L_LGCloseLGroup(mixed);
+  session.Reload();
+  ASSERT_THAT(ReadingOrder(), Contains("Closing"));
+
+  // Deleted with its last subgroup, it would leave the paragraph in no group, where no reader finds it.
+  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), Each(kOk));
+  EXPECT_THAT(ReadingOrder(), Contains("Closing"));
+}
+
 TEST_F(Layout, BrokenPartsTakeTheObjectsPlaceInTheirOrder) {
   EXPECT_THAT(session.Check(Command(MI_BreakTLO).Ids({session.TLO("Left")})), ElementsAre(kOk, kOk, kOk, kOk));
   EXPECT_THAT(session.Stored().ColumnCounts(), ElementsAre(1, 1));
@@ -131,6 +198,51 @@ TEST_F(Layout, AreasAreSortedIntoColumnsAndReadColumnByColumn) {
   EXPECT_THAT(session.Stored().Columns(), ElementsAre(Holds("Title", "Left", "Second"), Holds("Right")));
   EXPECT_THAT(session.Stored().Frames(), IsEmpty());
   EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Left", "Second", "Right", "Name", "Closing"));
+}
+
+TEST_F(Layout, AMultiColumnTakesThePlaceOfTheFirstNamedObjectOrComesFirst) {
+  using enum NodeType;
+  BreakAll();
+  ASSERT_THAT(TopLevelTypes(), ElementsAre(Area, Area, Area, RuleLine, Area, Area, Area));
+  const std::vector<NodeType> start = TopLevelTypes();
+  EXPECT_THAT(session.Check(Command(MI_CreateMTLO).Ids({session.TLO("Left"), session.TLO("Right")})), ElementsAre(kOk));
+  EXPECT_THAT(TopLevelTypes(), ElementsAre(Area, MultiColumn, RuleLine, Area, Area, Area));
+
+  session.Undo();
+  ASSERT_EQ(TopLevelTypes(), start);
+  // A paragraph is no top-level object.
+  const LS_OBJID paragraph = session.ParagraphNode("Closing")->m_ownID;
+  EXPECT_THAT(session.Check(Command(MI_CreateMTLO).Ids({paragraph, session.TLO("Left"), session.TLO("Right")})),
+              ElementsAre(kOk));
+  EXPECT_THAT(TopLevelTypes(), ElementsAre(MultiColumn, Area, RuleLine, Area, Area, Area));
+
+  // A first object that stays on the page has it behind, in the store as in the model.
+  session.Undo();
+  const LS_OBJID line = session.IdsOf(NodeType::RuleLine).at(0);
+  EXPECT_THAT(session.Check(Command(MI_CreateMTLO).Ids({line, session.TLO("Left"), session.TLO("Right")})),
+              ElementsAre(kOk));
+  EXPECT_THAT(TopLevelTypes(), ElementsAre(Area, RuleLine, MultiColumn, Area, Area, Area));
+}
+
+TEST_F(Layout, AMultiColumnRecordsTheAttributesOfEachColumnAndEachMovedArea) {
+  BreakAll();
+  const size_t from = session.Editor().m_undoList.Elements().size();
+  session.Do(Command(MI_CreateMTLO).Ids({session.TLO("Left"), session.TLO("Right")}));
+  const ObjIdList columns = session.IdsOf(NodeType::Column);
+  ASSERT_EQ(columns.size(), 2u);
+  for (const LS_OBJID column : columns) {
+    EXPECT_THAT(RecordedFor(column, from), ElementsAre(UndoKind::New, UndoKind::Modify));
+  }
+  for (const std::string_view text : {"Left", "Right"}) {
+    EXPECT_THAT(RecordedFor(session.Area(text), from), ElementsAre(UndoKind::Modify, UndoKind::ModifyTree)) << text;
+  }
+}
+
+TEST_F(Layout, OnlyObjectsThatTakeRoomAreResized) {
+  // The store keeps no shape for an article: the model's new one would disagree with it.
+  const LS_OBJID article = session.IdsOf(NodeType::Article).at(0);
+  EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, article).Shape({{100, 100, 200, 200}})),
+              ElementsAre(RECERR::InvalidObject));
 }
 
 TEST_F(Layout, TextMovesBetweenBodyHeaderAndFooter) {
@@ -204,6 +316,29 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
       EXPECT_FALSE(Overlaps(Node(area)->m_shape, NupaShape(region)));
     EXPECT_EQ(session.Stored().Text(), text);
   }
+}
+
+TEST_F(Layout, AnAreaCutBackTakesTheSubgroupsOfItsGroupAlong) {
+  // As a document pass may leave it: the closing paragraph in a group of its own inside the area's group.
+  const NupaNodePtr paragraph = session.ParagraphNode("Closing");
+  const LS_OBJID areaGroup = session.Editor().m_logPage->FindGroupOfNode(*paragraph->m_Parent).group->m_ownID;
+  const LS_OBJID subgroup = L_LGAddLGroup(areaGroup);
+  L_LGSetType(subgroup, L_GT_UNKNOWN);
+  L_LGDeleteLParaId(areaGroup, paragraph->m_ownID);
+  L_LGAddLParaId(subgroup, paragraph->m_ownID);
+  L_LGCloseLGroup(subgroup);
+  session.Reload();
+  const std::string text = session.Stored().Text();
+
+  // The store lists a group's subgroups among its members: one that stayed a child while the members were
+  // emptied would still be read there.
+  const NupaShape region(tagRECT{8000, 11000, 11000, 12200});
+  CheckDirect([&](CRTPageFormatter& editor) { CutShapeFromObject(editor, Node(session.TLO("Name")), region); });
+  EXPECT_EQ(session.Stored().Text(), text);
+  const Ref<NupaLGroup> group =
+      session.Editor().m_logPage->FindGroupOfNode(*session.ParagraphNode("Closing")->m_Parent).group;
+  ASSERT_TRUE(group);
+  EXPECT_THAT(NodesOf<NupaLGroup>(group->m_list), IsEmpty());
 }
 
 TEST_F(Layout, AFramesBackgroundIsSetAndAnsweredWithTheCodeOfAnUnsuitableObject) {

@@ -7,6 +7,7 @@
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPhysPage.h"
 #include "editing/AreaLetters.h"
 #include "editing/CLineList.h"
 #include "editing/zones/KernelLetters.h"
@@ -85,6 +86,26 @@ TEST(AreaLetters, CleaningTurnsBreaksIntoSpacesAndCanDropBlankLines) {
   CleanLetters(dropped, BlankLines::Remove);
   EXPECT_EQ(Read(kept), u"  \t|a  | |b");
   EXPECT_EQ(Read(dropped), u"a  |b");
+}
+
+// What counts is what cleaning leaves: a blank that ends in a soft break is no blank line.
+TEST(AreaLetters, ACutZoneIsEmptyWhenCleaningLeavesNoLetter) {
+  const ScopedNodeOwner nodes;
+  for (const uint32_t firstMakeUp : {L_MU_SOFTBREAK, uint32_t{0}}) {
+    const Ref<NupaPhysPage> page = MakeNode<NupaPhysPage>();
+    page->m_letterArray = Typed({{{100, 100}, u"  "}});
+    page->m_letterArray[0].makeUp = firstMakeUp;
+    const Ref<NupaLArea> oldArea = MakeNode<NupaLArea>();
+    CreateChildNode<NupaLPara>(*oldArea)->m_Range = {0, 2};
+    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
+    zone->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
+    const Ref<NupaLArea> newArea = MakeNode<NupaLArea>();
+    newArea->SetAttachedZone(zone);
+
+    const bool kept = CarryLettersOver(*page, *oldArea, *newArea, LetterOrder::AsOnPage, CarriedText::AsItIs);
+    EXPECT_EQ(kept, firstMakeUp != 0);
+    if (kept) EXPECT_EQ(Read(newArea->m_letterArray), u" ");
+  }
 }
 
 TEST(LineList, FragmentsAreReadRowByRowWithoutLosingALetter) {

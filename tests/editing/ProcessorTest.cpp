@@ -30,6 +30,17 @@ class Processor : public testing::Test {
     return {ReceivedValues(MI_UndoCount).at(0), ReceivedValues(MI_RedoCount).at(0)};
   }
 
+  // The commands since `start` are undone in one step and redone in one.
+  void ExpectOneStep(const std::string& start, int32_t levelsBefore) {
+    const std::string result = session.State();
+    EXPECT_THAT(Counts(), Pair(levelsBefore + 1, 0));
+    session.Undo();
+    EXPECT_EQ(session.State(), start);
+    EXPECT_THAT(Counts(), Pair(levelsBefore, 1));
+    session.Redo();
+    EXPECT_EQ(session.State(), result);
+  }
+
   void Delete(std::string_view text) { session.Do(Command(MI_DeleteTLO).Ids({session.TLO(text)})); }
 
   void TellOfChange(QMVMessageId id, LS_OBJID object, L_OBJTYPE type) {
@@ -87,14 +98,21 @@ TEST_F(Processor, AGroupIsOneStep) {
   Delete("Left");
   Delete("Closing");
   session.Do(Command(MI_EndUndoGroup));
-  const std::string result = session.State();
-  EXPECT_THAT(Counts(), Pair(2, 0));
+  ExpectOneStep(start, 1);
+}
 
-  session.Undo();
-  EXPECT_EQ(session.State(), start);
-  EXPECT_THAT(Counts(), Pair(1, 1));
-  session.Redo();
-  EXPECT_EQ(session.State(), result);
+// Binding a page drops the history of the page bound before; with none bound there is nothing to drop.
+TEST_F(Processor, AGroupOpenedBeforeAPageIsBoundStaysOpen) {
+  const LS_OBJID left = session.TLO("Left");
+  const LS_OBJID closing = session.TLO("Closing");
+  const std::string start = session.State();
+  session.Do(Command(MI_UnloadPage));
+  session.Do(Command(MI_BeginUndoGroup));
+  session.Do(Command(MI_LoadPage, session.Stored().Id()));
+  session.Do(Command(MI_DeleteTLO).Ids({left}));
+  session.Do(Command(MI_DeleteTLO).Ids({closing}));
+  session.Do(Command(MI_EndUndoGroup));
+  ExpectOneStep(start, 0);
 }
 
 TEST_F(Processor, OnlyAChangeToTheLoadedPageEmptiesTheHistory) {

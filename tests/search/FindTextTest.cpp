@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 
 #include "dorvu/Paragraph.h"
@@ -9,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 std::vector<std::string> HitsIn(std::string_view text, const std::vector<std::u16string>& patterns, int options = 0) {
   TestDocument document;
@@ -20,7 +22,7 @@ TEST(FindText, WalksThePagesInBothDirections) {
   TestDocument document;
   document.Add(PageWith("A cat and a Cat sat"));
   document.Add(PageBuilder());
-  document.AddEmptyPage();
+  document.Add(PageBuilder());
   document.Add(PageWith("No dog, one cat here"));
 
   EXPECT_THAT(Search(document.Document(), {u"cat"}, 0, 2).Hits(),
@@ -100,6 +102,28 @@ TEST(FindText, ReportsAsMuchContextAsTheRecordHolds) {
   EXPECT_EQ(search.hit.contextLength, 255 + 6 + 255);
   EXPECT_EQ(std::u16string_view(search.hit.text).size(), 255U);
   EXPECT_EQ(search.hit.approximate, 0U);
+}
+
+// A negative context is no error: the context then starts inside the hit, which the offset still finds.
+TEST(FindText, ANegativeContextStartsInsideTheHit) {
+  for (const int context : {-2, -1000, std::numeric_limits<int>::min()}) {
+    TestDocument document;
+    const FormattedPage page = document.Add(PageWith("Some needle here"));
+    Search search(document.Storage(), {u"needle"}, 0, context);
+    ASSERT_TRUE(search.HasHit()) << context;
+    EXPECT_EQ(search.hit.contextStart + search.hit.hitOffset, 5);
+    EXPECT_EQ(search.hit.hitLength, 6);
+    if (context == -2) {
+      EXPECT_EQ(search.hit.contextStart, 7);
+      EXPECT_EQ(search.hit.contextLength, 2);
+      EXPECT_EQ(std::u16string_view(search.hit.text), u"ed");
+    } else {
+      EXPECT_LT(search.hit.contextLength, 0);
+      EXPECT_EQ(search.hit.text[0], 0);
+    }
+    ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+    EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(Some \|+ here)")));
+  }
 }
 
 TEST(FindText, ALongPatternMustMatchToItsEnd) {
@@ -211,7 +235,7 @@ TEST(FindText, AHitFromAnOlderPageKeepsTheLettersThatItStillCovers) {
 
 TEST(FindText, OpensAtTheEdgesOfAnEmptyPageAndWithoutPatterns) {
   TestDocument document;
-  document.AddEmptyPage();
+  document.Add(PageBuilder());
   const char16_t* patterns[] = {u"words", nullptr};
   _FoundText hit;
   for (const auto& [pageIndex, position, withPatterns] :
@@ -223,6 +247,38 @@ TEST(FindText, OpensAtTheEdgesOfAnEmptyPageAndWithoutPatterns) {
     EXPECT_EQ(hit.hitLength, 0);
     EXPECT_EQ(DFFindTextClose(handle), RECERR::Ok);
   }
+}
+
+// A page that has not been formatted has no text to search: the search fails there, it does not pass it by.
+TEST(FindText, FailsOnAPageWithoutItsLayers) {
+  TestDocument document;
+  document.Add(PageWith("One cat"));
+  document.AddEmptyPage();
+  document.Add(PageWith("Two cat"));
+  const char16_t* patterns[] = {u"cat", nullptr};
+  RECFT* handle = nullptr;
+  _FoundText hit;
+  EXPECT_EQ(DFFindTextFirst(document.Storage(), 1, 0, patterns, 0, 0, &handle, &hit, false), RECERR::OpenFailed);
+
+  Search search(document.Storage(), {u"cat"});
+  ASSERT_TRUE(search.HasHit());
+  search.Next();
+  EXPECT_EQ(search.result, RECERR::InvalidArgument);
+  EXPECT_EQ(search.hit.hitLength, 0);
+}
+
+// A hit handed back for a page that has not been formatted names no text: there is nothing to redact, and that is no
+// failure.
+TEST(FindText, ARedactionOnAPageWithoutItsLayersHasNothingToDo) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("One cat"));
+  document.AddEmptyPage();
+  Search search(document.Storage(), {u"cat"});
+  ASSERT_TRUE(search.HasHit());
+  _FoundText elsewhere = search.hit;
+  elsewhere.pageIndex = 1;
+  EXPECT_EQ(DFRedactText(search.handle, &elsewhere), RECERR::Ok);
+  EXPECT_THAT(page.Texts(), ElementsAre("One cat"));
 }
 
 TEST(FindText, RefusesBadArguments) {
@@ -237,8 +293,7 @@ TEST(FindText, RefusesBadArguments) {
                                                          {storage, 1, 0, 0},
                                                          {storage, 0, 99, 0},
                                                          {storage, 0, -2, 0},
-                                                         {storage, 0, 0, 256},
-                                                         {storage, 0, 0, -1}}) {
+                                                         {storage, 0, 0, 256}}) {
     EXPECT_EQ(DFFindTextFirst(id, pageIndex, position, patterns, 0, context, &handle, &hit, false), RECERR::OpenFailed);
   }
   EXPECT_EQ(DFFindTextFirst(storage, 0, 0, patterns, 0, 0, nullptr, &hit, false), RECERR::InvalidArgument);
@@ -260,7 +315,7 @@ TEST(FindText, RefusesBadArguments) {
   EXPECT_EQ(DFFindTextNext(handle, &hit, false), RECERR::InvalidArgument);
 
   document.AddEmptyPage();
-  EXPECT_EQ(DFExecuteRedaction(storage, 1), RECERR::InvalidArgument);
+  EXPECT_EQ(DFExecuteRedaction(storage, 1), RECERR::OpenFailed);
   EXPECT_EQ(DFExecuteRedaction(storage, -1), RECERR::Ok);
 }
 

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <random>
 #include <regex>
 
@@ -357,6 +358,90 @@ TEST(Redaction, BlacksOutAWordAtTheEdgeOfTheImageUpToThatEdge) {
       changed += image.Pixel(x, y) != before.Pixel(x, y);
   }
   EXPECT_EQ(changed, 0);
+}
+
+std::vector<_LS_LETTER> LettersOf(const FormattedPage& page) {
+  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
+  return {stored.begin(), stored.end()};
+}
+
+// The boxes of the bars, which the store spreads over the bars of a word from its left to its right.
+tagRECT BarsBox(const FormattedPage& page) {
+  std::optional<tagRECT> box;
+  for (const _LS_LETTER& letter : LettersOf(page)) {
+    if (letter.charCode == u'|') box = Union(box.value_or(letter.Rect()), letter.Rect());
+  }
+  EXPECT_TRUE(box.has_value());
+  return box.value_or(tagRECT{});
+}
+
+// A letter without a box does not pull the word's box out to the corner of the page: its left comes from the first
+// letter that has one.
+TEST(Redaction, AWordsBoxStartsAtItsFirstKnownCoordinates) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("A secret word"));
+  std::vector<_LS_LETTER> letters = LettersOf(page);
+  ASSERT_EQ(letters.at(2).charCode, u's');
+  letters[2].SetRect({});
+  L_PPGModifyLetters(PhysicalPageOf(page.Id()), 2, &letters[2], 1);
+
+  RedactEach(document.Storage(), u"secret");
+  ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|+ word)")));
+  const tagRECT bars = BarsBox(page);
+  EXPECT_EQ(bars.left, letters[3].l);
+  EXPECT_EQ(bars.right, letters[7].r);
+}
+
+// Runs of the store's directions 3 to 6 are vertical: the bars take the letters' own extent across the line, where a
+// horizontal word takes it from the baseline and the font size.
+TEST(Redaction, TakesTheDirectionsFromThreeToSixAsVertical) {
+  for (const _LE_TEXTDIRECTION direction : {L_TD_UPSIDE_DOWN, L_TD_VERTICAL, L_TD_ROTATED_LEFT}) {
+    TestDocument document;
+    const FormattedPage page = document.Add(PageWith("A secret word"));
+    ASSERT_EQ(L_LASetTextDirection(page.Areas().at(0).id, direction), RECERR::Ok);
+    const std::vector<_LS_LETTER> letters = LettersOf(page);
+    tagRECT word = letters.at(2).Rect();
+    for (int32_t i = 3; i < 8; ++i) word = Union(word, letters[i].Rect());
+
+    RedactEach(document.Storage(), u"secret");
+    ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|+ word)"))) << direction;
+    EXPECT_EQ(BarsBox(page), word) << direction;
+  }
+}
+
+// One word whose store calls fail keeps the others from nothing: they are blacked out all the same, and the failure
+// is reported in the end.
+TEST(Redaction, GoesOnPastAWordThatCannotBeReplacedAndReportsIt) {
+  PageBuilder builder;
+  builder.Text({1440, 2400, 5800, 9000}, "Left secret words");
+  builder.Text({6200, 2400, 10800, 9000}, "Right open secret");
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<_LS_LETTER> letters = LettersOf(page);
+
+  CTextRedactor redactor(page.LogicalPage());
+  redactor.SetTextRange({0, static_cast<int32_t>(letters.size())});
+  // Under the redactor's feet, the store loses the letters of the paragraph that comes last.
+  _LS_COUNTRANGE right;
+  ASSERT_EQ(L_LPGetTextRegion(page.Paragraph("Right").id, &right), RECERR::Ok);
+  ASSERT_EQ(L_LPSetTextRegion(page.Paragraph("Right").id, {right.low, right.low}), RECERR::Ok);
+  EXPECT_THROW(redactor.Run(), RECERR);
+
+  EXPECT_THAT(page.Text(), testing::StartsWith("|"));
+  EXPECT_THAT(page.Text(), Not(HasSubstr("secret")));
+  EXPECT_FALSE(FileHolds(document.Storage(), "Left"));
+  EXPECT_TRUE(FileHolds(document.Storage(), "Right"));
+}
+
+TEST(Redaction, OfAPageWithoutALogicalPageDoesNothing) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("Some words"));
+  CTextRedactor redactor(L_NULL_ID);
+  redactor.InitFromMarks();
+  redactor.InitFromRange({0, 4});
+  redactor.SetTextRange({0, 4});
+  EXPECT_NO_THROW(redactor.Run());
+  EXPECT_THAT(page.Texts(), ElementsAre("Some words"));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(XMLFileWriter, WritesWellFormedXmlWhateverItIsGiven) {
     xml.EmptyNode("NL");
   }
   EXPECT_EQ(directory.Read("out.xml"), R"(<?xml version="1.0" encoding="UTF-8"?>
-<page text="a&lt;&quot;&amp;�" _2_n="-5" scale="1.5" color="0xFF000002" nul="�">
+<page text="a&lt;&quot;&amp;�" _2_n="-5" scale="1.5" color="FF000002" nul="�">
   <line>é␁&gt;</line>
   <open>
     <NL/>

@@ -126,7 +126,7 @@ class CDocFormatter final : public AFastPageListHandler {
   bool m_docChanged = true;  // the logical document must be read again
   bool m_wholeDocStylesDone = false;
   uint32_t m_updateCount = 0;  // of UpdatePage calls; it numbers the dumps
-  tagRECT m_lastPhysicalRect;  // of the paragraph that was read last
+  tagRECT m_lastPhysicalRect;  // of the paragraph that it read last; used only when reading is not serialised
 
   // The current run.
   uint32_t m_formatFlags;

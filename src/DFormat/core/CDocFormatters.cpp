@@ -5,6 +5,7 @@
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckVirtualPage.h"
 #include "DFormat/core/DFLifeCycle.h"
+#include "DFormat/core/ObjIds.h"
 #include "DFormat/logdoc/CLogDoc.h"
 #include "DFormat/reader/CDFReaderStorage.h"
 
@@ -46,7 +47,7 @@ bool CDocFormatters::ReleaseStorage(NupaStorage* storage) {
 
 DocFormatterEntry CDocFormatters::FindDocFormatter(uint16_t storageNumber) const {
   const std::lock_guard lock(m_registryLock);
-  const auto entry = m_formatters.find(storageNumber);
+  const auto entry = m_formatters.find(MakeStorageId(storageNumber));
   return entry == m_formatters.end() ? DocFormatterEntry() : entry->second;
 }
 
@@ -72,14 +73,14 @@ DocFormatterEntry CDocFormatters::NewDocFormatter(LS_OBJID storageId, uint32_t f
     entry.reader->ReadChildren();
 
     const std::lock_guard lock(m_registryLock);
-    m_formatters.emplace(storageId.sectionId, entry);
+    m_formatters.emplace(storageId, entry);
   });
   return result == RECERR::Ok ? entry : DocFormatterEntry();
 }
 
 bool CDocFormatters::CloseDocFormatter(LS_OBJID storageId) {
   std::unique_lock lock(m_registryLock);
-  const auto removed = m_formatters.extract(storageId.sectionId);
+  const auto removed = m_formatters.extract(MakeStorageId(storageId.sectionId));
   lock.unlock();
   if (!removed) return false;
 

@@ -44,7 +44,8 @@ class CDocFormatters final : public CNupaStorages {
 
   tagCRITICAL_SECTION m_creationLock;          // keeps two threads from making the same formatter
   mutable tagCRITICAL_SECTION m_registryLock;  // no other lock is taken under it
-  std::map<uint16_t, DocFormatterEntry> m_formatters;
+  // By the storage's whole id; lookups by a storage number look for (number, 0, 1).
+  std::map<LS_OBJID, DocFormatterEntry> m_formatters;
 };
 
 // Null unless the library is initialised.

@@ -15,6 +15,14 @@ constexpr uint32_t kSharedWork = DFM_HeaderFooter | DFM_MarginConsolidation;
 // For each record, once for opening and once for reading.
 constexpr uint32_t kStepsPerPage = 2;
 
+// The steps of the reload of one working page, in 16 bits like the counts they come from.
+uint16_t ReloadStep(size_t recordCount, size_t workingCount) {
+  const auto records = static_cast<uint16_t>(recordCount);
+  const auto working = static_cast<uint16_t>(workingCount);
+  // 65536 working pages wrap to 0; they get no steps rather than a division by zero.
+  return working == 0 ? 0 : static_cast<uint16_t>(kStepsPerPage * records / working);
+}
+
 bool HasLogicalPage(const DFReporter& reporter, const CPageInfo& page) {
   if (page.m_logicalPage) return true;
   LS_OBJID logicalPage;
@@ -115,14 +123,13 @@ void CDocFormatter::UpdateWorkingPages() {
     ReportProgress(m_progress, kStepsPerPage);
   }
 
-  // A page may be reported as changed before it has a record, or after that is gone.
-  std::erase_if(m_workingPages, [this](LS_OBJID pageId) {
-    const CPageInfo* page = FindPage(pageId);
-    return !page || page->IsMarkedForRemoval();
-  });
-  for (const LS_OBJID pageId : m_workingPages) {
-    UpdatePageData(*this, pageId);
-    ReportProgress(m_progress, stepsPerHalf / m_workingPages.size());
+  // A page without a record is passed over by the reload, but it still has its share of the steps.
+  if (!m_workingPages.empty()) {
+    const uint16_t step = ReloadStep(GetPageCount(), m_workingPages.size());
+    for (const LS_OBJID pageId : m_workingPages) {
+      UpdatePageData(*this, pageId);
+      ReportProgress(m_progress, step);
+    }
   }
   for (const LS_OBJID pageId : m_logDoc->m_pages) {
     if (m_workingPages.contains(pageId)) RefreshArticleView(pageId);

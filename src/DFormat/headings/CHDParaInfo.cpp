@@ -32,8 +32,7 @@ std::u16string RunFontName(LS_OBJID paraId) {
   LS_OBJID fontId;
   kReporter.Check(L_LPGetTextRunLFontId(paraId, &fontId, L_FALSE), "L_LPGetTextRunLFontId(m_objId, &fontId, FALSE)");
   _LS_FONTATTR font;
-  // A run without a font has no name to give: asking the store about no font would end the whole evaluation.
-  if (fontId) kReporter.Check(L_LFGetAttr(fontId, &font), "L_LFGetAttr(fontId, &fontAttr)");
+  kReporter.Check(L_LFGetAttr(fontId, &font), "L_LFGetAttr(fontId, &fontAttr)");
   return std::u16string(TextOrEmpty(font.name));
 }
 
@@ -188,6 +187,7 @@ void CHDParaInfo::MeasureRuns(std::span<const Run> runs) {
 void CHDParaInfo::AdoptHeaviestFormat(std::span<const Run> runs) {
   DFCharFindClusterer2 clusterer;
   for (const Run& run : runs) {
+    if (run.Length() == 0) continue;
     DFStyleFinderCharFormat2 element;
     static_cast<NupaCharFormat&>(element) = run.format;
     element.name = run.fontName;

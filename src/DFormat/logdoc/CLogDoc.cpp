@@ -22,7 +22,7 @@ CLogDoc::~CLogDoc() {
 void CLogDoc::SetLogicalDocument(LS_OBJID storageId, LS_OBJID logDocId) {
   m_ownID = logDocId;
   m_storageID = storageId;
-  if (logDocId) L_DDGetIDoc(logDocId, &m_idoc);
+  if (logDocId) kLogDocReporter.Check(L_DDGetIDoc(logDocId, &m_idoc), "L_DDGetIDoc(logDocId, &m_idoc)");
 }
 
 void CLogDoc::ReleaseReferences() {

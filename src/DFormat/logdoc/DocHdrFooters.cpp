@@ -23,8 +23,11 @@ Ref<NupaDHdrFooter> CLogDoc::GetDHdrFooterByArticle(LS_OBJID articleId) const {
   return doc_object::FirstWithKey(m_hdrfooterarticles, articleId);
 }
 
+// An article has a header and a footer at most, so only its first two entries are looked at.
 Ref<NupaDHdrFooter> CLogDoc::FindHdrFooter(_LE_HDRFOOTYPE kind, LS_OBJID articleId) const {
-  for (auto [entry, end] = m_hdrfooterarticles.equal_range(articleId); entry != end; ++entry) {
+  constexpr int kEntriesLookedAt = 2;
+  auto [entry, end] = m_hdrfooterarticles.equal_range(articleId);
+  for (int looked = 0; entry != end && looked < kEntriesLookedAt; ++entry, ++looked) {
     if (entry->second->m_hdrfooter == kind) return entry->second;
   }
   return nullptr;
@@ -53,6 +56,8 @@ Ref<NupaDHdrFooter> CLogDoc::AddDocFooterPage(LS_OBJID articleId, LS_OBJID pageI
 Ref<NupaDHdrFooter> CLogDoc::AddHdrFooterPages(_LE_HDRFOOTYPE kind, LS_OBJID articleId, std::span<const LS_OBJID> pages,
                                                uint32_t whereVisible, const NupaShape& shape) {
   Ref<NupaDHdrFooter> hdrFooter = FindHdrFooter(kind, articleId);
+  // No pages change nothing on an existing one, its visibility included.
+  if (hdrFooter && pages.empty()) return hdrFooter;
   if (!hdrFooter) {
     hdrFooter = CreateChildNode<NupaDHdrFooter>(*this);
     hdrFooter->m_article = articleId;

@@ -36,15 +36,10 @@ Survivors<T> IndexKind(CLogDoc& document, std::set<Ref<T>>& objects, KeyMap& byK
   return survivors;
 }
 
+// The styles' totals are not stored, and the load leaves them alone: reading the pages weighs the styles again.
 void IndexParaAttrs(CLogDoc& document, const Survivors<NupaDParaStyle>& styles) {
-  for (const auto& [style, attribute] : document.m_paraattrsbystyles) {
-    if (style) style->m_totalTextLength -= attribute->m_textLength;
-  }
-  document.m_paraattrsbystyles.clear();
-
   for (const Ref<NupaDParaAttr>& attribute : document.m_paraAttrs) {
     attribute->m_paraStyle = FirstWithKey(styles, attribute->m_paraStyle);
-    if (attribute->m_paraStyle) attribute->m_paraStyle->m_totalTextLength += attribute->m_textLength;
     document.m_paraattrsbystyles.emplace(attribute->m_paraStyle, attribute);
   }
 }

@@ -20,6 +20,7 @@ namespace {
 // Under the logical document's own source, where the element model's calls log under theirs.
 RECERR Logged(RECERR code, const char* callText, int line = __builtin_LINE()) {
   if (code == RECERR::Ok) return code;
+  KeepStoreResult(code);
   return L_NewError("NUPA", kDFLogDocSource, line, callText, code);
 }
 

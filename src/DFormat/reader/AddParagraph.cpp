@@ -7,6 +7,7 @@
 #include "DFormat/core/CheckedChildren.h"
 #include "Nupa/logical/NupaDParaAttr.h"
 #include "Nupa/logical/NupaDParaStyle.h"
+#include "Util/FeatureSettings.h"
 #include "dorvu/Area.h"
 #include "dorvu/Object.h"
 #include "dorvu/Paragraph.h"
@@ -188,6 +189,13 @@ void ClassifyByArea(const DFTrace& trace, DFParaInfo& para) {
   para.outOfCell = !para.inLineNumbers && (flags & L_AF_OUT_OF_CELL) != 0;
 }
 
+// One for the process, carried from formatter to formatter, while page reading is serialised by the global lock;
+// without it each formatter keeps its own.
+tagRECT& LastPhysicalRect(CDocFormatter& formatter) {
+  static tagRECT lastOfProcess;
+  return sts_singleThreaded ? lastOfProcess : formatter.m_lastPhysicalRect;
+}
+
 DFParaInfo ReadParagraph(const DFTrace& trace, CDocFormatter& formatter, const CPageInfo& page, LS_OBJID paraId,
                          _LE_GROUPTYPE original) {
   DFParaInfo para;
@@ -200,8 +208,9 @@ DFParaInfo ReadParagraph(const DFTrace& trace, CDocFormatter& formatter, const C
   ReadRectangles(trace, para);
   ReadAlignmentAndTabs(para);
 
-  MeasureRows(para, formatter.m_lastPhysicalRect);
-  formatter.m_lastPhysicalRect = para.physicalRect;
+  tagRECT& lastPhysicalRect = LastPhysicalRect(formatter);
+  MeasureRows(para, lastPhysicalRect);
+  lastPhysicalRect = para.physicalRect;
   if (para.physicalRect.left != kUnsetRect.left) para.logicalRect = Union(para.logicalRect, para.physicalRect);
   KeepBetweenNeighbours(trace, para);
   const tagRECT sheet{0, 0, page.m_pagesize.width, page.m_pagesize.height};

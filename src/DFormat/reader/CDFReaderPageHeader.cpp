@@ -66,10 +66,11 @@ void CDFReaderPageHeader::ReadFontsAndStyles() const {
 }
 
 void CDFReaderPageHeader::ReadArticlesAndLayout() const {
-  ForEachChild(kReaderReporter, m_logpageID, L_LPGInitArticleIterator,
-               "L_LPGInitArticleIterator( m_logpageID,NULL,L_FALSE)", L_LPGNextArticleId,
-               "L_LPGNextArticleId( m_logpageID, &articleId,NULL)",
-               [this](TypedObjId article) { ReadArticle(*m_formatter, m_objID, article.id); });
+  ForEachChild(
+      kReaderReporter, m_logpageID, L_LPGInitArticleIterator, L_LPGNextArticleId,
+      {"L_LPGInitArticleIterator( m_logpageID,NULL,L_FALSE)", "L_LPGNextArticleId( m_logpageID, &articleId,NULL)",
+       "L_LPGNextArticleId( m_logpageID, &articleId , NULL )"},
+      [this](TypedObjId article) { ReadArticle(*m_formatter, m_objID, article.id); });
   ForEachChild(kReaderReporter, m_logpageID, L_LPGInitExtraLFramedIterator,
                "L_LPGInitExtraLFramedIterator( m_logpageID, NULL , L_FALSE )", L_LPGNextExtraLFramedId,
                "L_LPGNextExtraLFramedId( m_logpageID, &frameId , NULL )",

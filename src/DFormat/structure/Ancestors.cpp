@@ -43,11 +43,25 @@ LS_OBJID FindAreaMember(LS_OBJID objId) {
 
 AreaGroup FindAreaGroup(LS_OBJID group) {
   const DFTrace trace(kDFFormatterSource, "CDocFormatter::FindAreaGroup");
-  // At the article, asking for the group type fails.
-  for (AreaGroup found{group, {}};; found.id = found.parent) {
+  const auto readType = [&](LS_OBJID id) {
     _LE_GROUPTYPE type = L_GT_NONE;
-    trace.Check(L_LGGetType(found.id, &type), "L_LGGetType( areaGroup , &type )");
-    trace.Check(L_LOGetParentId(found.id, &found.parent), "L_LOGetParentId( areaGroup , &areaGroupParent)");
-    if (type == L_GT_AREA) return found;
+    trace.Check(L_LGGetType(id, &type), "L_LGGetType( areaGroup , &type )");
+    return type;
+  };
+  const auto readParent = [&](LS_OBJID id) {
+    LS_OBJID parent;
+    trace.Check(L_LOGetParentId(id, &parent), "L_LOGetParentId( areaGroup , &areaGroupParent)");
+    return parent;
+  };
+  // The start group's type is read before its parent, every other group's parent before its type. At the article,
+  // asking for the group type fails.
+  AreaGroup found{group, {}};
+  _LE_GROUPTYPE type = readType(found.id);
+  found.parent = readParent(found.id);
+  while (type != L_GT_AREA) {
+    found.id = found.parent;
+    found.parent = readParent(found.id);
+    type = readType(found.id);
   }
+  return found;
 }

@@ -61,14 +61,15 @@ void DescribeStoredImage(LS_OBJID physicalPage, Writer::Source& source) {
   source.imagePath = image->GetPathName();
 }
 
+// The given path is taken only once its image has been read: an image that cannot be read leaves the defaults.
 void DescribeImageFile(const char* path, Writer::Source& source) {
-  source.imagePath = path;
   const ScopedSettingsCollection settings;
   kRecSetImgConvMode(settings.Sid(), IMG_CONVERSION::AsStored);
   CPage* image = nullptr;
   if (Failed(kRecLoadImgFU8(settings.Sid(), path, &image))) return;
   const std::unique_ptr<CPage, decltype(&kRecFreeImg)> owner(image, kRecFreeImg);
   DescribeImage(*image, source);
+  source.imagePath = path;
 }
 
 }  // namespace

@@ -12,11 +12,16 @@ namespace {
 constexpr uint32_t kRunEnds = L_MU_ENDOFLINE | L_MU_SOFTBREAK;
 constexpr uint32_t kLineEnds = kRunEnds | L_MU_ENDOFPARA | L_MU_ENDOFZONE;
 
+// How a line's text takes the codes below a space: a paragraph makes each of them a space, a physical zone only a
+// tab, keeping the others as they are.
+enum class ControlCodes { AsSpaces, Kept };
+
 struct StyledLetter {
   _LS_LETTER letter;
   Writer::TextStyle style;
   bool inText = true;   // part of its line's text
   bool written = true;  // has an element of its own
+  ControlCodes controlCodes = ControlCodes::AsSpaces;
 };
 
 using Letters = std::span<const StyledLetter>;
@@ -30,7 +35,10 @@ bool EndsLine(const StyledLetter& styled) {
 std::u16string TextOf(Letters letters) {
   std::u16string text;
   for (const StyledLetter& styled : letters) {
-    if (styled.inText) text += std::max(styled.letter.charCode, u' ');
+    if (!styled.inText) continue;
+    const char16_t code = styled.letter.charCode;
+    const bool becomesSpace = styled.controlCodes == ControlCodes::AsSpaces ? code < u' ' : code == u'\t';
+    text += becomesSpace ? u' ' : code;
   }
   return text;
 }
@@ -101,7 +109,9 @@ void WriteParagraph(Writer& writer, LS_OBJID paragraph) {
 
 void WriteZoneText(Writer& writer, std::span<const _LS_LETTER> letters, const tagRECT& box) {
   std::vector<StyledLetter> plain;
-  for (const _LS_LETTER& letter : letters) plain.push_back({letter, {}, !IsBreakCode(letter.charCode)});
+  for (const _LS_LETTER& letter : letters) {
+    plain.push_back({letter, {}, !IsBreakCode(letter.charCode), true, ControlCodes::Kept});
+  }
   const XmlElement element = writer.WriteParaBegin({}, {}, "", box);
   WriteLines(writer, plain);
 }

@@ -51,8 +51,9 @@ void NupaLogPage::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting&
   writer.StartBeginNode("DorvuData");
   writer.AddSizeAttribute("PageSize", m_PageSize);
   writer.AddRectAttribute("Margin", m_Margin);
-  WriteLinkAttributes(writer, "DefTextRun", m_default_TextRun, setting);
   writer.StopBeginNode("DorvuData");
+  // Handed over after the begin tag is closed; where they go, if anywhere, is the writer's business.
+  WriteLinkAttributes(writer, "DefTextRun", m_default_TextRun, setting);
   if (m_default_TextRun) {
     writer.BeginNode("DefTextRun");
     m_default_TextRun->DumpXmlData(writer, setting);

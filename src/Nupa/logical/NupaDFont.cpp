@@ -36,7 +36,8 @@ void NupaDFont::WriteTree(LS_OBJID parentObjId, NodeType) {
 
   const auto tie = [this](LS_OBJID font) { NUPA_STORE_CALL(L_DFAddLFont(m_ownID, font)); };
   const auto untie = [this](LS_OBJID font) { NUPA_STORE_CALL(L_DFDeleteLFontId(m_ownID, font)); };
-  // The objects of a removed page are gone from the store and can be tied no more.
+  // Both sets forget the objects that are gone, as those of a removed or re-made page are. Left in the current set,
+  // they would be tied again, and fail, on every later write, and the document would name objects the store has lost.
   DropDeletedIds(m_lFonts);
   DropDeletedIds(m_storedLFonts);
   SyncTiedIds(m_lFonts, m_storedLFonts, tie, untie);

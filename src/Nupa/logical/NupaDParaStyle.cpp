@@ -51,7 +51,8 @@ void NupaDParaStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
     NUPA_STORE_CALL(L_LPSSetStyleName(style, m_styleName.c_str()));
   };
   const auto untie = [this](LS_OBJID style) { NUPA_STORE_CALL(L_DPSDeleteLParStyleId(m_ownID, style)); };
-  // The objects of a removed page are gone from the store and can be tied no more.
+  // Both sets forget the objects that are gone, as those of a removed or re-made page are. Left in the current set,
+  // they would be tied again, and fail, on every later write, and the document would name objects the store has lost.
   DropDeletedIds(m_lParaStyles);
   DropDeletedIds(m_storedLParaStyles);
   SyncTiedIds(m_lParaStyles, m_storedLParaStyles, tie, untie);

@@ -2,9 +2,9 @@
 
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
-#include "Nupa/diag/NodeSettings.h"
 #include "Nupa/logical/DumpLines.h"
 #include "Nupa/logical/NupaLFont.h"
+#include "Util/NodeSettings.h"
 #include "dibrel/Files.h"
 #include "dorvu/LogicalPage.h"
 #include "dorvu/Styles.h"
@@ -68,6 +68,9 @@ void NupaLCharStyle::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetti
   NupaNode::DumpXmlData(writer, setting);
   writer.StartBeginNode("DorvuData");
   writer.AddAttribute("StyleName", m_styleName);
-  writer.WriteCharFormatAttributes(m_charFormat, m_Font ? m_Font->m_fontAttr.ToStore() : _LS_FONTATTR{});
+  // The font's name and family only: a style's dump names no pitch.
+  _LS_FONTATTR font;
+  if (m_Font) font = {.name = m_Font->m_fontAttr.name.c_str(), .family = m_Font->m_fontAttr.family};
+  writer.WriteCharFormatAttributes(m_charFormat, font);
   writer.StopEmptyNode("DorvuData");
 }

@@ -165,7 +165,9 @@ Ref<NupaLFont> NupaLogPage::FindOrAddLFont(const NupaFontAttr& attributes) {
 void NupaLogPage::RemoveLFont(Ref<NupaLFont> font) {
   if (m_fontMap.erase(font->m_fontAttr) == 0) ForgetFont(m_fontMap, font);
   EraseNode(m_list, font);
-  std::erase_if(m_fontIds, [&font](const TypedObjId& stored) { return stored.id == font->m_ownID; });
+  if (!font->IsStored()) return;
+  const auto stored = std::ranges::find(m_fontIds, font->m_ownID, &TypedObjId::id);
+  if (stored != m_fontIds.end()) m_fontIds.erase(stored);
 }
 
 GroupPlace NupaLogPage::FindGroupOfNode(const NupaNode& node) const {

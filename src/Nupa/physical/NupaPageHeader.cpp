@@ -119,13 +119,14 @@ void NupaPageHeader::SaveToPage(LS_OBJID pageId) {
   m_storage->WritePendingLinks();
 }
 
+// A file that cannot be created or closed is logged, and the caller goes on. Without a page there is nothing to write
+// into: the tree is left as a save would leave it, without store ids.
 void NupaPageHeader::SaveToNewPageFile(const std::u16string& path) {
   m_fileName = path;
   PageFile file = PageFile::Create(path);
-  // Without a page every store call below would fail one by one, and the caller would think the page saved.
-  if (!file.Page()) throw RECERR::FileNotCreated;
+  if (!file.Page()) return ClearStoreIds();
   SaveToPage(file.Page());
-  if (const RECERR result = file.Close(); Failed(result)) throw result;
+  file.Close();
 }
 
 void NupaPageHeader::WriteTree(LS_OBJID, NodeType) {

@@ -21,7 +21,8 @@ class NupaPageHeader : public NupaNode {
   // Resets the page's attributes; the layers, the statistics and the file name stay.
   void Init(NupaStorage* storage);
 
-  // Both write the whole tree as new store objects. They throw a `RECERR` when a layer or the file cannot be made.
+  // Both write the whole tree as new store objects, and throw a `RECERR` when a layer cannot be made. A page file that
+  // cannot be created or closed is only logged.
   void SaveToPage(LS_OBJID pageId);
   void SaveToNewPageFile(const std::u16string& path);
 

@@ -69,18 +69,30 @@ NupaLCell& NearestCell(const std::vector<Ref<NupaLCell>>& cells, const tagRECT& 
                             [&](const auto& a, const auto& b) { return closeness(a) < closeness(b); });
 }
 
-// Returns the cells that take the host's place: the nested table's, or the host itself when there are none. They
-// receive whatever else the host and the nested table hold.
+// The other cells of the table, which can take in what a host without a nested cell holds.
+std::vector<Ref<NupaLCell>> CellsBeside(const NupaLTable& table, const Ref<NupaLCell>& host) {
+  std::vector<Ref<NupaLCell>> cells = CollectNodes<NupaLCell>(table);
+  std::erase(cells, host);
+  return cells;
+}
+
+// Returns the cells that take the host's place: the nested table's, or none. Whatever else the host and the nested
+// table hold goes to the nearest of them, or, when the nested table has no cells, to the nearest other cell; with no
+// cell left at all, it leaves the table and stays on the page right after it.
 std::vector<Ref<NupaLCell>> Unnest(NupaLTable& table, const Ref<NupaLCell>& host) {
   const Ref<NupaLTable> nested = NestedTable(*host);
   const std::vector<Ref<NupaLCell>> cells = CollectNodes<NupaLCell>(*nested);
   for (const Ref<NupaLCell>& cell : cells) AppendChildNode(table, cell);
   AppendChildNodes(*host, nested->m_list);
   DiscardNode(nested);
-  if (cells.empty()) return {host};
 
-  for (const NupaNodePtr& node : std::exchange(host->m_list, {}))
-    InsertChildSorted(NearestCell(cells, node->Box()), node);
+  const std::vector<Ref<NupaLCell>> receivers = cells.empty() ? CellsBeside(table, host) : cells;
+  if (!receivers.empty()) {
+    for (const NupaNodePtr& node : std::exchange(host->m_list, {}))
+      InsertChildSorted(NearestCell(receivers, node->Box()), node);
+  } else if (table.m_Parent) {
+    InsertChildNodesAfter(*table.m_Parent, FindNodeInParent(table), NodeList(host->m_list));
+  }
   for (auto& row : table.m_grid.cellMap) std::replace(row.begin(), row.end(), NupaNodePtr(host), {});
   DiscardNode(host);
   return cells;

@@ -40,6 +40,7 @@ class ColumnFiller {
     column->m_shape = NupaShape(tagRECT{plan.left, m_multiColumn->Box().top, plan.right, m_multiColumn->Box().bottom});
     InsertNodeWithUndo(m_editor, column, PlaceAtEnd(*m_multiColumn));
     m_editor.ReportModified(column);
+    RecordAttributes(m_editor, column);
 
     NodePlace groupPlace = PlaceOfEarliestGroup(plan.areas);
     for (const NupaNodePtr& area : plan.areas) {
@@ -73,6 +74,7 @@ class ColumnFiller {
   void MoveArea(const NupaNodePtr& area, const NupaLColumn& column) {
     const NupaNodePtr container = area->m_Parent;
     m_editor.ReportModified(area);
+    RecordAttributes(m_editor, area);
     MoveNodeWithUndo(m_editor, area, PlaceAtEnd(column));
     m_editor.ReportModified(area);
     RemoveIfEmpty(m_editor, container);
@@ -120,8 +122,10 @@ void CreateMTLO(CRTPageFormatter& editor, const ObjIdList& ids) {
 
   const Ref<NupaLMultiColumn> multiColumn = MakeNode<NupaLMultiColumn>();
   multiColumn->m_shape = NupaShape(box);
+  // In the store behind the first named object, or first; the child list takes the store's order, since the two must
+  // keep one. A nested object counts as none: the store cannot put a node behind one of another list.
   const NupaNodePtr firstNamed = FindTLO(page, ids.front());
-  InsertNodeWithUndo(editor, multiColumn, firstNamed ? PlaceBehind(*firstNamed) : PlaceAtEnd(page));
+  InsertNodeWithUndo(editor, multiColumn, firstNamed ? PlaceBehind(*firstNamed) : NodePlace{editor.m_logPage, nullptr});
 
   ColumnFiller filler(editor, multiColumn, firstGroup->m_Parent);
   for (const CTLOShapeObjects::Column& column : columns) filler.AddColumn(column);

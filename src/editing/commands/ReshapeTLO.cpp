@@ -77,6 +77,7 @@ void MoveSubTree(CRTPageFormatter& editor, const NupaNodePtr& root, int32_t dx, 
 
 void ResizingPTLO(CRTPageFormatter& editor, LS_OBJID id, const NupaShape& shape) {
   const NupaNodePtr object = FindTLO(*editor.m_logPage, id);
+  // The store keeps no shape for an article, a font or a style, so a new one would live in the model alone.
   if (!object || !kLayoutTLOs.Contains(object->GetType())) return editor.AddResult(RECERR::InvalidObject);
   if (const NupaLFramed* frame = object->As<NupaLFramed>(); frame && frame->HasFlag(LFT_FormZone)) {
     return editor.AddResult(RECERR::NotSupported);

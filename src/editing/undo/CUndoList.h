@@ -99,6 +99,8 @@ class CUndoList {
   void Redo();
   int32_t UndoCount() const;
   int32_t RedoCount() const;
+  // The oldest first.
+  const std::vector<std::unique_ptr<CUndoElement>>& Elements() const { return m_elements; }
 
   void RemoveElementsReferring(const NupaNodePtr& node);
   void DropRedo();

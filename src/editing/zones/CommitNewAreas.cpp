@@ -5,6 +5,7 @@
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPImage.h"
+#include "Nupa/physical/NupaPTable.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/table/NupaLPicture.h"
 #include "editing/AreaFonts.h"
@@ -20,6 +21,7 @@ namespace {
 // False when there is no image to show.
 bool AddPicture(NupaLArea& area) {
   area.m_backgroundColor = L_C_DefBackground;
+  // It would keep the direction of the text zone it was made from, which the page check reports in a picture area.
   area.m_txtDirection = L_TD_NOSET;
   const Ref<NupaPZone> zone = area.m_pZone;
   if (!zone || !zone->m_pImage) return false;
@@ -30,22 +32,30 @@ bool AddPicture(NupaLArea& area) {
   return true;
 }
 
-void AddText(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
+// False for a table area that has no table and no grid to build one from: it is left as it is.
+bool AddText(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
+  area->m_Range = {0, area->m_letterArray.Count()};
+  if (area->IsTable() && !HasChildOfType(*area, NodeType::Table)) {
+    const Ref<NupaPTable> table = FindChildOfType(*area->m_pZone, NodeType::PTable).As<NupaPTable>();
+    if (!table) return false;
+    AddLogicalTable(*area, table);
+  }
   const Ref<NupaTextRun> defaultRun = MakeNode<NupaTextRun>();
   Quietly([&] { FormatAreaLetters(*editor.m_physPage, area, defaultRun); });
   MergeAreaFonts(editor, *area, defaultRun);
   AddAreaLettersToPage(editor, area, defaultRun, editor.m_physPage.get());
   FollowAreaText(*area);
+  return true;
 }
 
 void CommitArea(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   if (area->IsPicture() && !AddPicture(*area)) return;
   const Ref<NupaLGroup> group = AreaGroupOf(*editor.m_logPage, *area);
-  if (area->IsText() || area->IsTable()) AddText(editor, area);
+  if (group) group->m_groupLikeList.clear();
+  if ((area->IsText() || area->IsTable()) && !AddText(editor, area)) return;
 
   WriteAndReport(editor, editor.m_physPage);
   WriteSubTree(*area);
-  if (group) group->m_groupLikeList.clear();
   FillAreaGroup(editor, group, area);
   editor.ReportModified(area);
 }

@@ -31,6 +31,8 @@ bool Select(CTLOShapeObjects& shapes, const NupaNodePtr& node) {
 NupaShape ChooseShape(const NodeList& selectedZones, CTLOShapeObjects& zones, _LE_AREATYPE type) {
   NupaShape outline;
   for (const NupaNodePtr& zone : selectedZones) {
+    // A copy: normalised in place, the shape of a zone that stays, when the area is refused, would differ from the
+    // zone's stored shape.
     NupaShape chain = zone->m_shape;
     chain.NormalizeRects();
     outline.AppendRects(chain);
@@ -127,12 +129,13 @@ void CreateArea(CRTPageFormatter& editor, const ObjIdList& ids, _LE_AREATYPE typ
 
 }  // namespace
 
-// A refusal of the builder stands before the closing 0; a failure takes the place of the 0.
+// The handler's 0 closes whatever the builder answered. The builder answers its own failures, as the area worker owns
+// their handling: a failure stands before the closing 0, as a refusal does.
 void CreateAreaOfType(CRTPageFormatter& editor, const ObjIdList& ids, _LE_AREATYPE type) {
   try {
     CreateArea(editor, ids, type);
   } catch (...) {
-    return editor.AddResult(RECERR::GeneralError);
+    editor.AddResult(RECERR::GeneralError);
   }
   editor.AddResult(RECERR::Ok);
 }

@@ -35,6 +35,7 @@ void SetFont(LETTER& record, const NupaPFont& font, PixelScale resolution, CLett
   record.language = static_cast<int16_t>(measured.language);
   target.AddFGColour(record, measured.foregroundColor);
   target.AddBGColour(record, measured.backgroundColor);
+  // The page that the kernel hands back names its fonts from these alone: without them the text would lose its faces.
   target.AddFontName(record, Utf8Str(font.m_FontName));
 }
 

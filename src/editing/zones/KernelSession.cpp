@@ -27,14 +27,19 @@ std::vector<tagRECT> RectsInPixels(const NupaShape& shape, PixelScale resolution
 
 }  // namespace
 
-TemporaryPage::TemporaryPage(CPage& page) : m_header(CPage2NupaDefault(page)) {
-  // A failure, as one of the recognition itself: taking over nothing would leave the zone empty and report it read.
-  if (!m_header || !m_header->m_physPage) throw RECERR::ConversionFailed;
+TemporaryPage::TemporaryPage(CPage& page) : m_header(CPage2NupaDefault(page)) {}
+
+TemporaryPage::~TemporaryPage() {
+  if (m_header) m_header->ReleaseReferences();
 }
 
-TemporaryPage::~TemporaryPage() { m_header->ReleaseReferences(); }
+NupaPhysPage* TemporaryPage::Find() const { return m_header ? m_header->m_physPage.get() : nullptr; }
 
-NupaPhysPage& TemporaryPage::Physical() const { return *m_header->m_physPage; }
+NupaPhysPage& TemporaryPage::Physical() const {
+  // A failure, as one of the recognition itself: taking over nothing would leave the zone empty and report it read.
+  if (NupaPhysPage* physical = Find()) return *physical;
+  throw RECERR::ConversionFailed;
+}
 
 KernelSession::KernelSession(const CRTPageFormatter& editor, const Ref<NupaPImage>& image)
     : m_progress(editor, m_settings.Sid()) {

@@ -18,6 +18,9 @@ class TemporaryPage {
   TemporaryPage(const TemporaryPage&) = delete;
   ~TemporaryPage();
 
+  // Null when the kernel page gave none.
+  NupaPhysPage* Find() const;
+  // Throws when there is none.
   NupaPhysPage& Physical() const;
 
  private:

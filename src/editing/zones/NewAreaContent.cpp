@@ -26,11 +26,12 @@ _LS_COUNTRANGE RangeOfParagraphs(const NupaNode& node, int32_t position) {
 
 }  // namespace
 
+void AddLogicalTable(NupaLArea& area, const Ref<NupaPTable>& table) {
+  CreateChildNode<NupaLTable>(area)->BuildFromPTable(table);
+}
+
 void FormatAreaLetters(const NupaPhysPage& page, const Ref<NupaLArea>& area, const Ref<NupaTextRun>& defaultRun) {
   area->m_Range = {0, area->m_letterArray.Count()};
-  if (area->IsTable() && !HasChildOfType(*area, NodeType::Table)) {
-    CreateChildNode<NupaLTable>(*area)->BuildFromPTable(FindFirstNode<NupaPTable>(*area->m_pZone));
-  }
   RunAreaFormatter(area, defaultRun, page.m_fontMap);
 }
 

@@ -90,7 +90,10 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
     letters.Append(source);
   }
   LetterIndexMap indexMap = FilterLettersByShape(letters, newArea.m_pZone->m_shape);
-  if (std::ranges::all_of(letters, IsWhitespaceCode, &_LS_LETTER::charCode)) return false;
+  // Empty is what the cleaning below leaves: blanks that end in a soft break stay, and so does their zone.
+  LetterArray cleaned = letters;
+  CleanLetters(cleaned, BlankLines::Remove);
+  if (cleaned.empty()) return false;
   if (order == LetterOrder::ByRows) indexMap = MapByPlace(source, letters);
 
   for (_LS_LETTER& letter : letters) {

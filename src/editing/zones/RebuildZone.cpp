@@ -74,7 +74,6 @@ Ref<NupaPTable> LoadStoredTable(const NupaPZone& zone) {
   if (!table->IsStored()) return nullptr;
   table->SetStorage(zone.m_storage);
   table->Load({});
-  PlaceCellsOnGrid(*table, zone.m_txtDirection);
   return table;
 }
 
@@ -95,6 +94,7 @@ void ReloadZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Ref<
   if (oldTable) CarryCellColorsOver(*oldTable, *newTable);
   AppendChildNode(*zone, newTable);
   RecordNewNode(editor, newTable);
+  // With the cells: written with the zone's attributes alone, their new colours would stay in the model.
   WriteSubTree(*zone);
   editor.ReportModified(zone);
 }
@@ -103,20 +103,22 @@ void ReloadZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Ref<
 
 void ChangeZoneContent(CRTPageFormatter& editor, LS_OBJID zoneId, const RecognitionValues& values) {
   const Ref<NupaPZone> zone = FindZone(*editor.m_physPage, zoneId);
-  if (!zone || IsPictureZone(zone->m_zoneType)) return editor.AddResult(RECERR::NotSupported);
+  if (!zone || zone->m_zoneType == L_ZONE_GRAPHIC) return editor.AddResult(RECERR::NotSupported);
   if (RecognitionValuesOf(*zone) == values) return editor.AddResult(RECERR::Ok);
   const Ref<NupaLArea> area = zone->m_pArea;
-  const Ref<NupaPTable> table = FindFirstNode<NupaPTable>(*zone);
-  // Rebuilding would drop a picture from the model alone, with nothing to bring it back, and a table area without a
-  // grid has no cells for its letters: both are refused like a zone without a text area.
-  if (!area || area->IsPicture() || (area->IsTable() && !table)) return editor.AddResult(RECERR::NotSupported);
+  const bool isTableZone = zone->m_zoneType == L_ZONE_TABLE;
+  const Ref<NupaPTable> table = isTableZone ? FindChildOfType(*zone, NodeType::PTable).As<NupaPTable>() : nullptr;
+  // Rebuilding would drop a picture from the model alone, with nothing to bring it back, and the logical table of a
+  // table zone without a grid would be built from nothing: both are refused like a zone without a text area.
+  if (!area || area->IsPicture() || (isTableZone && !table)) return editor.AddResult(RECERR::NotSupported);
 
   LetterArray letters = RecognizeZoneLetters(editor, *zone, values);
-  // The recogniser knows nothing of the grid, and its lines run across the cells.
-  if (table) letters = LettersByCells(letters, {0, letters.Count()}, *table);
   if (letters.empty()) return;  // nothing was read: the area keeps its text, and the command gives no code
+  // Only now: a command that ends before it leaves the model's shape as the store has it.
+  zone->m_shape = KernelShapeOf(*zone);
 
   AreaRebuild rebuild(editor, area, std::move(letters));
+  if (table) AddLogicalTable(*area, table);
   RecordAttributes(editor, zone);
   for (const NupaNodePtr& cell : CollectNodesOfType(*zone, NodeType::PCell)) RecordAttributes(editor, cell);
   zone->m_filter = values.filter;
@@ -142,10 +144,8 @@ void ChangeTableGrids(CRTPageFormatter& editor, LS_OBJID zoneId) {
     ReloadZone(editor, zone, table);
     return editor.AddResult(RECERR::NotSupported);
   }
-  // From a copy, because the line ends that are found get marked.
-  LetterArray source;
-  source.Append(pageLetters.Slice(range.low, range.high));
-  LetterArray letters = LettersByCells(source, {0, source.Count()}, *table);
+  // The line ends that are found get marked in the page's own letters.
+  LetterArray letters = LettersByCells(pageLetters, range, *table);
   editor.m_pageRanges.insert({range.low, std::min(range.high, pageLetters.Count())});
 
   // In this order, undo has the old physical table back when the old logical one is written.
@@ -153,6 +153,7 @@ void ChangeTableGrids(CRTPageFormatter& editor, LS_OBJID zoneId) {
   ReloadZone(editor, zone, table);
   // A grid whose cells hold no letter is refused only now: the old content has gone, and undo brings it back.
   if (area->m_letterArray.empty()) return editor.AddResult(RECERR::NotSupported);
+  AddLogicalTable(*area, table);
   try {
     rebuild.Format();
   } catch (...) {

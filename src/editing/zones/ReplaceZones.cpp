@@ -5,6 +5,7 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/CoveredShare.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLArticle.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -16,8 +17,6 @@
 #include "editing/zones/ZonePasses.h"
 
 namespace {
-
-constexpr NodeTypeMask kAreaHolders{NodeType::LogPage, NodeType::Column, NodeType::Frame};
 
 // An old zone that lies wholly in the new one is no candidate for later ones.
 NupaNodePtr TakePredecessor(const NupaNode& newZone, NodeList& candidates) {
@@ -40,6 +39,7 @@ NupaNodePtr LastOrNewArticle(CRTPageFormatter& editor) {
     editor.ReportModified(article);
     return article;
   }
+  RecordAttributes(editor, editor.m_logPage);
   editor.ReportModified(editor.m_logPage);
   const NupaNodePtr article = CreateNupaNode(NodeType::Article);
   InsertNodeWithUndo(editor, article, PlaceAtEnd(*editor.m_logPage));
@@ -64,15 +64,24 @@ Ref<NupaLGroup> InsertAreaGroup(CRTPageFormatter& editor, const Ref<NupaLArea>& 
   return group;
 }
 
-// Both stay valid when the old area is deleted. The store keeps areas only under a page, a column or a frame: an old
-// area held elsewhere has its successor put on the page, where the edit would otherwise fail with the old area gone.
-NodePlace PlaceOfNewArea(const CRTPageFormatter& editor, const NupaLArea& oldArea) {
-  return kAreaHolders.Contains(oldArea.m_Parent->GetType()) ? PlaceOf(oldArea) : PlaceAtEnd(*editor.m_logPage);
+// Both stay valid when the old area is deleted.
+NodePlace PlaceOfNewArea(const NupaLArea& oldArea) { return {oldArea.m_Parent, FindPrecedingLayoutSibling(oldArea)}; }
+
+Ref<NupaLGroup> LastOrNewBodyGroup(CRTPageFormatter& editor) {
+  Ref<NupaLGroup> last;
+  for (const Ref<NupaLArticle>& article : CollectNodes<NupaLArticle>(*editor.m_logPage)) {
+    for (const Ref<NupaLGroup>& group : CollectNodes<NupaLGroup>(*article)) {
+      if (group->m_groupType == L_GT_BODY) last = group;
+    }
+  }
+  return last ? last : FindOrMakeBodyGroup(editor);
 }
 
+// Without an old group, at the end of the body's members and so in the store too: the store keeps one list for the
+// members and the subgroups, where a group put first would disagree with the reading order.
 NodePlace PlaceOfNewGroup(CRTPageFormatter& editor, const NupaLArea& oldArea) {
   const Ref<NupaLGroup> group = AreaGroupOf(*editor.m_logPage, oldArea);
-  return group ? PlaceOf(*group) : PlaceAtEnd(*FindOrMakeBodyGroup(editor));
+  return group ? PlaceOf(*group) : PlaceAtEnd(*LastOrNewBodyGroup(editor));
 }
 
 // The zone goes first: a logical table names its physical one as it is written.
@@ -119,14 +128,18 @@ void ReplaceZones(CRTPageFormatter& editor, const NodeList& oldZones, const Node
   std::map<NupaNodePtr, NodeList> successors;
   for (const NupaNodePtr& zone : newZones) successors[TakePredecessor(*zone, candidates)].push_back(zone);
   InsertNewZones(editor, successors[nullptr]);
-  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(oldZones)) SplitZone(editor, zone, successors[zone]);
+  // In the old list's order, each zone once.
+  NodeSet carriedOut;
+  for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(oldZones)) {
+    if (carriedOut.insert(zone).second) SplitZone(editor, zone, successors[zone]);
+  }
 }
 
 void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const NodeList& newZones) {
   if (newZones.size() == 1) return ReplaceZone(editor, oldZone, newZones.front().As<NupaPZone>());
 
   NodePlace zonePlace = PlaceOf(*oldZone);
-  NodePlace areaPlace = PlaceOfNewArea(editor, *oldZone->m_pArea);
+  NodePlace areaPlace = PlaceOfNewArea(*oldZone->m_pArea);
   NodePlace groupPlace = PlaceOfNewGroup(editor, *oldZone->m_pArea);
   for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(newZones)) {
     InsertZoneAndArea(editor, zone, zonePlace, areaPlace);
@@ -148,14 +161,15 @@ void ReplaceZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const 
   const Ref<NupaLArea> newArea = newZone->m_pArea;
   if (!oldArea || !newArea) return;
 
-  const NodePlace areaPlace = PlaceOfNewArea(editor, *oldArea);
+  const NodePlace areaPlace = PlaceOfNewArea(*oldArea);
   const NodePlace groupPlace = PlaceOfNewGroup(editor, *oldArea);
   RecordAttributes(editor, oldZone);
   DeleteArea(editor, oldArea, Emptied::Keep);
-  TakeOverZone(editor, oldZone, newZone);
 
+  newArea->m_pZone = oldZone;
   InsertNodeWithUndo(editor, newArea, areaPlace);
   editor.ReportModified(areaPlace.parent);
+  TakeOverZone(editor, oldZone, newZone);
   WriteAndReport(editor, oldZone);
   oldZone->LoadAttributes();
 

@@ -26,25 +26,16 @@ void TakeCommonestColor(NupaPCell& cell, const std::vector<Ref<NupaPCell>>& oldC
 
 }  // namespace
 
-void PlaceCellsOnGrid(NupaPTable& table, _LE_TEXTDIRECTION direction) {
-  const GridLines lines(table.m_grid, table.Box());
-  const int32_t mirror = lines.xs.front() + lines.xs.back();
-  for (const Ref<NupaPCell>& cell : CollectNodes<NupaPCell>(table)) {
-    tagRECT box = lines.BoxOf(cell->m_rowRange, cell->m_colRange);
-    if (direction == L_TD_RIGHT_TO_LEFT) box = {mirror - box.right, box.top, mirror - box.left, box.bottom};
-    cell->m_shape = NupaShape(box);
-  }
-}
-
 void CarryCellColorsOver(const NupaPTable& oldTable, NupaPTable& newTable) {
   const std::vector<Ref<NupaPCell>> oldCells = CollectNodes<NupaPCell>(oldTable);
   for (const Ref<NupaPCell>& cell : CollectNodes<NupaPCell>(newTable)) TakeCommonestColor(*cell, oldCells);
 }
 
 LetterArray LettersByCells(LetterArray& letters, _LS_COUNTRANGE range, const NupaPTable& table) {
+  const GridLines lines(table.m_grid, table.Box());
   LetterArray ordered;
   for (const Ref<NupaPCell>& cell : CollectNodes<NupaPCell>(table)) {
-    CollectLettersInCell(letters, range, ordered, cell->Box());
+    CollectLettersInCell(letters, range, ordered, lines.BoxOf(cell->m_rowRange, cell->m_colRange));
   }
   CleanLetters(ordered, BlankLines::Remove);
   return ordered;

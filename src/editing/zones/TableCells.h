@@ -4,11 +4,9 @@
 #include "Nupa/base/LetterArray.h"
 #include "Nupa/base/Ref.h"
 
-// Gives the cells the boxes of their slots. The first column of a right-to-left table is on the right.
-void PlaceCellsOnGrid(NupaPTable& table, _LE_TEXTDIRECTION direction);
-
 // A new cell takes the colour that covers most of it, if that is more than what no old colour covers.
 void CarryCellColorsOver(const NupaPTable& oldTable, NupaPTable& newTable);
 
-// The letters of the range, cell by cell.
+// The letters of the range, cell by cell, each cell read in the box of its slots on the grid. The line ends that are
+// found are marked in the letters read.
 LetterArray LettersByCells(LetterArray& letters, _LS_COUNTRANGE range, const NupaPTable& table);

@@ -51,7 +51,11 @@ void AddRect(CRTPageFormatter& editor, const NupaShape& shape, _LE_ZONETYPE type
   Run(editor, {.newShape = shape, .zoneType = type, .cutRegion = shape, .addMode = true});
 }
 
-void SubRect(CRTPageFormatter& editor, const NupaShape& shape) { Run(editor, {.cutRegion = shape}); }
+// A region with swapped sides overlaps nothing: it cuts no zone, and is answered as one that misses them all.
+void SubRect(CRTPageFormatter& editor, const NupaShape& shape) {
+  EditZones(editor, {.cutRegion = shape});
+  editor.AddResult(RECERR::Ok);
+}
 
 void DeleteZone(CRTPageFormatter& editor, LS_OBJID zoneId) {
   DeleteZoneWithUndo(editor, FindZone(*editor.m_physPage, zoneId), Emptied::Remove);

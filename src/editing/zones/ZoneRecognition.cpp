@@ -45,11 +45,6 @@ ZoneAreaPair TakeZone(CRTPageFormatter& editor, const NupaPhysPage& page, const 
   return {zone, area};
 }
 
-NupaShape Normalized(NupaShape shape) {
-  if (shape.rects.size() > 1) shape.NormalizeRects();
-  return shape;
-}
-
 void RunTableEngine(CPage& page, int zoneIndex) {
   KernelModule* loaded = nullptr;
   if (kRecLoadInternalModule(kTableEngineModule, &loaded) != RECERR::Ok) return;
@@ -61,6 +56,12 @@ void RunTableEngine(CPage& page, int zoneIndex) {
 
 RecognitionValues RecognitionValuesOf(const NupaPZone& zone) {
   return {zone.m_filter, zone.m_fillingMethod, zone.m_recognitionModule};
+}
+
+NupaShape KernelShapeOf(const NupaPZone& zone) {
+  NupaShape shape = zone.m_shape;
+  if (shape.rects.size() > 1) shape.NormalizeRects();
+  return shape;
 }
 
 std::vector<ZoneAreaPair> RecognizeZone(CRTPageFormatter& editor, NupaPZone& zone, _LE_ZONETYPE type) {
@@ -80,7 +81,7 @@ std::vector<ZoneAreaPair> RecognizeZone(CRTPageFormatter& editor, NupaPZone& zon
 
 LetterArray RecognizeZoneLetters(CRTPageFormatter& editor, const NupaPZone& zone, const RecognitionValues& values) {
   KernelSession kernel(editor, FindPageImageNode(*editor.m_physPage));
-  kernel.InsertZone(Normalized(zone.m_shape), zone.m_zoneType, values);
+  kernel.InsertZone(KernelShapeOf(zone), zone.m_zoneType, values);
   kRecSetRetainColor(kernel.Sid(), editor.m_retainColor);
   const TemporaryPage page = kernel.Recognize(KernelSession::kPageDescription);
 
@@ -96,16 +97,18 @@ void ParseTableZone(CRTPageFormatter& editor, NupaPZone& zone, LetterArray& lett
 
   KernelSession kernel(editor, FindPageImageNode(*editor.m_physPage));
   AttachKernelLetters(letters, editor.m_physPage->m_fontMap, kernel.Resolution(), kernel.Page().Letters());
-  zone.m_shape = Normalized(zone.m_shape);
+  zone.m_shape = KernelShapeOf(zone);
   const int zoneIndex = kernel.InsertZone(zone.m_shape, L_ZONE_TABLE, kKnownPrint);
   Quietly([&] { RunTableEngine(kernel.Page(), zoneIndex); });
   const TemporaryPage page(kernel.Page());
+  NupaPhysPage* const parsed = page.Find();
+  if (!parsed) return;
 
-  const NupaNodePtr parsedZone = FindChildOfType(page.Physical(), NodeType::PZone);
+  const NupaNodePtr parsedZone = FindChildOfType(*parsed, NodeType::PZone);
   const NupaNodePtr table = parsedZone ? FindChildOfType(*parsedZone, NodeType::PTable) : nullptr;
   if (!table) return;
   table->ClearStoreIds();
   AppendChildNode(zone, table);
-  letters = page.Physical().m_letterArray;
-  ImportLetterFonts(editor, letters, page.Physical());
+  letters = parsed->m_letterArray;
+  ImportLetterFonts(editor, letters, *parsed);
 }

@@ -8,12 +8,14 @@
 #include "editing/zones/ZoneCommands.h"
 
 RecognitionValues RecognitionValuesOf(const NupaPZone& zone);
+// The shape that the kernel is given for the zone: normalised when it has several rectangles.
+NupaShape KernelShapeOf(const NupaPZone& zone);
 
 // Reads the zone's part of its image as that type, after making its shape a chain. Every zone that is found comes with
 // a new area that holds its letters and word information. Throws when recognition fails.
 std::vector<ZoneAreaPair> RecognizeZone(CRTPageFormatter& editor, NupaPZone& zone, _LE_ZONETYPE type);
 
-// Only the letters, read with other values.
+// Only the letters, read with other values from the zone's `KernelShapeOf`.
 LetterArray RecognizeZoneLetters(CRTPageFormatter& editor, const NupaPZone& zone, const RecognitionValues& values);
 
 // Makes the zone a table zone, gives it the table that the letters form and puts them in the order of its cells. When

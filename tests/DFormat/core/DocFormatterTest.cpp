@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "DFormat/core/CDocFormatters.h"
 #include "DFormat/hints/CFormatterHintMan.h"
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/StoreCall.h"
@@ -224,6 +225,26 @@ TEST_F(DocumentRun, PagesAndArticlesFollowEachChange) {
   EXPECT_THAT(log.errors, IsEmpty());
   EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
   EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::FormatterFailed);
+}
+
+TEST_F(DocumentRun, TheRegistryFindsTheFormatterOfAStorageByItsNumberAlone) {
+  AddPages(1);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  CDocFormatters& registry = *DocFormatterRegistry();
+  const DocFormatterEntry entry = registry.FindDocFormatter(storage.sectionId);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(registry.GetDocFormatter({storage.sectionId, 7, 2}, 0).formatter, entry.formatter);
+  EXPECT_FALSE(registry.FindDocFormatter(storage.sectionId + 1));
+
+  EXPECT_TRUE(registry.CloseDocFormatter({storage.sectionId, 7, 2}));
+  EXPECT_FALSE(registry.FindDocFormatter(storage.sectionId));
+}
+
+TEST_F(DocumentRun, AStorageWithoutALogicalDocumentIsNotRead) {
+  const LS_OBJID bare = L_NewDorvuStorage();
+  EXPECT_EQ(DocFormatter(kSid, bare, nullptr, nullptr), RECERR::Ok);
+  EXPECT_THAT(log.errors, Contains(HasSubstr("Dorvu Error ! - Stop reading the logical document")));
+  L_CloseDorvuStorage(bare);
 }
 
 TEST_F(DocumentRun, TheSavedStoreReopensTheSame) {

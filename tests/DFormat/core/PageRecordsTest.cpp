@@ -83,4 +83,20 @@ TEST_F(PageRecords, ThePageAfterARemovedOneIsFormattedAgainAndAReadPageStaysInTh
   EXPECT_THAT(formatter->m_logDoc->m_removedPages, ElementsAre(pages[1]));
 }
 
+TEST_F(PageRecords, EveryWorkingPageIsReloadedAndHasItsShareOfTheSteps) {
+  formatter->UpdateWorkingPages();
+  CPageInfo& leaving = *formatter->FindPage(pages[1]);
+  formatter->MarkForRemovePage(pages[1]);
+  DFParaInfo stale;
+  stale.id = pages[1];
+  leaving.m_tempparas.InsertUnique(stale);
+  formatter->AddWorkingPage(pages[1]);
+  for (const uint16_t unknown : {98, 99}) formatter->AddWorkingPage({pages[0].sectionId, unknown, 1});
+
+  formatter->UpdateWorkingPages();
+  EXPECT_TRUE(leaving.m_tempparas.empty());
+  // 2 steps for each of the 4 records, then 8 / 3 for each of the 3 working pages.
+  EXPECT_EQ(formatter->m_progress.count, 4 * 2 + 3 * 2u);
+}
+
 }  // namespace

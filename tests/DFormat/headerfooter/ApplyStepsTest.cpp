@@ -97,6 +97,14 @@ TEST_F(HeaderCandidates, AreGivenBackWhenTheyRunOnIntoOtherSmallParagraphs) {
   EXPECT_THAT(Search().first, ElementsAre(300));
 }
 
+TEST_F(HeaderCandidates, AReviewEndsAtARecordThatTheIndexDoesNotName) {
+  // Erasing the second copy of a stored record takes the first copy's index entry along; the first copy then
+  // cannot be erased, and the review stops at it.
+  for (int32_t top = 1000; top < 4000; top += kLine) Add(top, 20);
+  for (int copy = 0; copy < 2; ++copy) page.m_headerstore.PushBack(page.m_tempparas.front());
+  EXPECT_THAT(Search().first, ElementsAre(1000));
+}
+
 TEST_F(HeaderCandidates, IncludeAtMostTwoNearEmptyOnesWhateverTheirLineHeight) {
   for (const int32_t top : {500, 1000, 1500}) Add(top, 1).lineHeight = 0;
   EXPECT_THAT(Search().first, ElementsAre(500, 1000));
@@ -179,6 +187,20 @@ class HeaderSteps : public testing::Test {
     CPageInfo& page = *formatter->PagesInOrder().front();
     FindPossibleHeaderFooters(page);
     return page;
+  }
+
+  // Pages of body text, each over its footer, read into the formatter and marked for header and footer work.
+  std::vector<CPageInfo*> PagesOverFooters(std::initializer_list<const char*> footers) {
+    for (const char* footer : footers) {
+      PageBuilder page;
+      page.Text({1440, 1440, 10800, 13000}, "Body");
+      page.Label({5800, 14800}, footer);
+      document.Add(page);
+    }
+    Formatter().UpdateDocumentLevel();
+    formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+    formatter->UpdateWorkingPages();
+    return formatter->PagesInOrder();
   }
 
   // Made at first use, once the pages are there.
@@ -321,7 +343,7 @@ TEST_F(HeaderSteps, TheBodyPartOfAFooterFollowsTheParagraphBeforeIt) {
   EXPECT_EQ(FindWholePara(record.m_footerstore, split.newPara.id)->original, L_GT_BODY);
 }
 
-TEST_F(HeaderSteps, ARefusedSplitFilesTheWholeParagraphInPlaceOfAllItsLines) {
+TEST_F(HeaderSteps, ARefusedSplitFilesTheWholeParagraphInPlaceOfItsIndexedLines) {
   CPageInfo page({1, 1, 1});
   DFParaInfo whole;
   whole.id = {1, 1, 20};
@@ -338,25 +360,20 @@ TEST_F(HeaderSteps, ARefusedSplitFilesTheWholeParagraphInPlaceOfAllItsLines) {
   split.hfPara.id = whole.id;  // with no body line the split is refused
 
   CreateSplitParaList(Formatter(), splits);
-  ASSERT_EQ(page.m_footerstore.size(), 1u);
-  EXPECT_EQ(page.m_footerstore.front().Key(), whole.Key());
+  // The index names only the first copy of line 21: the walk stops at the second, which stays with those after it.
+  std::vector<LS_OBJID> lines;
+  for (const DFParaInfo& record : page.m_footerstore) lines.push_back(record.secondaryId);
+  EXPECT_THAT(lines, ElementsAre(LS_OBJID{1, 1, 21}, LS_OBJID{1, 1, 22}, L_NULL_ID));
+  EXPECT_EQ(page.m_footerstore.back().Key(), whole.Key());
 }
 
 TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
-  for (const char* footer : {"Page 11", "Page 12"}) {
-    PageBuilder page;
-    page.Text({1440, 1440, 10800, 13000}, "Body");
-    page.Label({5800, 14800}, footer);
-    document.Add(page);
-  }
   const LogCapture log;
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  const std::vector<CPageInfo*> pages = PagesOverFooters({"Page 11", "Page 12"});
 
   HFList list;
   HFListEntry& entry = *list.Append(false);
-  for (CPageInfo* page : formatter->PagesInOrder()) {
+  for (CPageInfo* page : pages) {
     FindPossibleHeaderFooters(*page);
     ASSERT_EQ(page->m_footerstore.size(), 1u) << FormattedPage(page->m_pageheaderId);
     const DFParaInfo& para = page->m_footerstore.front();
@@ -391,6 +408,50 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
   EXPECT_THAT(virtualPage.Areas(), IsEmpty());
   EXPECT_EQ(LetterCount(virtualPage), 0);
   FinishFormat(*formatter, true);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(HeaderSteps, APageDrawnInByItsOldFooterGivesItNoBodyText) {
+  const LogCapture log;
+  // The second page has a short line of body text above its footer: a footer candidate that is not taken.
+  for (const char* footer : {"Page 11", "Page 12"}) {
+    PageBuilder page;
+    page.Text({1440, 1440, 10800, 13000}, "Body");
+    if (footer == std::string_view("Page 12")) page.Label({1440, 13900}, "Yours");
+    page.Label({5800, 14800}, footer);
+    document.Add(page);
+  }
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  const std::vector<CPageInfo*> pages = formatter->PagesInOrder();
+  const auto entryOf = [](CPageInfo& page) {
+    const DFParaInfo& para = page.m_footerstore.front();
+    return HFPageEntry{{para.id}, {}, page.m_pageheaderId, para.logicalRect, page.m_pageNumber};
+  };
+  HFList both;
+  HFListEntry& entry = *both.Append(false);
+  for (CPageInfo* page : pages) {
+    FindPossibleHeaderFooters(*page);
+    entry.pages.insert(entryOf(*page));
+  }
+  ASSERT_EQ(pages[1]->m_footerstore.size(), 2u) << FormattedPage(pages[1]->m_pageheaderId);
+  std::set<LS_OBJID> numberedPages;
+  ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+  const FormattedPage virtualPage(formatter->m_virtualPageId);
+  const PageLayerIds layers = LayersOf(virtualPage);
+  RebuildDocHeaderFooters(*formatter, both, {layers});
+  ASSERT_THAT(virtualPage.Texts(), ElementsAre("Page 12"));
+  ASSERT_EQ(pages[1]->m_footerstore.size(), 2u);
+  ASSERT_FALSE(IsHeaderFooterGroupType(pages[1]->m_footerstore.back().original));
+
+  // The first page alone is found again, and draws in the second, which shares its footer. The second page's line
+  // stays out of the footer: copied there, it would show twice on its page and once on the first.
+  for (CPageInfo* page : pages) page->m_force_to_format &= ~DFM_HeaderFooter;
+  HFList first;
+  first.Append(false)->pages.insert(entryOf(*pages[0]));
+  RebuildDocHeaderFooters(*formatter, first, {layers, true});
+  EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 12"));
   EXPECT_THAT(log.errors, IsEmpty());
 }
 

@@ -180,6 +180,23 @@ TEST_F(HFEntries, GatherThePagesThatTruePairsConnect) {
   EXPECT_EQ(Pages(), (PageLists{{1, 2, 3, 4, 6}, {8}}));
 }
 
+TEST_F(HFEntries, NameEachPartOfASplitParagraph) {
+  // The parts share the paragraph's id: a header lists them in store order, a footer from the last, each time.
+  DF_HeaderFooter& record = m_run.m_records.front();
+  const LS_OBJID split{1, 1, 40}, other{1, 1, 50};
+  for (const bool isHeader : {true, false}) {
+    DFParaInfoMap& chosen = record.GetHeaderFooterStore(isHeader);
+    for (const LS_OBJID id : {split, other, split}) {
+      DFParaInfo para = Para(u"part", {1000, 700, 4000, 900});
+      para.id = id;
+      chosen.PushBack(para);
+    }
+    const HFPageEntry entry = MakePageEntry(record, isHeader);
+    EXPECT_THAT(entry.paraIds, ElementsAre(split, other, split)) << isHeader;
+    EXPECT_EQ(entry.paraIds.Find(split), isHeader ? entry.paraIds.begin() : std::next(entry.paraIds.begin(), 2));
+  }
+}
+
 TEST_F(HFEntries, AreSplitByPosition) {
   m_list.Insert(Entry({1, 2, 3, 4, 5}));
   SortByPosition(m_run, m_list);

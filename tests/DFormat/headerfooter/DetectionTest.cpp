@@ -207,7 +207,8 @@ TEST_F(Detection, PagesWithTooManyCandidatesToTryAreNoPair) {
 
 TEST_F(Detection, AParagraphIsSplitWhereItsLinesStopRepeating) {
   for (int i = 0; i < 3; ++i) AddPage({}, {kTopics[i] + StrFormat("|Harbour board|Page %d", 5 + i)});
-  EXPECT_THAT(Detect(), ElementsAre("F 1=5 2=6 3=7 x1"));
+  // Both parts of the split footer paragraph keep its id, and each is named.
+  EXPECT_THAT(Detect(), ElementsAre("F 1=5 2=6 3=7 x2"));
   ASSERT_EQ(m_splits.size(), 3u);
   const HFSplitRecord& split = m_splits.front();
   EXPECT_FALSE(split.isHeader);
@@ -245,6 +246,7 @@ TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
       {"abcde", {{0, 2}, {2, 5}}, {{0, 5}}, 1},
       {"ab|cd|ef", {{0, 3}, {3, 8}}, {{0, 3}, {3, 6}, {6, 8}}, 3},
       {"ab|cdeXfg", {{0, 6}, kCheckBox, {7, 9}}, {{0, 3}, {3, 6}, kCheckBox, {7, 9}}, 2},
+      {"ab|cdeXfg|hi", {{0, 6}, kCheckBox, {7, 12}}, {{0, 3}, {3, 6}, kCheckBox, {7, 10}, {10, 12}}, 3},
       // A first line that holds no letter is gathered from the paragraph's start to its end.
       {"abcde", {{0, 0}}, {{0, 5}}, 1},
   };
@@ -269,6 +271,28 @@ TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
     EXPECT_EQ(ranges, expected) << text;
     EXPECT_EQ(lines.size(), rows) << text;
   }
+}
+
+TEST_F(Detection, ATextLineBeforeAFormElementIsMadeAgain) {
+  // The check box ends the line that the first text line holds alone; that line is still replaced, the check box and
+  // the line after it are kept.
+  const DFParaInfo& written = Write(AddPage({}), "abcXde", kHeaderStart);
+  const int32_t first = written.range.low;
+  const LS_OBJID before = L_LPAddLTextLine(written.id);
+  L_LTLSetRange(before, {first, first + 3});
+  const LS_OBJID checkBox = L_LPAddLCheckBox(written.id);
+  L_LCBSetRange(checkBox, {first + 3, first + 4});
+  const LS_OBJID after = L_LPAddLTextLine(written.id);
+  L_LTLSetRange(after, {first + 4, first + 6});
+  RegenerateTextLines(written.id);
+  const std::vector<TextElementLine> lines = CollectTextElementsToLines(written.id);
+  ASSERT_EQ(lines.size(), 1u);
+  const std::vector<TypedObjId>& elements = lines.front().elements;
+  ASSERT_EQ(elements.size(), 3u);
+  EXPECT_NE(elements[0].id, before);
+  EXPECT_EQ(GetTextElementRectAndRange(elements[0]).range, (Range{first, first + 3}));
+  EXPECT_EQ(elements[1].id, checkBox);
+  EXPECT_EQ(elements[2].id, after);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ struct Line {
   int32_t style = L_FS_NORMAL;
 };
 
-// A last paragraph for the page, with forced line breaks and without a font. Its lines are 400 twips apart.
-LS_OBJID AppendParagraph(const FormattedPage& page, const std::vector<Line>& lines) {
+// A last paragraph for the page, with forced line breaks, in one font unless `withFont` is false. Its lines are 400
+// twips apart.
+LS_OBJID AppendParagraph(const FormattedPage& page, const std::vector<Line>& lines, bool withFont = true) {
   constexpr int32_t kTop = 10000;
   const LS_OBJID para = L_LAAddLPara(page.Areas().back().id);
   L_LGAddLParaId(page.Groups(L_GT_AREA).back().id, para);
@@ -47,6 +48,12 @@ LS_OBJID AppendParagraph(const FormattedPage& page, const std::vector<Line>& lin
                        {L_CF_FONTSIZE | L_CF_FONTSTYLE, line.points * 100, line.style});
     end += count;
     top += 400;
+  }
+  if (withFont) {
+    const LS_OBJID font = L_LPGAddLFont(page.LogicalPage());
+    L_LFSetAttr(font, {u"Serif", L_FF_ROMAN});
+    L_LFCloseLFont(font);
+    L_LPGSetLFontId(page.LogicalPage(), {first, end}, font);
   }
   const tagRECT box{1440, kTop, 10800, top};
   L_LPSetShape(para, {box, 1, &box});
@@ -176,6 +183,15 @@ TEST_F(Headings, TheTextAloneRejectsSomeParagraphs) {
     EXPECT_EQ(infos.m_objects[0]->m_headingLevel, level);
     EXPECT_EQ(infos.m_objects[0]->m_reason, reason);
   }
+}
+
+TEST_F(Headings, ARunWithoutAFontEndsTheEvaluation) {
+  const FormattedPage page = AddPage({});
+  CHDPageInfo infos;
+  HDBulletCounter bullets;
+  EXPECT_ANY_THROW(
+      infos.AddObjectInfos({{L_OT_LPARA, AppendParagraph(page, {{u"Results"}}, false), L_OT_LGROUP}}, bullets));
+  log.errors.clear();
 }
 
 TEST_F(Headings, AutomaticNumbersAreCountedFromEachRestart) {

@@ -108,6 +108,42 @@ TEST_F(DocHdrFooters, OneArticleCanBeBothAndEachGoesWithItsLastPage) {
   EXPECT_EQ(document->GetDHdrFooterByArticle(m_article), header);
 }
 
+TEST_F(DocHdrFooters, AnEmptyPageListLeavesAnExistingHeaderAsItWas) {
+  const Ref<CLogDoc> document = Load();
+  const Ref<NupaDHdrFooter> header = document->AddDocHeaderPages(m_article, Pages("x.x.."), kOdd, {});
+
+  EXPECT_EQ(document->AddDocHeaderPages(m_article, {}, kEven, {}), header);
+  EXPECT_EQ(header->m_wherevisible, kOdd);
+  EXPECT_EQ(document->AddDocHeaderPages(m_article, Pages("...x."), kEven, {}), header);
+  EXPECT_EQ(header->m_wherevisible, kEven);
+  EXPECT_EQ(ShownOn(*document, m_article), "x.xx.");
+}
+
+// Stored documents may hold more than a header and a footer for one article; only the first two count.
+TEST_F(DocHdrFooters, AnArticlesHeaderAndFooterAreAmongItsFirstTwoObjects) {
+  const auto store = [&](LS_OBJID stored, std::string_view drawn) {
+    L_DHFSetLArticleId(stored, m_article);
+    L_DHFSetWhereVisible(stored, kEvery);
+    for (const LS_OBJID page : Pages(drawn)) {
+      LS_OBJID logicalPage;
+      L_PGGetLogicalPage(page, &logicalPage);
+      L_DHFAddLLogicalPage(stored, logicalPage);
+    }
+    return stored;
+  };
+  store(L_DDAddHdr(m_document), "x....");
+  store(L_DDAddHdr(m_document), ".x...");
+  const LS_OBJID thirdFooter = store(L_DDAddFooter(m_document), "xxxxx");
+  const Ref<CLogDoc> document = Load();
+  ASSERT_EQ(document->m_hdrfooterarticles.count(m_article), 3u);
+
+  document->RemoveDocFooterPage(m_article, m_pages[4]);
+  EXPECT_EQ(document->GetPageDocFooterId(m_pages[4]), m_article);
+  const Ref<NupaDHdrFooter> footer = document->AddDocFooterPage(m_article, m_pages[4], 0, {});
+  EXPECT_NE(footer->m_ownID, thirdFooter);
+  EXPECT_EQ(document->m_hdrfooterarticles.count(m_article), 4u);
+}
+
 TEST_F(DocHdrFooters, PageSetsAreFilteredByParityAndGrowByFollowingPages) {
   const Ref<CLogDoc> document = Load();
   Ref<NupaDHdrFooter> header;

@@ -1,5 +1,6 @@
 #include "LogDocFixture.h"
 #include "Nupa/logical/NupaDParaAttr.h"
+#include "Util/DFTrace.h"
 #include "dibrel/Files.h"
 #include "support/ScopedSetting.h"
 
@@ -98,6 +99,25 @@ TEST_F(LogDoc, LoadStoresTheDefaultStylesOnce) {
   EXPECT_EQ(normal->m_paraFormat.alignment, L_ALIGN_LEFT);
   EXPECT_EQ(normal->m_charStyle->m_charFormat.set, 0x37fu);
   EXPECT_EQ(normal->m_charStyle->m_Font->m_fontAttr.name, u"Times New Roman");
+}
+
+// The load runs once on a new logical document; a second one shows what it leaves alone.
+TEST_F(LogDoc, LoadLeavesTheStyleTotalsAndAddsToTheAttributesByStyle) {
+  const Ref<CLogDoc> document = Load();
+  const Ref<NupaDParaStyle> normal = document->FindDParaStyleByName(u"Normal");
+  document->AddDParaAttr({}, normal, 30);
+  document->Save();
+
+  document->Load();
+  EXPECT_EQ(normal->m_totalTextLength, 30);
+  EXPECT_THAT(document->m_paraattrsbystyles, SizeIs(2));
+  EXPECT_EQ(document->FindDParaStyleByName(u"Normal")->m_totalTextLength, 0);
+}
+
+TEST_F(LogDoc, AnIdThatNamesNoLogicalDocumentIsAFailedStoreCall) {
+  EXPECT_THROW(MakeNode<CLogDoc>(m_storage, m_storage, nullptr), RECERR);
+  EXPECT_NE(LastStoreResult(), RECERR::Ok);
+  EXPECT_THAT(m_log.errors, Contains(HasSubstr("L_DDGetIDoc(logDocId, &m_idoc)")));
 }
 
 TEST_F(LogDoc, LoadFoldsEqualObjectsDownTheChain) {
@@ -249,6 +269,7 @@ TEST_F(LogDoc, UpdateLogsItsFailedStoreCallsAsTheLogicalDocumentsOwn) {
   });
 
   EXPECT_THROW(document->Update(), RECERR);
+  EXPECT_NE(LastStoreResult(), RECERR::Ok);
   L_SetLogSink(previous);
   document->m_ownID = stored;
 

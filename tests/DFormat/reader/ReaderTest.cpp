@@ -2,6 +2,7 @@
 
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckVirtualPage.h"
+#include "DFormat/core/CheckedChildren.h"
 #include "DFormat/logdoc/CLogDoc.h"
 #include "DFormat/reader/CDFReaderStorage.h"
 #include "DFormat/reader/ReaderCallbacks.h"
@@ -13,6 +14,7 @@
 #include "dorvu/Store.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -35,6 +37,41 @@ std::vector<LS_OBJID> IdsOf(const DFParaInfoMap& paras) {
   std::vector<LS_OBJID> ids;
   for (const DFParaInfo& para : paras) ids.push_back(para.id);
   return ids;
+}
+
+// A walk over three children whose step fails at a chosen place.
+struct FailingWalk {
+  static inline int steps = 0;
+  static inline int failingStep = 0;
+
+  static RECERR Init(LS_OBJID, L_ITERATOR, bool) {
+    steps = 0;
+    return RECERR::Ok;
+  }
+  static RECERR Next(LS_OBJID, LS_OBJID* child, L_ITERATOR) {
+    if (++steps == failingStep) return RECERR::StoreError;
+    *child = steps <= 3 ? LS_OBJID{1, 1, static_cast<uint32_t>(steps)} : L_NULL_ID;
+    return RECERR::Ok;
+  }
+};
+
+TEST(ChildWalk, AFailedStepIsReportedWithTheTextOfTheFirstStepOrOfTheLaterOnes) {
+  const struct {
+    int failingStep;
+    int visited;
+    const char* text;
+  } cases[] = {{1, 0, "first step"}, {2, 1, "later step"}, {4, 3, "later step"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.failingStep);
+    const LogCapture log;
+    FailingWalk::failingStep = test.failingStep;
+    int visited = 0;
+    EXPECT_THROW(ForEachChild(DFReporter("test"), LS_OBJID{1, 1, 1}, FailingWalk::Init, FailingWalk::Next,
+                              {"init", "first step", "later step"}, [&](TypedObjId) { ++visited; }),
+                 RECERR);
+    EXPECT_EQ(visited, test.visited);
+    EXPECT_THAT(log.errors, Contains(HasSubstr(test.text)));
+  }
 }
 
 // One page, written straight into the store.
@@ -174,6 +211,23 @@ TEST_F(Reader, AParagraphIsMeasuredBetweenItsNeighbours) {
   EXPECT_EQ(Record(figures).lineHeight, 100);
   EXPECT_EQ(Record(boxless).physicalRect, (tagRECT{100, 1900, 900, 1901}));
   EXPECT_EQ(Record(boxless).lineHeight, 250);
+}
+
+TEST_F(Reader, ABoxlessParagraphGoesUnderTheOneReadLastByAnyFormatter) {
+  const LS_OBJID boxed = Para(m_body, u"boxed", {100, 100, 900, 400});
+  Read();
+  L_LGDeleteLParaId(m_body, boxed);
+  const LS_OBJID boxless = Para(m_body, u"", kUnsetRect);
+
+  for (const bool serialised : {true, false}) {
+    const ScopedSetting singleThreaded("Formatter.pf.singleThreaded", serialised);
+    CDocFormatter next(m_document.Storage(), CheckVirtualPage(m_document.Storage(), "test"), 0);
+    const CDocFormatter::Access access(next);
+    CDFReaderStorage(&next, m_document.Storage()).Read();
+    UpdatePageData(next, m_page);
+    const tagRECT strip = serialised ? tagRECT{100, 400, 900, 401} : tagRECT{0, 0, 0, 1};
+    EXPECT_EQ(FindWholePara(next.FindPage(m_page)->m_tempparas, boxless)->physicalRect, strip);
+  }
 }
 
 TEST_F(Reader, ZonesAndAreasMarkTheParagraphsInThem) {

@@ -225,7 +225,10 @@ struct CandidateSearch {
 
       const auto source = paras.Find(para.Key());
       if (!IsNearEmpty(para) && source != paras.end()) candidates.insert(&*source);
+      // A record that the index does not name cannot be erased: the review stops there rather than meet it again.
+      const size_t held = store.size();
       store.Erase(std::prev(store.end()));
+      if (store.size() == held) return;
     }
   }
 

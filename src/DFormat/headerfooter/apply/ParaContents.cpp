@@ -29,6 +29,15 @@ std::vector<RangedObjId> CheckedCrossRefs(const DFReporter& reporter, LS_OBJID p
                  [&](RangedObjId& next) { return L_LPNextLCrossRefId(paraId, &next.range, &next.id); });
 }
 
+void ForEachCheckedCrossRef(const DFReporter& reporter, LS_OBJID paraId, const char* initText, const char* nextText,
+                            const std::function<void(const RangedObjId&)>& visit) {
+  reporter.Check(L_LPInitLCrossRefIterator(paraId), initText);
+  for (RangedObjId entry;; visit(entry)) {
+    reporter.Check(L_LPNextLCrossRefId(paraId, &entry.range, &entry.id), nextText);
+    if (!entry.id) return;
+  }
+}
+
 std::vector<RangedObjId> CheckedWordInfos(const DFReporter& reporter, LS_OBJID paraId, const char* initText,
                                           const char* nextText) {
   reporter.Check(L_LPInitPWordInfoIterator(paraId), initText);

@@ -43,9 +43,7 @@ void GuardSplit(const DFReporter& reporter, const DFFailureTexts& texts, const c
 }
 
 void RedirectCrossRefs(const DFReporter& reporter, LS_OBJID holderId, LS_OBJID from, LS_OBJID to) {
-  for (const RangedObjId& crossRef :
-       CheckedCrossRefs(reporter, holderId, "L_LPInitLCrossRefIterator(aLParaId, NULL, L_FALSE)",
-                        "L_LPNextLCrossRefId(aLParaId, &lTextRegion, &aLCrossRefId, NULL)")) {
+  const auto redirect = [&](const RangedObjId& crossRef) {
     CheckedOpen opened(reporter, crossRef.id, L_LCROpenLCrossRef, L_LCRCloseLCrossRef,
                        "L_LCROpenLCrossRef( aLCrossRefId )");
     LS_OBJID target;
@@ -54,7 +52,9 @@ void RedirectCrossRefs(const DFReporter& reporter, LS_OBJID holderId, LS_OBJID f
       reporter.Check(L_LCRSetObjectId(crossRef.id, to), "L_LCRSetObjectId(aLCrossRefId, newPara.GetObjId() )");
     }
     opened.Close("L_LCRCloseLCrossRef( aLCrossRefId )");
-  }
+  };
+  ForEachCheckedCrossRef(reporter, holderId, "L_LPInitLCrossRefIterator(aLParaId, NULL, L_FALSE)",
+                         "L_LPNextLCrossRefId(aLParaId, &lTextRegion, &aLCrossRefId, NULL)", redirect);
 }
 
 // A footnote that ran into the footer is now the new paragraph.
@@ -253,8 +253,7 @@ void UndoSplitPara(HFSplitRecord& split) {
 }
 
 void ReplaceLineRecords(DFParaInfoMap& store, const DFParaInfo& para) {
-  // Every line record of the paragraph goes, also a second copy that the index does not name: one left beside the
-  // whole paragraph would count its line twice.
+  // A line record that the index does not name cannot be erased and ends the walk: it stays with those after it.
   for (auto record = store.begin(); record != store.end();) {
     record = record->id == para.id && record->secondaryId ? store.Erase(record) : std::next(record);
   }

@@ -67,11 +67,8 @@ HFPageEntry MakePageEntry(DF_HeaderFooter& record, bool isHeader) {
   entry.pageInDoc = record.pageInfo->m_pageNumber;
   if (record.validNumbers) entry.numSet = *record.validNumbers;
   for (const DFParaInfo& para : record.GetHeaderFooterStore(isHeader)) {
-    // The parts of a split paragraph share its id. Listed once, the entry names each paragraph once, as those that
-    // count its paragraphs against a page's store expect: a part listed again would count the paragraph twice.
-    if (!entry.paraIds.Contains(para.id)) {
-      entry.paraIds.Insert(isHeader ? entry.paraIds.end() : entry.paraIds.begin(), para.id);
-    }
+    // The parts of a split paragraph share its id: each is listed, and the index names the first in the store.
+    entry.paraIds.Insert(isHeader ? entry.paraIds.end() : entry.paraIds.begin(), para.id);
     if (para.physicalRect.left != kUnsetRect.left) entry.bRect = Union(entry.bRect, para.physicalRect);
   }
   return entry;

@@ -102,7 +102,7 @@ class LineRebuilder {
 
   void TakeTextLine(LS_OBJID lineId) {
     const _LS_COUNTRANGE own = RangeOfLine(lineId);
-    m_pending.push_back(lineId);
+    m_pending.push_back({L_OT_LTEXTLINE, lineId});
     // Letters that lie between two text lines count with the later one.
     const auto [first, end] = m_letters.Clip({std::min(own.low, m_unscanned), own.high});
     for (int32_t position = first; position < end; ++position) {
@@ -112,25 +112,29 @@ class LineRebuilder {
         KeepPending();
       } else {
         if (m_letters.At(position).charCode == u'\n') m_gathered->high = position;
-        ReplacePending();
+        ReplacePending(Deletions::Unchecked);
       }
     }
     m_unscanned = std::max(m_unscanned, end);
   }
 
+  // The element ends the line gathered so far as one of its elements, so that a text line before it is made again.
   void TakeFormElement(const TypedObjId& element) {
-    Flush();
+    m_pending.push_back(element);
     m_unscanned = std::max(m_unscanned, GetTextElementRectAndRange(element).range.high);
+    Flush();
     m_previous = element.id;
   }
 
   void Flush() {
     // Until the first line ends, the line reaches over the whole paragraph: first text lines that hold no letter
     // become one line over all of it.
-    if (!m_gathered && !m_anyLineEnded && !m_pending.empty()) m_gathered = m_letters.Region();
+    if (!m_gathered && !m_anyLineEnded && HoldsTextLine()) m_gathered = m_letters.Region();
+    // A form element alone makes no line, unless the letters after a cut, whose text line is gone, wait for one.
     const bool isSound = !m_gathered || m_gathered->low == m_gathered->high ||
-                         (m_pending.size() == 1 && RangeOfLine(m_pending.front()) == *m_gathered);
-    isSound ? KeepPending() : ReplacePending();
+                         (m_pending.size() == 1 && m_pending.front().type == L_OT_LTEXTLINE &&
+                          RangeOfLine(m_pending.front().id) == *m_gathered);
+    isSound ? KeepPending() : ReplacePending(Deletions::Checked);
   }
 
  private:
@@ -138,32 +142,48 @@ class LineRebuilder {
     return GetTextElementRectAndRange({L_OT_LTEXTLINE, lineId}).range;
   }
 
+  bool HoldsTextLine() const {
+    return std::ranges::any_of(m_pending, [](const TypedObjId& element) { return element.type == L_OT_LTEXTLINE; });
+  }
+
   void KeepPending() {
     m_anyLineEnded = true;
-    if (!m_pending.empty()) m_previous = m_pending.back();
+    if (!m_pending.empty()) m_previous = m_pending.back().id;
     m_pending.clear();
     m_gathered.reset();
   }
 
-  void ReplacePending() {
+  // A line cut at a line-end letter passes over failed deletions; a line made at a flush does not.
+  enum class Deletions { Unchecked, Checked };
+
+  void ReplacePending(Deletions deletions) {
     m_anyLineEnded = true;
-    for (const LS_OBJID lineId : std::exchange(m_pending, {})) ThrowIfFailed(L_LTLDeleteLTextLine(lineId));
+    for (const TypedObjId& element : std::exchange(m_pending, {})) {
+      if (element.type != L_OT_LTEXTLINE) continue;
+      const RECERR deleted = L_LTLDeleteLTextLine(element.id);
+      if (deletions == Deletions::Checked) ThrowIfFailed(deleted);
+    }
     AddLine(*std::exchange(m_gathered, std::nullopt));
   }
 
   void AddLine(const _LS_COUNTRANGE& range) {
     const LS_OBJID lineId = L_LPInsertLTextLine(m_paraId, m_previous);
     if (!lineId) throw L_GetLastError();
-    const OpenedObject opened(lineId, L_LTLCloseLTextLine);
-    ThrowIfFailed(L_LTLSetRange(lineId, range));
     m_previous = lineId;
+    try {
+      ThrowIfFailed(L_LTLSetRange(lineId, range));
+    } catch (...) {
+      L_LTLCloseLTextLine(lineId);
+      throw;
+    }
+    ThrowIfFailed(L_LTLCloseLTextLine(lineId));
   }
 
   LS_OBJID m_paraId;
   const ParaLetters& m_letters;
   int32_t m_unscanned;                       // the first letter that was not looked at yet
   std::optional<_LS_COUNTRANGE> m_gathered;  // the letters of the unfinished line
-  std::vector<LS_OBJID> m_pending;           // the stored text lines that hold them
+  std::vector<TypedObjId> m_pending;         // the stored elements that hold them
   bool m_anyLineEnded = false;               // whether a line was kept or replaced yet
   // The element that a new line follows: also a line that was kept, or a form element. After the last new line
   // alone, a new line would go before those, out of the text's order.

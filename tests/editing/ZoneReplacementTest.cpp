@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "EditSession.h"
+#include "Nupa/base/NodeOwner.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLGroup.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "SamplePages.h"
+#include "dorvu/Store.h"
+#include "editing/NodeLookup.h"
+#include "editing/StoreSync.h"
+#include "editing/undo/CUndoList.h"
+#include "editing/zones/ReplaceZones.h"
+
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+constexpr RECERR kOk = RECERR::Ok;
+
+class ZoneReplacement : public testing::Test {
+ protected:
+  CRTPageFormatter& Editor() const { return session.Editor(); }
+  Ref<NupaPZone> OldZone(std::string_view text) const { return FindZone(*Editor().m_physPage, session.Zone(text)); }
+  Ref<NupaLGroup> GroupOf(const NupaNodePtr& area) const {
+    return AreaGroupOf(*Editor().m_logPage, *area.As<NupaLArea>());
+  }
+  size_t RecordedSoFar() const { return Editor().m_undoList.Elements().size(); }
+
+  // Where the undo list holds the first element of the kind for the node, from the element at `from` on.
+  size_t Recorded(UndoKind kind, const NupaNodePtr& node, size_t from) const {
+    const auto& elements = Editor().m_undoList.Elements();
+    for (size_t i = from; i < elements.size(); ++i) {
+      if (elements[i]->Kind() == kind && elements[i]->RefersTo(node)) return i;
+    }
+    ADD_FAILURE() << "nothing recorded";
+    return elements.size();
+  }
+
+  // A graphic zone with its picture area, as an edit makes them.
+  static Ref<NupaPZone> NewZone(const tagRECT& box) {
+    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
+    zone->m_zoneType = L_ZONE_GRAPHIC;
+    zone->m_shape = NupaShape(box);
+    const Ref<NupaLArea> area = MakeNode<NupaLArea>();
+    area->SetAttachedZone(zone);
+    area->m_shape = zone->m_shape;
+    zone->m_pArea = area;
+    return zone;
+  }
+
+  // As one message that makes the zones it needs: undo and redo must restore. Gives the codes that it added.
+  EditSession::Codes Run(const std::function<void(CRTPageFormatter&)>& edit) {
+    CRTPageFormatter& editor = Editor();
+    const std::string start = session.State();
+    editor.m_result = QMVMessage(MT_Notification, MI_EndCommand);
+    {
+      const NodeOwner::Scope scope(nodes);
+      editor.m_undoList.OpenLevel();
+      edit(editor);
+      editor.m_undoList.CloseLevel();
+      SettlePage(*editor.m_pageRoot);
+    }
+    EditSession::Codes codes;
+    while (const RECERR* code = editor.m_result.m_attrs.Find<QMVErrorCodeMsgAttr>(codes.size())) codes.push_back(*code);
+    session.Do(Command(MI_LoadPage));  // which compares the store with the model
+    const std::string result = session.State();
+    session.Undo();
+    EXPECT_EQ(session.State(), start) << "after undo";
+    session.Redo();
+    EXPECT_EQ(session.State(), result) << "after redo";
+    return codes;
+  }
+
+  NodeOwner nodes;
+  EditSession session{MixedPage()};
+};
+
+TEST_F(ZoneReplacement, AnOldZoneListedTwiceIsCarriedOutOnce) {
+  session.tolerated = {"Dosn't contains - LPicture"};  // the new picture area is left for a later pass to fill
+  const EditSession::Codes codes = Run([&](CRTPageFormatter& editor) {
+    const Ref<NupaPZone> right = OldZone("Right");
+    ReplaceZones(editor, {right, right, OldZone("Title")}, {NewZone(right->Box())});
+  });
+  // The right area and its group leave; the title's zone goes with its area and group.
+  EXPECT_THAT(codes, ElementsAre(kOk, kOk, kOk, kOk, kOk));
+}
+
+TEST_F(ZoneReplacement, TheNewAreaIsRecordedBeforeTheOldZonesTableMakesWay) {
+  const Ref<NupaPZone> zone = OldZone("Name");
+  const NupaNodePtr oldTable = FindChildOfType(*zone, NodeType::PTable);
+  tagRECT box = zone->Box();
+  box.bottom += 20;  // little enough for the old letters to do
+  const size_t from = RecordedSoFar();
+  EXPECT_THAT(session.Do(Command(MI_ChangeZoneShape, zone->m_ownID).Shape({box})), Each(kOk));
+
+  ASSERT_EQ(OldZone("Name"), zone);
+  const NupaNodePtr newArea = zone->m_pArea;
+  const NupaNodePtr newTable = FindChildOfType(*zone, NodeType::PTable);
+  ASSERT_TRUE(newTable);
+  ASSERT_NE(newTable, oldTable);
+  const size_t area = Recorded(UndoKind::New, newArea, from);
+  const size_t tableGoes = Recorded(UndoKind::Delete, oldTable, from);
+  const size_t tableComes = Recorded(UndoKind::New, newTable, from);
+  const size_t group = Recorded(UndoKind::New, GroupOf(newArea), from);
+  EXPECT_LT(area, tableGoes);
+  EXPECT_LT(tableGoes, tableComes);
+  EXPECT_LT(tableComes, group);
+}
+
+TEST_F(ZoneReplacement, AnAreaWithoutAGroupHasItsSuccessorsGroupReadLast) {
+  const NupaNodePtr area = FindNodeById(session.Area("Right"), *Editor().m_logPage);
+  L_LGDeleteLGroup(GroupOf(area)->m_ownID);
+  session.Reload();
+  const Ref<NupaPZone> zone = OldZone("Right");
+  tagRECT box = zone->Box();
+  box.bottom += 40;
+  // The store keeps one list for members and subgroups: the group goes there where the reading order has it.
+  EXPECT_THAT(session.Check(Command(MI_ChangeZoneShape, zone->m_ownID).Shape({box})),
+              ElementsAre(RECERR::InvalidObject, kOk, kOk));
+  const Ref<NupaLGroup> body = Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->m_groupLikeList.back(), GroupOf(OldZone("Right")->m_pArea));
+  EXPECT_EQ(session.Stored().FirstWords().back(), "Right");
+}
+
+TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {
+  // No store keeps an area directly in a multi-column: the successor cannot be stored there either.
+  const Ref<NupaPZone> zone = OldZone("Right");
+  const NupaNodePtr area = zone->m_pArea;
+  const NupaNodePtr multiColumn = area->m_Parent->m_Parent;
+  ASSERT_TRUE(multiColumn.Is(NodeType::MultiColumn));
+  AppendChildNode(*multiColumn, area);
+  const NodeOwner::Scope scope(nodes);
+  EXPECT_EQ(
+      [&] {
+        try {
+          ReplaceZone(Editor(), zone, NewZone(zone->Box()));
+        } catch (RECERR code) {
+          return code;
+        }
+        return kOk;
+      }(),
+      RECERR::InvalidObject);
+}
+
+TEST_F(ZoneReplacement, AZoneOnAPageWithoutArticleRecordsThePageBeforeTheArticleComes) {
+  L_LARTDeleteLArticle(session.IdsOf(NodeType::Article).at(0));
+  session.Reload();
+  const size_t from = RecordedSoFar();
+  EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({{1440, 13400, 6000, 14400}})), Each(kOk));
+  const NupaNodePtr article = FindChildOfType(*Editor().m_logPage, NodeType::Article);
+  ASSERT_TRUE(article);
+  EXPECT_LT(Recorded(UndoKind::Modify, Editor().m_logPage, from), Recorded(UndoKind::New, article, from));
+}
+
+}  // namespace
