@@ -110,15 +110,43 @@ const TempDirectory& Scratch() {
   return directory;
 }
 
+// What the reading gives of a page.
+std::string Described(const CPage& page) {
+  std::ostringstream text;
+  text << page.GetPage() << ' ' << page.OCRZoneCount() << ' ';
+  page.Letters().Write(text);
+  return text.str();
+}
+
+// Read a page at a time, a file gives the pages that it gives read whole, or the same fault after the pages before it.
+void RequireReadAlikeByPage(const std::string& path, const std::vector<CPage>& whole, const std::string& wholeFault) {
+  std::vector<std::string> pages;
+  std::string fault;
+  try {
+    HocrFile file(path);
+    while (const std::optional<CPage> page = file.NextPage()) pages.push_back(Described(*page));
+  } catch (const HocrError& error) {
+    fault = error.what();
+  }
+  Require(fault == wholeFault, "a file read a page at a time has the fault that it has read whole");
+  Require(!fault.empty() || std::ranges::equal(pages, whole | std::views::transform(Described)),
+          "a file read a page at a time gives the pages that it gives read whole");
+}
+
 }  // namespace
 
 bool FuzzHocr(std::string_view bytes) {
+  const std::string path = Scratch().Path("input.hocr").string();
+  std::ofstream(path, std::ios::binary) << bytes;
   std::vector<CPage> pages;
+  std::string fault;
   try {
-    pages = ParseHocr(bytes, "input");
-  } catch (const HocrError&) {
-    return false;
+    pages = ParseHocr(bytes, path);
+  } catch (const HocrError& error) {
+    fault = error.what();
   }
+  RequireReadAlikeByPage(path, pages, fault);
+  if (!fault.empty()) return false;
   Session session;
   *sts_formatterDFMode = DFM_Full;
   Require(session.Format(std::move(pages)), "a page that was read can be formatted");

@@ -37,15 +37,15 @@ void LoadRecogniser() {
   reinterpret_cast<decltype(&InstallRecogniser)>(install)("eng");
 }
 
-std::string PageName(const std::string& path, size_t index, size_t count) {
-  return count == 1 ? path : StrFormat("%s, page %d", path, index + 1);
+std::string PageName(const std::string& path, size_t index, bool isOnlyPage) {
+  return isOnlyPage ? path : StrFormat("%s, page %d", path, index + 1);
 }
 
 void ReadImagePages(const std::string& path, const PageHandler& handle) {
   int count = 0;
   if (Failed(kRecGetImgFilePageCount(path, &count)) || count < 1) throw CommandError(path + ": not a readable image");
   for (int index = 0; index < count; ++index) {
-    const std::string name = PageName(path, index, count);
+    const std::string name = PageName(path, index, count == 1);
     const std::shared_ptr<CPage> page = LoadImagePage(Utf8toUtf16(path).c_str(), index);
     if (!page) throw CommandError(name + ": not a readable image");
     LoadRecogniser();
@@ -55,12 +55,22 @@ void ReadImagePages(const std::string& path, const PageHandler& handle) {
   }
 }
 
+// A page is handed over once the next one has been read, which tells whether the file has several.
+void ReadHocrPages(const std::string& path, const PageHandler& handle) {
+  HocrFile file(path);
+  std::optional<CPage> page = file.NextPage();
+  for (size_t index = 0; page; ++index) {
+    std::optional<CPage> next = file.NextPage();
+    handle(*page, PageName(path, index, index == 0 && !next));
+    page = std::move(next);
+  }
+}
+
 }  // namespace
 
 void ReadPages(const std::string& path, const PageHandler& handle) {
   if (IsImageFile(path)) return ReadImagePages(path, handle);
-  std::vector<CPage> pages = LoadHocrFile(path);
-  for (size_t index = 0; index < pages.size(); ++index) handle(pages[index], PageName(path, index, pages.size()));
+  ReadHocrPages(path, handle);
 }
 
 std::shared_ptr<CPage> LoadImagePage(const char16_t* path, int32_t pageNumber) {

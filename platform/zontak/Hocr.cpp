@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
 #include "zontak/Characters.h"
-#include "zontak/HocrElement.h"
+#include "zontak/HocrDocument.h"
 
 namespace {
 
 using hocr::Element;
-
-constexpr int kMaxDepth = 100;  // of nested elements
+using hocr::kMaxDepth;
 constexpr double kMaxPointSize = 1000;
 constexpr double kMaxBaselineSlope = 1;  // a steeper baseline belongs to a line that is not horizontal
 
@@ -28,9 +25,6 @@ enum TitleProperty { kFont, kSize, kConfidence, kAngle, kBox, kLetterBoxes };
 constexpr std::array<std::string_view, 6> kTitleProperties = {"x_font",    "x_fsize", "x_wconf",
                                                               "textangle", "bbox",    "x_bboxes"};
 using Title = std::array<std::optional<std::string_view>, kTitleProperties.size()>;  // by TitleProperty
-
-// The entities of HTML that recognisers write and XML lacks.
-constexpr std::pair<std::string_view, std::string_view> kEntities[] = {{"&nbsp;", "&#160;"}, {"&shy;", "&#173;"}};
 
 // What the words inside an element take from it, as a word has them.
 struct Style {
@@ -343,40 +337,20 @@ IMG_INFO ReadImageInfo(const Element& page) {
           static_cast<int>(std::lround(dpi.back()))};
 }
 
-void ReadPages(const Element& parent, const Context& outer, std::vector<CPage>& pages) {
+void CollectPages(const Element& parent, const Context& outer, int& number, const hocr::PageTaker& take) {
   for (const Element& element : parent.Children()) {
     const Context context = Entered(outer, element);
     if (!element.HasClass({"ocr_page"})) {
-      ReadPages(element, context, pages);
+      CollectPages(element, context, number, take);
       continue;
     }
     const IMG_INFO image = ReadImageInfo(element);
     CPage page;
     page.SetPageImage(CImage(image));
-    page.SetSource("", static_cast<int>(pages.size()));
+    page.SetSource("", number++);
     ocr::BuildPage(PageReader({0, 0, image.width, image.height}).Read(element, context), page);
-    pages.push_back(std::move(page));
+    take(std::move(page));
   }
-}
-
-std::string WithXmlEntities(std::string_view html) {
-  std::string xml(html);
-  for (const auto& [entity, reference] : kEntities) {
-    for (size_t at = xml.find(entity); at != std::string::npos; at = xml.find(entity, at)) {
-      xml.replace(at, entity.size(), reference);
-    }
-  }
-  return xml;
-}
-
-// In a string sized at once where the size of the file is known, so that it does not grow page by page.
-std::string ReadAll(std::ifstream& file, const std::string& path) {
-  std::string text;
-  std::error_code unknown;
-  if (const uintmax_t size = std::filesystem::file_size(path, unknown); !unknown) text.reserve(size);
-  std::array<char, 1 << 16> chunk;
-  while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) text.append(chunk.data(), file.gcount());
-  return text;
 }
 
 std::string Place(std::string_view text, ptrdiff_t offset) {
@@ -387,26 +361,48 @@ std::string Place(std::string_view text, ptrdiff_t offset) {
 
 }  // namespace
 
-std::vector<CPage> ParseHocr(std::string_view text, const std::string& nameInErrors) {
-  // Parsed where it lies, which changes it: a fault is placed in a fresh copy.
-  std::string xml = WithXmlEntities(text);
-  std::vector<CPage> pages;
-  try {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer_inplace(
-        xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
-    if (!parsed) throw hocr::Fault{parsed.offset, std::string("not well-formed XHTML: ") + parsed.description()};
-    ReadPages(Element(document), {}, pages);
-  } catch (const hocr::Fault& fault) {
-    throw HocrError(StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset), fault.message));
+namespace hocr {
+
+std::string WithXmlEntities(std::string_view html) {
+  std::string xml(html);
+  for (const auto& [entity, reference] : kXmlEntities) {
+    for (size_t at = xml.find(entity); at != std::string::npos; at = xml.find(entity, at)) {
+      xml.replace(at, entity.size(), reference);
+    }
   }
-  if (pages.empty()) throw HocrError(nameInErrors + ": there is no ocr_page");
-  return pages;
+  return xml;
 }
 
-std::vector<CPage> LoadHocrFile(const std::string& path) {
-  std::error_code ignored;
-  std::ifstream file(path, std::ios::binary);
-  if (!file || std::filesystem::is_directory(path, ignored)) throw HocrError(path + ": cannot be opened");
-  return ParseHocr(ReadAll(file, path), path);
+void Parse(std::string& xml, pugi::xml_document& document) {
+  const pugi::xml_parse_result parsed = document.load_buffer_inplace(
+      xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_utf8);
+  if (!parsed) throw Fault{parsed.offset, std::string("not well-formed XHTML: ") + parsed.description()};
+}
+
+int ReadPages(const pugi::xml_document& document, int firstNumber, const PageTaker& take) {
+  int number = firstNumber;
+  CollectPages(Element(document), {}, number, take);
+  return number - firstNumber;
+}
+
+void ParseWhole(std::string_view text, const std::string& nameInErrors, int firstNumber, const PageTaker& take) {
+  // Parsed where it lies, which changes it: a fault is placed in a fresh copy.
+  std::string xml = WithXmlEntities(text);
+  int count = 0;
+  try {
+    pugi::xml_document document;
+    Parse(xml, document);
+    count = ReadPages(document, firstNumber, take);
+  } catch (const Fault& fault) {
+    throw HocrError(StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset), fault.message));
+  }
+  if (firstNumber + count == 0) throw HocrError(nameInErrors + ": there is no ocr_page");
+}
+
+}  // namespace hocr
+
+std::vector<CPage> ParseHocr(std::string_view text, const std::string& nameInErrors) {
+  std::vector<CPage> pages;
+  hocr::ParseWhole(text, nameInErrors, 0, [&](CPage&& page) { pages.push_back(std::move(page)); });
+  return pages;
 }

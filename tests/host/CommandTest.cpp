@@ -89,6 +89,8 @@ TEST_F(Command, RecognisesImages) {
 
 TEST_F(Command, AMistakeGivesOneLineAndNoOutput) {
   directory.Write("broken.hocr", "<html><body>");
+  const std::string report = directory.Read("report.hocr");
+  directory.Write("cut.hocr", report.substr(0, report.rfind("ocr_page") + 200));
   directory.Write("typo.sts", "Formatter.pf.simplPF = true\n");
   const struct {
     const char* arguments;
@@ -96,6 +98,7 @@ TEST_F(Command, AMistakeGivesOneLineAndNoOutput) {
   } cases[] = {
       {"format missing.hocr", "missing.hocr: No such file"},
       {"format broken.hocr -o kept", "broken.hocr:1:"},
+      {"format letter.hocr cut.hocr -o kept", "cut.hocr:148:15: not well-formed"},
       {"format --set Formatter.pf.simplPF=true letter.hocr", "unknown setting Formatter.pf.simplPF"},
       {"format --settings typo.sts letter.hocr", "unknown setting Formatter.pf.simplPF"},
       {"format --set Formatter.pf.debug.pageNumber=many letter.hocr", "\"many\" is not a value"},

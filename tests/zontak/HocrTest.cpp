@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "PageRules.h"
 #include "dibrel/Format.h"
+#include "support/TempDirectory.h"
 #include "zontak/Hocr.h"
 #include "zontak/Languages.h"
 
@@ -190,6 +193,128 @@ TEST(Hocr, FaultsAreReportedWithFileAndPlace) {
   }
   EXPECT_THAT([] { LoadHocrFile("/no/such.hocr"); },
               ThrowsMessage<HocrError>(HasSubstr("/no/such.hocr: cannot be opened")));
+}
+
+// All that the reading gives of a page.
+std::string Described(const CPage& page) {
+  const CImage& image = *page.GetImage(IMAGEINDEX::Current);
+  std::ostringstream text;
+  text << page.GetPage() << ' ' << image.width << 'x' << image.height << ' ' << image.dpiX << ' ' << image.dpiY;
+  for (const std::string& zone : ZoneTexts(page)) text << '\n' << zone;
+  for (const CZone& zone : page.OCRZones())
+    text << '\n' << testing::PrintToString(zone.rect) << ' ' << static_cast<int>(zone.type);
+  for (const CRuleLine& line : page.Lines()) text << '\n' << testing::PrintToString(line.start) << ' ' << line.width;
+  page.Letters().Write(text);
+  return text.str();
+}
+
+// The pages that were read, then the fault that ended the reading.
+struct Read {
+  std::vector<std::string> pages;
+  std::string fault;
+};
+
+Read ReadWhole(const std::string& text, const std::string& name) {
+  Read read;
+  try {
+    for (const CPage& page : ParseHocr(text, name)) read.pages.push_back(Described(page));
+  } catch (const HocrError& fault) {
+    read.fault = fault.what();
+  }
+  return read;
+}
+
+Read ReadPageByPage(const std::string& path) {
+  Read read;
+  HocrFile file(path);
+  try {
+    while (const std::optional<CPage> page = file.NextPage()) read.pages.push_back(Described(*page));
+  } catch (const HocrError& fault) {
+    read.fault = fault.what();
+  }
+  EXPECT_FALSE(file.NextPage()) << "after the last page or a fault";
+  return read;
+}
+
+class HocrFileTest : public testing::Test {
+ protected:
+  // Checks that the file gives the pages, or the fault, that the text read whole gives, and returns what it gave.
+  Read ExpectReadAsWhole(const std::string& text) {
+    const std::string path = directory.Path("file.hocr");
+    directory.Write("file.hocr", text);
+    const Read whole = ReadWhole(text, path), byPage = ReadPageByPage(path);
+    EXPECT_EQ(byPage.fault, whole.fault) << text;
+    if (whole.fault.empty()) EXPECT_EQ(byPage.pages, whole.pages) << text;
+    return byPage;
+  }
+
+  TempDirectory directory;
+};
+
+std::string Page(const std::string& body, const std::string& size = "2000 3000") {
+  return StrFormat("<div class='ocr_page' title='bbox 0 0 %s'>\n%s</div>\n", size, body);
+}
+
+TEST_F(HocrFileTest, GivesThePagesAndTheFaultsOfTheWholeFile) {
+  const std::string one = Page(Line(100, 100, "one")), two = Page(Line(100, 200, "two&nbsp;2"), "1000 1500");
+  const std::string page = "<div class='ocr_page' title='bbox 0 0 100 100'/>";
+  const std::string kFiles[] = {
+      // Dialects of the markup around the pages
+      Document(Line(100, 100, "one")),
+      "<?xml version='1.0'?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0//EN\" \"x.dtd\">\n"
+      "<html xmlns='http://www.w3.org/1999/xhtml' xml:lang='en'><head><meta name='ocr-system' content='a>b'/>"
+      "<title>t</title></head><body>" +
+          one + "<!-- <div class='ocr_page'> -->" + two + "</body></html>\n",
+      "<body><div class='ocr&#95;page' title='bbox 0 0 9 9'/>" + page + page + "</body>",
+      "<body><div lang='de' dir='rtl' title='x_font Arial'><p>" + one + "</p></div> loose <div><i>" + two +
+          "</i></div><p title='x_fsize 3'/></body>",
+      "<body><div class='ocr_page ocr_other' title='bbox 0 0 500 500'>" + page + Line(10, 10, "in") + "</div></body>",
+      "<body>" + Page("<span class='ocrx_word' title='bbox 1 1 90 90; x_font \"a>b/>\"'><![CDATA[a</div>b]]></span>") +
+          one + "</body>",
+      one + two,
+      page,
+      // Faults on a later page or outside the pages
+      "<body>" + one + Page("<p></div>") + two + "</body>",
+      "<body>" + one + Page(Line(100, 100, "one", "x_fsize nan")) + "</body>",
+      "<!DOCTYPE html [ ]><body>" + one + Page(Line(100, 100, "one", "x_fsize nan")) + "</body>",
+      "<body>" + one + two + "</body><p title='x_wconf 900'/>",
+      "<body>" + page + page + "<p title='x_wconf 900'/></body>",
+      "<body>" + page.substr(0, page.size() - 2) + ">\n</div\n>" + two + "\n <p></div></body>",
+      "<body>" + one + two + "</body></html>",
+      "<html><head title='textangle 999'/><body>" + one + two + "</body></html>",
+      "<body>" + one + Page("loose") + "</body>",
+      "<body>" + one + two + "</body",
+      "<body>" + one + "<!DOCTYPE html>" + two + "</body>",
+      "<body>" + one + "< p>" + two + "</body>",
+      "<body>" + one + "<",
+      "<body>" + one + std::string("\0", 1) + two + "</body>",
+      "<body></body>",
+  };
+  for (const std::string& file : kFiles) ExpectReadAsWhole(file);
+}
+
+TEST_F(HocrFileTest, AFileCutOffGivesThePagesBeforeThenTheFault) {
+  std::string file = "<html><body>";
+  for (int number = 1; number <= 3; ++number) file += Page(Line(100, 100 * number, StrFormat("page%d", number)));
+  file += "</body></html>";
+  const size_t third = file.rfind("ocr_page");
+  const std::pair<size_t, size_t> kEndsAndPagesBefore[] = {
+      {third - 5, 2}, {third + 100, 2}, {file.size() - 30, 2}, {file.size() - 1, 3}};
+  for (const auto& [end, pagesBefore] : kEndsAndPagesBefore) {
+    const Read read = ExpectReadAsWhole(file.substr(0, end));
+    EXPECT_THAT(read.fault, HasSubstr("not well-formed")) << end;
+    EXPECT_EQ(read.pages.size(), pagesBefore) << end;
+  }
+}
+
+// The file is read in pieces, and an entity may lie across the end of one.
+TEST_F(HocrFileTest, EntitiesAreReadAcrossThePiecesOfALongFile) {
+  std::string words;
+  for (int i = 0; i < 3000; ++i) words += Line(100, 100 + i % 50 * 50, "a&nbsp;b&shy;c");
+  for (int shift = 0; shift < 6; ++shift) {
+    const Read read = ExpectReadAsWhole(std::string(shift, ' ') + "<body>" + Page(words) + Page(words) + "</body>");
+    EXPECT_EQ(read.pages.size(), 2u);
+  }
 }
 
 }  // namespace
