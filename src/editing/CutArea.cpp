@@ -62,7 +62,6 @@ void DeleteParagraphs(CRTPageFormatter& editor, const NupaLArea& area) {
     RecordAttributes(editor, table);
   }
   for (const NupaNodePtr& cell : CollectNodesOfType(area, NodeType::Cell)) {
-    RecordAttributes(editor, cell);
     DeleteChildrenRecursively(editor, *cell);
     cell->m_Range = kNoLetters;
   }
@@ -116,8 +115,8 @@ void CutAreaForRegion(CRTPageFormatter& editor, NupaNodePtr node, const NupaShap
   const bool overlaps = Overlaps(shape, region);
   if (!overlaps && topDelta == 0 && bottomDelta == 0) return;
 
-  // The copies for undo are taken before the trims and the spacing change, here and for the children, the picture and
-  // the cells: taken after them, undo would give the area back cut.
+  // The copies for undo are taken before the trims and the spacing change, here and for the children and the picture:
+  // taken after them, undo would give the area back cut.
   RecordAttributes(editor, area);
   TakeUpSpacing(editor, *area, topDelta, bottomDelta);
   if (overlaps)

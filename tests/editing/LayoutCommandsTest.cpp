@@ -318,6 +318,17 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
   }
 }
 
+TEST_F(Layout, ACutTableAreaRecordsItsCellsOnlyThroughTheirParagraphs) {
+  // The cells keep no text range of their own: their paragraphs go and come with undo elements of their own.
+  const size_t from = session.Editor().m_undoList.Elements().size();
+  CheckDirect([&](CRTPageFormatter& editor) {
+    CutShapeFromObject(editor, Node(session.TLO("Name")), NupaShape(tagRECT{1000, 7200, 1400, 7600}));
+  });
+  const ObjIdList cells = session.IdsOf(NodeType::Cell);
+  ASSERT_EQ(cells.size(), 4u);
+  for (const LS_OBJID cell : cells) EXPECT_THAT(RecordedFor(cell, from), IsEmpty());
+}
+
 TEST_F(Layout, AnAreaCutBackTakesTheSubgroupsOfItsGroupAlong) {
   // As a document pass may leave it: the closing paragraph in a group of its own inside the area's group.
   const NupaNodePtr paragraph = session.ParagraphNode("Closing");
