@@ -19,6 +19,33 @@ void RemoveAnnounced(CRTPageFormatter& editor, const NupaNodePtr& node) {
   DetachNodeWithUndo(editor, node);
 }
 
+void Answer(CRTPageFormatter& editor, PartCodes partCodes, RECERR code) {
+  if (partCodes == PartCodes::Add) editor.AddResult(code);
+}
+
+void RemoveGroup(CRTPageFormatter& editor, NupaNodePtr group, Emptied emptied, PartCodes partCodes) {
+  if (!group.Is(NodeType::Group)) return Answer(editor, partCodes, RECERR::InvalidObject);
+  const NupaNodePtr parent = group->m_Parent;
+  CNewModifyUndoElement& parentState = editor.m_undoList.NewNewModifyElement(parent);
+  RemoveAnnounced(editor, group);
+  parentState.SetAfter();
+  if (emptied == Emptied::Remove) RemoveEmptyGroups(editor, parent);
+  Answer(editor, partCodes, RECERR::Ok);
+}
+
+void RemoveArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied, PartCodes partCodes) {
+  if (!area.Is(NodeType::Area)) return Answer(editor, partCodes, RECERR::InvalidObject);
+  const NupaNodePtr parent = area->m_Parent;
+  RemoveGroup(editor, AreaGroupOf(*editor.m_logPage, *area.As<NupaLArea>()), emptied, partCodes);
+  for (const NupaNodePtr& child : NodesOf(area->m_list)) {
+    if (!NupaLArea::kParalike.Contains(child->GetType())) UnlinkNode(child);
+  }
+  for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveAnnounced(editor, child);
+  RemoveAnnounced(editor, area);
+  if (emptied == Emptied::Remove) RemoveIfEmpty(editor, parent);
+  Answer(editor, partCodes, RECERR::Ok);
+}
+
 }  // namespace
 
 void DeleteNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node) {
@@ -27,37 +54,21 @@ void DeleteNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node) {
   RemoveNodeWithUndo(editor, node);
 }
 
-void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied emptied) {
+void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied emptied, PartCodes partCodes) {
   const Ref<NupaPZone> zone = node.As<NupaPZone>();
   if (!zone) return;
   AnnounceDeletion(editor, zone);
-  // The area's deletion owns the codes that it and its group add: with the zone's and the command's, four.
-  DeleteArea(editor, zone->m_pArea, emptied);
+  RemoveArea(editor, zone->m_pArea, emptied, partCodes);
   DetachNodeWithUndo(editor, zone);
   editor.AddResult(RECERR::Ok);
 }
 
 void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied) {
-  if (!area.Is(NodeType::Area)) return editor.AddResult(RECERR::InvalidObject);
-  const NupaNodePtr parent = area->m_Parent;
-  DeleteGroup(editor, AreaGroupOf(*editor.m_logPage, *area.As<NupaLArea>()), emptied);
-  for (const NupaNodePtr& child : NodesOf(area->m_list)) {
-    if (!NupaLArea::kParalike.Contains(child->GetType())) UnlinkNode(child);
-  }
-  for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveAnnounced(editor, child);
-  RemoveAnnounced(editor, area);
-  if (emptied == Emptied::Remove) RemoveIfEmpty(editor, parent);
-  editor.AddResult(RECERR::Ok);
+  RemoveArea(editor, std::move(area), emptied, PartCodes::Add);
 }
 
 void DeleteGroup(CRTPageFormatter& editor, NupaNodePtr group, Emptied emptied) {
-  if (!group.Is(NodeType::Group)) return editor.AddResult(RECERR::InvalidObject);
-  const NupaNodePtr parent = group->m_Parent;
-  CNewModifyUndoElement& parentState = editor.m_undoList.NewNewModifyElement(parent);
-  RemoveAnnounced(editor, group);
-  parentState.SetAfter();
-  if (emptied == Emptied::Remove) RemoveEmptyGroups(editor, parent);
-  editor.AddResult(RECERR::Ok);
+  RemoveGroup(editor, std::move(group), emptied, PartCodes::Add);
 }
 
 void DeleteChildrenRecursively(CRTPageFormatter& editor, const NupaNode& node) {

@@ -135,14 +135,16 @@ TEST_F(Layout, EverythingThatLeavesWithAnAreaIsAnnouncedStoredOrNot) {
   EXPECT_THAT(aboutUnstored, ElementsAre(MI_DeleteObject, MI_OpenObject));
 }
 
-TEST_F(Layout, ADeletedZoneAnswersForItsGroupAndAreaAndRecordsTheGroupsParent) {
+TEST_F(Layout, ADeletedZoneAnswersForItselfAndRecordsTheParentOfItsGroup) {
   const NupaNodePtr body = session.Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
   ASSERT_TRUE(body);
   EXPECT_THAT(session.CheckRefused(Command(MI_DeleteZone, session.Area("Right"))), ElementsAre(kOk));
   const size_t from = session.Editor().m_undoList.Elements().size();
-  // The group, the area, the zone and the command.
-  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), ElementsAre(kOk, kOk, kOk, kOk));
+  // The zone and the command; its area and group leave unanswered.
+  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), ElementsAre(kOk, kOk));
   EXPECT_THAT(RecordedFor(body->m_ownID, from), ElementsAre(UndoKind::Modify));
+  BreakAll();
+  EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids({session.TLO("Closing")})), ElementsAre(kOk, kOk));
 }
 
 TEST_F(Layout, AGroupThatStillHoldsParagraphsOfItsOwnOutlivesItsLastSubgroup) {
