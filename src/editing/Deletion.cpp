@@ -12,7 +12,7 @@ namespace {
 
 constexpr NodeTypeMask kContainers{NodeType::Area, NodeType::Column, NodeType::MultiColumn, NodeType::Frame};
 
-// What leaves with an area is announced whether or not it has a store object.
+// What leaves with an area, and an emptied container, is announced whether or not it has a store object.
 void RemoveAnnounced(CRTPageFormatter& editor, const NupaNodePtr& node) {
   editor.AddModification(node, MI_DeleteObject);
   editor.NotifyOpenObject(node, true);
@@ -83,7 +83,7 @@ void DeleteChildrenRecursively(CRTPageFormatter& editor, const NupaNode& node) {
 void RemoveIfEmpty(CRTPageFormatter& editor, NupaNodePtr node) {
   while (node && kContainers.Contains(node->GetType()) && node->m_list.empty()) {
     const NupaNodePtr parent = node->m_Parent;
-    RemoveNodeWithUndo(editor, node);
+    RemoveAnnounced(editor, node);
     if (node.Is(NodeType::Column) && parent.Is(NodeType::MultiColumn)) {
       RecordAttributes(editor, parent);
       parent->RebuildShapeFromChildren();

@@ -125,14 +125,16 @@ TEST_F(Layout, AnAreaWhoseContentHasGoneTakesItsOwnGroupAlong) {
 TEST_F(Layout, EverythingThatLeavesWithAnAreaIsAnnouncedStoredOrNot) {
   CRTPageFormatter& editor = session.Editor();
   const Ref<NupaLArea> area = Node(session.Area("Right")).As<NupaLArea>();
-  CreateChildNode<NupaLPara>(*area);  // as an edit leaves one before the message ends
+  // As an edit leaves them before the message ends: a paragraph, and a frame that holds the area alone.
+  CreateChildNode<NupaLPara>(*area);
+  AppendChildNode(*CreateChildNode<NupaLFramed>(*editor.m_logPage), area);
   session.received.clear();
-  DeleteArea(editor, area, Emptied::Keep);
+  DeleteArea(editor, area, Emptied::Remove);
   std::vector<QMVMessageId> aboutUnstored;
   for (const QMVMessage& message : session.received) {
     if (!message.GetObjId()) aboutUnstored.push_back(message.GetId());
   }
-  EXPECT_THAT(aboutUnstored, ElementsAre(MI_DeleteObject, MI_OpenObject));
+  EXPECT_THAT(aboutUnstored, ElementsAre(MI_DeleteObject, MI_OpenObject, MI_DeleteObject, MI_OpenObject));
 }
 
 TEST_F(Layout, ADeletedZoneAnswersForItselfAndRecordsTheParentOfItsGroup) {
