@@ -95,11 +95,12 @@ void CutText(CRTPageFormatter& editor, const Ref<NupaLArea>& area, const NupaSha
   const Ref<NupaLGroup> group = editor.m_logPage->FindGroupOfNode(*area).group;
   EmptyAreaGroup(editor, group);
   DeleteParagraphs(editor, *area);
-  const bool hasText = !area->m_letterArray.empty();
-  if (hasText) FormatLetters(editor, area);
-  // Also when no text is left: the emptied group is written, or the store would still list the deleted paragraphs.
+  // With no text left the area keeps its shape and no content: the store has let the deleted paragraphs go from the
+  // group by itself.
+  if (area->m_letterArray.empty()) return;
+  FormatLetters(editor, area);
   FillAreaGroup(editor, group, area);
-  if (hasText) WriteAndReport(editor, editor.m_physPage);
+  WriteAndReport(editor, editor.m_physPage);
 }
 
 }  // namespace
