@@ -5,12 +5,12 @@
 #include <iostream>
 #include <ranges>
 
-#include "DFormat/tokenizer/BulletFinder.h"
-#include "DFormat/tokenizer/CurrencyFinder.h"
-#include "DFormat/tokenizer/DateFinder.h"
-#include "DFormat/tokenizer/Tokenizer.h"
-#include "DFormat/tokenizer/UrlFinder.h"
 #include "Nupa/base/NodeOwner.h"
+#include "Tokenizer/BulletFinder.h"
+#include "Tokenizer/CurrencyFinder.h"
+#include "Tokenizer/DateFinder.h"
+#include "Tokenizer/Tokenizer.h"
+#include "Tokenizer/UrlFinder.h"
 #include "dibrel/Files.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"

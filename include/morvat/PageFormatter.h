@@ -31,7 +31,8 @@ static_assert(offsetof(STATISTIC, recognitionTime) == 12 && offsetof(STATISTIC, 
 // as it has its text and a reading order. These results leave the target as it was:
 //
 //   FormatterFailed  an argument is null, InitFormatter was not called, or the page would have lost text
-//   Stopped          the progress callback asked to stop before 100
+//   Stopped          the progress callback asked to stop before 100, from a recognised page; a run on a stored
+//                    page does not answer a stop, and gives FormatterFailed when the stop has cost the page its text
 //   TextProtected    the recognised page does not give its text away
 //
 // Only when the store itself fails during the save (FormatterFailed too) can the target be left incomplete.

@@ -53,12 +53,12 @@ class ZONTAK_API XMLFileWriter {
     if (value != T{}) AddAttribute(name, value);
   }
 
-  void AddAttributeInHex(const XmlText& name, uint32_t value);  // "0x1F"
+  void AddAttributeInHex(const XmlText& name, uint32_t value);  // "1F"
   void AddAttributeInHexIfNotZero(const XmlText& name, uint32_t value);
   void AddBoolAttribute(const XmlText& name, bool value);  // "true" or "false"
   void AddBoolIfTrueAttribute(const XmlText& name, bool value);
   void AddCharAttribute(const XmlText& name, char16_t value);
-  void AddPtrAttribute(const XmlText& name, const void* value);
+  void AddPtrAttribute(const XmlText& name, const void* value);                             // "0x7F00A0"
   void AddDateAttribute(const XmlText& name, std::chrono::system_clock::time_point value);  // ISO 8601, in UTC
   void AddStringAttributeIfNoEmpty(const XmlText& name, const XmlText& value);
 

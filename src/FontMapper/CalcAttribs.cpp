@@ -5,8 +5,8 @@
 
 #include "FontMapper/CharUsage.h"
 #include "FontMapper/DecideFontSize.h"
-#include "FontMapper/FontInfo.h"
 #include "FontMapper/FontMapperData.h"
+#include "FontMetrics/FontInfo.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Util/GuardedStep.h"

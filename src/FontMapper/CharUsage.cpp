@@ -4,8 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "FontMapper/FontInfo.h"
 #include "FontMapper/FontMapperData.h"
+#include "FontMetrics/FontInfo.h"
 #include "Nupa/base/LetterArray.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "zontak/Characters.h"

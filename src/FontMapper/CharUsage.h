@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 
 class FontInfo;
 class LetterArray;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "dibrel/Settings.h"
 #include "dibrel/Strings.h"
 

@@ -3,7 +3,7 @@
 // children of their zone or cell, in letter order.
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 
 class FormatterSettingImpl;
 

@@ -1,7 +1,7 @@
 // Applies each font's first choice to its runs. A run's extensions say how far the line that the face would set reaches
 // beyond the run's ink: up to the ascent, and down to the descent and the leading.
-#include "FontMapper/FontInfo.h"
 #include "FontMapper/FontMapperData.h"
+#include "FontMetrics/FontInfo.h"
 #include "Nupa/geometry/Units.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPZone.h"

@@ -1,7 +1,7 @@
 // Picks each font's candidates: its own name when that is installed, and otherwise the listed fonts of its language and
 // its kind.
-#include "FontMapper/FontInfoCache.h"
 #include "FontMapper/FontMapperData.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/geometry/Units.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Util/FormatterSettingImpl.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "Nupa/diag/NodeSettings.h"
 #include "Util/DebugGroups.h"
+#include "Util/NodeSettings.h"
 #include "Util/NupaAssert.h"
 
 struct PageDrawGroup : DebugDrawGroup {

@@ -1,7 +1,7 @@
 // Names a page after its image, for the debug outputs of a run. The image may be null.
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 
 class FormatterSettingImpl;
 class PageDebugSetting;

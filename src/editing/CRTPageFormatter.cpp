@@ -1,6 +1,6 @@
 #include "editing/CRTPageFormatter.h"
 
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/StoredNodes.h"

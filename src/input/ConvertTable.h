@@ -1,7 +1,7 @@
 // Turns the table of a recognised zone into a physical table. In a right-to-left table column 0 is the rightmost.
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 
 class CPage;
 struct CPage2NupaContext;

@@ -186,9 +186,12 @@ void RECFT::ProcessFound(const _FoundText& found, FindTextAction action, bool ap
 
 void RECFT::RedactFoundText(const _FoundText& found) {
   const LS_OBJID page = PageAt(found.pageIndex);
+  const LS_OBJID logicalPage = LogicalPageOf(page);
+  // A page that has not been formatted has no text to redact.
+  if (!logicalPage) return;
   const int32_t countBefore = CFindPageText(page).Count();
   const auto [low, high] = HitIndices(found);
-  CTextRedactor redactor(LogicalPageOf(page));
+  CTextRedactor redactor(logicalPage);
   redactor.InitFromRange({low, high});
   redactor.Run();
   if (found.pageIndex != m_pageIndex) return;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <ranges>
 
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/geometry/Units.h"
 #include "Nupa/logical/NupaLCharStyle.h"
 #include "Nupa/logical/NupaLFont.h"

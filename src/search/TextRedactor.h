@@ -1,7 +1,7 @@
 // Makes text unrecoverable from one stored page: its words become black bars, in the text and in the page's images.
 #pragma once
 
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/NupaStorage.h"
 #include "search/FindPageText.h"

@@ -291,6 +291,25 @@ TEST_F(Table, AHostWhoseNestedTableHasNoCellsLeavesTheTable) {
   EXPECT_EQ(note->m_Parent, CellAt(*table, 0, 0));
 }
 
+// With no cell left to take it in, what else the host held leaves the table, and stays on the page right after it.
+TEST_F(Table, AnOnlyHostLeavesItsTableAndItsContentBesideIt) {
+  const auto area = MakeNode<NupaLArea>();
+  const auto table = SketchTable({"h"}, {300}, {100});
+  AppendChildNode(*area, table);
+  const auto after = AddChild(*area, NodeType::Para, {100, 300, 400, 350});
+  const auto host = CellAt(*table, 0, 0);
+  const auto nested = MakeNode<NupaLTable>();
+  nested->m_shape = host->m_shape;
+  AppendChildNode(*host, nested);
+  const auto note = AddChild(*host, NodeType::Para, {140, 140, 390, 190});
+
+  table->FlattenNestedTables();
+
+  EXPECT_THAT(table->m_list, IsEmpty());
+  EXPECT_EQ(CellAt(*table, 0, 0), nullptr);
+  EXPECT_THAT(area->m_list, ElementsAre(table, note, after));
+}
+
 TEST_F(Table, APhysicalTableGivesItsGridAndSharesItsContents) {
   const auto physical = MakeNode<NupaPTable>();
   physical->m_shape = NupaShape(tagRECT{100, 100, 300, 200});

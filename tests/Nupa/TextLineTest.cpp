@@ -1,4 +1,4 @@
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaStorage.h"

@@ -1,4 +1,4 @@
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/logical/NupaLCharStyle.h"

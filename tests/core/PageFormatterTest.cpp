@@ -138,6 +138,10 @@ TEST_F(PageFormatterTest, RefusalsLeaveTheTargetUntouched) {
 
   EXPECT_EQ(target.LogicalPage(), layer);
   EXPECT_EQ(target.Text(), "Kept\n");
+  // Saved after the stop, the page would have lost its words for good: formatting it again would find none.
+  StopAt(101);
+  EXPECT_EQ(formatter.FormatPageInPlace(target.Id()), RECERR::Ok);
+  EXPECT_EQ(target.Text(), "Kept\n");
 }
 
 // A target that is no store page cannot take the page's layers: neither the export nor the formatter calls that a

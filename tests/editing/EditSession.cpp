@@ -40,6 +40,13 @@ bool IsHarmless(const std::string& finding) {
          finding.ends_with("belongs to any para!") || finding.starts_with("Letter out of");
 }
 
+// A picture area made from a text area keeps that area's text direction, which the check reports.
+bool IsKeptDirection(const NupaCheckError& finding) {
+  if (finding.message != "Unknown TextDirection" || finding.nodes.size() != 1) return false;
+  const Ref<NupaLArea> area = finding.nodes.front().As<NupaLArea>();
+  return area && area->IsPicture() && area->m_txtDirection != L_TD_UNKNOWN;
+}
+
 std::vector<std::string> Findings(NupaNode& page) {
   NodeCheckSetting setting;
   setting.containmentCheck = setting.overlapChecks = false;
@@ -47,7 +54,7 @@ std::vector<std::string> Findings(NupaNode& page) {
   CheckNodeTree(page, setting, findings);
   std::vector<std::string> messages;
   for (const NupaCheckError& finding : findings) {
-    if (!IsHarmless(finding.message)) messages.push_back(finding.message);
+    if (!IsHarmless(finding.message) && !IsKeptDirection(finding)) messages.push_back(finding.message);
   }
   return messages;
 }

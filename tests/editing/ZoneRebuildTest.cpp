@@ -17,6 +17,7 @@
 #include "dorvu/Area.h"
 #include "dorvu/Image.h"
 #include "dorvu/PhysicalTable.h"
+#include "dorvu/Picture.h"
 #include "dorvu/Zone.h"
 #include "editing/NodeLookup.h"
 #include "editing/zones/ZoneCommands.h"
@@ -206,6 +207,28 @@ RECERR ProtectPage(CPage* page, int) {
   return RECERR::Ok;
 }
 
+TEST_F(ZoneContent, APictureInARebuiltAreaGoesFromTheStoreToo) {
+  struct Case {
+    const char* name;
+    const char* zone;
+    bool grid;  // the grid changes, or else the zone is read again
+  };
+  for (const auto& [name, zone, grid] : {Case{"zone content", "Left", false}, Case{"table grid", "Name", true}}) {
+    SCOPED_TRACE(name);
+    EditSession page(MixedPage().Scan(100));
+    const LS_OBJID id = page.Zone(zone);
+    const LS_OBJID picture = L_LAAddLPic(page.Area(zone));
+    L_LPISetShape(picture, NupaShape(tagRECT{1500, 2500, 2500, 3000}).ToStore());
+    L_LPICloseLPicture(picture);
+    // Until it is rebuilt, the table area has a second child, outside its zone.
+    if (grid) page.tolerated = {"Incorrect m_list in Table Area", "Dosn't contains - LPicture"};
+    page.Reload();
+    ASSERT_TRUE(HasChildOfType(*ZoneOf(page, id)->m_pArea, NodeType::Picture));
+    // Undone, the picture comes back.
+    EXPECT_THAT(page.Check(grid ? Command(MI_ChangeTableGrids, id).Int(0) : Reread(id)), ElementsAre(kOk));
+  }
+}
+
 TEST(ParseTableZone, ZoneKeepsItsLettersWithoutATableWhenNoPageComesBack) {
   EditSession session(MixedPage());
   CRTPageFormatter& editor = session.Editor();
@@ -277,6 +300,38 @@ TEST(NewAreas, ATableAreaWithoutAGridIsLeftAsItIs) {
   EXPECT_EQ(area->m_list, content);  // not formatted
   EXPECT_TRUE(group->m_groupLikeList.empty());
   EXPECT_NE(changes.front().m_doneSteps & ZES_AreasCompleted, 0);
+}
+
+TEST(NewAreas, AnAreaOutsideThePageIsCompletedToo) {
+  EditSession session(MixedPage());
+  CRTPageFormatter& editor = session.Editor();
+  LetterArray& pageLetters = editor.m_physPage->m_letterArray;
+  const Ref<NupaLArea> right = ZoneOf(session, session.Zone("Right"))->m_pArea;
+  right->RecalcRange();
+  const Ref<NupaLArea> area = MakeNode<NupaLArea>();
+  area->SetAttachedZone(MakeNode<NupaPZone>());  // a zone trimmed away, which is in no page
+  const std::span<const _LS_LETTER> letters = pageLetters.Slice(right->m_Range.low, right->m_Range.high);
+  area->m_letterArray.assign(letters.begin(), letters.end());
+  const int32_t count = pageLetters.Count();
+
+  ZoneAreaSets changes(1);
+  changes.front().m_newAreas.push_back(area);
+  CommitNewAreas(editor, changes);
+  EXPECT_TRUE(HasChildOfType(*area, NodeType::Para));
+  EXPECT_GE(pageLetters.Count(), count + static_cast<int32_t>(letters.size()));  // its letters joined the page's
+  EXPECT_FALSE(area->IsStored());
+}
+
+TEST(NewAreas, APictureAreaKeepsTheTextDirectionOfItsZone) {
+  EditSession session(MixedPage().Scan(100));
+  const Ref<NupaPZone> zone = ZoneOf(session, session.Zone("Closing"));
+  const int32_t direction = zone->m_pArea->m_txtDirection;
+  ASSERT_NE(direction, L_TD_NOSET);
+  EXPECT_THAT(session.Check(Command(MI_CreatePictureArea).Ids({session.TLO("Closing")})), Each(kOk));
+  const std::vector<Ref<NupaLArea>> pictures = CollectNodes<NupaLArea>(*session.Editor().m_logPage);
+  const auto picture = std::ranges::find_if(pictures, [](const auto& area) { return area->IsPicture(); });
+  ASSERT_NE(picture, pictures.end());
+  EXPECT_EQ((*picture)->m_txtDirection, direction);
 }
 
 }  // namespace

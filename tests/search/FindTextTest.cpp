@@ -267,6 +267,20 @@ TEST(FindText, FailsOnAPageWithoutItsLayers) {
   EXPECT_EQ(search.hit.hitLength, 0);
 }
 
+// A hit handed back for a page that has not been formatted names no text: there is nothing to redact, and that is no
+// failure.
+TEST(FindText, ARedactionOnAPageWithoutItsLayersHasNothingToDo) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("One cat"));
+  document.AddEmptyPage();
+  Search search(document.Storage(), {u"cat"});
+  ASSERT_TRUE(search.HasHit());
+  _FoundText elsewhere = search.hit;
+  elsewhere.pageIndex = 1;
+  EXPECT_EQ(DFRedactText(search.handle, &elsewhere), RECERR::Ok);
+  EXPECT_THAT(page.Texts(), ElementsAre("One cat"));
+}
+
 TEST(FindText, RefusesBadArguments) {
   TestDocument document;
   const FormattedPage page = document.Add(PageWith("Some words"));

@@ -15,11 +15,11 @@
 
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/NupaStorage.h"
-#include "Nupa/diag/NodeSettings.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/layout/NupaLRuleLine.h"
 #include "Nupa/layout/SideLists.h"
+#include "Util/NodeSettings.h"
 
 class LayoutBuilder {
  public:

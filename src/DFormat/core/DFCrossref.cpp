@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "DFormat/tokenizer/LetterCell.h"
-#include "DFormat/tokenizer/Tokenizer.h"
-#include "DFormat/tokenizer/UrlFinder.h"
+#include "Tokenizer/LetterCell.h"
+#include "Tokenizer/Tokenizer.h"
+#include "Tokenizer/UrlFinder.h"
 #include "Util/DFTrace.h"
 
 RECERR FindCrossRefs(std::span<const _LS_LETTER> letters, std::span<const _LS_COUNTRANGE> known,

@@ -10,9 +10,9 @@
 
 #include "Nupa/base/NodeStatistics.h"
 #include "Nupa/base/Ref.h"
-#include "Nupa/base/ShapeKind.h"
 #include "Nupa/base/StorageLink.h"
 #include "Nupa/geometry/NupaShape.h"
+#include "Util/ShapeKind.h"
 #include "dibrel/Result.h"
 #include "dorvu/Types.h"
 

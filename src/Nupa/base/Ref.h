@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 
 // What a reference needs of a node. Keeping it apart lets a `Ref<T>` be held, copied and dropped where T is only
 // declared.

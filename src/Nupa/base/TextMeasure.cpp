@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/base/LetterArray.h"
 #include "Nupa/base/Letters.h"
 #include "Nupa/base/NupaStorage.h"

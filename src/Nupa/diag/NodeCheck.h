@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Nupa/base/Ref.h"
-#include "Nupa/diag/NodeSettings.h"
+#include "Util/NodeSettings.h"
 #include "dibrel/Result.h"
 
 struct NupaCheckError {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Nupa/base/Ref.h"
-#include "Nupa/diag/NodeSettings.h"
+#include "Util/NodeSettings.h"
 #include "dorvu/Types.h"
 #include "zontak/MANWIN.h"
 

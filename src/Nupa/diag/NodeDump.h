@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "Nupa/base/Ref.h"
-#include "Nupa/diag/NodeSettings.h"
 #include "Nupa/diag/Quietly.h"
+#include "Util/NodeSettings.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Types.h"
 

@@ -4,7 +4,7 @@
 
 #include "Nupa/base/NupaNode.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
-#include "Nupa/diag/NodeSettings.h"
+#include "Util/NodeSettings.h"
 
 // A reference to another node as two attributes: its address when addresses are wanted, its id when it is stored.
 inline void WriteLinkAttributes(DorvuInfoXMLWriter& writer, const std::string& pointerName, const std::string& idName,

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 #include "dorvu/Types.h"
 
 void DumpObjIdLine(std::FILE* file, LS_OBJID id);

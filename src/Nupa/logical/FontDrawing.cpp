@@ -1,5 +1,5 @@
 // The debug drawing of a logical font: how font mapping came to its choice, and how each candidate fits the letters.
-#include "FontMapper/FontInfo.h"
+#include "FontMetrics/FontInfo.h"
 #include "Nupa/base/LetterArray.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/diag/NodeDraw.h"

@@ -2,9 +2,9 @@
 
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
-#include "Nupa/diag/NodeSettings.h"
 #include "Nupa/logical/DumpLines.h"
 #include "Nupa/logical/NupaLFont.h"
+#include "Util/NodeSettings.h"
 #include "dibrel/Files.h"
 #include "dorvu/LogicalPage.h"
 #include "dorvu/Styles.h"

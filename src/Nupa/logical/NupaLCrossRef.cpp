@@ -2,9 +2,9 @@
 
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
-#include "Nupa/diag/NodeSettings.h"
 #include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLPara.h"
+#include "Util/NodeSettings.h"
 #include "dorvu/CrossRef.h"
 #include "dorvu/Paragraph.h"
 

@@ -2,7 +2,7 @@
 
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
-#include "Nupa/diag/NodeSettings.h"
+#include "Util/NodeSettings.h"
 #include "dorvu/FieldCode.h"
 #include "dorvu/Names.h"
 #include "dorvu/Paragraph.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "Nupa/base/LetterArray.h"
-#include "Nupa/base/NodeType.h"
 #include "Nupa/geometry/NupaShape.h"
+#include "Util/NodeType.h"
 
 class MANWIN;
 

@@ -1,7 +1,7 @@
 // What the line-spacing stage makes of a paragraph's measured lines. The bodies live with that stage.
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 #include "dorvu/Types.h"
 
 // Summed over the paragraph's lines.

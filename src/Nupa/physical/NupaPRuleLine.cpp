@@ -2,8 +2,8 @@
 
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
-#include "Nupa/diag/NodeSettings.h"
 #include "Nupa/geometry/Orientation.h"
+#include "Util/NodeSettings.h"
 #include "dorvu/PhysicalPage.h"
 #include "dorvu/PhysicalRuleLine.h"
 

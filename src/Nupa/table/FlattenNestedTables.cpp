@@ -77,7 +77,8 @@ std::vector<Ref<NupaLCell>> CellsBeside(const NupaLTable& table, const Ref<NupaL
 }
 
 // Returns the cells that take the host's place: the nested table's, or none. Whatever else the host and the nested
-// table hold goes to the nearest of them, or, when the nested table has no cells, to the nearest other cell.
+// table hold goes to the nearest of them, or, when the nested table has no cells, to the nearest other cell; with no
+// cell left at all, it leaves the table and stays on the page right after it.
 std::vector<Ref<NupaLCell>> Unnest(NupaLTable& table, const Ref<NupaLCell>& host) {
   const Ref<NupaLTable> nested = NestedTable(*host);
   const std::vector<Ref<NupaLCell>> cells = CollectNodes<NupaLCell>(*nested);
@@ -86,10 +87,12 @@ std::vector<Ref<NupaLCell>> Unnest(NupaLTable& table, const Ref<NupaLCell>& host
   DiscardNode(nested);
 
   const std::vector<Ref<NupaLCell>> receivers = cells.empty() ? CellsBeside(table, host) : cells;
-  // The host's content would otherwise leave the page with it: a table of that one cell keeps it.
-  if (receivers.empty() && !host->m_list.empty()) return {host};
-  for (const NupaNodePtr& node : std::exchange(host->m_list, {}))
-    InsertChildSorted(NearestCell(receivers, node->Box()), node);
+  if (!receivers.empty()) {
+    for (const NupaNodePtr& node : std::exchange(host->m_list, {}))
+      InsertChildSorted(NearestCell(receivers, node->Box()), node);
+  } else if (table.m_Parent) {
+    InsertChildNodesAfter(*table.m_Parent, FindNodeInParent(table), NodeList(host->m_list));
+  }
   for (auto& row : table.m_grid.cellMap) std::replace(row.begin(), row.end(), NupaNodePtr(host), {});
   DiscardNode(host);
   return cells;

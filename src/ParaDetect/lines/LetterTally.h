@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 #include "dorvu/Types.h"
 
 class LetterTally {

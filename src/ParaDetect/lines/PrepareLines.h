@@ -1,7 +1,7 @@
 // The first steps of the workflow, which ready an area's lines for being cut into paragraphs.
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 #include "dibrel/Geometry.h"
 
 class CPD;

@@ -1,7 +1,7 @@
 // What table formatting found, as text for those who tune it. Nothing is written without a file.
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 #include "dibrel/Files.h"
 #include "varno/Defaults.h"
 

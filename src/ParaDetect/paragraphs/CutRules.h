@@ -1,7 +1,7 @@
 // The rules that mark where a piece must be cut; `SplitAtMarks` then cuts it. `area` is the one that it came from.
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 
 // Before a line of another size.
 void CutByLinesSize(NupaLArea& piece);

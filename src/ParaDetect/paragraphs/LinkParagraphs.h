@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 
 // Links the paragraphs that run on from one column into the next, in all the multi-columns of the container.
 void LinkParagraphs(NupaNode& container);

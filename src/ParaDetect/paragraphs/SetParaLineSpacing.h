@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 
 // Gives every paragraph a line spacing from its baselines, snapped to the area's own when that is near, and recounts
 // its lines.

@@ -1,7 +1,7 @@
 // Measures how far an area's content would overflow it when set by its formats, and shrinks the spacing until it fits.
 #pragma once
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 
 // Of the paragraphs alone, with only the spaces that their formats set.
 int32_t CalcParasHeight(const NupaLArea& area);

@@ -1,14 +1,14 @@
 #include "ParaDetect/spacing/FindParagraphCrossRefs.h"
 
-#include "DFormat/tokenizer/LetterCell.h"
-#include "DFormat/tokenizer/Tokenizer.h"
-#include "DFormat/tokenizer/UrlFinder.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/logical/NupaLCrossRef.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "ParaDetect/spacing/FinishedText.h"
+#include "Tokenizer/LetterCell.h"
+#include "Tokenizer/Tokenizer.h"
+#include "Tokenizer/UrlFinder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ParaDetect/spacing/LineSpacingValues.h"
 
-#include "FontMapper/FontInfo.h"
+#include "FontMetrics/FontInfo.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/logical/ParaLineSpacing.h"
 #include "ParaDetect/TextTree.h"

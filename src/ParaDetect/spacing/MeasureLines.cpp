@@ -1,6 +1,6 @@
 #include "ParaDetect/spacing/MeasureLines.h"
 
-#include "FontMapper/FontInfoCache.h"
+#include "FontMetrics/FontInfoCache.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/geometry/Units.h"
 #include "Nupa/logical/NupaLFont.h"

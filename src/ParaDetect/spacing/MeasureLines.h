@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 #include "dibrel/Geometry.h"
 
 class FormatterSettingImpl;

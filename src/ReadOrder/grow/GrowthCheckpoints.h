@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "Nupa/base/ShapeKind.h"
-#include "Nupa/diag/NodeSettings.h"
+#include "Util/NodeSettings.h"
+#include "Util/ShapeKind.h"
 
 class CROD;
 

@@ -1,10 +1,10 @@
 #include "ReadOrder/tables/LineCellStatistics.h"
 
-#include "DFormat/tokenizer/DateFinder.h"
-#include "DFormat/tokenizer/NumberFinder.h"
-#include "DFormat/tokenizer/Tokenizer.h"
-#include "DFormat/tokenizer/UrlFinder.h"
 #include "Nupa/logical/NupaLTextLine.h"
+#include "Tokenizer/DateFinder.h"
+#include "Tokenizer/NumberFinder.h"
+#include "Tokenizer/Tokenizer.h"
+#include "Tokenizer/UrlFinder.h"
 
 namespace {
 

@@ -20,9 +20,8 @@ namespace {
 
 // False when there is no image to show.
 bool AddPicture(NupaLArea& area) {
+  // The area keeps the text direction of the zone it was made from: making the area owns it, not the page check.
   area.m_backgroundColor = L_C_DefBackground;
-  // It would keep the direction of the text zone it was made from, which the page check reports in a picture area.
-  area.m_txtDirection = L_TD_NOSET;
   const Ref<NupaPZone> zone = area.m_pZone;
   if (!zone || !zone->m_pImage) return false;
   const Ref<NupaLPicture> picture = CreateChildNode<NupaLPicture>(area);
@@ -44,7 +43,8 @@ bool AddText(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   Quietly([&] { FormatAreaLetters(*editor.m_physPage, area, defaultRun); });
   MergeAreaFonts(editor, *area, defaultRun);
   AddAreaLettersToPage(editor, area, defaultRun, editor.m_physPage.get());
-  FollowAreaText(*area);
+  // The formatter gave the zone the area's own range; left so, it would be in the model only, and name other letters.
+  if (area->m_pZone->m_Parent) FollowAreaText(*area);
   return true;
 }
 
@@ -55,7 +55,7 @@ void CommitArea(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   if ((area->IsText() || area->IsTable()) && !AddText(editor, area)) return;
 
   WriteAndReport(editor, editor.m_physPage);
-  WriteSubTree(*area);
+  if (area->m_Parent) WriteSubTree(*area);
   FillAreaGroup(editor, group, area);
   editor.ReportModified(area);
 }
@@ -73,10 +73,7 @@ void RequireTables(const ZoneAreaSets& changes) {
 
 void CommitNewAreas(CRTPageFormatter& editor, ZoneAreaSets& changes) {
   for (CZoneAreaSet& change : changes) {
-    for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(change.m_newAreas)) {
-      // One whose zone was trimmed away never got into the page.
-      if (area->m_Parent) CommitArea(editor, area);
-    }
+    for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(change.m_newAreas)) CommitArea(editor, area);
     change.m_doneSteps |= ZES_AreasCompleted;
   }
 }

@@ -30,6 +30,7 @@ class AreaRebuild {
       : m_editor(editor), m_area(area), m_group(AreaGroupOf(*editor.m_logPage, *area)) {
     RecordAttributes(editor, area);
     EmptyAreaGroup(editor, m_group);
+    // Every child, not only the paragraphs and tables: one only unlinked, a picture say, would stay in the store.
     for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveNodeWithUndo(editor, child);
     area->m_letterArray = std::move(letters);
   }
@@ -51,6 +52,7 @@ class AreaRebuild {
       MoveAreaFontsToPage(m_editor, *m_area);
     }
     AddAreaLettersToPage(m_editor, m_area, m_defaultRun);
+    // The formatter gave the zone the area's own range; left so, it would be in the model only, and name other letters.
     FollowAreaText(*m_area);
     WriteSubTree(*m_area);
     m_editor.ReportModified(m_area);

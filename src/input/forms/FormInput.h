@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 #include "dibrel/Result.h"
 
 class CZoneFormData;

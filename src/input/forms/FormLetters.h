@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Nupa/base/LetterArray.h"
-#include "Nupa/base/NodeType.h"
+#include "Util/NodeType.h"
 #include "input/PFontContext.h"
 
 inline constexpr _LS_COUNTRANGE kNoFormLetters{-1, -1};

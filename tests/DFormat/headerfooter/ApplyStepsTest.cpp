@@ -413,7 +413,18 @@ TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {
 
 TEST_F(HeaderSteps, APageDrawnInByItsOldFooterGivesItNoBodyText) {
   const LogCapture log;
-  const std::vector<CPageInfo*> pages = PagesOverFooters({"Page 11", "Page 12"});
+  // The second page has a short line of body text above its footer: a footer candidate that is not taken.
+  for (const char* footer : {"Page 11", "Page 12"}) {
+    PageBuilder page;
+    page.Text({1440, 1440, 10800, 13000}, "Body");
+    if (footer == std::string_view("Page 12")) page.Label({1440, 13900}, "Yours");
+    page.Label({5800, 14800}, footer);
+    document.Add(page);
+  }
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  const std::vector<CPageInfo*> pages = formatter->PagesInOrder();
   const auto entryOf = [](CPageInfo& page) {
     const DFParaInfo& para = page.m_footerstore.front();
     return HFPageEntry{{para.id}, {}, page.m_pageheaderId, para.logicalRect, page.m_pageNumber};
@@ -422,24 +433,21 @@ TEST_F(HeaderSteps, APageDrawnInByItsOldFooterGivesItNoBodyText) {
   HFListEntry& entry = *both.Append(false);
   for (CPageInfo* page : pages) {
     FindPossibleHeaderFooters(*page);
-    ASSERT_EQ(page->m_footerstore.size(), 1u) << FormattedPage(page->m_pageheaderId);
     entry.pages.insert(entryOf(*page));
   }
+  ASSERT_EQ(pages[1]->m_footerstore.size(), 2u) << FormattedPage(pages[1]->m_pageheaderId);
   std::set<LS_OBJID> numberedPages;
   ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
   const FormattedPage virtualPage(formatter->m_virtualPageId);
   const PageLayerIds layers = LayersOf(virtualPage);
   RebuildDocHeaderFooters(*formatter, both, {layers});
   ASSERT_THAT(virtualPage.Texts(), ElementsAre("Page 12"));
+  ASSERT_EQ(pages[1]->m_footerstore.size(), 2u);
+  ASSERT_FALSE(IsHeaderFooterGroupType(pages[1]->m_footerstore.back().original));
 
-  // The first page alone is found again, and draws in the second, which shares its footer. A body paragraph among
-  // the second page's footer candidates, one that was not taken as footer, stays out of the footer: copied there, its
-  // text would show twice.
+  // The first page alone is found again, and draws in the second, which shares its footer. The second page's line
+  // stays out of the footer: copied there, it would show twice on its page and once on the first.
   for (CPageInfo* page : pages) page->m_force_to_format &= ~DFM_HeaderFooter;
-  const DFParaInfo* body = FindWholePara(pages[1]->m_tempparas, document.Page(1).Paragraph("Body").id);
-  ASSERT_NE(body, nullptr);
-  ASSERT_EQ(body->original, L_GT_BODY);
-  pages[1]->m_footerstore.PushBack(*body);
   HFList first;
   first.Append(false)->pages.insert(entryOf(*pages[0]));
   RebuildDocHeaderFooters(*formatter, first, {layers, true});

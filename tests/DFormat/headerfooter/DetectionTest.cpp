@@ -246,6 +246,7 @@ TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
       {"abcde", {{0, 2}, {2, 5}}, {{0, 5}}, 1},
       {"ab|cd|ef", {{0, 3}, {3, 8}}, {{0, 3}, {3, 6}, {6, 8}}, 3},
       {"ab|cdeXfg", {{0, 6}, kCheckBox, {7, 9}}, {{0, 3}, {3, 6}, kCheckBox, {7, 9}}, 2},
+      {"ab|cdeXfg|hi", {{0, 6}, kCheckBox, {7, 12}}, {{0, 3}, {3, 6}, kCheckBox, {7, 10}, {10, 12}}, 3},
       // A first line that holds no letter is gathered from the paragraph's start to its end.
       {"abcde", {{0, 0}}, {{0, 5}}, 1},
   };

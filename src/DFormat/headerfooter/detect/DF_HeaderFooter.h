@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "DFormat/headerfooter/detect/HFList.h"
-#include "DFormat/tokenizer/Token.h"
+#include "Tokenizer/Token.h"
 
 // One value for the footer side and one for the header side, indexed by `isHeader`.
 template <class T>

@@ -4,9 +4,9 @@
 #include "DFormat/headerfooter/detect/HFTrace.h"
 #include "DFormat/headerfooter/detect/PageNumbers.h"
 #include "DFormat/headerfooter/detect/SplitParas.h"
-#include "DFormat/tokenizer/DateFinder.h"
-#include "DFormat/tokenizer/Tokenizer.h"
-#include "DFormat/tokenizer/UrlFinder.h"
+#include "Tokenizer/DateFinder.h"
+#include "Tokenizer/Tokenizer.h"
+#include "Tokenizer/UrlFinder.h"
 #include "zontak/Characters.h"
 
 namespace {

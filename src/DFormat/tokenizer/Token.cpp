@@ -1,9 +1,0 @@
-#include "DFormat/tokenizer/Token.h"
-
-#include "DFormat/tokenizer/Finder.h"
-
-bool CToken::Less(const CToken& other) const {
-  return IsSameKind(other) ? PayloadLess(other) : GetKind().Rank() < other.GetKind().Rank();
-}
-
-bool CToken::Equals(const CToken& other) const { return IsSameKind(other) && PayloadEquals(other); }
