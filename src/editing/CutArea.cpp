@@ -62,7 +62,6 @@ void DeleteParagraphs(CRTPageFormatter& editor, const NupaLArea& area) {
     RecordAttributes(editor, table);
   }
   for (const NupaNodePtr& cell : CollectNodesOfType(area, NodeType::Cell)) {
-    RecordAttributes(editor, cell);
     DeleteChildrenRecursively(editor, *cell);
     cell->m_Range = kNoLetters;
   }
@@ -96,11 +95,12 @@ void CutText(CRTPageFormatter& editor, const Ref<NupaLArea>& area, const NupaSha
   const Ref<NupaLGroup> group = editor.m_logPage->FindGroupOfNode(*area).group;
   EmptyAreaGroup(editor, group);
   DeleteParagraphs(editor, *area);
-  const bool hasText = !area->m_letterArray.empty();
-  if (hasText) FormatLetters(editor, area);
-  // Also when no text is left: the emptied group is written, or the store would still list the deleted paragraphs.
+  // With no text left the area keeps its shape and no content: the store has let the deleted paragraphs go from the
+  // group by itself.
+  if (area->m_letterArray.empty()) return;
+  FormatLetters(editor, area);
   FillAreaGroup(editor, group, area);
-  if (hasText) WriteAndReport(editor, editor.m_physPage);
+  WriteAndReport(editor, editor.m_physPage);
 }
 
 }  // namespace
@@ -116,8 +116,8 @@ void CutAreaForRegion(CRTPageFormatter& editor, NupaNodePtr node, const NupaShap
   const bool overlaps = Overlaps(shape, region);
   if (!overlaps && topDelta == 0 && bottomDelta == 0) return;
 
-  // The copies for undo are taken before the trims and the spacing change, here and for the children, the picture and
-  // the cells: taken after them, undo would give the area back cut.
+  // The copies for undo are taken before the trims and the spacing change, here and for the children and the picture:
+  // taken after them, undo would give the area back cut.
   RecordAttributes(editor, area);
   TakeUpSpacing(editor, *area, topDelta, bottomDelta);
   if (overlaps)

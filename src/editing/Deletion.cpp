@@ -12,11 +12,38 @@ namespace {
 
 constexpr NodeTypeMask kContainers{NodeType::Area, NodeType::Column, NodeType::MultiColumn, NodeType::Frame};
 
-// What leaves with an area is announced whether or not it has a store object.
+// What leaves with an area, and an emptied container, is announced whether or not it has a store object.
 void RemoveAnnounced(CRTPageFormatter& editor, const NupaNodePtr& node) {
   editor.AddModification(node, MI_DeleteObject);
   editor.NotifyOpenObject(node, true);
   DetachNodeWithUndo(editor, node);
+}
+
+void Answer(CRTPageFormatter& editor, PartCodes partCodes, RECERR code) {
+  if (partCodes == PartCodes::Add) editor.AddResult(code);
+}
+
+void RemoveGroup(CRTPageFormatter& editor, NupaNodePtr group, Emptied emptied, PartCodes partCodes) {
+  if (!group.Is(NodeType::Group)) return Answer(editor, partCodes, RECERR::InvalidObject);
+  const NupaNodePtr parent = group->m_Parent;
+  CNewModifyUndoElement& parentState = editor.m_undoList.NewNewModifyElement(parent);
+  RemoveAnnounced(editor, group);
+  parentState.SetAfter();
+  if (emptied == Emptied::Remove) RemoveEmptyGroups(editor, parent);
+  Answer(editor, partCodes, RECERR::Ok);
+}
+
+void RemoveArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied, PartCodes partCodes) {
+  if (!area.Is(NodeType::Area)) return Answer(editor, partCodes, RECERR::InvalidObject);
+  const NupaNodePtr parent = area->m_Parent;
+  RemoveGroup(editor, AreaGroupOf(*editor.m_logPage, *area.As<NupaLArea>()), emptied, partCodes);
+  for (const NupaNodePtr& child : NodesOf(area->m_list)) {
+    if (!NupaLArea::kParalike.Contains(child->GetType())) UnlinkNode(child);
+  }
+  for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveAnnounced(editor, child);
+  RemoveAnnounced(editor, area);
+  if (emptied == Emptied::Remove) RemoveIfEmpty(editor, parent);
+  Answer(editor, partCodes, RECERR::Ok);
 }
 
 }  // namespace
@@ -27,37 +54,21 @@ void DeleteNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node) {
   RemoveNodeWithUndo(editor, node);
 }
 
-void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied emptied) {
+void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied emptied, PartCodes partCodes) {
   const Ref<NupaPZone> zone = node.As<NupaPZone>();
   if (!zone) return;
   AnnounceDeletion(editor, zone);
-  // The area's deletion owns the codes that it and its group add: with the zone's and the command's, four.
-  DeleteArea(editor, zone->m_pArea, emptied);
+  RemoveArea(editor, zone->m_pArea, emptied, partCodes);
   DetachNodeWithUndo(editor, zone);
   editor.AddResult(RECERR::Ok);
 }
 
 void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied) {
-  if (!area.Is(NodeType::Area)) return editor.AddResult(RECERR::InvalidObject);
-  const NupaNodePtr parent = area->m_Parent;
-  DeleteGroup(editor, AreaGroupOf(*editor.m_logPage, *area.As<NupaLArea>()), emptied);
-  for (const NupaNodePtr& child : NodesOf(area->m_list)) {
-    if (!NupaLArea::kParalike.Contains(child->GetType())) UnlinkNode(child);
-  }
-  for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveAnnounced(editor, child);
-  RemoveAnnounced(editor, area);
-  if (emptied == Emptied::Remove) RemoveIfEmpty(editor, parent);
-  editor.AddResult(RECERR::Ok);
+  RemoveArea(editor, std::move(area), emptied, PartCodes::Add);
 }
 
 void DeleteGroup(CRTPageFormatter& editor, NupaNodePtr group, Emptied emptied) {
-  if (!group.Is(NodeType::Group)) return editor.AddResult(RECERR::InvalidObject);
-  const NupaNodePtr parent = group->m_Parent;
-  CNewModifyUndoElement& parentState = editor.m_undoList.NewNewModifyElement(parent);
-  RemoveAnnounced(editor, group);
-  parentState.SetAfter();
-  if (emptied == Emptied::Remove) RemoveEmptyGroups(editor, parent);
-  editor.AddResult(RECERR::Ok);
+  RemoveGroup(editor, std::move(group), emptied, PartCodes::Add);
 }
 
 void DeleteChildrenRecursively(CRTPageFormatter& editor, const NupaNode& node) {
@@ -72,7 +83,7 @@ void DeleteChildrenRecursively(CRTPageFormatter& editor, const NupaNode& node) {
 void RemoveIfEmpty(CRTPageFormatter& editor, NupaNodePtr node) {
   while (node && kContainers.Contains(node->GetType()) && node->m_list.empty()) {
     const NupaNodePtr parent = node->m_Parent;
-    RemoveNodeWithUndo(editor, node);
+    RemoveAnnounced(editor, node);
     if (node.Is(NodeType::Column) && parent.Is(NodeType::MultiColumn)) {
       RecordAttributes(editor, parent);
       parent->RebuildShapeFromChildren();

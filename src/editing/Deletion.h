@@ -8,8 +8,11 @@ enum class Emptied { Keep, Remove };
 
 // Reports the parent first. Nothing for a null node.
 void DeleteNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node);
+// Whether the deletion of a zone's area and group adds their result codes too. The zone commands answer for each zone
+// alone; a zone edit also for the area and the group that leave with it.
+enum class PartCodes { Add, Omit };
 // With its area; adds Ok. Nothing for anything but a zone.
-void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr zone, Emptied emptied);
+void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr zone, Emptied emptied, PartCodes partCodes);
 // These two add Ok, or InvalidObject for a node of another type. The area's group goes with it.
 void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied);
 void DeleteGroup(CRTPageFormatter& editor, NupaNodePtr group, Emptied emptied);

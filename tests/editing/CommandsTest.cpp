@@ -102,9 +102,12 @@ TEST_F(ZoneCommands, AShapeWithSwappedSidesIsRefused) {
   // It would make zones and areas that are not boxes.
   const tagRECT swapped = {5000, 3000, 4000, 4000};
   for (const QMVMessage& command : {QMVMessage(Command(MI_CreateNewGraphicZone).Shape({swapped})),
-                                    QMVMessage(Command(MI_ChangeZoneShape, session.Zone("Left")).Shape({swapped})),
-                                    QMVMessage(Command(MI_AddRect).Rect(swapped).Int(L_ZONE_GRAPHIC))}) {
+                                    QMVMessage(Command(MI_ChangeZoneShape, session.Zone("Left")).Shape({swapped}))}) {
     EXPECT_THAT(session.CheckRefused(command), ElementsAre(RECERR::InvalidArgument));
+  }
+  // Added, it is refused with the one code of a failed rectangle command, whatever the zone's kind.
+  for (const _LE_ZONETYPE kind : {L_ZONE_GRAPHIC, L_ZONE_TEXT}) {
+    EXPECT_THAT(session.CheckRefused(Command(MI_AddRect).Rect(swapped).Int(kind)), ElementsAre(RECERR::GeneralError));
   }
   // Subtracted, it cuts nothing.
   EXPECT_THAT(session.CheckRefused(Command(MI_SubRect).Rect(swapped)), ElementsAre(kOk));

@@ -11,6 +11,7 @@
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dorvu/Store.h"
 #include "editing/Deletion.h"
@@ -27,6 +28,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr RECERR kOk = RECERR::Ok;
 
@@ -125,24 +127,28 @@ TEST_F(Layout, AnAreaWhoseContentHasGoneTakesItsOwnGroupAlong) {
 TEST_F(Layout, EverythingThatLeavesWithAnAreaIsAnnouncedStoredOrNot) {
   CRTPageFormatter& editor = session.Editor();
   const Ref<NupaLArea> area = Node(session.Area("Right")).As<NupaLArea>();
-  CreateChildNode<NupaLPara>(*area);  // as an edit leaves one before the message ends
+  // As an edit leaves them before the message ends: a paragraph, and a frame that holds the area alone.
+  CreateChildNode<NupaLPara>(*area);
+  AppendChildNode(*CreateChildNode<NupaLFramed>(*editor.m_logPage), area);
   session.received.clear();
-  DeleteArea(editor, area, Emptied::Keep);
+  DeleteArea(editor, area, Emptied::Remove);
   std::vector<QMVMessageId> aboutUnstored;
   for (const QMVMessage& message : session.received) {
     if (!message.GetObjId()) aboutUnstored.push_back(message.GetId());
   }
-  EXPECT_THAT(aboutUnstored, ElementsAre(MI_DeleteObject, MI_OpenObject));
+  EXPECT_THAT(aboutUnstored, ElementsAre(MI_DeleteObject, MI_OpenObject, MI_DeleteObject, MI_OpenObject));
 }
 
-TEST_F(Layout, ADeletedZoneAnswersForItsGroupAndAreaAndRecordsTheGroupsParent) {
+TEST_F(Layout, ADeletedZoneAnswersForItselfAndRecordsTheParentOfItsGroup) {
   const NupaNodePtr body = session.Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
   ASSERT_TRUE(body);
   EXPECT_THAT(session.CheckRefused(Command(MI_DeleteZone, session.Area("Right"))), ElementsAre(kOk));
   const size_t from = session.Editor().m_undoList.Elements().size();
-  // The group, the area, the zone and the command.
-  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), ElementsAre(kOk, kOk, kOk, kOk));
+  // The zone and the command; its area and group leave unanswered.
+  EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Right"))), ElementsAre(kOk, kOk));
   EXPECT_THAT(RecordedFor(body->m_ownID, from), ElementsAre(UndoKind::Modify));
+  BreakAll();
+  EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids({session.TLO("Closing")})), ElementsAre(kOk, kOk));
 }
 
 TEST_F(Layout, AGroupThatStillHoldsParagraphsOfItsOwnOutlivesItsLastSubgroup) {
@@ -318,6 +324,40 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
   }
 }
 
+TEST_F(Layout, AnAreaCutBackToNothingEndsWithItsGroupEmptied) {
+  // Every letter of the closing line lies in the region: its paragraph goes, and nothing comes in its place. The area
+  // is left with no room, beside a zone that still has some.
+  session.tolerated = {"Area doesn't contains zone", "Empty shape"};
+  const NupaNodePtr group =
+      session.Editor().m_logPage->FindGroupOfNode(*session.ParagraphNode("Closing")->m_Parent).group;
+  ASSERT_TRUE(group);
+  const NupaShape region(tagRECT{1400, 12000, 4500, 12250});
+  std::vector<LS_OBJID> reported;
+  CheckDirect([&](CRTPageFormatter& editor) {
+    session.received.clear();
+    CutAreaForRegion(editor, Node(session.Area("Closing")), region);
+    for (const QMVMessage& message : session.received) {
+      if (message.GetId() == MI_ModifyObject) reported.push_back(message.GetObjId());
+    }
+  });
+  EXPECT_THAT(session.Stored().FirstWords(), Not(Contains("Closing")));
+  // The store forgets the deleted paragraph as a member by itself: nothing is left to write for the group or the page.
+  EXPECT_THAT(group.As<NupaLGroup>()->m_groupLikeList, IsEmpty());
+  EXPECT_THAT(reported, Not(Contains(group->m_ownID)));
+  EXPECT_THAT(reported, Not(Contains(session.Editor().m_physPage->m_ownID)));
+}
+
+TEST_F(Layout, ACutTableAreaRecordsItsCellsOnlyThroughTheirParagraphs) {
+  // The cells keep no text range of their own: their paragraphs go and come with undo elements of their own.
+  const size_t from = session.Editor().m_undoList.Elements().size();
+  CheckDirect([&](CRTPageFormatter& editor) {
+    CutShapeFromObject(editor, Node(session.TLO("Name")), NupaShape(tagRECT{1000, 7200, 1400, 7600}));
+  });
+  const ObjIdList cells = session.IdsOf(NodeType::Cell);
+  ASSERT_EQ(cells.size(), 4u);
+  for (const LS_OBJID cell : cells) EXPECT_THAT(RecordedFor(cell, from), IsEmpty());
+}
+
 TEST_F(Layout, AnAreaCutBackTakesTheSubgroupsOfItsGroupAlong) {
   // As a document pass may leave it: the closing paragraph in a group of its own inside the area's group.
   const NupaNodePtr paragraph = session.ParagraphNode("Closing");
@@ -333,7 +373,7 @@ TEST_F(Layout, AnAreaCutBackTakesTheSubgroupsOfItsGroupAlong) {
   // The store lists a group's subgroups among its members: one that stayed a child while the members were
   // emptied would still be read there.
   const NupaShape region(tagRECT{8000, 11000, 11000, 12200});
-  CheckDirect([&](CRTPageFormatter& editor) { CutShapeFromObject(editor, Node(session.TLO("Name")), region); });
+  CheckDirect([&](CRTPageFormatter& editor) { CutAreaForRegion(editor, Node(session.Area("Closing")), region); });
   EXPECT_EQ(session.Stored().Text(), text);
   const Ref<NupaLGroup> group =
       session.Editor().m_logPage->FindGroupOfNode(*session.ParagraphNode("Closing")->m_Parent).group;

@@ -46,7 +46,7 @@ bool CutZone(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZone
     change.m_doneSteps = ZES_NewZonesFilled;
   } else if (pieces.size() == 1 && !remainder.IsSet()) {
     EraseNode(change.m_oldZones, zone);
-    DeleteZoneWithUndo(editor, zone, Emptied::Remove);
+    DeleteZoneWithUndo(editor, zone, Emptied::Remove, PartCodes::Add);
   } else if (pieces.size() == 1 &&
              AddPiece(editor, change, zone, remainder, zone->m_pArea->m_shape, CarriedText::WithBullets)) {
     change.m_doneSteps = ZES_NewZonesFilled;

@@ -119,7 +119,7 @@ void ReplaceZonesOfChanges(CRTPageFormatter& editor, ZoneAreaSets& changes) {
 void ReplaceZones(CRTPageFormatter& editor, const NodeList& oldZones, const NodeList& newZones) {
   if (oldZones.empty()) return InsertNewZones(editor, newZones);
   if (newZones.empty()) {
-    for (const NupaNodePtr& zone : oldZones) DeleteZoneWithUndo(editor, zone, Emptied::Remove);
+    for (const NupaNodePtr& zone : oldZones) DeleteZoneWithUndo(editor, zone, Emptied::Remove, PartCodes::Add);
     return;
   }
   if (oldZones.size() == 1) return SplitZone(editor, oldZones.front().As<NupaPZone>(), newZones);
@@ -148,13 +148,13 @@ void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const No
     groupPlace.prevSibling = InsertAreaGroup(editor, zone->m_pArea, groupPlace);
   }
   for (const NodePlace& place : {zonePlace, areaPlace, groupPlace}) editor.ReportModified(place.parent);
-  DeleteZoneWithUndo(editor, oldZone, Emptied::Remove);
+  DeleteZoneWithUndo(editor, oldZone, Emptied::Remove, PartCodes::Add);
 }
 
 void ReplaceZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const Ref<NupaPZone>& newZone) {
   if (!Overlaps(oldZone->m_shape, newZone->m_shape)) {
     InsertNewZones(editor, {newZone});
-    DeleteZoneWithUndo(editor, oldZone, Emptied::Remove);
+    DeleteZoneWithUndo(editor, oldZone, Emptied::Remove, PartCodes::Add);
     return;
   }
   const Ref<NupaLArea> oldArea = oldZone->m_pArea;
@@ -179,7 +179,7 @@ void ReplaceZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const 
 
 void MergeZones(CRTPageFormatter& editor, const NodeList& oldZones, const Ref<NupaPZone>& newZone) {
   for (const NupaNodePtr& zone : oldZones) {
-    if (zone != oldZones.front()) DeleteZoneWithUndo(editor, zone, Emptied::Remove);
+    if (zone != oldZones.front()) DeleteZoneWithUndo(editor, zone, Emptied::Remove, PartCodes::Add);
   }
   ReplaceZone(editor, oldZones.front().As<NupaPZone>(), newZone);
 }

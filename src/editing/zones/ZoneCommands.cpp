@@ -48,6 +48,9 @@ void ChangeZoneShape(CRTPageFormatter& editor, LS_OBJID zoneId, const NupaShape&
 }
 
 void AddRect(CRTPageFormatter& editor, const NupaShape& shape, _LE_ZONETYPE type) {
+  // Refused, as the zone builder refuses a text zone so drawn: a graphic one would be stored as a zone and a picture
+  // area that are not boxes, and answered as done.
+  if (!IsDrawable(shape)) return editor.AddResult(RECERR::GeneralError);
   Run(editor, {.newShape = shape, .zoneType = type, .cutRegion = shape, .addMode = true});
 }
 
@@ -58,6 +61,6 @@ void SubRect(CRTPageFormatter& editor, const NupaShape& shape) {
 }
 
 void DeleteZone(CRTPageFormatter& editor, LS_OBJID zoneId) {
-  DeleteZoneWithUndo(editor, FindZone(*editor.m_physPage, zoneId), Emptied::Remove);
+  DeleteZoneWithUndo(editor, FindZone(*editor.m_physPage, zoneId), Emptied::Remove, PartCodes::Omit);
   editor.AddResult(RECERR::Ok);
 }
