@@ -163,6 +163,8 @@ class HeaderSteps : public testing::Test {
     return document.Add(page);
   }
 
+  CPageInfo& ReadOnlySecondPage();
+
   static PageLayerIds LayersOf(const FormattedPage& page) {
     PageLayerIds layers{.physical = {}, .logical = page.LogicalPage()};
     L_PGGetPhysicalPage(page.Id(), &layers.physical);
@@ -521,7 +523,8 @@ TEST_F(HeaderSteps, AFooterThatGoesBackToTheBodyTakesItsEmptiedGroupAlong) {
   FinishFormat(*formatter, true);
 }
 
-TEST_F(HeaderSteps, AReadOnlyPageGetsItsHeldCandidatesBackOnce) {
+// Pages of body text over "Page 11" to "Page 14", with their candidates found; the second page is read-only.
+CPageInfo& HeaderSteps::ReadOnlySecondPage() {
   for (int number = 11; number <= 14; ++number) {
     PageBuilder page;
     page.Text({1440, 1440, 10800, 13000}, "Body");
@@ -534,19 +537,45 @@ TEST_F(HeaderSteps, AReadOnlyPageGetsItsHeldCandidatesBackOnce) {
   for (CPageInfo* page : formatter->PagesInOrder()) FindPossibleHeaderFooters(*page);
   CPageInfo& readOnly = *formatter->PagesInOrder()[1];
   readOnly.m_pagestate |= L_PS_READ_ONLY_PAGE;
+  return readOnly;
+}
+
+TEST_F(HeaderSteps, AReadOnlyPageGetsItsHeldCandidatesBackOnce) {
+  CPageInfo& readOnly = ReadOnlySecondPage();
   ASSERT_EQ(readOnly.m_footerstore.size(), 1u);
   const DFParaInfo candidate = readOnly.m_footerstore.front();
   ASSERT_FALSE(IsHeaderFooterGroupType(candidate.original));
+  const FormattedPage virtualPage(formatter->m_virtualPageId);
 
-  // Detection sees no candidate of that page but may take the number from its paragraphs to repair a relation.
+  // Detection sees no candidate of that page but may take the number from its paragraphs to repair a relation. The
+  // second pass is that of a page marked again without a reload, as a page that a move renumbers is.
   const LogCapture log;
-  FormatHeaderFooter(*formatter);
+  for (const int pass : {1, 2}) {
+    readOnly.m_force_to_format |= DFM_HeaderFooter;
+    FormatHeaderFooter(*formatter);
+    EXPECT_EQ(readOnly.m_footerstore.size(), 1u) << pass;
+    ASSERT_FALSE(readOnly.m_footerstore.empty());
+    EXPECT_EQ(readOnly.m_footerstore.front().Key(), candidate.Key());
+    EXPECT_EQ(readOnly.m_footerstore.front().original, candidate.original);
+    EXPECT_FALSE(formatter->m_logDoc->GetPageDocFooterId(readOnly.m_pageheaderId)) << pass;
+    EXPECT_TRUE(formatter->m_logDoc->GetPageDocFooterId(formatter->PagesInOrder()[3]->m_pageheaderId));
+    EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 14"));
+  }
   EXPECT_THAT(log.errors, IsEmpty());
-  ASSERT_EQ(readOnly.m_footerstore.size(), 1u);
-  EXPECT_EQ(readOnly.m_footerstore.front().Key(), candidate.Key());
-  EXPECT_EQ(readOnly.m_footerstore.front().original, candidate.original);
-  EXPECT_TRUE(formatter->m_logDoc->GetPageDocFooterId(formatter->PagesInOrder()[3]->m_pageheaderId));
   FinishFormat(*formatter, true);
+}
+
+TEST_F(HeaderSteps, AStopDuringDetectionDropsTheHeldCandidates) {
+  CPageInfo& readOnly = ReadOnlySecondPage();
+  ASSERT_EQ(readOnly.m_footerstore.size(), 1u);
+  // The pass's own start is let through; detection's first step asks to stop.
+  int calls = 0;
+  formatter->m_progress.context = &calls;
+  formatter->m_progress.callback = [](int, void* context) { return int(++*static_cast<int*>(context) > 1); };
+  EXPECT_THROW(FormatHeaderFooter(*formatter), RECERR);
+  EXPECT_GT(calls, 1);
+  EXPECT_THAT(readOnly.m_footerstore, IsEmpty());
+  EXPECT_EQ(formatter->PagesInOrder()[0]->m_footerstore.size(), 1u);
 }
 
 TEST_F(HeaderSteps, TextAndTabStopsStayInPlaceWhenTheirAreaGrows) {

@@ -22,14 +22,15 @@ namespace {
 
 constexpr uint32_t kStepsPerPage = 2;
 
-// A read-only page can get no new header or footer. While this lives, detection sees only those that it has. The
-// repair of a relation may meanwhile have taken a held paragraph from the page's paragraphs again: it is not doubled.
+// A read-only page can get no new header or footer. While they are held, detection sees only those that it has; after
+// a failure they are dropped with the pass's other working data.
 class HeldCandidates {
  public:
-  HeldCandidates() = default;
-  HeldCandidates(const HeldCandidates&) = delete;
-  ~HeldCandidates() {
+  // A relation repair may have taken a held paragraph from the page's paragraphs again. Added once more, it would
+  // stay in the store unindexed, end the next hold early, and so give the read-only page a document footer.
+  void PutBack() {
     for (const auto& [store, para] : m_held) store->InsertUnique(para);
+    m_held.clear();
   }
 
   void Hold(DFParaInfoMap& store) {
@@ -72,6 +73,7 @@ HFList Detect(CDocFormatter& formatter, const DocHeaderFooterContext& context, H
   }
   SynchronizeHeaderFooter(list);
   if (kDFFormatterLog.IsOn(1)) LogHFListPageIds("HF List - After SynchronizeHeaderFooter:", list);
+  held.PutBack();
   return list;
 }
 
