@@ -119,8 +119,11 @@ class RandomCommands {
     }
   }
 
+  // A user drags the outline that an object shows. A rule line, or a multi-column left with only one, has none: a
+  // shape grown from its empty box would lie around the page's corner, off the page.
   QMVMessage Resize() {
     const NupaNodePtr object = AnyTLONode();
+    if (!object->m_shape.IsSet()) return Command(MI_ResizingPTLO, object->m_ownID).Shape({SomeRect()});
     const int32_t growth = Below(600);
     return Command(MI_ResizingPTLO, object->m_ownID).Shape({Inflated(object->Box(), growth / 2, growth)});
   }
@@ -216,5 +219,7 @@ TEST_P(RandomEdits, WithARecogniserAreUndoneAndRedoneStepByStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(0u, 40u));
+// Sequences that once resized a rule line, or a multi-column left with only one, around the page's corner.
+INSTANTIATE_TEST_SUITE_P(OutlineLess, RandomEdits, testing::Values(84u, 696u, 2290u));
 
 }  // namespace
