@@ -40,7 +40,7 @@ bool IsLetterCell(const TokenCell& cell) { return ChrUIsAlpha(cell.character); }
 class BodyParser {
  public:
   BodyParser(const TokenScan& scan, int32_t start, const BodyRules& rules)
-      : m_scan(scan), m_rules(rules), m_position(start) {}
+      : m_scan(scan), m_rules(rules), m_first(start), m_position(start) {}
 
   std::optional<Body> Parse() {
     for (; m_position < m_scan.Count(); ++m_position) {
@@ -155,9 +155,7 @@ class BodyParser {
   }
 
   State OnHostStart() {
-    // Only a label with cells: behind ":" or "@" its start has moved on while its end stayed where a word ended
-    // before, and such a range would end the token before it starts.
-    RecordLabel();
+    if (m_label.Length() != 0) m_labels.push_back(m_label);
     if (m_char == u' ') return OnSpaceBehindDot(State::HostDotSpace);
     return IsAlnumOrDash(m_char) ? BeginLabel(State::HostLabel) : FinishWithoutDot();
   }
@@ -332,7 +330,9 @@ class BodyParser {
   bool EndsInDomain() const { return IsTopLevelDomain(UpperText(m_label)); }
 
   bool IsUrl() {
-    if (m_labels.empty()) return false;
+    // A label end that no cell of this body has set still lies before the body ("http:// user:@"): ending the token
+    // there would put it outside its text.
+    if (m_labels.empty() || m_label.end <= m_first) return false;
     if ((m_body.text.size() + 1) / m_labels.size() < kMinAverageLabelLength || IsMisreadWord()) return false;
     int32_t end = EndOfBody();
     if (m_rules.needsTopLevelDomain) {
@@ -400,6 +400,7 @@ class BodyParser {
 
   const TokenScan& m_scan;
   const BodyRules& m_rules;
+  int32_t m_first;  // the body's first cell
   int32_t m_position;
   char16_t m_char = 0;
   State m_state = State::Start;

@@ -99,11 +99,13 @@ TEST_F(Tokenizer, TakesOtherDottedWordsForNoUrl) {
   }
 }
 
-// The name and password before an "@" are no host: with nothing behind the "@" there is no address.
+// User information behind the scheme's space with nothing after its "@" leaves no label end in the body: no URL.
+// Behind a word that did end, the URL still ends there.
 TEST_F(Tokenizer, UserInformationWithoutAHostIsNoUrl) {
-  for (const std::u16string_view text : {u"http:// 1:@.", u"http://x.:@.", u"http://x. :@.", u"http://x.@."}) {
+  for (const std::u16string_view text : {u"http:// 1:@.", u"see http:// 1:@/", u"ftp:// a@:"}) {
     FindMarked<CURLToken>(text);
   }
+  EXPECT_EQ(Utf8Str(FindMarked<CURLToken>(u"<http://x>.@.").m_url), "http://x.");
   EXPECT_EQ(Utf8Str(FindMarked<CURLToken>(u"<http://x.:@host> now").m_url), "http://x.:@host");
 }
 
