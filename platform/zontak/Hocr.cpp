@@ -367,14 +367,27 @@ std::string Place(std::string_view text, ptrdiff_t offset, const std::vector<hoc
 
 namespace hocr {
 
+// In one pass: replacing where each entity lies would move the rest of the text each time.
 std::string WithXmlEntities(std::string_view html) {
-  std::string xml(html);
+  // Sized at once, so that a long text is not held twice while it grows.
+  size_t size = html.size();
   for (const auto& [entity, reference] : kXmlEntities) {
-    for (size_t at = xml.find(entity); at != std::string::npos; at = xml.find(entity, at)) {
-      xml.replace(at, entity.size(), reference);
+    for (size_t at = html.find(entity); at != std::string_view::npos; at = html.find(entity, at + 1)) {
+      size += reference.size() - entity.size();
     }
   }
-  return xml;
+  std::string xml;
+  xml.reserve(size);
+  size_t from = 0;
+  for (size_t at = html.find('&'); at != std::string_view::npos; at = html.find('&', at + 1)) {
+    for (const auto& [entity, reference] : kXmlEntities) {
+      if (!html.substr(at).starts_with(entity)) continue;
+      xml.append(html.substr(from, at - from)).append(reference);
+      from = at + entity.size();
+      break;
+    }
+  }
+  return xml.append(html.substr(from));
 }
 
 void Parse(std::string& xml, pugi::xml_document& document) {
