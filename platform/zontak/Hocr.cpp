@@ -353,24 +353,41 @@ void CollectPages(const Element& parent, const Context& outer, int& number, cons
   }
 }
 
-std::string Place(std::string_view text, ptrdiff_t offset) {
+std::string Place(std::string_view text, ptrdiff_t offset, const std::vector<hocr::Narrowing>& narrowings) {
   const std::string_view before = text.substr(0, std::max<ptrdiff_t>(offset, 0));
   const size_t lineStart = before.rfind('\n') + 1;
-  return StrFormat("%d:%d", std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1);
+  size_t column = before.size() - lineStart + 1;
+  for (const auto& [end, columns] : narrowings) {
+    if (end >= lineStart && end <= before.size()) column += columns;
+  }
+  return StrFormat("%d:%d", std::ranges::count(before, '\n') + 1, column);
 }
 
 }  // namespace
 
 namespace hocr {
 
+// In one pass: replacing where each entity lies would move the rest of the text each time.
 std::string WithXmlEntities(std::string_view html) {
-  std::string xml(html);
+  // Sized at once, so that a long text is not held twice while it grows.
+  size_t size = html.size();
   for (const auto& [entity, reference] : kXmlEntities) {
-    for (size_t at = xml.find(entity); at != std::string::npos; at = xml.find(entity, at)) {
-      xml.replace(at, entity.size(), reference);
+    for (size_t at = html.find(entity); at != std::string_view::npos; at = html.find(entity, at + 1)) {
+      size += reference.size() - entity.size();
     }
   }
-  return xml;
+  std::string xml;
+  xml.reserve(size);
+  size_t from = 0;
+  for (size_t at = html.find('&'); at != std::string_view::npos; at = html.find('&', at + 1)) {
+    for (const auto& [entity, reference] : kXmlEntities) {
+      if (!html.substr(at).starts_with(entity)) continue;
+      xml.append(html.substr(from, at - from)).append(reference);
+      from = at + entity.size();
+      break;
+    }
+  }
+  return xml.append(html.substr(from));
 }
 
 void Parse(std::string& xml, pugi::xml_document& document) {
@@ -385,7 +402,8 @@ int ReadPages(const pugi::xml_document& document, int firstNumber, const PageTak
   return number - firstNumber;
 }
 
-void ParseWhole(std::string_view text, const std::string& nameInErrors, int firstNumber, const PageTaker& take) {
+void ParseWhole(std::string_view text, const std::string& nameInErrors, int firstNumber, const PageTaker& take,
+                const std::vector<Narrowing>& narrowings) {
   // Parsed where it lies, which changes it: a fault is placed in a fresh copy.
   std::string xml = WithXmlEntities(text);
   int count = 0;
@@ -394,7 +412,8 @@ void ParseWhole(std::string_view text, const std::string& nameInErrors, int firs
     Parse(xml, document);
     count = ReadPages(document, firstNumber, take);
   } catch (const Fault& fault) {
-    throw HocrError(StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset), fault.message));
+    throw HocrError(
+        StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset, narrowings), fault.message));
   }
   if (firstNumber + count == 0) throw HocrError(nameInErrors + ": there is no ocr_page");
 }

@@ -32,7 +32,16 @@ using PageTaker = std::function<void(CPage&& page)>;
 
 // Hands over the document's pages, numbered on from `firstNumber`, and gives their count. Throws a Fault.
 int ReadPages(const pugi::xml_document& document, int firstNumber, const PageTaker& take);
-// Reads a text whole, as ParseHocr does, after `firstNumber` pages; throws HocrError.
-void ParseWhole(std::string_view text, const std::string& nameInErrors, int firstNumber, const PageTaker& take);
+// Where a text stands for a file whose line is longer: the line that holds `end` is `columns` longer in the file from
+// there on.
+struct Narrowing {
+  size_t end = 0;
+  size_t columns = 0;
+};
+
+// Reads a text whole, as ParseHocr does, after `firstNumber` pages; throws HocrError, placed in the file that the text
+// stands for.
+void ParseWhole(std::string_view text, const std::string& nameInErrors, int firstNumber, const PageTaker& take,
+                const std::vector<Narrowing>& narrowings = {});
 
 }  // namespace hocr

@@ -220,12 +220,16 @@ class HocrFile::Reader {
   void ReadRest() {
     m_hasEnded = true;
     std::string text;
+    // The columns of a page's last line are counted, not written out: a file without line breaks would be held
+    // whole again.
+    std::vector<hocr::Narrowing> narrowings;
     size_t outsideFrom = 0;
     for (const GivenPage& page : m_givenPages) {
       text.append(m_outside, outsideFrom, page.outsideAt - outsideFrom);
       text += kStandIn;
       text.append(page.lineBreaks, '\n');
-      text.append(page.length - (page.lineBreaks > 0 ? 0 : std::min(page.length, kStandIn.size())), ' ');
+      narrowings.push_back(
+          {text.size(), page.length - (page.lineBreaks > 0 ? 0 : std::min(page.length, kStandIn.size()))});
       outsideFrom = page.outsideAt;
     }
     text.append(m_outside, outsideFrom);
@@ -235,7 +239,8 @@ class HocrFile::Reader {
     m_outside = {};
     std::vector<CPage> pages;
     const int pagesGiven = static_cast<int>(m_givenPages.size());
-    hocr::ParseWhole(text, m_path, pagesGiven, [&](CPage&& page) { pages.push_back(std::move(page)); });
+    hocr::ParseWhole(
+        text, m_path, pagesGiven, [&](CPage&& page) { pages.push_back(std::move(page)); }, narrowings);
     m_rest = std::move(pages);
   }
 
