@@ -126,6 +126,7 @@ class TableGrid : public testing::Test {
   }
   QMVMessage ChangeGrid() const { return Command(MI_ChangeTableGrids, zoneId).Int(0); }
 
+  NodeOwner directNodes;  // of the handlers called without a message; it outlives the session
   EditSession session{MixedPage()};
   LS_OBJID zoneId = session.Zone("Name");
 };
@@ -186,6 +187,7 @@ TEST_F(TableGrid, TheLineEndsFoundInACellAreMarkedInThePageLetters) {
   for (_LS_LETTER& letter : letters.Slice(low, high)) letter.makeUp &= ~L_MU_ENDOFLINE;
 
   // Called directly: at the end of a message the page's letters are read again from the store.
+  const NodeOwner::Scope scope(directNodes);
   editor.m_undoList.OpenLevel();
   ChangeTableGrids(editor, zoneId);
   editor.m_undoList.CloseLevel();
@@ -303,7 +305,9 @@ TEST(NewAreas, ATableAreaWithoutAGridIsLeftAsItIs) {
 }
 
 TEST(NewAreas, AnAreaOutsideThePageIsCompletedToo) {
+  NodeOwner directNodes;  // outlives the session
   EditSession session(MixedPage());
+  const NodeOwner::Scope scope(directNodes);
   CRTPageFormatter& editor = session.Editor();
   LetterArray& pageLetters = editor.m_physPage->m_letterArray;
   const Ref<NupaLArea> right = ZoneOf(session, session.Zone("Right"))->m_pArea;
