@@ -228,6 +228,38 @@ TEST_F(StoreFiles, ForgedFilesDoNoHarm) {
   EXPECT_GT(accepted, 0);
 }
 
+// The store lists no object below itself, so a file that does is forged, and a walk down its lists would never end.
+TEST_F(StoreFiles, AFileWhoseListsLeadBackUpIsRefused) {
+  const auto bytesOf = [](LS_OBJID id) {
+    std::string bytes;
+    for (size_t k = 0; k < sizeof id.pageId; ++k) bytes += static_cast<char>(id.pageId >> 8 * k);
+    for (size_t k = 0; k < sizeof id.localId; ++k) bytes += static_cast<char>(id.localId >> 8 * k);
+    return bytes;
+  };
+  LS_OBJID paragraph, group, article, logical;
+  {
+    Page sample(path);
+    paragraph = sample.AddParagraph(u"Hi");
+    sample.AddTable(1, 1);
+    article = L_LPGAddLArticle(sample.logical);
+    group = L_LARTAddLGroup(article);
+    logical = sample.logical;
+    EXPECT_OK(L_LGAddLParaId(group, paragraph));
+  }
+  const std::string body = Bytes().substr(kHeadSize);
+  // The group's lists: one list, of children, that holds the paragraph. The area holds the table too.
+  const std::string groupLists = std::string("\1\0\0\0\0\1\0\0\0", 9) + bytesOf(paragraph);
+  const size_t at = body.find(groupLists);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(body.find(groupLists, at + 1), std::string::npos);
+  EXPECT_TRUE(OpenForged(body));
+  for (const LS_OBJID above : {group, article, logical}) {
+    std::string forged = body;
+    forged.replace(at + 9, 6, bytesOf(above));
+    EXPECT_FALSE(OpenForged(forged)) << above.localId;
+  }
+}
+
 // A file that fails in its lists has had all its objects read by then: they go with the refused storage.
 TEST_F(StoreFiles, ARefusedFileLeavesNoObjectBehind) {
   WriteSample();

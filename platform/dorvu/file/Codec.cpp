@@ -2,6 +2,8 @@
 // the lists of each object.
 #include "dorvu/file/Codec.h"
 
+#include <unordered_map>
+
 #include "dorvu/core/Objects.h"
 #include "dorvu/file/Archive.h"
 #include "dorvu/file/Envelope.h"
@@ -91,6 +93,35 @@ void CheckGrid(Object& table, Grid& grid) {
   Expect(covered == grid.slots.size());
 }
 
+// No walk down the lists comes back to where it began. The store moves no object into its own subtree and none of its
+// links leads back up, so only a forged file lists an object below itself, and a walk over that would never end. A
+// cross-reference's target may be the paragraph that holds it: no walk follows a target.
+void CheckNoCycle(const std::vector<Object*>& objects) {
+  const auto eachMember = [](const Object& object, auto visit) {
+    for (const auto& [slot, list] : object.lists) {
+      if (slot == Slot::Target) continue;
+      for (const LS_OBJID id : list.Ids()) visit(*Find(id));
+    }
+  };
+  // Takes away the objects that no list still holds, each with its lists; in a cycle, some are never taken.
+  std::unordered_map<const Object*, size_t> holders;
+  for (const Object* object : objects) eachMember(*object, [&](const Object& member) { ++holders[&member]; });
+  std::vector<const Object*> unheld;
+  for (const Object* object : objects) {
+    if (!holders.contains(object)) unheld.push_back(object);
+  }
+  size_t taken = 0;
+  while (!unheld.empty()) {
+    const Object* object = unheld.back();
+    unheld.pop_back();
+    ++taken;
+    eachMember(*object, [&](const Object& member) {
+      if (--holders[&member] == 0) unheld.push_back(&member);
+    });
+  }
+  Expect(taken == objects.size());
+}
+
 Object& ReadTree(Reader& reader, uint16_t section, L_OBJTYPE rootType) {
   Numbering& numbering = NumberingOf(section);
   uint32_t count = 0;
@@ -101,6 +132,7 @@ Object& ReadTree(Reader& reader, uint16_t section, L_OBJTYPE rootType) {
 
   Expect(reader.AtEnd() && count > 0 && objects.front()->objectType == rootType);
   Expect(Subtree(*objects.front()).size() == count);
+  CheckNoCycle(objects);
   for (Object* object : objects) {
     if (Grid* grid = object->TableGrid()) CheckGrid(*object, *grid);
   }
