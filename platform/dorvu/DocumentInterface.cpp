@@ -11,6 +11,10 @@ std::recursive_mutex& dorvu::PageListMutex() {
   return mutex;
 }
 
+RECERR DorvuPage::GetState(uint32_t* state) const { return L_PGGetPageState(m_id, state); }
+
+RECERR DorvuPage::SetState(uint32_t state) const { return L_PGSetPageState(m_id, state); }
+
 int32_t DorvuPageList::Count() const {
   int32_t count = 0;
   dorvu::Count({m_document, L_OT_LOGICALDOCUMENT, Slot::Pages}, &count);

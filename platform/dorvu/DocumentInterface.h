@@ -11,6 +11,9 @@ class DORVU_API DorvuPage {
   explicit DorvuPage(LS_OBJID id) : m_id(id) {}
 
   LS_OBJID Id() const { return m_id; }
+  // The page's state bits, as L_PGGetPageState and L_PGSetPageState give and take them.
+  RECERR GetState(uint32_t* state) const;
+  RECERR SetState(uint32_t state) const;
 
  private:
   LS_OBJID m_id;

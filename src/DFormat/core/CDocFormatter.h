@@ -50,6 +50,8 @@ class CDocFormatter final : public AFastPageListHandler {
   uint32_t GetPageIndex(LS_OBJID pageId) const override;
   LS_OBJID GetPageId(uint32_t position) const override;
 
+  // The store's list of the document's pages; the records fetch their page objects from it.
+  const DorvuPageList* PageList() const { return m_pageList.get(); }
   // Null for a page without a record.
   CPageInfo* FindPage(LS_OBJID pageId);
   const CPageInfo* FindPage(LS_OBJID pageId) const;
@@ -101,6 +103,7 @@ class CDocFormatter final : public AFastPageListHandler {
   // --- What is held open in the store, until the run ends ---
 
   void OpenPage(LS_OBJID pageId);
+  // Lets go of the records' page objects as well.
   void ClosePages();
   void OpenLogicalDocument();
   void CloseLogicalDocument();

@@ -43,7 +43,7 @@ class CDocFormatters final : public CNupaStorages {
   DocFormatterEntry NewDocFormatter(LS_OBJID storageId, uint32_t formatFlags);
 
   tagCRITICAL_SECTION m_creationLock;          // keeps two threads from making the same formatter
-  mutable tagCRITICAL_SECTION m_registryLock;  // no other lock is taken under it
+  mutable tagCRITICAL_SECTION m_registryLock;  // re-entrant: a closed formatter is destroyed under it
   // By the storage's whole id; lookups by a storage number look for (number, 0, 1).
   std::map<LS_OBJID, DocFormatterEntry> m_formatters;
 };

@@ -72,14 +72,29 @@ void DumpParas(const char* name, const DFParaInfoMap& paras, std::string& out) {
 
 }  // namespace
 
-uint32_t CPageInfo::GetPageState() const {
+uint32_t CPageInfo::GetPageState(const DorvuPageList* pageList) {
+  FetchPageObject(pageList);
   uint32_t state = 0;
-  L_PGGetPageState(m_pageheaderId, &state);
+  if (m_pageObject) {
+    m_pageObject->GetState(&state);
+  } else {
+    L_PGGetPageState(m_pageheaderId, &state);
+  }
   return state;
 }
 
-void CPageInfo::SetPageState(uint32_t bits, uint32_t mask) const {
-  L_PGSetPageState(m_pageheaderId, mask == kWholeState ? bits : (bits & mask) | GetPageState());
+void CPageInfo::SetPageState(uint32_t bits, const DorvuPageList* pageList, uint32_t mask) {
+  FetchPageObject(pageList);
+  const uint32_t state = (bits & mask) | (mask == kWholeState ? 0 : GetPageState());
+  if (m_pageObject) {
+    m_pageObject->SetState(state);
+  } else {
+    L_PGSetPageState(m_pageheaderId, state);
+  }
+}
+
+void CPageInfo::FetchPageObject(const DorvuPageList* pageList) {
+  if (pageList && !m_pageObject) m_pageObject = pageList->PageAt(m_pageNumber - 1);
 }
 
 void CPageInfo::Dump(std::string& out) const {

@@ -3,6 +3,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "DFormat/geometry/MarginFit.h"
 #include "Nupa/base/Ref.h"
 #include "Nupa/geometry/Rect.h"
+#include "dorvu/DocumentInterface.h"
 #include "dorvu/Page.h"
 
 // Where a union of boxes starts, and a box that is not there.
@@ -63,16 +65,18 @@ class CPageInfo {
   bool HasState(uint32_t states) const { return (m_pagestate & states) != 0; }
   bool NeedsWork(uint32_t formatFlags) const { return (m_force_to_format & formatFlags) != 0; }
 
-  // The state in the store. A partial mask only adds bits.
-  uint32_t GetPageState() const;
-  void SetPageState(uint32_t bits, uint32_t mask) const;
+  // The state in the store, through the page's object when a page list is given. A partial mask only adds bits.
+  uint32_t GetPageState(const DorvuPageList* pageList = nullptr);
+  void SetPageState(uint32_t bits, const DorvuPageList* pageList, uint32_t mask);
   // Adds the formatter's bits of `m_pagestate` to it.
-  void WritePageState() const { SetPageState(m_pagestate, kWrittenPageStates); }
+  void WritePageState(const DorvuPageList* pageList) { SetPageState(m_pagestate, pageList, kWrittenPageStates); }
+  void ReleasePage() { m_pageObject.reset(); }
 
   void Dump(std::string& out) const;
 
   LS_OBJID m_pageheaderId;
-  NupaNodePtr m_pageNode;  // the page header, while a page formatter is at work on the page
+  std::shared_ptr<DorvuPage> m_pageObject;  // of the page list, from the first state access that is given one
+  NupaNodePtr m_pageNode;                   // the page header, while a page formatter is at work on the page
   LS_OBJID m_physicalPage;
   LS_OBJID m_logicalPage;
   int32_t m_pageNumber = 0;                             // its position in the document, from 1
@@ -113,6 +117,10 @@ class CPageInfo {
   LengthUnit m_unit = LengthUnit::Unknown;
   MarginAlignment m_alignment = MarginAlignment::None;
   tagPOINT m_delta;  // of the page on the paper
+
+ private:
+  // The page list's object at the record's position, once.
+  void FetchPageObject(const DorvuPageList* pageList);
 };
 
 using PageInfoMap = std::map<LS_OBJID, CPageInfo>;

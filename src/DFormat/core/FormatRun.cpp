@@ -91,7 +91,7 @@ void PostprocessPage(CDocFormatter& formatter, const DFReporter& reporter, LS_OB
   page.m_tempparas.clear();
   page.m_ruleLines.clear();
   page.m_pagestate &= ~L_PS_NEW_PAGE;
-  page.WritePageState();
+  page.WritePageState(formatter.PageList());
   kDFFormatterLog.Line(2, "\t\t\t FormatPOSTprocess m_force_to_format=0 PgId:%d, old(%d)", pageId.pageId,
                        page.m_force_to_format);
   page.m_force_to_format = 0;

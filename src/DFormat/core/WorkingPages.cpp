@@ -81,7 +81,7 @@ void CDocFormatter::RegisterToUpdatePageChangedPages(uint32_t formatFlags) {
 
   for (auto& [pageId, page] : m_pageMap) {
     if (page.IsMarkedForRemoval()) continue;
-    const uint32_t stored = page.GetPageState();
+    const uint32_t stored = page.GetPageState(PageList());
     const bool stale = ((stored ^ page.m_pagestate) & kWatchedPageStates) || !(stored & L_PS_LOADED);
     page.m_pagestate |= stored;
     const bool hasLogicalPage = HasLogicalPage(trace, page);
@@ -154,6 +154,7 @@ void CDocFormatter::OpenPage(LS_OBJID pageId) {
 
 void CDocFormatter::ClosePages() {
   const DFTrace trace(kDFFormatterSource, "CDocFormatter::ClosePages");
+  for (auto& [pageId, page] : m_pageMap) page.ReleasePage();
   while (!m_openPages.empty()) {
     const LS_OBJID pageId = m_openPages.extract(m_openPages.begin()).value();
     trace.Guard(DFFailureTexts("Dorvu Error -  Close Page error"),

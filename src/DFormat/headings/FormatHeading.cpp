@@ -143,7 +143,7 @@ void MarkPagesDone(CDocFormatter& formatter) {
   for (CPageInfo* page : formatter.PagesInOrder()) {
     if (page->HasState(L_PS_HEADINGS)) continue;
     page->m_pagestate |= L_PS_HEADINGS;
-    page->WritePageState();
+    page->WritePageState(formatter.PageList());
   }
 }
 

@@ -14,6 +14,13 @@ namespace {
 template <class T>
 using Survivors = std::map<Ref<T>, Ref<T>>;
 
+// Only a reference to a folded object changes; any other, null included, stays as it is.
+template <class T>
+Ref<T> SurvivorOf(const Survivors<T>& survivors, const Ref<T>& object) {
+  const auto entry = survivors.find(object);
+  return entry == survivors.end() ? object : entry->second;
+}
+
 template <class T, class KeyMap>
 Survivors<T> IndexKind(CLogDoc& document, std::set<Ref<T>>& objects, KeyMap& byKey, std::map<LS_OBJID, Ref<T>>& byId) {
   const std::vector<Ref<T>> ordered(objects.begin(), objects.end());
@@ -39,21 +46,20 @@ Survivors<T> IndexKind(CLogDoc& document, std::set<Ref<T>>& objects, KeyMap& byK
 // The styles' totals are not stored, and the load leaves them alone: reading the pages weighs the styles again.
 void IndexParaAttrs(CLogDoc& document, const Survivors<NupaDParaStyle>& styles) {
   for (const Ref<NupaDParaAttr>& attribute : document.m_paraAttrs) {
-    attribute->m_paraStyle = FirstWithKey(styles, attribute->m_paraStyle);
+    attribute->m_paraStyle = SurvivorOf(styles, attribute->m_paraStyle);
     document.m_paraattrsbystyles.emplace(attribute->m_paraStyle, attribute);
   }
 }
 
 }  // namespace
 
-// A reference to an object that the document no longer has becomes null.
 void IndexDocObjects(CLogDoc& document) {
   const auto fonts = IndexKind(document, document.m_fonts, document.m_fontattr, document.m_fontid);
 
-  for (const auto& style : document.m_charStyles) style->m_Font = FirstWithKey(fonts, style->m_Font);
+  for (const auto& style : document.m_charStyles) style->m_Font = SurvivorOf(fonts, style->m_Font);
   const auto charStyles = IndexKind(document, document.m_charStyles, document.m_charstyle, document.m_charid);
 
-  for (const auto& style : document.m_paraStyles) style->m_charStyle = FirstWithKey(charStyles, style->m_charStyle);
+  for (const auto& style : document.m_paraStyles) style->m_charStyle = SurvivorOf(charStyles, style->m_charStyle);
   const auto paraStyles = IndexKind(document, document.m_paraStyles, document.m_parastyle, document.m_paraid);
 
   IndexParaAttrs(document, paraStyles);

@@ -1,9 +1,5 @@
 #include "DFormat/reader/CDFReader.h"
 
-CDFReader::~CDFReader() {
-  if (m_isOpen && m_calls.close) m_calls.close(m_objID);
-}
-
 void CDFReader::Open() {
   if (!m_isOpen && m_calls.open) kReaderReporter.Check(m_calls.open(m_objID), m_calls.openText);
   m_isOpen = true;

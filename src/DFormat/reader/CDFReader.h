@@ -20,9 +20,8 @@ class CDFReader {
   };
 
   CDFReader(const CDFReader&) = delete;
-  // Closes what a failure has left open, silently: left open, the object would outlive its reader in the store with
-  // no one to close it, a storage file that the reader opened itself included.
-  virtual ~CDFReader();
+  // Makes no store call: what a failure has left open stays open.
+  virtual ~CDFReader() = default;
 
   // Both do nothing when the reader is in that state already.
   virtual void Open();

@@ -7,31 +7,32 @@
 #include "dorvu/Page.h"
 #include "dorvu/PhysicalPage.h"
 
-CDFReaderPageHeader::CDFReaderPageHeader(CDocFormatter* formatter, LS_OBJID pageId)
-    : CDFReader(formatter, pageId,
-                {L_PGOpenPage, "L_PGOpenPage( m_objID )", L_PGClosePage, "L_PGClosePage( m_objID )"}) {}
+CDFReaderPageHeader::CDFReaderPageHeader(CDocFormatter* formatter, LS_OBJID pageId) : CDFReader(formatter, pageId) {}
 
 void CDFReaderPageHeader::Open() {
   if (m_isOpen) return;
-  CDFReader::Open();
+  kReaderReporter.Check(L_PGOpenPage(m_objID), "L_PGOpenPage( m_objID )");
   kReaderReporter.Check(L_PGGetPhysicalPage(m_objID, &m_physpageID), "L_PGGetPhysicalPage( m_objID, &m_physpageID )");
   if (m_physpageID) {
-    m_openPhysPage.emplace(kReaderReporter, m_physpageID, L_PPGOpenLPhysicalPage, L_PPGCloseLPhysicalPage,
-                           "L_PPGOpenLPhysicalPage( m_physpageID )", __LINE__);
+    kReaderReporter.Check(L_PPGOpenLPhysicalPage(m_physpageID), "L_PPGOpenLPhysicalPage( m_physpageID )");
   }
   kReaderReporter.Check(L_PGGetLogicalPage(m_objID, &m_logpageID), "L_PGGetLogicalPage( m_objID, &m_logpageID )");
   if (m_logpageID) {
-    m_openLogPage.emplace(kReaderReporter, m_logpageID, L_LPGOpenLLogicalPage, L_LPGCloseLLogicalPage,
-                          "L_LPGOpenLLogicalPage( m_logpageID )", __LINE__);
+    kReaderReporter.Check(L_LPGOpenLLogicalPage(m_logpageID), "L_LPGOpenLLogicalPage( m_logpageID )");
   }
+  m_isOpen = true;
 }
 
 void CDFReaderPageHeader::Close() {
-  if (m_openPhysPage) m_openPhysPage->Close("L_PPGCloseLPhysicalPage( m_physpageID )");
-  m_openPhysPage.reset();
-  if (m_openLogPage) m_openLogPage->Close("L_LPGCloseLLogicalPage( m_logpageID )");
-  m_openLogPage.reset();
-  CDFReader::Close();
+  if (!m_isOpen) return;
+  if (m_physpageID) {
+    kReaderReporter.Check(L_PPGCloseLPhysicalPage(m_physpageID), "L_PPGCloseLPhysicalPage( m_physpageID )");
+  }
+  if (m_logpageID) {
+    kReaderReporter.Check(L_LPGCloseLLogicalPage(m_logpageID), "L_LPGCloseLLogicalPage( m_logpageID )");
+  }
+  kReaderReporter.Check(L_PGClosePage(m_objID), "L_PGClosePage( m_objID )");
+  m_isOpen = false;
 }
 
 void CDFReaderPageHeader::ReadChildren() {

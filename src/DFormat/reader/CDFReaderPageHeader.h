@@ -1,16 +1,13 @@
 // Reads one stored page into its record: zones, fonts and styles, articles, layout and languages.
 #pragma once
 
-#include <optional>
-
-#include "DFormat/core/CheckedOpen.h"
 #include "DFormat/reader/CDFReader.h"
 
 class CDFReaderPageHeader final : public CDFReader {
  public:
   CDFReaderPageHeader(CDocFormatter* formatter, LS_OBJID pageId);
 
-  // With the layers that the page has.
+  // With the layers that the page has. After a failure, what was opened stays open.
   void Open() override;
   void Close() override;
   // A failure among the zones is thrown; one in the logical page is only reported.
@@ -24,6 +21,4 @@ class CDFReaderPageHeader final : public CDFReader {
 
   LS_OBJID m_logpageID;
   LS_OBJID m_physpageID;
-  std::optional<CheckedOpen> m_openLogPage;
-  std::optional<CheckedOpen> m_openPhysPage;
 };

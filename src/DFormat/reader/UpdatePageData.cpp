@@ -77,9 +77,9 @@ void ClearContent(CPageInfo& page) {
   page.m_hasMargin = false;
 }
 
-void MarkLoaded(CPageInfo& page) {
+void MarkLoaded(const CDocFormatter& formatter, CPageInfo& page) {
   page.m_pagestate |= L_PS_LOADED;
-  page.WritePageState();
+  page.WritePageState(formatter.PageList());
 }
 
 void ReadPhysicalGeometry(const DFTrace& trace, CPageInfo& page) {
@@ -103,7 +103,7 @@ void ReadLogicalGeometry(const DFTrace& trace, CPageInfo& page) {
               "L_LPGGetLogicalPageSize( pagePtr->m_logicalPage , &pagePtr->m_idealpagesize )");
 }
 
-void ReadStoredGeometry(const DFTrace& trace, LS_OBJID pageId, CPageInfo& page) {
+void ReadStoredGeometry(const DFTrace& trace, const CDocFormatter& formatter, LS_OBJID pageId, CPageInfo& page) {
   trace.Check(L_PGGetPhysicalPage(pageId, &page.m_physicalPage),
               "L_PGGetPhysicalPage( pageId , &pagePtr->m_physicalPage )");
   trace.Check(L_PGGetLogicalPage(pageId, &page.m_logicalPage),
@@ -112,7 +112,7 @@ void ReadStoredGeometry(const DFTrace& trace, LS_OBJID pageId, CPageInfo& page) 
   if (!page.m_logicalPage) return ReadPhysicalGeometry(trace, page);
 
   ReadLogicalGeometry(trace, page);
-  MarkLoaded(page);
+  MarkLoaded(formatter, page);
   if (!page.HasState(L_PS_FORMATTED)) page.m_pagestate |= L_PS_NEW_PAGE;
 }
 
@@ -133,12 +133,12 @@ ZoneInfo ZoneInfoOf(const NupaPZone& zone) {
 }
 
 // A page formatter that is at work on the page knows more than the store.
-void TakeGeometryOfPageNode(CPageInfo& page) {
+void TakeGeometryOfPageNode(const CDocFormatter& formatter, CPageInfo& page) {
   const Ref<NupaPageHeader> header = page.m_pageNode.As<NupaPageHeader>();
   const Ref<NupaPhysPage> physPage = header ? header->m_physPage : nullptr;
   if (!physPage) return;
 
-  MarkLoaded(page);
+  MarkLoaded(formatter, page);
   page.m_pagesize = page.m_idealpagesize = physPage->m_PageSize;
   page.m_margin = physPage->m_Margin;
   for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*physPage)) {
@@ -151,15 +151,16 @@ void Reload(const DFTrace& trace, CDocFormatter& formatter, LS_OBJID pageId, CPa
   if (const CDocFormatters* registry = DocFormatterRegistry()) page.m_pageNode = registry->FindNode(pageId);
   formatter.OpenPage(pageId);
   if (page.NeedsWork(DFM_HeaderFooter)) formatter.OpenPage(formatter.m_virtualPageId);
-  page.m_pagestate = (page.GetPageState() & ~kRecordOnlyPageStates) | (page.m_pagestate & kRecordOnlyPageStates);
+  page.m_pagestate =
+      (page.GetPageState(formatter.PageList()) & ~kRecordOnlyPageStates) | (page.m_pagestate & kRecordOnlyPageStates);
 
   MarkRelativePages(formatter, pageId);
   UndoHdrFooters(trace, formatter, pageId, page);
   WithdrawUses(*formatter.m_logDoc, page, Withdrawal::DeletedObjects);
   ClearContent(page);
 
-  ReadStoredGeometry(trace, pageId, page);
-  TakeGeometryOfPageNode(page);
+  ReadStoredGeometry(trace, formatter, pageId, page);
+  TakeGeometryOfPageNode(formatter, page);
   CDFReaderPageHeader(&formatter, pageId).Read();
   BuildColumnInfo(page);
   FillDFData(formatter, page);

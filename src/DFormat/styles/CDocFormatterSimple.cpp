@@ -53,7 +53,7 @@ void ComputeEach(Clusterers& clusterers, const char* heading, Assign assign) {
 void SetPageStates(CDocFormatter& formatter) {
   for (CPageInfo* page : formatter.PagesInOrder()) {
     page->m_pagestate |= L_PS_STYLES;
-    page->WritePageState();
+    page->WritePageState(formatter.PageList());
     ReportProgress(formatter.m_progress, 1);
   }
 }

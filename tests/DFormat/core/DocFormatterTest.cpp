@@ -1,6 +1,8 @@
 // The document formatter through its exported calls, on pages that are written straight into the store.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "DFormat/core/CDocFormatters.h"
@@ -238,6 +240,24 @@ TEST_F(DocumentRun, TheRegistryFindsTheFormatterOfAStorageByItsNumberAlone) {
 
   EXPECT_TRUE(registry.CloseDocFormatter({storage.sectionId, 7, 2}));
   EXPECT_FALSE(registry.FindDocFormatter(storage.sectionId));
+}
+
+TEST_F(DocumentRun, TheRegistryStaysLockedUntilAClosedFormatterIsGone) {
+  AddPages(1);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  CDocFormatters& registry = *DocFormatterRegistry();
+  std::future<void> lookup;
+  bool answeredMeanwhile = true;
+  const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
+    if (record.text != "CDocFormatter::~CDocFormatter : Start" || lookup.valid()) return;
+    lookup = std::async(std::launch::async, [&] { registry.GetFirstDocumentName(); });
+    answeredMeanwhile = lookup.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
+  });
+  EXPECT_TRUE(registry.CloseDocFormatter(storage));
+  L_SetLogSink(previous);
+  ASSERT_TRUE(lookup.valid());
+  lookup.wait();
+  EXPECT_FALSE(answeredMeanwhile);
 }
 
 TEST_F(DocumentRun, AStorageWithoutALogicalDocumentIsNotRead) {

@@ -42,11 +42,40 @@ TEST(CPageInfo, WritesOnlyTheFormattersStateBitsAndClearsNone) {
   L_PGSetPageState(stored, L_PS_HAS_TEXT | L_PS_STYLES);
   CPageInfo page(stored);
   page.m_pagestate = L_PS_FORMATTED | L_PS_NEW_PAGE | L_PS_PAGE_FORMATTED;
-  page.WritePageState();
+  page.WritePageState(nullptr);
   EXPECT_EQ(page.GetPageState(), L_PS_HAS_TEXT | L_PS_STYLES | L_PS_FORMATTED);
-  page.SetPageState(L_PS_LOADED, CPageInfo::kWholeState);
+  page.SetPageState(L_PS_LOADED, nullptr, CPageInfo::kWholeState);
   EXPECT_EQ(page.GetPageState(), L_PS_LOADED);
   L_CloseDorvuPage(stored);
+}
+
+// Given the page list, a record reads and writes the state of the page at its position, fetched once until let go.
+TEST(CPageInfo, WithAPageListTheStateGoesThroughThePageAtTheRecordsPosition) {
+  const LS_OBJID storage = L_NewDorvuStorage();
+  const LS_OBJID document = L_SAddNewLogicalDocument(storage);
+  const LS_OBJID first = L_DDAddPage(document, u"first");
+  const LS_OBJID second = L_DDAddPage(document, u"second");
+  const DorvuPageList pages(document);
+  const auto stateOf = [](LS_OBJID page) {
+    uint32_t state = 0;
+    L_PGGetPageState(page, &state);
+    return state;
+  };
+  CPageInfo page(first);
+  page.m_pageNumber = 2;
+  page.SetPageState(L_PS_LOADED, &pages, CPageInfo::kWholeState);
+  EXPECT_EQ(stateOf(second), L_PS_LOADED);
+  EXPECT_EQ(stateOf(first), 0u);
+
+  page.m_pageNumber = 1;
+  EXPECT_EQ(page.GetPageState(&pages), L_PS_LOADED);
+  page.ReleasePage();
+  EXPECT_EQ(page.GetPageState(&pages), 0u);
+  page.m_pageNumber = 3;
+  page.ReleasePage();
+  page.SetPageState(L_PS_FORMATTED, &pages, 0x0424001E);
+  EXPECT_EQ(stateOf(first), L_PS_FORMATTED);
+  L_CloseDorvuStorage(storage);
 }
 
 TEST(CPageInfo, DumpNamesPendingWorkStatesAndParagraphs) {

@@ -1,3 +1,4 @@
+#include "DFormat/logdoc/IndexDocObjects.h"
 #include "LogDocFixture.h"
 #include "Nupa/logical/NupaDParaAttr.h"
 #include "Util/DFTrace.h"
@@ -124,6 +125,30 @@ TEST_F(LogDoc, LoadFoldsEqualObjectsDownTheChain) {
   const Chain first = StoreChain();
   const Chain second = StoreChain();
   ExpectFoldedOnSave(*Load(), first, second);
+}
+
+// Only the references to a folded object move to its survivor; one to an object that the document does not list stays.
+TEST_F(LogDoc, IndexingReplacesOnlyTheReferencesToAFoldedObject) {
+  const Chain first = StoreChain();
+  const Ref<CLogDoc> document = Load();
+  const auto withId = [](const auto& objects, LS_OBJID id) {
+    return *std::ranges::find(objects, id, [](const auto& object) { return object->m_ownID; });
+  };
+  const Ref<NupaDCharStyle> charStyle = withId(document->m_charStyles, first.charStyle);
+  const Ref<NupaDParaStyle> paraStyle = withId(document->m_paraStyles, first.paraStyle);
+  const Ref<NupaDParaAttr> attribute = withId(document->m_paraAttrs, first.attribute);
+  const Ref<NupaDFont> looseFont = MakeNode<NupaDFont>();
+  const Ref<NupaDCharStyle> looseCharStyle = MakeNode<NupaDCharStyle>();
+  const Ref<NupaDParaStyle> looseParaStyle = MakeNode<NupaDParaStyle>();
+  charStyle->m_Font = looseFont;
+  paraStyle->m_charStyle = looseCharStyle;
+  attribute->m_paraStyle = looseParaStyle;
+
+  IndexDocObjects(*document);
+  EXPECT_EQ(charStyle->m_Font, looseFont);
+  EXPECT_EQ(paraStyle->m_charStyle, looseCharStyle);
+  EXPECT_EQ(attribute->m_paraStyle, looseParaStyle);
+  EXPECT_THAT(document->m_paraattrsbystyles, Contains(Key(looseParaStyle)));
 }
 
 TEST_F(LogDoc, UpdateFoldsANewObjectAndUndoesTheFoldWhenItMeetsBothAgainBeforeASave) {

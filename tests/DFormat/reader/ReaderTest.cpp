@@ -4,6 +4,7 @@
 #include "DFormat/core/CheckVirtualPage.h"
 #include "DFormat/core/CheckedChildren.h"
 #include "DFormat/logdoc/CLogDoc.h"
+#include "DFormat/reader/CDFReaderPageHeader.h"
 #include "DFormat/reader/CDFReaderStorage.h"
 #include "DFormat/reader/ReaderCallbacks.h"
 #include "DFormat/reader/RemovePageData.h"
@@ -352,6 +353,16 @@ TEST_F(Reader, AFormattedPageGetsItsHeaderAndFooterBackAsItsOwnText) {
   EXPECT_THAT(m_log.errors, IsEmpty());
 }
 
+TEST_F(Reader, APageReaderDroppedWhileOpenLeavesThePageAndItsLayersOpen) {
+  const LS_OBJID ids[] = {m_page, m_physical, m_logical};
+  std::vector<int32_t> counts;
+  for (const LS_OBJID id : ids) counts.push_back(L_GetOpenCount(id) + 1);
+  CDFReaderPageHeader(&m_formatter, m_page).Open();
+  std::vector<int32_t> after;
+  for (const LS_OBJID id : ids) after.push_back(L_GetOpenCount(id));
+  EXPECT_EQ(after, counts);
+}
+
 TEST_F(Reader, APageThatIsGoneIsReportedAndPassedOver) {
   L_DDDeletePage(m_document.Document(), m_page);
   EXPECT_NO_THROW(Read());
@@ -386,14 +397,14 @@ TEST(StorageReader, OpensOnlyAStorageFileAndClosesItOnce) {
   reader.Close();
   EXPECT_FALSE(L_IsValidObj(reader.m_objID));
   EXPECT_NO_THROW(reader.Close());
-  // A reader that a failure ends before its close still lets go of the file it opened.
+  // Closing is the creator's: a reader dropped before it leaves the storage open.
   LS_OBJID dropped;
   {
     const CDFReaderStorage unclosed(nullptr, path);
     dropped = unclosed.m_objID;
-    ASSERT_TRUE(L_IsValidObj(dropped));
   }
-  EXPECT_FALSE(L_IsValidObj(dropped));
+  EXPECT_TRUE(L_IsValidObj(dropped));
+  EXPECT_EQ(L_CloseDorvuStorage(dropped), RECERR::Ok);
 
   directory.Write("document", "some other file");
   EXPECT_THROW(CDFReaderStorage(nullptr, path), RECERR);
