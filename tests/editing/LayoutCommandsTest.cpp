@@ -245,10 +245,27 @@ TEST_F(Layout, AMultiColumnRecordsTheAttributesOfEachColumnAndEachMovedArea) {
 }
 
 TEST_F(Layout, OnlyObjectsThatTakeRoomAreResized) {
-  // The store keeps no shape for an article: the model's new one would disagree with it.
-  const LS_OBJID article = session.IdsOf(NodeType::Article).at(0);
-  EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, article).Shape({{100, 100, 200, 200}})),
-              ElementsAre(RECERR::InvalidObject));
+  // Beside its articles and fonts, a page may hold styles of its own.
+  const LS_OBJID page = session.Editor().m_logPage->m_ownID;
+  const LS_OBJID charStyle = L_LPGAddLCharStyle(page);
+  const LS_OBJID paraStyle = L_LPGAddLParaStyle(page);
+  ASSERT_EQ(L_LCSCloseLCharStyle(charStyle), kOk);
+  ASSERT_EQ(L_LPSCloseLParaStyle(paraStyle), kOk);
+  session.Reload();
+
+  // The store keeps no shape for any of them: the model's new one would disagree with it.
+  int32_t corner = 100;
+  for (const NodeType type : {NodeType::Article, NodeType::Font, NodeType::CharStyle, NodeType::ParaStyle}) {
+    const ObjIdList ids = session.IdsOf(type);
+    ASSERT_FALSE(ids.empty()) << static_cast<int>(type);
+    // Apart, so that a shape given to one does not stand in the way of the next.
+    const tagRECT box{corner, corner, corner + 100, corner + 100};
+    corner += 200;
+    EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, ids.front()).Shape({box})),
+                ElementsAre(RECERR::InvalidObject))
+        << static_cast<int>(type);
+    EXPECT_FALSE(Node(ids.front())->m_shape.IsSet()) << static_cast<int>(type);
+  }
 }
 
 TEST_F(Layout, TextMovesBetweenBodyHeaderAndFooter) {
