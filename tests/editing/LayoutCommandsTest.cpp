@@ -151,6 +151,22 @@ TEST_F(Layout, ADeletedZoneAnswersForItselfAndRecordsTheParentOfItsGroup) {
   EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids({session.TLO("Closing")})), ElementsAre(kOk, kOk));
 }
 
+TEST_F(Layout, ADeletedZoneIsRecordedBeforeWhatLeavesWithItsArea) {
+  const NupaNodePtr zone = FindZone(*session.Editor().m_physPage, session.Zone("Right"));
+  const NupaNodePtr area = Node(session.Area("Right"));
+  const auto& elements = session.Editor().m_undoList.Elements();
+  const size_t from = elements.size();
+  EXPECT_THAT(session.Do(Command(MI_DeleteZone, session.Zone("Right"))), Each(kOk));
+
+  std::vector<NupaNodePtr> deleted;
+  for (size_t i = from; i < elements.size(); ++i) {
+    for (const NupaNodePtr& node : {zone, area}) {
+      if (elements[i]->Kind() == UndoKind::Delete && elements[i]->RefersTo(node)) deleted.push_back(node);
+    }
+  }
+  EXPECT_THAT(deleted, ElementsAre(zone, area));
+}
+
 TEST_F(Layout, AGroupThatStillHoldsParagraphsOfItsOwnOutlivesItsLastSubgroup) {
   // A group of the body that holds the closing paragraph itself, and the right area's group below it.
   const NupaLogPage& page = *session.Editor().m_logPage;
