@@ -336,6 +336,22 @@ TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(nullptr);
 }
 
+// Of a shape drawn at 100 dots per inch, the rectangles thinner than a pixel hold nothing to read. Handed over, the
+// kernel would take none of the shape and read the whole page into the new zone.
+TEST(ZoneRecognition, WhatIsThinnerThanAPixelIsNotRead) {
+  ocr::SetRecogniser(ReadFresh);
+  EditSession session(MixedPage().Scan(100));
+  const tagRECT sliver = {2000, 13500, 3000, 13505};  // both edges fall on pixel 938
+  const tagRECT below = {1440, 13505, 10800, 14500};
+  EXPECT_THAT(session.CheckRefused(Command(MI_CreateNewKind6Zone).Shape({sliver})), ElementsAre(kFailed));
+
+  EXPECT_THAT(session.Check(Command(MI_CreateNewKind6Zone).Shape({sliver, below})), Each(kOk));
+  ocr::SetRecogniser(nullptr);
+  const tagRECT read = FindZone(*session.Editor().m_physPage, session.Zone("Fresh"))->m_shape.boundingRect;
+  // Give or take a pixel.
+  EXPECT_TRUE(::Contains(Inflated(below, 15, 15), read)) << read.left << "," << read.top;
+}
+
 TEST(ZoneRecognition, AZoneOfARenderedImageIsReadAgainWithFontsOfThePage) {
   EditSession session(MixedPage().Scan(100));
   const LS_OBJID zone = session.Zone("Left");
