@@ -46,18 +46,17 @@ void CopyContent(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
 
   LetterArray& pageLetters = editor.m_physPage->m_letterArray;
   source.RecalcRange();
-  source.m_letterArray.Free();
+  area.m_letterArray.Free();
   const _LS_COUNTRANGE range = source.m_Range;
-  if (source.IsTable()) CopyLogicalTable(source, area);
-  // Also for a table area without a table: its paragraphs hold its words, which a copy without letters would lose.
-  if (!IsLetterRangeOf(pageLetters, range)) return;
-
   if (source.IsTable()) {
+    CopyLogicalTable(source, area);
+    // Also for a table area without a table: its paragraphs hold its words, which a copy without letters would lose.
+    if (!IsLetterRangeOf(pageLetters, range)) return;
     area.m_letterArray.Append(pageLetters.Slice(range.low, range.high));
   } else {
     CopyRangeLetters(pageLetters, range, area.m_letterArray);
   }
-  editor.m_pageRanges.insert(range);
+  editor.m_pageRanges.insert({range.low, std::min(range.high, pageLetters.Count())});
   CleanLetters(area.m_letterArray, BlankLines::Remove);
 }
 

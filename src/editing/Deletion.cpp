@@ -58,8 +58,9 @@ void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied empt
   const Ref<NupaPZone> zone = node.As<NupaPZone>();
   if (!zone) return;
   AnnounceDeletion(editor, zone);
+  editor.m_undoList.NewDeleteElement(zone);
   RemoveArea(editor, zone->m_pArea, emptied, partCodes);
-  DetachNodeWithUndo(editor, zone);
+  DetachNode(zone);
   editor.AddResult(RECERR::Ok);
 }
 

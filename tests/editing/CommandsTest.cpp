@@ -7,12 +7,14 @@
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLFont.h"
+#include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dibrel/Strings.h"
+#include "dorvu/Area.h"
 #include "dorvu/PhysicalTable.h"
 #include "dorvu/Zone.h"
 #include "editing/AreaFonts.h"
@@ -145,6 +147,37 @@ TEST_F(ZoneCommands, ACopyOfATableAreaWithoutATableTakesItsLetters) {
   ASSERT_TRUE(copy);
   const LetterArray& letters = copy->m_letterArray;
   EXPECT_THAT(Utf8Str(letters.Text(0, letters.Count())), testing::StartsWith("Right"));
+}
+
+// The copy starts empty and takes what the page has of the area's letters; the area copied keeps its own.
+TEST_F(ZoneCommands, ACopyLeavesItsSourceAsItIsAndRecordsTheLettersItTook) {
+  const ScopedNodeOwner nodes;
+  CRTPageFormatter& editor = session.Editor();
+  const LetterArray& pageLetters = editor.m_physPage->m_letterArray;
+  const Ref<NupaLArea> area = FindNodeById(session.Area("Right"), *editor.m_logPage).As<NupaLArea>();
+  ASSERT_TRUE(area);
+  area->m_letterArray.Append(pageLetters.Slice(0, 3));  // as when the area is being rebuilt
+  const Ref<NupaLPara> para = FindFirstNode<NupaLPara>(*area);
+  ASSERT_TRUE(para);
+  const _LS_COUNTRANGE stored = para->m_Range;
+  para->m_Range.high = pageLetters.Count() + 10;  // past the page's letters
+
+  ZoneAreaSets changes;
+  BuildDuplicateZoneAreaSets(changes, {area}, ZES_OldZonesCut | ZES_NewZonesFilled, &editor);
+  para->m_Range = stored;
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(area->m_letterArray.Count(), 3);
+  EXPECT_EQ(changes.front().SoleNewArea()->m_letterArray.Count(), 0);
+  EXPECT_TRUE(editor.m_pageRanges.contains({stored.low, pageLetters.Count()}));
+}
+
+TEST_F(ZoneCommands, ATableAreaWithoutATableKeepsItsWordsWhenAZoneIsDrawnInIt) {
+  ASSERT_EQ(L_LASetType(session.Area("Right"), L_AREA_TABLE), kOk);
+  session.tolerated = {"There isn't table in Table Area"};
+  session.Reload();
+  // In the area, above its zone: the area is copied to make room, and the copy takes its place.
+  EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({{7000, 2375, 8000, 2415}})), Each(kOk));
+  EXPECT_THAT(session.Stored().FirstWords(), Contains("Right"));
 }
 
 // The chosen area is refused, and the zone whose rectangles overlap keeps them as the store has them.
@@ -301,6 +334,22 @@ TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
     EXPECT_EQ(session.State() != start, changes);
   }
   ocr::SetRecogniser(nullptr);
+}
+
+// Of a shape drawn at 100 dots per inch, the rectangles thinner than a pixel hold nothing to read. Handed over, the
+// kernel would take none of the shape and read the whole page into the new zone.
+TEST(ZoneRecognition, WhatIsThinnerThanAPixelIsNotRead) {
+  ocr::SetRecogniser(ReadFresh);
+  EditSession session(MixedPage().Scan(100));
+  const tagRECT sliver = {2000, 13500, 3000, 13505};  // both edges fall on pixel 938
+  const tagRECT below = {1440, 13505, 10800, 14500};
+  EXPECT_THAT(session.CheckRefused(Command(MI_CreateNewKind6Zone).Shape({sliver})), ElementsAre(kFailed));
+
+  EXPECT_THAT(session.Check(Command(MI_CreateNewKind6Zone).Shape({sliver, below})), Each(kOk));
+  ocr::SetRecogniser(nullptr);
+  const tagRECT read = FindZone(*session.Editor().m_physPage, session.Zone("Fresh"))->m_shape.boundingRect;
+  // Give or take a pixel.
+  EXPECT_TRUE(::Contains(Inflated(below, 15, 15), read)) << read.left << "," << read.top;
 }
 
 TEST(ZoneRecognition, AZoneOfARenderedImageIsReadAgainWithFontsOfThePage) {

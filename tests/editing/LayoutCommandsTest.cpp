@@ -151,6 +151,22 @@ TEST_F(Layout, ADeletedZoneAnswersForItselfAndRecordsTheParentOfItsGroup) {
   EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids({session.TLO("Closing")})), ElementsAre(kOk, kOk));
 }
 
+TEST_F(Layout, ADeletedZoneIsRecordedBeforeWhatLeavesWithItsArea) {
+  const NupaNodePtr zone = FindZone(*session.Editor().m_physPage, session.Zone("Right"));
+  const NupaNodePtr area = Node(session.Area("Right"));
+  const auto& elements = session.Editor().m_undoList.Elements();
+  const size_t from = elements.size();
+  EXPECT_THAT(session.Do(Command(MI_DeleteZone, session.Zone("Right"))), Each(kOk));
+
+  std::vector<NupaNodePtr> deleted;
+  for (size_t i = from; i < elements.size(); ++i) {
+    for (const NupaNodePtr& node : {zone, area}) {
+      if (elements[i]->Kind() == UndoKind::Delete && elements[i]->RefersTo(node)) deleted.push_back(node);
+    }
+  }
+  EXPECT_THAT(deleted, ElementsAre(zone, area));
+}
+
 TEST_F(Layout, AGroupThatStillHoldsParagraphsOfItsOwnOutlivesItsLastSubgroup) {
   // A group of the body that holds the closing paragraph itself, and the right area's group below it.
   const NupaLogPage& page = *session.Editor().m_logPage;
@@ -245,10 +261,27 @@ TEST_F(Layout, AMultiColumnRecordsTheAttributesOfEachColumnAndEachMovedArea) {
 }
 
 TEST_F(Layout, OnlyObjectsThatTakeRoomAreResized) {
-  // The store keeps no shape for an article: the model's new one would disagree with it.
-  const LS_OBJID article = session.IdsOf(NodeType::Article).at(0);
-  EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, article).Shape({{100, 100, 200, 200}})),
-              ElementsAre(RECERR::InvalidObject));
+  // Beside its articles and fonts, a page may hold styles of its own.
+  const LS_OBJID page = session.Editor().m_logPage->m_ownID;
+  const LS_OBJID charStyle = L_LPGAddLCharStyle(page);
+  const LS_OBJID paraStyle = L_LPGAddLParaStyle(page);
+  ASSERT_EQ(L_LCSCloseLCharStyle(charStyle), kOk);
+  ASSERT_EQ(L_LPSCloseLParaStyle(paraStyle), kOk);
+  session.Reload();
+
+  // The store keeps no shape for any of them: the model's new one would disagree with it.
+  int32_t corner = 100;
+  for (const NodeType type : {NodeType::Article, NodeType::Font, NodeType::CharStyle, NodeType::ParaStyle}) {
+    const ObjIdList ids = session.IdsOf(type);
+    ASSERT_FALSE(ids.empty()) << static_cast<int>(type);
+    // Apart, so that a shape given to one does not stand in the way of the next.
+    const tagRECT box{corner, corner, corner + 100, corner + 100};
+    corner += 200;
+    EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, ids.front()).Shape({box})),
+                ElementsAre(RECERR::InvalidObject))
+        << static_cast<int>(type);
+    EXPECT_FALSE(Node(ids.front())->m_shape.IsSet()) << static_cast<int>(type);
+  }
 }
 
 TEST_F(Layout, TextMovesBetweenBodyHeaderAndFooter) {

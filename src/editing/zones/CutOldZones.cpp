@@ -45,7 +45,6 @@ bool CutZone(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZone
     }
     change.m_doneSteps = ZES_NewZonesFilled;
   } else if (pieces.size() == 1 && !remainder.IsSet()) {
-    EraseNode(change.m_oldZones, zone);
     DeleteZoneWithUndo(editor, zone, Emptied::Remove, PartCodes::Add);
   } else if (pieces.size() == 1 &&
              AddPiece(editor, change, zone, remainder, zone->m_pArea->m_shape, CarriedText::WithBullets)) {

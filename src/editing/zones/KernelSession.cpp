@@ -82,7 +82,8 @@ TemporaryPage KernelSession::Recognize(uint32_t pageDescription) {
   kRecSetPageDescription(Sid(), pageDescription);
   if (const RECERR code = kRecRecognizeU8(Sid(), m_page); code != RECERR::Ok) {
     kLog.Log(StrFormat("Error in kRecRecognize: %x", ResultValue(code)));
-    // The command fails with it: taking over what the kernel page holds would report an empty zone as done.
+    // The command fails with it: taken over, the empty zone that the kernel page holds would replace the old zone's
+    // text, and the command would report it done.
     throw code;
   }
   return TemporaryPage(*m_page);

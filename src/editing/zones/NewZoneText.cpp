@@ -90,19 +90,15 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
     letters.Append(source);
   }
   LetterIndexMap indexMap = FilterLettersByShape(letters, newArea.m_pZone->m_shape);
-  // Empty is what the cleaning below leaves: blanks that end in a soft break stay, and so does their zone.
-  LetterArray cleaned = letters;
-  CleanLetters(cleaned, BlankLines::Remove);
-  if (cleaned.empty()) return false;
   if (order == LetterOrder::ByRows) indexMap = MapByPlace(source, letters);
+  CleanLetters(letters, BlankLines::Remove);
+  if (letters.empty()) return false;
+  newArea.m_Range = {0, letters.Count()};
 
   for (_LS_LETTER& letter : letters) {
     if (text == CarriedText::Reflowed && letter.charCode == u'\t') letter.charCode = u' ';
   }
   if (text != CarriedText::AsItIs) InsertBulletLetters(oldArea, newArea, indexMap);
-  // Last, because it moves the letters away from where the map has them.
-  CleanLetters(letters, BlankLines::Remove);
-  newArea.m_Range = {0, letters.Count()};
   return true;
 }
 
