@@ -48,6 +48,16 @@ tagRECT BoxOfContent(const NupaNode& container) {
   return box.value_or(kUnsetRect);
 }
 
+// A frame that kept its box would no longer hold what grew in it, nor give way where its content did. One with
+// nothing in it that takes room keeps its box: it stands for itself.
+void FollowContent(CRTPageFormatter& editor, const NupaNodePtr& frame) {
+  const tagRECT content = BoxOfContent(*frame);
+  if (content == kUnsetRect || content == frame->Box()) return;
+  RecordAttributes(editor, frame);
+  frame->m_shape = NupaShape(content);
+  WriteAndReport(editor, frame);
+}
+
 // What moves with an area's edges.
 NodeList DependentsOf(const NupaNode& node) {
   NodeList dependents = node.m_list;
@@ -90,6 +100,8 @@ void CutShapeFromObject(CRTPageFormatter& editor, const NupaNodePtr& node, const
       RecordAttributes(editor, node);
       node->m_shape = NupaShape(BoxOfContent(*node));
       return WriteAndReport(editor, node);
+    case NodeType::Frame:
+      return FollowContent(editor, node);
     default:
       return CutAreaForRegion(editor, node, region);
   }

@@ -451,4 +451,43 @@ TEST_F(Layout, AnObjectMovesWithItsContentAndTakesNewAttributes) {
   EXPECT_EQ(session.ParagraphNode("Closing")->Box(), Translated(box, 10, 1000));
 }
 
+TEST(LayoutFrames, AFrameTakesInWhatGrowsInIt) {
+  struct Edit {
+    const char* framed;
+    std::function<QMVMessage(const EditSession&)> command;
+  };
+  const Edit edits[] = {
+      // The picture of the framed lower part gets a tail below the frame's bottom.
+      {"Closing",
+       [](const EditSession&) {
+         return Command(MI_AddRect).Rect({3733, 10238, 4390, 13024}).Int(L_ZONE_GRAPHIC);
+       }},
+      // The framed title and the columns become one area, in the frame.
+      {"Title",
+       [](const EditSession& page) {
+         return Command(MI_CreateTextArea).Ids({page.TLO("Title"), page.TLO("Left")});
+       }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.framed);
+    EditSession session(MixedPage());  // its check finds nothing that sticks out of its container
+    session.Do(Command(MI_CreatePTLO).Ids({session.TLO(edit.framed)}));
+    EXPECT_THAT(session.Check(edit.command(session)), Each(kOk));
+    const Ref<NupaLFramed> frame = session.ParagraphNode(edit.framed)->FindAncestor<NupaLFramed>();
+    ASSERT_TRUE(frame);
+    for (const NupaNodePtr& area : CollectNodesOfType(*frame, NodeType::Area)) {
+      EXPECT_TRUE(Contains(frame->Box(), area->Box()));
+    }
+  }
+}
+
+TEST_F(Layout, AFrameWithNothingInItKeepsItsBoxUnderAnEdit) {
+  const tagRECT box{1440, 14000, 5000, 15000};
+  const LS_OBJID frame = L_LPGAddExtraLFramed(session.Stored().LogicalPage());
+  L_LFRSetShape(frame, NupaShape(box).ToStore());
+  session.Reload();
+  EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({{1440, 14200, 3000, 14800}})), Each(kOk));
+  EXPECT_EQ(Node(frame)->Box(), box);
+}
+
 }  // namespace
