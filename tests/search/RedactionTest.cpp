@@ -433,6 +433,44 @@ TEST(Redaction, GoesOnPastAWordThatCannotBeReplacedAndReportsIt) {
   EXPECT_TRUE(FileHolds(document.Storage(), "Right"));
 }
 
+// Pixels that the store keeps packed but cannot unpack again: they claim no resolution.
+void KeepUnreadablePixels(LS_OBJID image, CPage scan) {
+  for (const IMAGEINDEX index : kFullSizeImages) {
+    if (CImage* pixels = scan.GetImage(index)) pixels->dpiX = 0;
+  }
+  ASSERT_EQ(L_PIKeepPixels(image, scan), RECERR::Ok);
+  CPage* page = nullptr;
+  ASSERT_EQ(L_PIGetHImg(image, &page), RECERR::BadImage);
+}
+
+// A picture that cannot be blacked out keeps neither the text of its own page nor the marked text of the pages after
+// it readable, and the failure is reported.
+TEST(Redaction, GoesOnPastAPictureThatCannotBeReadAndReportsIt) {
+  const auto markAndExecute = [](LS_OBJID storage) {
+    for (Search search(storage, {u"secret"}); search.HasHit(); search.Next()) {
+      EXPECT_EQ(DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, true), RECERR::Ok);
+    }
+    return std::vector<RECERR>{DFExecuteRedaction(storage, -1)};
+  };
+  const auto byHits = [](LS_OBJID storage) {
+    std::vector<RECERR> results;
+    for (Search search(storage, {u"secret"}); search.HasHit(); search.Next()) {
+      results.push_back(DFRedactText(search.handle, &search.hit));
+    }
+    return results;
+  };
+  using Redaction = std::function<std::vector<RECERR>(LS_OBJID)>;
+  for (const Redaction& redact : {Redaction(markAndExecute), Redaction(byHits)}) {
+    TestDocument document;
+    KeepUnreadablePixels(ImageOf(document.Add(PageWith("The secret plan")).Id()), PageWith("The").Scan(100));
+    document.Add(PageWith("Another secret page"));
+
+    EXPECT_THAT(redact(document.Storage()), testing::Contains(RECERR::InvalidArgument));
+    EXPECT_THAT(Search(document.Storage(), {u"secret"}).Hits(), IsEmpty());
+    EXPECT_THAT(Search(document.Storage(), {u"plan", u"page"}).Hits(), testing::SizeIs(2));
+  }
+}
+
 TEST(Redaction, OfAPageWithoutALogicalPageDoesNothing) {
   TestDocument document;
   const FormattedPage page = document.Add(PageWith("Some words"));
