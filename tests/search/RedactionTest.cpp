@@ -471,6 +471,46 @@ TEST(Redaction, GoesOnPastAPictureThatCannotBeReadAndReportsIt) {
   }
 }
 
+// The page's lines, each up to the letter that ends it, with their white letters.
+std::vector<std::string> StoredLines(const FormattedPage& page) {
+  std::vector<std::string> lines(1);
+  for (const _LS_LETTER& letter : LettersOf(page)) {
+    lines.back() += static_cast<char>(letter.charCode);
+    if ((letter.makeUp & L_MU_ENDOFLINE) != 0) lines.emplace_back();
+  }
+  lines.pop_back();
+  return lines;
+}
+
+// Every line keeps its end: where it is the end of a hyphenated word, and where it is the soft break of a centred line.
+TEST(Redaction, KeepsTheEndOfEveryLine) {
+  struct Case {
+    PageBuilder page;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases{
+      {PageWith("Keep the hid-\nden treasure safe"),
+       {"Keep the hid-", "den treasure safe\n"},
+       {R"(\|+ \|+ \|+)", "\\|+ \\|+ \\|+\n"}},
+      {PageWith("An annual report\nof the secret\nsociety", kBody.Centred()),
+       {"An annual report\r", "of the secret\r", "society\n"},
+       {"\\|+ \\|+ \\|+\r", "\\|+ \\|+ \\|+\r", "\\|+\n"}},
+  };
+  for (const Case& test : cases) {
+    TestDocument document;
+    const FormattedPage page = document.Add(test.page);
+    ASSERT_EQ(StoredLines(page), test.before);
+    CTextRedactor redactor(page.LogicalPage());
+    redactor.SetTextRange({0, static_cast<int32_t>(LettersOf(page).size())});
+    redactor.Run();
+
+    const std::vector<std::string> lines = StoredLines(page);
+    ASSERT_EQ(lines.size(), test.after.size()) << test.before[0];
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_THAT(lines[i], MatchesRegex(test.after[i]));
+  }
+}
+
 TEST(Redaction, OfAPageWithoutALogicalPageDoesNothing) {
   TestDocument document;
   const FormattedPage page = document.Add(PageWith("Some words"));
