@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "dorvu/Store.h"
+#include "search/RedactionFailures.h"
 #include "search/TextRedactor.h"
 
 namespace {
@@ -206,13 +207,18 @@ void RECFT::RedactFoundText(const _FoundText& found) {
   m_matchers.ResetStates(m_states);
 }
 
+// A page that fails keeps the marked text of the others from nothing; the first failure is reported at the end.
 void RECFT::ExecuteRedaction(int32_t pageIndex) const {
   const bool allPages = pageIndex < 0;
+  RedactionFailures failures;
   for (int32_t index = std::max(pageIndex, 0); index < (allPages ? m_pageList->Count() : pageIndex + 1); ++index) {
-    const LS_OBJID logicalPage = LogicalPageOf(PageAt(index));
-    if (allPages && !logicalPage) continue;
-    CTextRedactor redactor(logicalPage);
-    redactor.InitFromMarks();
-    redactor.Run();
+    failures.Attempt([&] {
+      const LS_OBJID logicalPage = LogicalPageOf(PageAt(index));
+      if (allPages && !logicalPage) return;
+      CTextRedactor redactor(logicalPage);
+      redactor.InitFromMarks();
+      redactor.Run();
+    });
   }
+  failures.ThrowFirst();
 }

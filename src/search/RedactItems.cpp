@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/IntStatistics.h"
 #include "Nupa/geometry/NodeMeasures.h"
@@ -30,12 +31,18 @@ Ref<NupaTextRun> FindTextRunAt(const Runs& runs, int32_t position) {
   return run == runs.end() ? nullptr : *run;
 }
 
-// Every white letter ends a word, not only tabs, line feeds and spaces: the carriage return that ends a line would
-// otherwise go with the word under the bars, and its line would run on into the next.
+// A carriage return ends a word as a tab, a line feed or a space does: the soft break of a line would otherwise go with
+// the word under the bars, and its line would run on into the next.
+bool EndsWord(const _LS_LETTER& letter) { return IsWhitespaceCode(letter.charCode); }
+
+// A gap runs over white letters; a word runs to a letter that ends it or after a break letter.
 int32_t EndOfItem(const LetterArray& letters, _LS_COUNTRANGE rest) {
-  const bool white = IsWhite(letters[rest.low]);
   int32_t end = rest.low + 1;
-  while (end < rest.high && IsWhite(letters[end]) == white && (white || !IsBreak(letters, end - 1))) ++end;
+  if (IsWhite(letters[rest.low])) {
+    while (end < rest.high && IsWhite(letters[end])) ++end;
+  } else {
+    while (end < rest.high && !EndsWord(letters[end]) && !IsBreak(letters, end - 1)) ++end;
+  }
   return end;
 }
 

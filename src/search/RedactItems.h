@@ -42,8 +42,11 @@ struct RedactItem {
   }
 };
 
-// Words in the order of their positions on the page, which is that of their paragraphs and then within them.
-inline bool RedactItemLess(const RedactItem& a, const RedactItem& b) { return a.range.low < b.range.low; }
+// Words by paragraph, in the order in which the paragraphs were read from the store, then by their place in it.
+inline bool RedactItemLess(const RedactItem& a, const RedactItem& b) {
+  if (a.paragraph != b.paragraph) return a.paragraph < b.paragraph;
+  return a.range.low < b.range.low;
+}
 
 // The part of a paragraph to redact.
 struct RedactRun {

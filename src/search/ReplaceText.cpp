@@ -12,6 +12,7 @@
 #include "Nupa/logical/NupaLFont.h"
 #include "dorvu/Store.h"
 #include "search/FindPageText.h"
+#include "search/RedactionFailures.h"
 
 namespace {
 
@@ -57,18 +58,20 @@ _LS_CHARACTERFORMAT BlackOnBlack(uint32_t fields) {
   return format;
 }
 
-void FormatBars(const RedactItem& word, _LS_COUNTRANGE bars) {
+void FormatBars(const RedactItem& word, _LS_COUNTRANGE bars, RedactionFailures& failures) {
   const LS_OBJID paragraph = word.paragraph->m_ownID;
-  _LS_CHARACTERFORMAT format = BlackOnBlack(kBarFields);
-  format.scale = word.scale;
-  format.charSpacing = static_cast<int32_t>(word.spacing);
-  if (word.run) {
-    const NupaCharFormat styled = StyledFormat(*word.run);
-    format.fontSize = styled.fontSize;
-    format.language = styled.language;
-    if (const Ref<NupaLFont> font = FontOf(*word.run)) ThrowIfFailed(L_LPSetFontId(paragraph, bars, font->m_ownID));
-  }
-  ThrowIfFailed(L_LPSetCharFormat(paragraph, bars, format));
+  failures.Attempt([&] {
+    _LS_CHARACTERFORMAT format = BlackOnBlack(kBarFields);
+    format.scale = word.scale;
+    format.charSpacing = static_cast<int32_t>(word.spacing);
+    if (word.run) {
+      const NupaCharFormat styled = StyledFormat(*word.run);
+      format.fontSize = styled.fontSize;
+      format.language = styled.language;
+      if (const Ref<NupaLFont> font = FontOf(*word.run)) failures.Note(L_LPSetFontId(paragraph, bars, font->m_ownID));
+    }
+    failures.Note(L_LPSetCharFormat(paragraph, bars, format));
+  });
 }
 
 // Without the metrics of a bar, the bars keep the default spacing.
@@ -84,7 +87,7 @@ void ChooseReplacementLength(RedactItem& word, FontInfoCache& fonts) {
   }
 }
 
-// A word that ended a line hands that on to its last bar.
+// A word that ended a line hands that on to its last bar: without it, the line would run on into the next.
 void KeepBreak(LS_OBJID page, LS_OBJID paragraph, int32_t lastBar, uint32_t makeUp) {
   if ((makeUp & kBreakMakeUp) == 0) return;
   _LS_COUNTRANGE region;
@@ -96,30 +99,37 @@ void KeepBreak(LS_OBJID page, LS_OBJID paragraph, int32_t lastBar, uint32_t make
   ThrowIfFailed(L_PPGModifyLetters(physicalPage, region.low + lastBar, &bar, 1));
 }
 
-void ReplaceWord(LS_OBJID page, const RedactItem& word, const LetterArray& letters) {
+// A call that fails does not keep the word's other calls from being made.
+void ReplaceWord(LS_OBJID page, const RedactItem& word, const LetterArray& letters, RedactionFailures& failures) {
   const LS_OBJID paragraph = word.paragraph->m_ownID;
   const _LS_COUNTRANGE old = word.InParagraph();
   const int32_t count = word.replacementLength;
   const _LS_COUNTRANGE bars{old.low, old.low + count};
 
-  // In this order the bars join the word's line even when the word is its last.
-  ThrowIfFailed(L_LPInsertText(paragraph, std::u16string(count, ReplacementChar()).c_str(), old.low - 1));
-  ThrowIfFailed(L_LPDeleteText(paragraph, {bars.high, old.high + count}));
-  ThrowIfFailed(L_LPSetRect(paragraph, bars, word.box, word.baselineOffset));
-  KeepBreak(page, paragraph, bars.high - 1, letters[word.range.high - 1].makeUp);
-  FormatBars(word, bars);
+  const RECERR deleted = L_LPDeleteText(paragraph, old);
+  const RECERR inserted = L_LPInsertText(paragraph, std::u16string(count, ReplacementChar()).c_str(), old.low - 1);
+  failures.Note(deleted);
+  failures.Note(inserted);
+  failures.Note(L_LPSetRect(paragraph, bars, word.box, word.baselineOffset));
+  FormatBars(word, bars, failures);
+  // Where the bars have not taken the word's place, the line ends where it did.
+  if (Succeeded(deleted) && Succeeded(inserted)) {
+    failures.Attempt([&] { KeepBreak(page, paragraph, bars.high - 1, letters[word.range.high - 1].makeUp); });
+  }
 }
 
 // A gap is as thick as the word before it.
-void BlackOutGap(const RedactItem& gap, const std::vector<RedactItem>& words) {
+void BlackOutGap(const RedactItem& gap, const std::vector<RedactItem>& words, RedactionFailures& failures) {
   const LS_OBJID paragraph = gap.paragraph->m_ownID;
-  ThrowIfFailed(
-      L_LPSetCharFormat(paragraph, gap.InParagraph(), BlackOnBlack(L_CF_FOREGROUNDCOLOR | L_CF_BACKGROUNDCOLOR)));
+  failures.Attempt([&] {
+    failures.Note(
+        L_LPSetCharFormat(paragraph, gap.InParagraph(), BlackOnBlack(L_CF_FOREGROUNDCOLOR | L_CF_BACKGROUNDCOLOR)));
+  });
   const auto word = std::ranges::find(words, gap.range.low, [](const RedactItem& item) { return item.range.high; });
   if (word == words.end()) return;
   const tagRECT box = gap.vertical ? tagRECT{word->box.left, gap.box.top, word->box.right, gap.box.bottom}
                                    : tagRECT{gap.box.left, word->box.top, gap.box.right, word->box.bottom};
-  ThrowIfFailed(L_LPSetRect(paragraph, gap.InParagraph(), box, word->baselineOffset));
+  failures.Note(L_LPSetRect(paragraph, gap.InParagraph(), box, word->baselineOffset));
 }
 
 }  // namespace
@@ -128,19 +138,12 @@ void ChooseReplacementLengths(std::vector<RedactItem>& words, FontInfoCache& fon
   for (RedactItem& word : words) ChooseReplacementLength(word, fonts);
 }
 
-// A store call that fails stops only its own word or gap: the others are still blacked out. The first failure is
-// thrown once all have been tried, so that a redaction that left a word readable is not taken for one that succeeded.
+// The gaps and the words are all tried; the first failure is thrown at the end, so that a redaction that left a word
+// readable is not taken for one that succeeded.
 void ReplaceText(LS_OBJID page, const RedactItems& items, const LetterArray& letters) {
-  std::optional<RECERR> failure;
-  const auto attempt = [&failure](const auto& step) {
-    try {
-      step();
-    } catch (RECERR code) {
-      if (!failure) failure = code;
-    }
-  };
-  for (const RedactItem& gap : items.gaps) attempt([&] { BlackOutGap(gap, items.words); });
+  RedactionFailures failures;
+  for (const RedactItem& gap : items.gaps) BlackOutGap(gap, items.words, failures);
   // From the back, so that the positions of the others stay true.
-  for (const RedactItem& word : std::views::reverse(items.words)) attempt([&] { ReplaceWord(page, word, letters); });
-  if (failure) throw *failure;
+  for (const RedactItem& word : std::views::reverse(items.words)) ReplaceWord(page, word, letters, failures);
+  failures.ThrowFirst();
 }

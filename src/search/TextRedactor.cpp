@@ -10,6 +10,7 @@
 #include "dorvu/Object.h"
 #include "search/RedactImage.h"
 #include "search/RedactTraces.h"
+#include "search/RedactionFailures.h"
 #include "search/ReplaceText.h"
 
 CTextRedactor::CTextRedactor(LS_OBJID logicalPage) { LoadPageHeader(logicalPage); }
@@ -73,7 +74,6 @@ void CTextRedactor::CollectRuns(const TextRanges& ranges) {
 void CTextRedactor::CollectItems() {
   for (const RedactRun& run : m_runs) m_items.Collect(run, Letters());
   m_runs.clear();
-  // By their place on the page, which orders the paragraphs as well, where their addresses would order them by chance.
   std::ranges::stable_sort(m_items.words, RedactItemLess);
 }
 
@@ -82,12 +82,14 @@ void CTextRedactor::Run(RedactionJournal& journal) {
   if (m_items.words.empty() && m_items.gaps.empty()) return;
   ChooseReplacementLengths(m_items.words, m_fontCache);
 
-  // The text goes last: while it is there, a redaction that has failed can be found and tried again.
+  RedactionFailures failures;
+  // The traces are found at the positions that the letters have before the text is replaced.
+  failures.Attempt([&] { ClearTracesOfWords(m_pageHeader->m_ownID, m_items.words, m_paragraphs, journal); });
+  failures.Attempt([&] { ReplaceText(m_pageHeader->m_ownID, m_items, Letters()); });
   if (const Ref<NupaPImage> image = FindPageImageNode(*m_pageHeader->m_physPage)) {
-    FillImage(image->m_ownID, m_items.words, Letters(), journal);
+    failures.Attempt([&] { FillImage(image->m_ownID, m_items.words, Letters(), journal); });
   }
-  ClearTracesOfWords(m_pageHeader->m_ownID, m_items.words, m_paragraphs, journal);
-  ReplaceText(m_pageHeader->m_ownID, m_items, Letters());
+  failures.ThrowFirst();
 }
 
 void CTextRedactor::Run() {

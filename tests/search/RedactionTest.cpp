@@ -433,6 +433,84 @@ TEST(Redaction, GoesOnPastAWordThatCannotBeReplacedAndReportsIt) {
   EXPECT_TRUE(FileHolds(document.Storage(), "Right"));
 }
 
+// Pixels that the store keeps packed but cannot unpack again: they claim no resolution.
+void KeepUnreadablePixels(LS_OBJID image, CPage scan) {
+  for (const IMAGEINDEX index : kFullSizeImages) {
+    if (CImage* pixels = scan.GetImage(index)) pixels->dpiX = 0;
+  }
+  ASSERT_EQ(L_PIKeepPixels(image, scan), RECERR::Ok);
+  CPage* page = nullptr;
+  ASSERT_EQ(L_PIGetHImg(image, &page), RECERR::BadImage);
+}
+
+// A picture that cannot be blacked out keeps neither the text of its own page nor the marked text of the pages after
+// it readable, and the failure is reported.
+TEST(Redaction, GoesOnPastAPictureThatCannotBeReadAndReportsIt) {
+  const auto markAndExecute = [](LS_OBJID storage) {
+    for (Search search(storage, {u"secret"}); search.HasHit(); search.Next()) {
+      EXPECT_EQ(DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, true), RECERR::Ok);
+    }
+    return std::vector<RECERR>{DFExecuteRedaction(storage, -1)};
+  };
+  const auto byHits = [](LS_OBJID storage) {
+    std::vector<RECERR> results;
+    for (Search search(storage, {u"secret"}); search.HasHit(); search.Next()) {
+      results.push_back(DFRedactText(search.handle, &search.hit));
+    }
+    return results;
+  };
+  using Redaction = std::function<std::vector<RECERR>(LS_OBJID)>;
+  for (const Redaction& redact : {Redaction(markAndExecute), Redaction(byHits)}) {
+    TestDocument document;
+    KeepUnreadablePixels(ImageOf(document.Add(PageWith("The secret plan")).Id()), PageWith("The").Scan(100));
+    document.Add(PageWith("Another secret page"));
+
+    EXPECT_THAT(redact(document.Storage()), testing::Contains(RECERR::InvalidArgument));
+    EXPECT_THAT(Search(document.Storage(), {u"secret"}).Hits(), IsEmpty());
+    EXPECT_THAT(Search(document.Storage(), {u"plan", u"page"}).Hits(), testing::SizeIs(2));
+  }
+}
+
+// The page's lines, each up to the letter that ends it, with their white letters.
+std::vector<std::string> StoredLines(const FormattedPage& page) {
+  std::vector<std::string> lines(1);
+  for (const _LS_LETTER& letter : LettersOf(page)) {
+    lines.back() += static_cast<char>(letter.charCode);
+    if ((letter.makeUp & L_MU_ENDOFLINE) != 0) lines.emplace_back();
+  }
+  lines.pop_back();
+  return lines;
+}
+
+// Every line keeps its end: where it is the end of a hyphenated word, and where it is the soft break of a centred line.
+TEST(Redaction, KeepsTheEndOfEveryLine) {
+  struct Case {
+    PageBuilder page;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases{
+      {PageWith("Keep the hid-\nden treasure safe"),
+       {"Keep the hid-", "den treasure safe\n"},
+       {R"(\|+ \|+ \|+)", "\\|+ \\|+ \\|+\n"}},
+      {PageWith("An annual report\nof the secret\nsociety", kBody.Centred()),
+       {"An annual report\r", "of the secret\r", "society\n"},
+       {"\\|+ \\|+ \\|+\r", "\\|+ \\|+ \\|+\r", "\\|+\n"}},
+  };
+  for (const Case& test : cases) {
+    TestDocument document;
+    const FormattedPage page = document.Add(test.page);
+    ASSERT_EQ(StoredLines(page), test.before);
+    CTextRedactor redactor(page.LogicalPage());
+    redactor.SetTextRange({0, static_cast<int32_t>(LettersOf(page).size())});
+    redactor.Run();
+
+    const std::vector<std::string> lines = StoredLines(page);
+    ASSERT_EQ(lines.size(), test.after.size()) << test.before[0];
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_THAT(lines[i], MatchesRegex(test.after[i]));
+  }
+}
+
 TEST(Redaction, OfAPageWithoutALogicalPageDoesNothing) {
   TestDocument document;
   const FormattedPage page = document.Add(PageWith("Some words"));
