@@ -13,6 +13,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dorvu/Store.h"
+#include "editing/Deletion.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
 #include "editing/undo/CUndoList.h"
@@ -130,6 +131,28 @@ TEST_F(ZoneReplacement, AnAreaWithoutAGroupHasItsSuccessorsGroupReadLast) {
   EXPECT_EQ(body->m_groupLikeList.back(), GroupOf(OldZone("Right")->m_pArea));
   EXPECT_EQ(session.Stored().FirstWords().back(), "Right");
 }
+
+TEST_F(ZoneReplacement, AnAreaWhoseGroupIsGoneIsDeletedWithoutOne) {
+  // As an edit leaves it: the area names the group that was made for it, and that group has been deleted since.
+  const Ref<NupaPZone> zone = OldZone("Right");
+  const Ref<NupaLArea> area = zone->m_pArea;
+  const Ref<NupaLGroup> group = GroupOf(area);
+  ASSERT_TRUE(group);
+  area->m_groupNode = group;
+  std::vector<LS_OBJID> deleted;
+  const EditSession::Codes codes = Run([&](CRTPageFormatter& editor) {
+    DeleteGroup(editor, group, Emptied::Keep);
+    session.received.clear();
+    DeleteZoneWithUndo(editor, zone, Emptied::Remove, PartCodes::Add);
+    for (const QMVMessage& message : session.received) {
+      if (message.GetId() == MI_DeleteObject) deleted.push_back(message.GetObjId());
+    }
+  });
+  // The group's own code, then the area's: no group to delete, then the area and the zone.
+  EXPECT_THAT(codes, ElementsAre(kOk, RECERR::InvalidObject, kOk, kOk));
+  EXPECT_THAT(deleted, Each(testing::Ne(L_NULL_ID)));
+}
+
 
 TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {
   // No store keeps an area directly in a multi-column: the successor cannot be stored there either.
