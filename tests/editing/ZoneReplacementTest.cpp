@@ -174,6 +174,32 @@ TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {
       RECERR::InvalidObject);
 }
 
+TEST_F(ZoneReplacement, ThePartsOfASplitAreaGoToThePageWhenItsParentCannotKeepThem) {
+  // No store keeps an area directly in a multi-column: the new areas of a split go to the end of the logical page.
+  const Ref<NupaPZone> zone = OldZone("Right");
+  const NupaNodePtr area = zone->m_pArea;
+  const NupaNodePtr multiColumn = area->m_Parent->m_Parent;
+  ASSERT_TRUE(multiColumn.Is(NodeType::MultiColumn));
+  AppendChildNode(*multiColumn, area);
+  const NodeOwner::Scope scope(nodes);
+  tagRECT top = zone->Box();
+  tagRECT bottom = top;
+  top.bottom = bottom.top = (top.top + top.bottom) / 2;
+  const Ref<NupaPZone> first = NewZone(top);
+  const Ref<NupaPZone> second = NewZone(bottom);
+  Editor().m_undoList.OpenLevel();
+  SplitZone(Editor(), zone, {first, second});
+  Editor().m_undoList.CloseLevel();
+  const NodeList& objects = Editor().m_logPage->m_list;
+  ASSERT_GE(objects.size(), 2u);
+  EXPECT_EQ(*std::prev(objects.end(), 2), first->m_pArea);
+  EXPECT_EQ(objects.back(), second->m_pArea);
+  EXPECT_TRUE(first->m_pArea->IsStored());
+  EXPECT_TRUE(second->m_pArea->IsStored());
+  EXPECT_FALSE(area->m_Parent);
+}
+
+
 TEST_F(ZoneReplacement, AZoneOnAPageWithoutArticleRecordsThePageBeforeTheArticleComes) {
   L_LARTDeleteLArticle(session.IdsOf(NodeType::Article).at(0));
   session.Reload();

@@ -67,6 +67,16 @@ Ref<NupaLGroup> InsertAreaGroup(CRTPageFormatter& editor, const Ref<NupaLArea>& 
 // Both stay valid when the old area is deleted.
 NodePlace PlaceOfNewArea(const NupaLArea& oldArea) { return {oldArea.m_Parent, FindPrecedingLayoutSibling(oldArea)}; }
 
+// The store keeps text areas only in a logical page, a column or a frame: elsewhere the parts of a split area go to
+// the end of the page.
+NodePlace PlaceOfSplitAreas(const CRTPageFormatter& editor, const NupaLArea& oldArea) {
+  const NupaNodePtr& parent = oldArea.m_Parent;
+  if (parent.Is(NodeType::LogPage) || parent.Is(NodeType::Column) || parent.Is(NodeType::Frame)) {
+    return PlaceOfNewArea(oldArea);
+  }
+  return PlaceAtEnd(*editor.m_logPage);
+}
+
 Ref<NupaLGroup> LastOrNewBodyGroup(CRTPageFormatter& editor) {
   Ref<NupaLGroup> last;
   for (const Ref<NupaLArticle>& article : CollectNodes<NupaLArticle>(*editor.m_logPage)) {
@@ -139,7 +149,7 @@ void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const No
   if (newZones.size() == 1) return ReplaceZone(editor, oldZone, newZones.front().As<NupaPZone>());
 
   NodePlace zonePlace = PlaceOf(*oldZone);
-  NodePlace areaPlace = PlaceOfNewArea(*oldZone->m_pArea);
+  NodePlace areaPlace = PlaceOfSplitAreas(editor, *oldZone->m_pArea);
   NodePlace groupPlace = PlaceOfNewGroup(editor, *oldZone->m_pArea);
   for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(newZones)) {
     InsertZoneAndArea(editor, zone, zonePlace, areaPlace);
