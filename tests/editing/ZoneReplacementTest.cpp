@@ -116,20 +116,23 @@ TEST_F(ZoneReplacement, TheNewAreaIsRecordedBeforeTheOldZonesTableMakesWay) {
   EXPECT_LT(tableComes, group);
 }
 
-TEST_F(ZoneReplacement, AnAreaWithoutAGroupHasItsSuccessorsGroupReadLast) {
+TEST_F(ZoneReplacement, AnAreaWithoutAGroupHasItsSuccessorsGroupReadFirst) {
   const NupaNodePtr area = FindNodeById(session.Area("Right"), *Editor().m_logPage);
   L_LGDeleteLGroup(GroupOf(area)->m_ownID);
   session.Reload();
   const Ref<NupaPZone> zone = OldZone("Right");
   tagRECT box = zone->Box();
   box.bottom += 40;
-  // The store keeps one list for members and subgroups: the group goes there where the reading order has it.
+  // First in the body group's children and in the store, and so among its members too: the store keeps one list for
+  // members and subgroups, and that is the reading order.
   EXPECT_THAT(session.Check(Command(MI_ChangeZoneShape, zone->m_ownID).Shape({box})),
               ElementsAre(RECERR::InvalidObject, kOk, kOk));
   const Ref<NupaLGroup> body = Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
   ASSERT_TRUE(body);
-  EXPECT_EQ(body->m_groupLikeList.back(), GroupOf(OldZone("Right")->m_pArea));
-  EXPECT_EQ(session.Stored().FirstWords().back(), "Right");
+  const NupaNodePtr group = GroupOf(OldZone("Right")->m_pArea);
+  EXPECT_EQ(body->m_groupLikeList.front(), group);
+  EXPECT_EQ(body->m_list.front(), group);
+  EXPECT_EQ(session.Stored().FirstWords().front(), "Right");
 }
 
 TEST_F(ZoneReplacement, AnAreaWhoseGroupIsGoneIsDeletedWithoutOne) {
@@ -152,7 +155,6 @@ TEST_F(ZoneReplacement, AnAreaWhoseGroupIsGoneIsDeletedWithoutOne) {
   EXPECT_THAT(codes, ElementsAre(kOk, RECERR::InvalidObject, kOk, kOk));
   EXPECT_THAT(deleted, Each(testing::Ne(L_NULL_ID)));
 }
-
 
 TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {
   // No store keeps an area directly in a multi-column: the successor cannot be stored there either.
@@ -198,7 +200,6 @@ TEST_F(ZoneReplacement, ThePartsOfASplitAreaGoToThePageWhenItsParentCannotKeepTh
   EXPECT_TRUE(second->m_pArea->IsStored());
   EXPECT_FALSE(area->m_Parent);
 }
-
 
 TEST_F(ZoneReplacement, AZoneOnAPageWithoutArticleRecordsThePageBeforeTheArticleComes) {
   L_LARTDeleteLArticle(session.IdsOf(NodeType::Article).at(0));

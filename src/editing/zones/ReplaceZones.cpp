@@ -87,11 +87,12 @@ Ref<NupaLGroup> LastOrNewBodyGroup(CRTPageFormatter& editor) {
   return last ? last : FindOrMakeBodyGroup(editor);
 }
 
-// Without an old group, at the end of the body's members and so in the store too: the store keeps one list for the
-// members and the subgroups, where a group put first would disagree with the reading order.
+// Without an old group, first in the body group: in its child list, in the store and so among its members too. The
+// store keeps the members and the subgroups in one list, which is the reading order that files and other readers see;
+// a group put last among the members alone would be read elsewhere in the model than in the store.
 NodePlace PlaceOfNewGroup(CRTPageFormatter& editor, const NupaLArea& oldArea) {
   const Ref<NupaLGroup> group = AreaGroupOf(*editor.m_logPage, oldArea);
-  return group ? PlaceOf(*group) : PlaceAtEnd(*LastOrNewBodyGroup(editor));
+  return group ? PlaceOf(*group) : NodePlace{LastOrNewBodyGroup(editor), nullptr};
 }
 
 // The zone goes first: a logical table names its physical one as it is written.
