@@ -325,6 +325,17 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
   }
 }
 
+TEST_F(Layout, AnAreaCutBackKeepsTheFontOfItsText) {
+  // Beside the title line, inside its area: the title is formatted anew, and its font must reach the store again.
+  ASSERT_EQ(session.Stored().RunWith("Title").font, "Arial");
+  const NupaShape region(tagRECT{2450, 1300, 2600, 2400});
+  CheckDirect([&](CRTPageFormatter& editor) { CutAreaForRegion(editor, Node(session.Area("Title")), region); });
+  EXPECT_EQ(session.Stored().RunWith("Title").font, "Arial");
+  for (const NupaNodePtr& font : CollectNodesOfType(*session.Editor().m_logPage, NodeType::Font)) {
+    EXPECT_EQ(font->m_Parent, session.Editor().m_logPage);
+  }
+}
+
 TEST_F(Layout, AnAreaCutBackToNothingEndsWithItsGroupEmptied) {
   // Every letter of the closing line lies in the region: its paragraph goes, and nothing comes in its place. The area
   // is left with no room, beside a zone that still has some.

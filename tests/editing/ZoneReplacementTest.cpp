@@ -156,6 +156,26 @@ TEST_F(ZoneReplacement, AnAreaWhoseGroupIsGoneIsDeletedWithoutOne) {
   EXPECT_THAT(deleted, Each(testing::Ne(L_NULL_ID)));
 }
 
+TEST_F(ZoneReplacement, TheOldZonesTableLeavesTheStoreWithIt) {
+  const LS_OBJID id = session.Zone("Name");
+  const auto storedTable = [id] {
+    LS_OBJID table;
+    L_PZGetPTableId(id, &table);
+    return table;
+  };
+  const Ref<NupaPZone> zone = OldZone("Name");
+  tagRECT box = zone->Box();
+  box.bottom += 20;
+  EXPECT_THAT(session.Check(Command(MI_ChangeZoneShape, id).Shape({box})), Each(kOk));
+  ASSERT_EQ(FindZone(*Editor().m_physPage, id), zone);
+  EXPECT_EQ(storedTable(), FindChildOfType(*zone, NodeType::PTable)->m_ownID);
+  // A text zone now: nothing in the model names the old table, and no file may keep it.
+  EXPECT_THAT(session.Do(Command(MI_ChangeZoneType, id).Int(L_ZONE_TEXT)), Each(kOk));
+  ASSERT_EQ(FindZone(*Editor().m_physPage, id), zone);
+  EXPECT_FALSE(FindChildOfType(*zone, NodeType::PTable));
+  EXPECT_EQ(storedTable(), L_NULL_ID);
+}
+
 TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {
   // No store keeps an area directly in a multi-column: the successor cannot be stored there either.
   const Ref<NupaPZone> zone = OldZone("Right");

@@ -105,6 +105,8 @@ void InsertZoneAndArea(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, con
 }
 
 void TakeOverZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Ref<NupaPZone>& successor) {
+  // Out of the store too: left there, the old table of a zone that is no table zone now would stay in the file, unseen
+  // by the model.
   for (const NupaNodePtr& child : NodesOf(zone->m_list)) DetachNodeWithUndo(editor, child);
   const int32_t appZoneId = zone->m_appZoneID;
   zone->CopyZoneData(successor);
