@@ -80,6 +80,8 @@ void FormatLetters(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   const Ref<NupaTextRun> defaultRun = MakeNode<NupaTextRun>();
   area->m_Range = {0, area->m_letterArray.Count()};
   Quietly([&] { RunAreaFormatter(area, defaultRun, editor.m_physPage->m_fontMap); });
+  // The formatter leaves the text's logical fonts in the area, where the store keeps none: written there, the text
+  // would lose its font in the store.
   MergeAreaFonts(editor, *area, defaultRun);
   AddAreaLettersToPage(editor, area, defaultRun);
   if (area->m_pZone) FollowAreaText(*area);

@@ -44,10 +44,10 @@ void WriteAndReport(CRTPageFormatter& editor, const NupaNodePtr& node) {
 
 void EmptyAreaGroup(CRTPageFormatter& editor, const Ref<NupaLGroup>& group) {
   if (!group) return;
-  // The store lists subgroups among the members: one that stayed a child would be a member there alone.
-  for (const NupaNodePtr& subgroup : NodesOf(group->m_list)) RemoveNodeWithUndo(editor, subgroup);
   RecordAttributes(editor, group);
-  group->m_groupLikeList.clear();
+  // Subgroups stay, children and members: the store lists them among the members, and they may hold content of other
+  // areas, which would be read nowhere if they went.
+  std::erase_if(group->m_groupLikeList, [](const NupaNodePtr& member) { return !member.Is(NodeType::Group); });
 }
 
 void FillAreaGroup(CRTPageFormatter& editor, const Ref<NupaLGroup>& group, const NupaNodePtr& area) {

@@ -26,6 +26,6 @@ void RecordAttributes(CRTPageFormatter& editor, const NupaNodePtr& node);
 void WriteAndReport(CRTPageFormatter& editor, const NupaNodePtr& node);
 
 // Around the rebuilding of an area's content; a null group is passed over. The first records the group and takes its
-// members and subgroups away, the second gives it the area's paragraphs, tables and pictures.
+// paragraphs, tables and pictures away, keeping its subgroups; the second gives it the area's.
 void EmptyAreaGroup(CRTPageFormatter& editor, const Ref<NupaLGroup>& group);
 void FillAreaGroup(CRTPageFormatter& editor, const Ref<NupaLGroup>& group, const NupaNodePtr& area);

@@ -54,7 +54,7 @@ NodeList CollectTopObjectsByIds(const NupaLogPage& page, std::span<const LS_OBJI
 
 Ref<NupaLGroup> AreaGroupOf(const NupaLogPage& page, const NupaLArea& area) {
   if (Ref<NupaLGroup> group = page.FindGroupOfNode(area).group) return group;
-  return area.m_groupNode.As<NupaLGroup>();
+  return area.m_groupNode && area.m_groupNode->m_Parent ? area.m_groupNode.As<NupaLGroup>() : nullptr;
 }
 
 NupaNodePtr FindPrecedingLayoutSibling(const NupaNode& node) {

@@ -18,8 +18,8 @@ Ref<NupaPZone> FindZone(const NupaPhysPage& page, LS_OBJID id);
 // In the order of the page.
 NodeList CollectTopObjectsByIds(const NupaLogPage& page, std::span<const LS_OBJID> ids);
 
-// By the area's content; for an area without any, the group that was made for it, which would otherwise stay behind
-// when the area is deleted, naming an area that is gone. May be null.
+// By the area's content; for an area without any, the group that was made for it while that is still in the page,
+// which would otherwise stay behind when the area is deleted, naming an area that is gone. May be null.
 Ref<NupaLGroup> AreaGroupOf(const NupaLogPage& page, const NupaLArea& area);
 
 // The nearest earlier sibling of the kind. The last is for physical frames, rule lines, zones and tables only.

@@ -57,6 +57,7 @@ class Layout : public testing::Test {
       editor.m_undoList.CloseLevel();
       SettlePage(*editor.m_pageRoot);
     }
+    EXPECT_EQ(session.State(), DescribePage(*editor.m_pageRoot)) << "the store differs from the model";
     session.Do(Command(MI_LoadPage));
     const std::string result = session.State();
     EXPECT_NE(result, start);
@@ -357,6 +358,17 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
   }
 }
 
+TEST_F(Layout, AnAreaCutBackKeepsTheFontOfItsText) {
+  // Beside the title line, inside its area: the title is formatted anew, and its font must reach the store again.
+  ASSERT_EQ(session.Stored().RunWith("Title").font, "Arial");
+  const NupaShape region(tagRECT{2450, 1300, 2600, 2400});
+  CheckDirect([&](CRTPageFormatter& editor) { CutAreaForRegion(editor, Node(session.Area("Title")), region); });
+  EXPECT_EQ(session.Stored().RunWith("Title").font, "Arial");
+  for (const NupaNodePtr& font : CollectNodesOfType(*session.Editor().m_logPage, NodeType::Font)) {
+    EXPECT_EQ(font->m_Parent, session.Editor().m_logPage);
+  }
+}
+
 TEST_F(Layout, AnAreaCutBackToNothingEndsWithItsGroupEmptied) {
   // Every letter of the closing line lies in the region: its paragraph goes, and nothing comes in its place. The area
   // is left with no room, beside a zone that still has some.
@@ -391,27 +403,32 @@ TEST_F(Layout, ACutTableAreaRecordsItsCellsOnlyThroughTheirParagraphs) {
   for (const LS_OBJID cell : cells) EXPECT_THAT(RecordedFor(cell, from), IsEmpty());
 }
 
-TEST_F(Layout, AnAreaCutBackTakesTheSubgroupsOfItsGroupAlong) {
-  // As a document pass may leave it: the closing paragraph in a group of its own inside the area's group.
+TEST_F(Layout, AnAreaCutBackKeepsTheSubgroupsOfItsGroup) {
+  // As a document pass may leave it: the closing paragraph in a group of its own inside the area's group, together
+  // with the title, which has no other group.
   const NupaNodePtr paragraph = session.ParagraphNode("Closing");
-  const LS_OBJID areaGroup = session.Editor().m_logPage->FindGroupOfNode(*paragraph->m_Parent).group->m_ownID;
+  const NupaNodePtr title = session.ParagraphNode("Title");
+  const NupaLogPage& page = *session.Editor().m_logPage;
+  const LS_OBJID areaGroup = page.FindGroupOfNode(*paragraph->m_Parent).group->m_ownID;
+  L_LGDeleteLGroup(page.FindGroupOfNode(*title->m_Parent).group->m_ownID);
   const LS_OBJID subgroup = L_LGAddLGroup(areaGroup);
   L_LGSetType(subgroup, L_GT_UNKNOWN);
   L_LGDeleteLParaId(areaGroup, paragraph->m_ownID);
+  L_LGAddLParaId(subgroup, title->m_ownID);
   L_LGAddLParaId(subgroup, paragraph->m_ownID);
   L_LGCloseLGroup(subgroup);
   session.Reload();
   const std::string text = session.Stored().Text();
 
-  // The store lists a group's subgroups among its members: one that stayed a child while the members were
-  // emptied would still be read there.
+  // The subgroup stays a member, where the store lists it, and keeps the title in the reading order.
   const NupaShape region(tagRECT{8000, 11000, 11000, 12200});
   CheckDirect([&](CRTPageFormatter& editor) { CutAreaForRegion(editor, Node(session.Area("Closing")), region); });
   EXPECT_EQ(session.Stored().Text(), text);
   const Ref<NupaLGroup> group =
       session.Editor().m_logPage->FindGroupOfNode(*session.ParagraphNode("Closing")->m_Parent).group;
   ASSERT_TRUE(group);
-  EXPECT_THAT(NodesOf<NupaLGroup>(group->m_list), IsEmpty());
+  EXPECT_EQ(group->m_ownID, areaGroup);
+  EXPECT_EQ(NodesOf<NupaLGroup>(group->m_groupLikeList).size(), 1u);
 }
 
 TEST_F(Layout, AFramesBackgroundIsSetAndAnsweredWithTheCodeOfAnUnsuitableObject) {

@@ -278,12 +278,14 @@ TEST(ParseTableZone, TheTextOfAParsedTableKeepsItsFontNames) {
   }
 }
 
-TEST(NewAreas, AnAreaWithoutContentFallsBackOnItsOwnGroup) {
+TEST(NewAreas, AnAreaWithoutContentFallsBackOnItsOwnGroupWhileThatIsInThePage) {
   const ScopedNodeOwner nodes;
   const Ref<NupaLogPage> page = MakeNode<NupaLogPage>();
   const Ref<NupaLArea> area = MakeNode<NupaLArea>();
-  const Ref<NupaLGroup> group = MakeNode<NupaLGroup>();  // not in any tree yet
+  const Ref<NupaLGroup> group = MakeNode<NupaLGroup>();  // not in any tree, or no longer
   area->m_groupNode = group;
+  EXPECT_FALSE(AreaGroupOf(*page, *area));
+  AppendChildNode(*CreateChildNode(*page, NodeType::Article), group);
   EXPECT_EQ(AreaGroupOf(*page, *area), group);
 }
 

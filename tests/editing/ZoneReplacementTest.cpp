@@ -13,6 +13,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dorvu/Store.h"
+#include "editing/Deletion.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
 #include "editing/undo/CUndoList.h"
@@ -115,20 +116,64 @@ TEST_F(ZoneReplacement, TheNewAreaIsRecordedBeforeTheOldZonesTableMakesWay) {
   EXPECT_LT(tableComes, group);
 }
 
-TEST_F(ZoneReplacement, AnAreaWithoutAGroupHasItsSuccessorsGroupReadLast) {
+TEST_F(ZoneReplacement, AnAreaWithoutAGroupHasItsSuccessorsGroupReadFirst) {
   const NupaNodePtr area = FindNodeById(session.Area("Right"), *Editor().m_logPage);
   L_LGDeleteLGroup(GroupOf(area)->m_ownID);
   session.Reload();
   const Ref<NupaPZone> zone = OldZone("Right");
   tagRECT box = zone->Box();
   box.bottom += 40;
-  // The store keeps one list for members and subgroups: the group goes there where the reading order has it.
+  // First in the body group's children and in the store, and so among its members too: the store keeps one list for
+  // members and subgroups, and that is the reading order.
   EXPECT_THAT(session.Check(Command(MI_ChangeZoneShape, zone->m_ownID).Shape({box})),
               ElementsAre(RECERR::InvalidObject, kOk, kOk));
   const Ref<NupaLGroup> body = Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
   ASSERT_TRUE(body);
-  EXPECT_EQ(body->m_groupLikeList.back(), GroupOf(OldZone("Right")->m_pArea));
-  EXPECT_EQ(session.Stored().FirstWords().back(), "Right");
+  const NupaNodePtr group = GroupOf(OldZone("Right")->m_pArea);
+  EXPECT_EQ(body->m_groupLikeList.front(), group);
+  EXPECT_EQ(body->m_list.front(), group);
+  EXPECT_EQ(session.Stored().FirstWords().front(), "Right");
+}
+
+TEST_F(ZoneReplacement, AnAreaWhoseGroupIsGoneIsDeletedWithoutOne) {
+  // As an edit leaves it: the area names the group that was made for it, and that group has been deleted since.
+  const Ref<NupaPZone> zone = OldZone("Right");
+  const Ref<NupaLArea> area = zone->m_pArea;
+  const Ref<NupaLGroup> group = GroupOf(area);
+  ASSERT_TRUE(group);
+  area->m_groupNode = group;
+  std::vector<LS_OBJID> deleted;
+  const EditSession::Codes codes = Run([&](CRTPageFormatter& editor) {
+    DeleteGroup(editor, group, Emptied::Keep);
+    session.received.clear();
+    DeleteZoneWithUndo(editor, zone, Emptied::Remove, PartCodes::Add);
+    for (const QMVMessage& message : session.received) {
+      if (message.GetId() == MI_DeleteObject) deleted.push_back(message.GetObjId());
+    }
+  });
+  // The group's own code, then the area's: no group to delete, then the area and the zone.
+  EXPECT_THAT(codes, ElementsAre(kOk, RECERR::InvalidObject, kOk, kOk));
+  EXPECT_THAT(deleted, Each(testing::Ne(L_NULL_ID)));
+}
+
+TEST_F(ZoneReplacement, TheOldZonesTableLeavesTheStoreWithIt) {
+  const LS_OBJID id = session.Zone("Name");
+  const auto storedTable = [id] {
+    LS_OBJID table;
+    L_PZGetPTableId(id, &table);
+    return table;
+  };
+  const Ref<NupaPZone> zone = OldZone("Name");
+  tagRECT box = zone->Box();
+  box.bottom += 20;
+  EXPECT_THAT(session.Check(Command(MI_ChangeZoneShape, id).Shape({box})), Each(kOk));
+  ASSERT_EQ(FindZone(*Editor().m_physPage, id), zone);
+  EXPECT_EQ(storedTable(), FindChildOfType(*zone, NodeType::PTable)->m_ownID);
+  // A text zone now: nothing in the model names the old table, and no file may keep it.
+  EXPECT_THAT(session.Do(Command(MI_ChangeZoneType, id).Int(L_ZONE_TEXT)), Each(kOk));
+  ASSERT_EQ(FindZone(*Editor().m_physPage, id), zone);
+  EXPECT_FALSE(FindChildOfType(*zone, NodeType::PTable));
+  EXPECT_EQ(storedTable(), L_NULL_ID);
 }
 
 TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {
@@ -149,6 +194,31 @@ TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {
         return kOk;
       }(),
       RECERR::InvalidObject);
+}
+
+TEST_F(ZoneReplacement, ThePartsOfASplitAreaGoToThePageWhenItsParentCannotKeepThem) {
+  // No store keeps an area directly in a multi-column: the new areas of a split go to the end of the logical page.
+  const Ref<NupaPZone> zone = OldZone("Right");
+  const NupaNodePtr area = zone->m_pArea;
+  const NupaNodePtr multiColumn = area->m_Parent->m_Parent;
+  ASSERT_TRUE(multiColumn.Is(NodeType::MultiColumn));
+  AppendChildNode(*multiColumn, area);
+  const NodeOwner::Scope scope(nodes);
+  tagRECT top = zone->Box();
+  tagRECT bottom = top;
+  top.bottom = bottom.top = (top.top + top.bottom) / 2;
+  const Ref<NupaPZone> first = NewZone(top);
+  const Ref<NupaPZone> second = NewZone(bottom);
+  Editor().m_undoList.OpenLevel();
+  SplitZone(Editor(), zone, {first, second});
+  Editor().m_undoList.CloseLevel();
+  const NodeList& objects = Editor().m_logPage->m_list;
+  ASSERT_GE(objects.size(), 2u);
+  EXPECT_EQ(*std::prev(objects.end(), 2), first->m_pArea);
+  EXPECT_EQ(objects.back(), second->m_pArea);
+  EXPECT_TRUE(first->m_pArea->IsStored());
+  EXPECT_TRUE(second->m_pArea->IsStored());
+  EXPECT_FALSE(area->m_Parent);
 }
 
 TEST_F(ZoneReplacement, AZoneOnAPageWithoutArticleRecordsThePageBeforeTheArticleComes) {

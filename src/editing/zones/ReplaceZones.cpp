@@ -67,6 +67,16 @@ Ref<NupaLGroup> InsertAreaGroup(CRTPageFormatter& editor, const Ref<NupaLArea>& 
 // Both stay valid when the old area is deleted.
 NodePlace PlaceOfNewArea(const NupaLArea& oldArea) { return {oldArea.m_Parent, FindPrecedingLayoutSibling(oldArea)}; }
 
+// The store keeps text areas only in a logical page, a column or a frame: elsewhere the parts of a split area go to
+// the end of the page.
+NodePlace PlaceOfSplitAreas(const CRTPageFormatter& editor, const NupaLArea& oldArea) {
+  const NupaNodePtr& parent = oldArea.m_Parent;
+  if (parent.Is(NodeType::LogPage) || parent.Is(NodeType::Column) || parent.Is(NodeType::Frame)) {
+    return PlaceOfNewArea(oldArea);
+  }
+  return PlaceAtEnd(*editor.m_logPage);
+}
+
 Ref<NupaLGroup> LastOrNewBodyGroup(CRTPageFormatter& editor) {
   Ref<NupaLGroup> last;
   for (const Ref<NupaLArticle>& article : CollectNodes<NupaLArticle>(*editor.m_logPage)) {
@@ -77,11 +87,12 @@ Ref<NupaLGroup> LastOrNewBodyGroup(CRTPageFormatter& editor) {
   return last ? last : FindOrMakeBodyGroup(editor);
 }
 
-// Without an old group, at the end of the body's members and so in the store too: the store keeps one list for the
-// members and the subgroups, where a group put first would disagree with the reading order.
+// Without an old group, first in the body group: in its child list, in the store and so among its members too. The
+// store keeps the members and the subgroups in one list, which is the reading order that files and other readers see;
+// a group put last among the members alone would be read elsewhere in the model than in the store.
 NodePlace PlaceOfNewGroup(CRTPageFormatter& editor, const NupaLArea& oldArea) {
   const Ref<NupaLGroup> group = AreaGroupOf(*editor.m_logPage, oldArea);
-  return group ? PlaceOf(*group) : PlaceAtEnd(*LastOrNewBodyGroup(editor));
+  return group ? PlaceOf(*group) : NodePlace{LastOrNewBodyGroup(editor), nullptr};
 }
 
 // The zone goes first: a logical table names its physical one as it is written.
@@ -94,6 +105,8 @@ void InsertZoneAndArea(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, con
 }
 
 void TakeOverZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Ref<NupaPZone>& successor) {
+  // Out of the store too: left there, the old table of a zone that is no table zone now would stay in the file, unseen
+  // by the model.
   for (const NupaNodePtr& child : NodesOf(zone->m_list)) DetachNodeWithUndo(editor, child);
   const int32_t appZoneId = zone->m_appZoneID;
   zone->CopyZoneData(successor);
@@ -139,7 +152,7 @@ void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const No
   if (newZones.size() == 1) return ReplaceZone(editor, oldZone, newZones.front().As<NupaPZone>());
 
   NodePlace zonePlace = PlaceOf(*oldZone);
-  NodePlace areaPlace = PlaceOfNewArea(*oldZone->m_pArea);
+  NodePlace areaPlace = PlaceOfSplitAreas(editor, *oldZone->m_pArea);
   NodePlace groupPlace = PlaceOfNewGroup(editor, *oldZone->m_pArea);
   for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(newZones)) {
     InsertZoneAndArea(editor, zone, zonePlace, areaPlace);
