@@ -26,9 +26,12 @@ void ClipReplacementAreas(ZoneAreaSets& changes, const NupaShape& region) {
     if (change.IsDone(ZES_AreasClipped)) continue;
     for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(change.m_newAreas)) {
       if (!area->m_pZone) continue;
+      const NupaShape unclipped = area->m_shape;
       TrimTopForRegion(area->m_shape, area->m_pZone->Box(), region.boundingRect);
       TrimBottomForRegion(area->m_shape, area->m_pZone->Box(), region.boundingRect);
       SubtractRegion(area->m_shape, region, area->m_pZone->m_shape, BandEdges::Outside);
+      // Clipped to nothing, the area of a zone under the region would leave the zone's letters outside every area.
+      if (!area->m_shape.IsSet()) area->m_shape = unclipped;
     }
     change.m_doneSteps |= ZES_AreasClipped;
   }

@@ -264,6 +264,32 @@ TEST_F(ZoneCommands, ANumberedGraphicZoneCutInTwoKeepsBothPieces) {
   for (const Ref<NupaPZone>& piece : pieces) EXPECT_EQ(piece->m_zoneType, L_ZONE_NUMBERED_GRAPHIC);
 }
 
+// The second move cuts the closing line's zone only where the picture was, and leaves the rest under the picture.
+TEST_F(ZoneCommands, APictureDraggedOverALineInTwoMovesLeavesTheLineInItsArea) {
+  const auto pictureZone = [this] {
+    for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*session.Editor().m_physPage)) {
+      if (IsPictureZone(zone->m_zoneType)) return zone->m_ownID;
+    }
+    return L_NULL_ID;
+  };
+  for (const int32_t bottom : {12060, 12500}) {
+    EXPECT_THAT(session.Check(Command(MI_ChangeZoneShape, pictureZone()).Shape({{1440, 9000, 5000, bottom}})),
+                Each(kOk));
+  }
+  const NupaNodePtr closing = session.ParagraphNode("Closing words of the whole page.");
+  const NupaLArea& area = *closing->FindAncestor<NupaLArea>();
+  EXPECT_TRUE(HasSurface(closing->Box()));
+  EXPECT_TRUE(Contains(area.Box(), closing->Box()));
+  EXPECT_LT(closing->As<NupaLPara>()->m_Format.spaceBefore, Height(area.Box()));
+  const auto [low, high] = closing->m_Range;
+  std::u16string outside;
+  for (const _LS_LETTER& letter : session.Editor().m_physPage->m_letterArray.Slice(low, high)) {
+    const tagRECT box{letter.l, letter.t, letter.r, letter.b};
+    if (!IsVoidRect(box) && GetShapeCoverRatio(area.m_shape, box) <= 0.5f) outside.push_back(letter.charCode);
+  }
+  EXPECT_EQ(Utf8Str(outside), "");
+}
+
 // Each command on a rendered page of its own, with a recogniser for those that read it.
 TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(ReadFresh);

@@ -166,15 +166,22 @@ void CheckRandomEdits(EditSession& session, unsigned seed, bool reads) {
     return -1;
   };
   // Columns that had only a rule line left are empty. A region cut out of the side of a text area leaves it with a
-  // step, and the paragraphs that are formatted anew in it are rectangles. A zone given a larger shape cuts nothing
-  // out of its neighbours.
-  session.tolerated = {"Empty m_list", "Empty shape", "Dosn't contains - LPara", "Overlapped Picture Zones"};
+  // step, and the paragraphs that are formatted anew in it are rectangles. A zone given another shape cuts nothing
+  // out of the zones that only its new shape reaches: it may overlap them. And a table zone that a new zone would
+  // cut into anything but rectangles is left whole, under the new one, while its area makes room: the area then holds
+  // neither the zone nor all of its table. Nothing is lost in either.
+  session.tolerated = {"Empty m_list",
+                       "Empty shape",
+                       "Dosn't contains - LPara",
+                       "Overlapped Picture Zones",
+                       "Overlapped Text or Table Zones",
+                       "Area doesn't contains zone",
+                       "Dosn't contains - LTable"};
   if (reads) {
     // The zones that are read come back in whole pixels of the image, a few twips larger or smaller than drawn: they
     // may overlap their neighbours, and what the drawn shape cuts (tables, pictures) may stand out of what the zones
-    // read cut. And a table zone that a new zone would split is left as it is, under the new one.
-    session.tolerated.insert({"Overlapped Text or Table Zones", "Area doesn't contains zone",
-                              "Dosn't contains - PTable", "Dosn't contains - LTable", "Dosn't contains - LPicture"});
+    // read cut.
+    session.tolerated.insert({"Dosn't contains - PTable", "Dosn't contains - LPicture"});
   }
   RandomCommands commands(session, seed, reads);
   std::vector<std::string> states{session.State()};

@@ -43,6 +43,7 @@ TEST_F(Shapes, AReplacementAreaKeepsOnlyItsZonesSideOfTheRegion) {
       {{100, 700, 900, 900}, {0, 700, 1000, 1000}},
       {{100, 100, 900, 300}, {0, 0, 1000, 300}},
       {{100, 450, 300, 550}, {0, 400, 400, 600}},
+      {{450, 450, 550, 550}, {0, 0, 1000, 1000}},  // under the region: clipped, it would hold none of its letters
   };
   for (const auto& [zoneBox, expected] : zonesAndAreas) {
     ZoneAreaSets changes(1);
