@@ -79,18 +79,14 @@ DocFormatterEntry CDocFormatters::NewDocFormatter(LS_OBJID storageId, uint32_t f
 }
 
 bool CDocFormatters::CloseDocFormatter(LS_OBJID storageId) {
-  DocFormatterEntry entry = FindDocFormatter(storageId.sectionId);
-  if (!entry) return false;
-  // The formatter's lock comes first, as for a fault report made under it. The registry's is then held to the end,
-  // the formatter's destruction included: on this thread its storage's release takes it again.
-  std::optional<CDocFormatter::Access> access(std::in_place, *entry.formatter);
+  // Held to the end, the formatter's destruction included: on this thread its storage's release takes it again.
   const std::lock_guard lock(m_registryLock);
   const auto registered = m_formatters.find(MakeStorageId(storageId.sectionId));
-  if (registered == m_formatters.end() || registered->second.formatter != entry.formatter) return false;
+  if (registered == m_formatters.end()) return false;
 
+  DocFormatterEntry entry = registered->second;
   entry.formatter->CloseLogicalDocument();
   entry.reader->Close();
-  access.reset();
   m_formatters.erase(registered);
   // Gone here, unless a call that is still at work on it holds it.
   entry.formatter.reset();

@@ -94,7 +94,11 @@ void CPageInfo::SetPageState(uint32_t bits, const DorvuPageList* pageList, uint3
 }
 
 void CPageInfo::FetchPageObject(const DorvuPageList* pageList) {
-  if (pageList && !m_pageObject) m_pageObject = pageList->PageAt(m_pageNumber - 1);
+  if (!pageList || m_pageObject) return;
+  m_pageObject = pageList->PageAt(m_pageNumber - 1);
+  // A page moved since the numbers were set leaves another page at that position: the state then goes by the page id,
+  // so that no page's state is read for, or written onto, another.
+  if (m_pageObject && m_pageObject->Id() != m_pageheaderId) m_pageObject.reset();
 }
 
 void CPageInfo::Dump(std::string& out) const {

@@ -75,7 +75,7 @@ class CPageInfo {
   void Dump(std::string& out) const;
 
   LS_OBJID m_pageheaderId;
-  std::shared_ptr<DorvuPage> m_pageObject;  // of the page list, from the first state access that is given one
+  std::shared_ptr<DorvuPage> m_pageObject;  // of the page list, from the first state access given one; this page's
   NupaNodePtr m_pageNode;                   // the page header, while a page formatter is at work on the page
   LS_OBJID m_physicalPage;
   LS_OBJID m_logicalPage;

@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CDocFormatters.h"
 #include "DFormat/hints/CFormatterHintMan.h"
 #include "Nupa/base/NodeOwner.h"
@@ -258,6 +259,25 @@ TEST_F(DocumentRun, TheRegistryStaysLockedUntilAClosedFormatterIsGone) {
   ASSERT_TRUE(lookup.valid());
   lookup.wait();
   EXPECT_FALSE(answeredMeanwhile);
+}
+
+// Closing takes the registry's lock alone: a formatter's lock held on another thread does not hold it up.
+TEST_F(DocumentRun, ClosingAFormatterDoesNotWaitForItsLock) {
+  AddPages(1);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  CDocFormatters& registry = *DocFormatterRegistry();
+  std::promise<void> held, release;
+  std::jthread holder([&, entry = registry.FindDocFormatter(storage.sectionId)] {
+    const CDocFormatter::Access access(*entry.formatter);
+    held.set_value();
+    release.get_future().wait_for(std::chrono::seconds(5));
+  });
+  held.get_future().wait();
+  std::future<bool> closed = std::async(std::launch::async, [&] { return registry.CloseDocFormatter(storage); });
+  EXPECT_EQ(closed.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+  release.set_value();
+  EXPECT_TRUE(closed.get());
+  EXPECT_FALSE(registry.FindDocFormatter(storage.sectionId));
 }
 
 TEST_F(DocumentRun, AStorageWithoutALogicalDocumentIsNotRead) {

@@ -49,8 +49,9 @@ TEST(CPageInfo, WritesOnlyTheFormattersStateBitsAndClearsNone) {
   L_CloseDorvuPage(stored);
 }
 
-// Given the page list, a record reads and writes the state of the page at its position, fetched once until let go.
-TEST(CPageInfo, WithAPageListTheStateGoesThroughThePageAtTheRecordsPosition) {
+// Given the page list, a record reads and writes its own page's state, also from a position that another page now holds
+// or that is past the list.
+TEST(CPageInfo, WithAPageListTheStateStaysOnTheRecordsOwnPage) {
   const LS_OBJID storage = L_NewDorvuStorage();
   const LS_OBJID document = L_SAddNewLogicalDocument(storage);
   const LS_OBJID first = L_DDAddPage(document, u"first");
@@ -61,20 +62,19 @@ TEST(CPageInfo, WithAPageListTheStateGoesThroughThePageAtTheRecordsPosition) {
     L_PGGetPageState(page, &state);
     return state;
   };
-  CPageInfo page(first);
-  page.m_pageNumber = 2;
-  page.SetPageState(L_PS_LOADED, &pages, CPageInfo::kWholeState);
-  EXPECT_EQ(stateOf(second), L_PS_LOADED);
-  EXPECT_EQ(stateOf(first), 0u);
-
-  page.m_pageNumber = 1;
-  EXPECT_EQ(page.GetPageState(&pages), L_PS_LOADED);
-  page.ReleasePage();
-  EXPECT_EQ(page.GetPageState(&pages), 0u);
-  page.m_pageNumber = 3;
-  page.ReleasePage();
-  page.SetPageState(L_PS_FORMATTED, &pages, 0x0424001E);
-  EXPECT_EQ(stateOf(first), L_PS_FORMATTED);
+  for (const int32_t position : {1, 2, 3}) {
+    SCOPED_TRACE(position);
+    L_PGSetPageState(first, L_PS_HEADINGS);
+    L_PGSetPageState(second, 0);
+    CPageInfo page(first);
+    page.m_pageNumber = position;
+    EXPECT_EQ(page.GetPageState(&pages), L_PS_HEADINGS);
+    page.SetPageState(L_PS_LOADED, &pages, CPageInfo::kWholeState);
+    page.ReleasePage();
+    page.SetPageState(L_PS_FORMATTED, &pages, kWrittenPageStates);
+    EXPECT_EQ(stateOf(first), L_PS_LOADED | L_PS_FORMATTED);
+    EXPECT_EQ(stateOf(second), 0u);
+  }
   L_CloseDorvuStorage(storage);
 }
 

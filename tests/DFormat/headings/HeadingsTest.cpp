@@ -118,6 +118,20 @@ TEST_F(Headings, AreFoundOnPagesThatWereMoved) {
               ElementsAre("Title: Annual Report", "Heading 1: 1 Intro", "Heading 1: 2 Scope", "Heading 1: 3 Results"));
 }
 
+// A headed page moved behind one that is not yet: each page's state stays with that page, so the other's headings are
+// still looked for.
+TEST_F(Headings, AMovedPageLendsItsStateToNoOtherPage) {
+  const FormattedPage intro = AddPage("1 Intro", "Annual Report");
+  const FormattedPage moved = AddPage("2 Scope");
+  Outline();
+  const FormattedPage added = AddPage("3 Results");
+  const DF_TCommand move{.code = DF_CMD_MOVE_PAGE, .twoPages = {moved.Id(), added.Id(), DFM_Essay}};
+  ASSERT_EQ(MultipleCommand(document.Storage(), &move, 1, nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_TRUE(intro.State() & moved.State() & added.State() & L_PS_HEADINGS);
+  EXPECT_THAT(Outline(), testing::Contains(testing::EndsWith(": 3 Results")));
+}
+
 TEST_F(Headings, BodyTextAndContentsPagesHaveNone) {
   int pageNumber = 0;
   for (const auto& entries :
