@@ -162,6 +162,10 @@ class Workflow {
     Pass("Before_FindBulletedParas");
     if (m_settings.m_findBullets) FindBulletedParas(m_areas);
     Pass("After_FindBulletedParas");
+    // Of the two middle labels, the indents go on here and the pixel range only around "After_UpdateParaLSP", the
+    // reverse of their order in the draw setting: that step places the range, and while the range is on the drawing
+    // shows nothing else, so that the other order would draw bands at every later checkpoint, in the next runs too,
+    // and never the indents.
     m_drawing.paraIndents = true;
     Step(SetAlignmentParas, "After_SetAlignmentParas");
     Step(GetBackTheLines, "After_GetBackTheLines");
@@ -218,9 +222,11 @@ class Workflow {
   void Restore() {
     const std::vector<DirectedNode> cellContent = DissolveCellAreas(m_areas);
     if (m_logPage) CalcCharSpace(m_logPage, &m_settings);
-    m_drawing.paraStatistics = true;
+    const bool indents = m_drawing.paraIndents;
+    m_drawing.paraStatistics = m_drawing.paraIndents = true;
     Pass("After_CharSpace");
     m_drawing.paraStatistics = false;
+    m_drawing.paraIndents = indents;
 
     Pass("Before_Rotate_back");
     if (m_logPage) TurnTextBack(*m_logPage, m_areas, cellContent);

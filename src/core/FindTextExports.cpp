@@ -10,6 +10,18 @@ namespace {
 
 constexpr LogSource kLog{"PF", "Formatter"};
 
+// What an export answers, and whether it logs the answer. The export logs its own refusals and what is thrown at it; an
+// action that fails answers for itself, without a log line.
+struct Answer {
+  Answer(RECERR code) : code(code) {}  // implicit: a plain code is logged when it fails
+  Answer(RECERR code, bool logged) : code(code), logged(logged) {}
+
+  RECERR code;
+  bool logged = true;
+};
+
+Answer ActionAnswer(bool succeeded) { return {succeeded ? RECERR::Ok : RECERR::InvalidArgument, false}; }
+
 // The frame of one export, which logs all its failures with the same text.
 class FindTextCall {
  public:
@@ -17,32 +29,34 @@ class FindTextCall {
 
   template <class Body>
   RECERR Run(Body body) const {
-    RECERR result = RECERR::ConversionFailed;
+    Answer answer = RECERR::ConversionFailed;
     try {
-      if (CDocFormatters* registry = DocFormatterRegistry()) result = body(registry->m_searches);
+      if (CDocFormatters* registry = DocFormatterRegistry()) answer = body(registry->m_searches);
     } catch (...) {
-      result = RECERR::InvalidArgument;
+      answer = RECERR::InvalidArgument;
     }
-    if (Failed(result)) kLog.Log(m_failureText);
-    return result;
+    if (answer.logged && Failed(answer.code)) kLog.Log(m_failureText);
+    return answer.code;
   }
 
   // On a search that the host holds.
   template <class Action>
   RECERR On(RECFT* handle, const _FoundText* found, Action action) const {
-    return Run([&](const CFindTextSessions& sessions) {
+    return Run([&](const CFindTextSessions& sessions) -> Answer {
       const std::shared_ptr<RECFT> search = sessions.Find(handle);
-      return search && found != nullptr ? action(*search) : RECERR::InvalidArgument;
+      if (!search || found == nullptr) return RECERR::InvalidArgument;
+      return action(*search);
     });
   }
 
   // On a search that is opened at the hit for this one call.
   template <class Action>
   RECERR On(LS_OBJID document, const _FoundText* found, Action action) const {
-    return Run([&](const CFindTextSessions&) {
+    return Run([&](const CFindTextSessions&) -> Answer {
       if (found == nullptr) return RECERR::InvalidArgument;
       const auto search = RECFT::Open({document, found->pageIndex, found->contextStart + found->hitOffset});
-      return search ? action(*search) : RECERR::OpenFailed;
+      if (!search) return RECERR::OpenFailed;
+      return action(*search);
     });
   }
 
@@ -60,16 +74,14 @@ RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
 template <class Target>
 RECERR ProcessText(Target target, const _FoundText* found, FindTextAction action, bool apply) {
   return FindTextCall("Error in DFProcessText").On(target, found, [&](const RECFT& search) {
-    search.ProcessFound(*found, action, apply);
-    return RECERR::Ok;
+    return ActionAnswer(search.ProcessFound(*found, action, apply));
   });
 }
 
 template <class Target>
 RECERR RedactText(Target target, const _FoundText* found) {
   return FindTextCall("Error in DFRedactText").On(target, found, [&](RECFT& search) {
-    search.RedactFoundText(*found);
-    return RECERR::Ok;
+    return ActionAnswer(search.RedactFoundText(*found));
   });
 }
 

@@ -177,25 +177,28 @@ void RECFT::Report(const CFindPageText& text, _LS_COUNTRANGE hit, bool approxima
   }
 }
 
-void RECFT::ProcessFound(const _FoundText& found, FindTextAction action, bool apply) const {
+bool RECFT::ProcessFound(const _FoundText& found, FindTextAction action, bool apply) const {
+  if (!HasPage(found.pageIndex)) return false;
   const LS_OBJID page = PageAt(found.pageIndex);
   const LS_OBJID logicalPage = LogicalPageOf(page);
   for (const _LS_COUNTRANGE range : CFindPageText(page).SplitIndexRange(HitIndices(found))) {
-    ThrowIfFailed(L_LPGSetCharFormat(logicalPage, range, FormatOf(action, apply)));
+    if (Failed(L_LPGSetCharFormat(logicalPage, range, FormatOf(action, apply)))) return false;
   }
+  return true;
 }
 
-void RECFT::RedactFoundText(const _FoundText& found) {
+bool RECFT::RedactFoundText(const _FoundText& found) {
+  if (!HasPage(found.pageIndex)) return false;
   const LS_OBJID page = PageAt(found.pageIndex);
   const LS_OBJID logicalPage = LogicalPageOf(page);
   // A page that has not been formatted has no text to redact.
-  if (!logicalPage) return;
+  if (!logicalPage) return true;
   const int32_t countBefore = CFindPageText(page).Count();
   const auto [low, high] = HitIndices(found);
   CTextRedactor redactor(logicalPage);
   redactor.InitFromRange({low, high});
   redactor.Run();
-  if (found.pageIndex != m_pageIndex) return;
+  if (found.pageIndex != m_pageIndex) return true;
 
   // Go on with the letter that would have come next, or beside the bars when that one is gone.
   const int32_t growth = CFindPageText(page).Count() - countBefore;
@@ -205,6 +208,7 @@ void RECFT::RedactFoundText(const _FoundText& found) {
     m_position = IsBackward() ? low - 1 : high + growth;
   }
   m_matchers.ResetStates(m_states);
+  return true;
 }
 
 // A page that fails keeps the marked text of the others from nothing; the first failure is reported at the end.

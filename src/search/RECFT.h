@@ -21,7 +21,8 @@ struct FindTextOpenArgs {
 // Sets every field of the record to zero: no hit.
 void ClearFoundText(_FoundText& found);
 
-// Every operation but Open throws a RECERR when the store fails or a record names no letters of the document.
+// Every operation but Open throws a RECERR when the store fails or a record names letters outside its page, unless it
+// answers false for that.
 class RECFT {
  public:
   // Null when the arguments name no place in a document.
@@ -30,8 +31,11 @@ class RECFT {
   // False, with a cleared record, when there is no further hit.
   bool FindNext(_FoundText& found, bool thisPageOnly);
 
-  void ProcessFound(const _FoundText& found, FindTextAction action, bool apply) const;
-  void RedactFoundText(const _FoundText& found);
+  // False, with nothing changed, when the record names no page of the document; the action also stops and fails at
+  // the first range that the store refuses.
+  bool ProcessFound(const _FoundText& found, FindTextAction action, bool apply) const;
+  // False, with nothing changed, when the record names no page of the document.
+  bool RedactFoundText(const _FoundText& found);
   // A negative page stands for all of them.
   void ExecuteRedaction(int32_t pageIndex) const;
 
@@ -42,6 +46,7 @@ class RECFT {
 
   bool IsBackward() const { return (m_options & FindBackward) != 0; }
   int32_t Direction() const { return IsBackward() ? -1 : 1; }
+  bool HasPage(int32_t index) const { return index >= 0 && index < m_pageList->Count(); }
   LS_OBJID PageAt(int32_t index) const;
 
   bool TurnPage();

@@ -109,6 +109,27 @@ TEST(LayoutDump, WritesMarksAlwaysAndAddressesOnRequest) {
                     Not(HasSubstr("LFT_Framed")), Not(HasSubstr("{")), Not(HasSubstr("Ptr="))));
 }
 
+// A frame hands its direction to the writer only after its borders and its shape, when no start tag is open to take
+// it; the band inside it names the direction in its own start tag.
+TEST(LayoutDump, AFrameHandsItsDirectionOverAfterItsBordersAndShape) {
+  const TempDirectory directory;
+  SoundPage page;
+  page.frame->m_txtDirection = page.band->m_txtDirection = L_TD_VERTICAL;
+  page.frame->m_border.top = {L_LINE_SINGLE, 20};
+  page.frame->m_origShape = NupaShape(tagRECT{100, 100, 1000, 900});
+
+  DumpNodeTreeXml(*page.frame, directory.WidePath("frame.xml"), NodeDumpSetting{});
+
+  const std::string dump = directory.Read("frame.xml");
+  const std::string direction = std::string(R"(textDirection=")") + L_GetTextDirectionName(L_TD_VERTICAL) + '"';
+  const size_t frameData = dump.find("<DorvuData");
+  const size_t frameDataEnd = dump.find("</DorvuData>", frameData);
+  ASSERT_NE(frameDataEnd, std::string::npos);
+  const std::string frameStored = dump.substr(frameData, frameDataEnd - frameData);
+  EXPECT_THAT(frameStored, AllOf(HasSubstr("<topBorder"), HasSubstr(R"(<shape l="100")"), Not(HasSubstr(direction))));
+  EXPECT_THAT(dump.substr(frameDataEnd), HasSubstr("<DorvuData " + direction));
+}
+
 class LayoutDraw : public testing::Test {
  protected:
   void SetUp() override {

@@ -85,6 +85,27 @@ TEST_F(NodeGeometry, SidesCornersAndLettersTurnWithThePage) {
   }
 }
 
+TEST_F(NodeGeometry, EveryBitOfACornerMaskTurnsOnItsOwn) {
+  constexpr uint32_t kOtherBit = 0x10;  // names no corner, so no turn moves it
+  const struct {
+    uint32_t corners;
+    _LE_ROTATION turn;
+    uint32_t turned;
+  } kCases[] = {{kCornerTopLeft | kCornerBottomRight, L_ROT_DOWN, kCornerTopLeft | kCornerBottomRight},
+                {kCornerTopLeft | kCornerTopRight, L_ROT_RIGHT, kCornerTopRight | kCornerBottomRight},
+                {kCornerTopLeft | kCornerTopRight, L_ROT_LEFT, kCornerTopLeft | kCornerBottomLeft},
+                {kCornerTopLeft | kCornerBottomLeft, L_ROT_MIRRORED, kCornerTopRight | kCornerBottomRight},
+                {0xF, L_ROT_RIGHT, 0xF},
+                {kCornerTopLeft | kOtherBit, L_ROT_RIGHT, kCornerTopRight | kOtherBit},
+                {kOtherBit | 0x80000000, L_ROT_DOWN, kOtherBit | 0x80000000},
+                {kCornerTopLeft | kOtherBit, L_ROT_NONE, kCornerTopLeft | kOtherBit}};
+  for (const auto& test : kCases) {
+    uint32_t corners = test.corners;
+    RotateSideMask(corners, test.turn);
+    EXPECT_EQ(corners, test.turned) << std::hex << test.corners << " turned by " << std::dec << test.turn;
+  }
+}
+
 TEST_F(NodeGeometry, RangesRollUp) {
   const NupaNodePtr root = Node('r');
   const NupaNodePtr empty = Child(*root, 'e');

@@ -8,6 +8,7 @@
 #include "support/ScopedSetting.h"
 #include "support/TempDirectory.h"
 #include "zontak/Hocr.h"
+#include "zontak/MANWIN.h"
 
 namespace {
 
@@ -125,6 +126,38 @@ TEST(PageParagraphs, EveryCheckpointIsDumpedInTurn) {
   ASSERT_EQ(names.size(), 39u) << testing::PrintToString(names);
   EXPECT_THAT(names.front(), HasSubstr("After_ReFreshLines"));
   EXPECT_THAT(names.back(), HasSubstr("Endof_PDMainWorkFlow"));
+}
+
+// The paragraph drawing shows the indents from the alignment on, and in their place the band of the line spacing only
+// where it has just been placed.
+TEST(PageParagraphs, TheDrawingShowsTheIndentsAndTheBandOnlyAfterTheLineSpacing) {
+  struct Case {
+    const char* checkpoint;
+    bool indents;
+  };
+  for (const Case& each : {Case{"After_FindPara", true}, Case{"After_UpdateParaLSP", false},
+                           Case{"After_PolishBulletedParaIndents", true}}) {
+    SCOPED_TRACE(each.checkpoint);
+    const TempDirectory directory;
+    MANWIN::set_directory(directory.WidePath());
+    const ScopedSettingsCollection collection;
+    const ScopedSetting debugging("Formatter.pf.debug", true);
+    const ScopedSetting drawing("Formatter.pf.debug.draw", true);
+    const ScopedSetting paragraphs("Formatter.pf.debug.draw.pd", true);
+    const ScopedSetting points("Formatter.pf.debug.pd.enabledDumpPoints", each.checkpoint);
+    PageBuilder page;
+    page.Zone(kBlock).Filler("First", 3).Tight();
+
+    Format(page);
+    MANWIN::set_directory(".");
+
+    std::string drawn;
+    for (const auto& file : std::filesystem::directory_iterator(directory.Path())) {
+      if (file.path().extension() == ".svg") drawn += directory.Read(file.path().filename());
+    }
+    ASSERT_THAT(drawn, HasSubstr("<line"));
+    EXPECT_EQ(drawn.find(">R 0<") != std::string::npos, each.indents);
+  }
 }
 
 }  // namespace

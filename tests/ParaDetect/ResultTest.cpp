@@ -35,6 +35,29 @@ TEST(Result, MarksTheEndsOfLinesAndParagraphs) {
   EXPECT_EQ(text.Para(1).m_list.front()->m_Range, (_LS_COUNTRANGE{2, 5}));
 }
 
+// A paragraph with text whose lines bring no letter writes nothing, not even an end mark, and its range is empty.
+TEST(Result, AParagraphWhoseLinesHoldNoLetterKeepsAnEmptyRange) {
+  struct Case {
+    size_t emptied;
+    const char16_t* text;
+    std::vector<_LS_COUNTRANGE> ranges;
+  };
+  for (const Case& each :
+       {Case{0, u"cd\nef\n", {{0, 0}, {0, 3}, {3, 6}}}, Case{1, u"ab\nef\n", {{0, 3}, {3, 3}, {3, 6}}},
+        Case{2, u"ab\ncd\n", {{0, 3}, {3, 6}, {6, 6}}}}) {
+    SCOPED_TRACE(each.emptied);
+    const TypedText text({"ab", "cd", "ef"});
+    for (const Ref<NupaLTextLine>& line : text.lines) WrapLinesInPara(*text.area, {line});
+    text.Line(each.emptied).m_letters.clear();
+
+    CreateResult(*text.area, text.Areas(), {}, {});
+
+    EXPECT_EQ(text.area->m_letterArray.Text(), each.text);
+    for (size_t index = 0; index < each.ranges.size(); ++index) EXPECT_EQ(text.Para(index).m_Range, each.ranges[index]);
+    EXPECT_EQ(text.area->m_letterArray.back().makeUp & L_MU_ENDOFPARA, L_MU_ENDOFPARA);
+  }
+}
+
 TEST(Result, EmptyCellsAreasAndLooseFieldsGetAParagraph) {
   const TypedText text({});
   const Ref<NupaLCheckBox> box = CreateChildNode<NupaLCheckBox>(*text.area);

@@ -5,6 +5,7 @@
 #include "search/ApproxMatcher.h"
 #include "search/FindPageText.h"
 #include "search/SearchFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -279,6 +280,32 @@ TEST(FindText, ARedactionOnAPageWithoutItsLayersHasNothingToDo) {
   elsewhere.pageIndex = 1;
   EXPECT_EQ(DFRedactText(search.handle, &elsewhere), RECERR::Ok);
   EXPECT_THAT(page.Texts(), ElementsAre("One cat"));
+}
+
+// An action on a record of a page the document does not have fails on its own, with no log line; only what the export
+// itself refuses, and what is thrown at it, is logged.
+TEST(FindText, AnActionThatFailsAnswersWithoutALogLine) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("Some words"));
+  Search search(document.Storage(), {u"words"});
+  ASSERT_TRUE(search.HasHit());
+
+  for (const int32_t pageIndex : {-1, 1}) {
+    SCOPED_TRACE(pageIndex);
+    _FoundText elsewhere = search.hit;
+    elsewhere.pageIndex = pageIndex;
+    const LogCapture log;
+    EXPECT_EQ(DFProcessText(search.handle, &elsewhere, FTA_Highlight, true), RECERR::InvalidArgument);
+    EXPECT_EQ(DFRedactText(search.handle, &elsewhere), RECERR::InvalidArgument);
+    EXPECT_THAT(log.texts, IsEmpty());
+  }
+  EXPECT_THAT(page.Texts(), ElementsAre("Some words"));
+
+  const LogCapture log;
+  RECFT* const unknown = reinterpret_cast<RECFT*>(&search);
+  EXPECT_EQ(DFProcessText(unknown, &search.hit, FTA_Highlight, true), RECERR::InvalidArgument);
+  EXPECT_EQ(DFRedactText(unknown, &search.hit), RECERR::InvalidArgument);
+  EXPECT_THAT(log.texts, ElementsAre("Error in DFProcessText", "Error in DFRedactText"));
 }
 
 TEST(FindText, RefusesBadArguments) {

@@ -65,12 +65,13 @@ void RotateSideFlag(uint32_t& corner, _LE_ROTATION turn) {
   corner = kByRows[point.y * 2 + point.x];
 }
 
+// Every set bit is turned on its own; a bit that names no corner stays where it is.
 void RotateSideMask(uint32_t& corners, _LE_ROTATION turn) {
   uint32_t turned = 0;
-  for (uint32_t corner : {kCornerTopLeft, kCornerTopRight, kCornerBottomLeft, kCornerBottomRight}) {
-    if (!(corners & corner)) continue;
-    RotateSideFlag(corner, turn);
-    turned |= corner;
+  for (uint32_t rest = corners; rest != 0; rest &= rest - 1) {
+    uint32_t bit = rest & -rest;
+    RotateSideFlag(bit, turn);
+    turned |= bit;
   }
   corners = turned;
 }

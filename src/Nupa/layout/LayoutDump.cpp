@@ -161,10 +161,12 @@ void NupaLFramed::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting&
   writer.AddHexAttribute("Background", m_backgroundColor);
   writer.AddRectAttribute("distanceFromText", m_distfromtext);
   writer.AddBoolIfTrueAttribute("ExtraFrame", m_extraFrame);
-  AddDirectionIfSet(writer, m_txtDirection);
   writer.StopBeginNode(kStoredData);
   writer.WriteBordersXml(m_border);
   WriteShapeIfSet(writer, m_origShape);
+  // After the borders and the shape the start tag is closed and the writer drops the attribute: a frame's dump never
+  // shows its direction, where an area's and a band's do.
+  AddDirectionIfSet(writer, m_txtDirection);
   writer.EndNode(kStoredData);
 
   writer.StartBeginNode(kDetectionData);

@@ -27,15 +27,15 @@ class ParaWriter {
 
   void Write() {
     m_para.m_Range.low = m_pool.Count();
-    if (m_para.m_hasText) {
-      for (const NupaNodePtr& child : NodesOf(m_para.m_list)) WriteChild(*child);
-    }
-    // Every paragraph gets its end mark, also as the first letter of the pool or when it wrote no letter: without one
-    // its text would run on into the next paragraph's first word.
-    if (m_pool.Count() == m_para.m_Range.low) {
+    if (!m_para.m_hasText) {
       m_pool.push_back(BareLetter(u'\n', kLineAndParaEnd));
     } else {
-      EndParagraph();
+      for (const NupaNodePtr& child : NodesOf(m_para.m_list)) WriteChild(*child);
+      // A paragraph that wrote letters gets its end mark also as the first letters of the pool: without one its text
+      // would run on into the next paragraph's first word. One that wrote none keeps its empty range, and the end
+      // rule meets the end mark of the text before it.
+      const bool wroteLetters = m_pool.Count() > m_para.m_Range.low;
+      if (wroteLetters || m_pool.Count() >= 2) EndParagraph();
     }
     m_para.m_Range.high = m_pool.Count();
   }
