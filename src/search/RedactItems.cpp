@@ -31,8 +31,8 @@ Ref<NupaTextRun> FindTextRunAt(const Runs& runs, int32_t position) {
   return run == runs.end() ? nullptr : *run;
 }
 
-// A carriage return ends a word as a tab, a line feed or a space does: the soft break of a line would otherwise go with
-// the word under the bars, and its line would run on into the next.
+// A carriage return ends a word as a tab, a line feed or a space does: it is the soft break of its line, a white letter
+// that the redaction keeps, where taken into the word it would be deleted with it and give way to a bar.
 bool EndsWord(const _LS_LETTER& letter) { return IsWhitespaceCode(letter.charCode); }
 
 // A gap runs over white letters; a word runs to a letter that ends it or after a break letter.

@@ -482,7 +482,8 @@ std::vector<std::string> StoredLines(const FormattedPage& page) {
   return lines;
 }
 
-// Every line keeps its end: where it is the end of a hyphenated word, and where it is the soft break of a centred line.
+// Every line keeps its end: the last bar of a hyphenated word ends the line, and the soft break of a centred line stays
+// a carriage return beside the bars.
 TEST(Redaction, KeepsTheEndOfEveryLine) {
   struct Case {
     PageBuilder page;
