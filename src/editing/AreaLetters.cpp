@@ -108,19 +108,30 @@ void TerminateTextLines(LetterArray& letters, LetterIndexMap* indexMap) {
   if (!MarkAsLineEnd(letters.back())) InsertLineEnd(letters, letters.Count() - 1);
 }
 
-void CleanLetters(LetterArray& letters, BlankLines blankLines) {
+void CleanLetters(LetterArray& letters, BlankLines blankLines, LetterIndexMap* indexMap) {
   LetterArray kept;
-  size_t lineStart = 0;
+  std::vector<int32_t> positions;  // of each letter in `kept`
+  int32_t lineStart = 0;
   bool blank = true;
   for (_LS_LETTER letter : letters) {
     blank = blank && IsWhitespaceCode(letter.charCode);
     if (IsLineBreakCode(letter.charCode)) letter.charCode = u' ';
+    positions.push_back(kept.Count());
     kept.push_back(letter);
-    if (blankLines == BlankLines::Remove && blank && (letter.makeUp & L_MU_ENDOFLINE) != 0) kept.resize(lineStart);
+    if (blankLines == BlankLines::Remove && blank && (letter.makeUp & L_MU_ENDOFLINE) != 0) {
+      kept.resize(lineStart);
+      for (auto position = positions.rbegin(); position != positions.rend() && *position > lineStart; ++position) {
+        *position = lineStart;
+      }
+    }
     if ((letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0) {
-      lineStart = kept.size();
+      lineStart = kept.Count();
       blank = true;
     }
   }
   letters = std::move(kept);
+  if (!indexMap) return;
+  for (int32_t& position : *indexMap) {
+    if (position >= 0) position = position < std::ssize(positions) ? positions[position] : letters.Count();
+  }
 }

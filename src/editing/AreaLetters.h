@@ -22,5 +22,6 @@ void RemoveLettersInShape(LetterArray& letters, const NupaShape& shape);
 void TerminateTextLines(LetterArray& letters, LetterIndexMap* indexMap = nullptr);
 
 enum class BlankLines { Keep, Remove };
-// Carriage returns and line feeds become spaces.
-void CleanLetters(LetterArray& letters, BlankLines blankLines);
+// Carriage returns and line feeds become spaces. The map follows the letters; one that was removed maps to where the
+// next kept letter is.
+void CleanLetters(LetterArray& letters, BlankLines blankLines, LetterIndexMap* indexMap = nullptr);

@@ -362,10 +362,18 @@ TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(nullptr);
 }
 
-// Of a shape drawn at 100 dots per inch, the rectangles thinner than a pixel hold nothing to read. Handed over, the
-// kernel would take none of the shape and read the whole page into the new zone.
+// Asked for the whole page at 100 dots per inch, it reads the title again where the page has it.
+RECERR ReadFreshOrTheTitle(const CImage& image, ocr::Scope scope, ocr::PageContent& content) {
+  if (image.width < 850) return ReadFresh(image, scope, content);
+  ocr::Word title{.text = u"Title", .box = {100, 102, 167, 127}, .fontName = "Serif", .fontFlags = LETTER::kBold};
+  content.zones.push_back({.lines = {{.words = {title}}}});
+  return RECERR::Ok;
+}
+
+// Of a shape drawn at 100 dots per inch, the rectangles thinner than a pixel hold nothing to read. Handed over, they
+// would leave the kernel without a zone, and it would read the whole page again into the edit: every word twice.
 TEST(ZoneRecognition, WhatIsThinnerThanAPixelIsNotRead) {
-  ocr::SetRecogniser(ReadFresh);
+  ocr::SetRecogniser(ReadFreshOrTheTitle);
   EditSession session(MixedPage().Scan(100));
   const tagRECT sliver = {2000, 13500, 3000, 13505};  // both edges fall on pixel 938
   const tagRECT below = {1440, 13505, 10800, 14500};
@@ -373,6 +381,7 @@ TEST(ZoneRecognition, WhatIsThinnerThanAPixelIsNotRead) {
 
   EXPECT_THAT(session.Check(Command(MI_CreateNewKind6Zone).Shape({sliver, below})), Each(kOk));
   ocr::SetRecogniser(nullptr);
+  EXPECT_THAT(session.Stored().FirstWords(), testing::AllOf(Contains("Title").Times(1), Contains("Fresh")));
   const tagRECT read = FindZone(*session.Editor().m_physPage, session.Zone("Fresh"))->m_shape.boundingRect;
   // Give or take a pixel.
   EXPECT_TRUE(::Contains(Inflated(below, 15, 15), read)) << read.left << "," << read.top;

@@ -153,6 +153,28 @@ TEST(BulletLetters, TheLettersInFrontOfTheFirstParagraphStay) {
   EXPECT_EQ(Read(newArea->m_letterArray), u"abcdef");
 }
 
+// Cleaning drops the blank line in front of the bulleted paragraph: the bullet goes in front of what is left of it,
+// not where its first letter was before, inside the word.
+TEST(BulletLetters, ABulletStaysInFrontOfItsParagraphWhenABlankLineBeforeItGoes) {
+  const ScopedNodeOwner nodes;
+  for (const LetterOrder order : {LetterOrder::AsOnPage, LetterOrder::ByRows}) {
+    const Ref<NupaPhysPage> page = MakeNode<NupaPhysPage>();
+    page->m_letterArray = Typed({{{100, 100}, u"ab|"}, {{100, 130}, u"  |"}, {{120, 160}, u"cdef|"}});
+    const Ref<NupaLArea> oldArea = MakeNode<NupaLArea>();
+    CreateChildNode<NupaLPara>(*oldArea)->m_Range = {0, 2};
+    const Ref<NupaLPara> bulleted = CreateChildNode<NupaLPara>(*oldArea);
+    bulleted->m_Range = {4, 8};
+    bulleted->m_Format.bullets = {.charCode = u'*', .type = L_BULT_BULLET, .origRect = {100, 160, 110, 180}};
+    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
+    zone->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
+    const Ref<NupaLArea> newArea = MakeNode<NupaLArea>();
+    newArea->SetAttachedZone(zone);
+
+    EXPECT_TRUE(CarryLettersOver(*page, *oldArea, *newArea, order, CarriedText::WithBullets));
+    EXPECT_EQ(Read(newArea->m_letterArray), u"ab |*cdef |");
+  }
+}
+
 TEST(KernelLetters, OnlyABoldFontMakesBoldLettersAndTheFontsStayAsTheyAre) {
   const ScopedNodeOwner nodes;
   PFontMap fonts;

@@ -91,7 +91,8 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
   }
   LetterIndexMap indexMap = FilterLettersByShape(letters, newArea.m_pZone->m_shape);
   if (order == LetterOrder::ByRows) indexMap = MapByPlace(source, letters);
-  CleanLetters(letters, BlankLines::Remove);
+  // The map follows what cleaning removes: a bullet put where the letters were would land inside a later word.
+  CleanLetters(letters, BlankLines::Remove, &indexMap);
   if (letters.empty()) return false;
   newArea.m_Range = {0, letters.Count()};
 
