@@ -1,5 +1,6 @@
 #include "editing/MakeRoom.h"
 
+#include "Nupa/geometry/BoxGrowth.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -48,13 +49,14 @@ tagRECT BoxOfContent(const NupaNode& container) {
   return box.value_or(kUnsetRect);
 }
 
-// A frame that kept its box would no longer hold what grew in it, nor give way where its content did. One with
-// nothing in it that takes room keeps its box: it stands for itself.
-void FollowContent(CRTPageFormatter& editor, const NupaNodePtr& frame) {
+// A frame that kept its box would no longer hold what grew in it: it grows just enough to take that in. Where its
+// content stays inside, and when it holds nothing, it keeps its edges: a frame may stand off its content, as a
+// bordered box does.
+void TakeInContent(CRTPageFormatter& editor, const NupaNodePtr& frame) {
   const tagRECT content = BoxOfContent(*frame);
-  if (content == kUnsetRect || content == frame->Box()) return;
+  if (content == kUnsetRect || Contains(frame->Box(), content)) return;
   RecordAttributes(editor, frame);
-  frame->m_shape = NupaShape(content);
+  frame->m_shape = NupaShape(UnionOfSetBoxes(frame->Box(), content));
   WriteAndReport(editor, frame);
 }
 
@@ -101,7 +103,7 @@ void CutShapeFromObject(CRTPageFormatter& editor, const NupaNodePtr& node, const
       node->m_shape = NupaShape(BoxOfContent(*node));
       return WriteAndReport(editor, node);
     case NodeType::Frame:
-      return FollowContent(editor, node);
+      return TakeInContent(editor, node);
     default:
       return CutAreaForRegion(editor, node, region);
   }

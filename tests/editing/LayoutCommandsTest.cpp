@@ -10,6 +10,7 @@
 #include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
@@ -496,6 +497,22 @@ TEST(LayoutFrames, AFrameTakesInWhatGrowsInIt) {
       EXPECT_TRUE(Contains(frame->Box(), area->Box()));
     }
   }
+}
+
+// A bordered box stands off its text; a picture that grows inside it moves none of its edges.
+TEST(LayoutFrames, AFrameKeepsItsEdgesWhereItsContentStaysInside) {
+  EditSession session(MixedPage());
+  session.Do(Command(MI_CreatePTLO).Ids({session.TLO("Closing")}));
+  const LS_OBJID frame = session.ParagraphNode("Closing")->FindAncestor<NupaLFramed>()->m_ownID;
+  const tagRECT box = Inflated(FindNodeById(frame, *session.Editor().m_logPage)->Box(), 100, 100);
+  L_LFRSetShape(frame, NupaShape(box).ToStore());
+  session.Reload();
+  LS_OBJID picture = L_NULL_ID;
+  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*session.Editor().m_physPage)) {
+    if (IsPictureZone(zone->m_zoneType)) picture = zone->m_ownID;
+  }
+  EXPECT_THAT(session.Check(Command(MI_ChangeZoneShape, picture).Shape({{1440, 9000, 5000, 11500}})), Each(kOk));
+  EXPECT_EQ(FindNodeById(frame, *session.Editor().m_logPage)->Box(), box);
 }
 
 TEST_F(Layout, AFrameWithNothingInItKeepsItsBoxUnderAnEdit) {
