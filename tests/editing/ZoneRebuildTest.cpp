@@ -319,6 +319,8 @@ TEST(NewAreas, AnAreaOutsideThePageIsCompletedToo) {
   const std::span<const _LS_LETTER> letters = pageLetters.Slice(right->m_Range.low, right->m_Range.high);
   area->m_letterArray.assign(letters.begin(), letters.end());
   const int32_t count = pageLetters.Count();
+  const Ref<NupaLGroup> group = MakeNode<NupaLGroup>();  // the area's own, out of the page with it
+  area->m_groupNode = group;
 
   ZoneAreaSets changes(1);
   changes.front().m_newAreas.push_back(area);
@@ -326,6 +328,7 @@ TEST(NewAreas, AnAreaOutsideThePageIsCompletedToo) {
   EXPECT_TRUE(HasChildOfType(*area, NodeType::Para));
   EXPECT_GE(pageLetters.Count(), count + static_cast<int32_t>(letters.size()));  // its letters joined the page's
   EXPECT_FALSE(area->IsStored());
+  EXPECT_EQ(group->m_groupLikeList, CollectNodesOfType(*area, NodeType::Para));
 }
 
 TEST(NewAreas, APictureAreaKeepsTheTextDirectionOfItsZone) {

@@ -11,7 +11,6 @@
 #include "editing/AreaFonts.h"
 #include "editing/AreaText.h"
 #include "editing/Edits.h"
-#include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
 #include "editing/zones/NewAreaContent.h"
 #include "editing/zones/ZonePasses.h"
@@ -48,9 +47,15 @@ bool AddText(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   return true;
 }
 
+// By the area's content; for an area without any, the group that was made for it, in the page or not.
+Ref<NupaLGroup> GroupOfNewArea(const NupaLogPage& page, const NupaLArea& area) {
+  if (Ref<NupaLGroup> group = page.FindGroupOfNode(area).group) return group;
+  return area.m_groupNode.As<NupaLGroup>();
+}
+
 void CommitArea(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   if (area->IsPicture() && !AddPicture(*area)) return;
-  const Ref<NupaLGroup> group = AreaGroupOf(*editor.m_logPage, *area);
+  const Ref<NupaLGroup> group = GroupOfNewArea(*editor.m_logPage, *area);
   if (group) group->m_groupLikeList.clear();
   if ((area->IsText() || area->IsTable()) && !AddText(editor, area)) return;
 
