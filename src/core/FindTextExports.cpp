@@ -39,12 +39,12 @@ class FindTextCall {
     return answer.code;
   }
 
-  // On a search that the host holds.
+  // On a search that the host holds; the action itself answers for a missing record.
   template <class Action>
-  RECERR On(RECFT* handle, const _FoundText* found, Action action) const {
+  RECERR On(RECFT* handle, const _FoundText*, Action action) const {
     return Run([&](const CFindTextSessions& sessions) -> Answer {
       const std::shared_ptr<RECFT> search = sessions.Find(handle);
-      if (!search || found == nullptr) return RECERR::InvalidArgument;
+      if (!search) return RECERR::InvalidArgument;
       return action(*search);
     });
   }
@@ -74,14 +74,14 @@ RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
 template <class Target>
 RECERR ProcessText(Target target, const _FoundText* found, FindTextAction action, bool apply) {
   return FindTextCall("Error in DFProcessText").On(target, found, [&](const RECFT& search) {
-    return ActionAnswer(search.ProcessFound(*found, action, apply));
+    return ActionAnswer(found != nullptr && search.ProcessFound(*found, action, apply));
   });
 }
 
 template <class Target>
 RECERR RedactText(Target target, const _FoundText* found) {
   return FindTextCall("Error in DFRedactText").On(target, found, [&](RECFT& search) {
-    return ActionAnswer(search.RedactFoundText(*found));
+    return ActionAnswer(found != nullptr && search.RedactFoundText(*found));
   });
 }
 
@@ -100,7 +100,7 @@ RECERR DFFindTextFirst(LS_OBJID document, int pageIndex, int position, const cha
 
 RECERR DFFindTextNext(RECFT* search, _FoundText* found, bool thisPageOnly) {
   return FindTextCall("Error in DFFindTextNext").On(search, found, [&](RECFT& known) {
-    return NextHit(known, *found, thisPageOnly);
+    return found != nullptr ? NextHit(known, *found, thisPageOnly) : RECERR::InvalidArgument;
   });
 }
 

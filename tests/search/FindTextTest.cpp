@@ -282,21 +282,22 @@ TEST(FindText, ARedactionOnAPageWithoutItsLayersHasNothingToDo) {
   EXPECT_THAT(page.Texts(), ElementsAre("One cat"));
 }
 
-// An action on a record of a page the document does not have fails on its own, with no log line; only what the export
-// itself refuses, and what is thrown at it, is logged.
+// An action without a record, or on a record of a page the document does not have, fails on its own, with no log line;
+// only what the export itself refuses, and what is thrown at it, is logged.
 TEST(FindText, AnActionThatFailsAnswersWithoutALogLine) {
   TestDocument document;
   const FormattedPage page = document.Add(PageWith("Some words"));
   Search search(document.Storage(), {u"words"});
   ASSERT_TRUE(search.HasHit());
 
-  for (const int32_t pageIndex : {-1, 1}) {
-    SCOPED_TRACE(pageIndex);
-    _FoundText elsewhere = search.hit;
-    elsewhere.pageIndex = pageIndex;
+  _FoundText before = search.hit, after = search.hit;
+  before.pageIndex = -1;
+  after.pageIndex = 1;
+  for (const _FoundText* record : {&before, &after, static_cast<_FoundText*>(nullptr)}) {
+    SCOPED_TRACE(record ? std::to_string(record->pageIndex) : "no record");
     const LogCapture log;
-    EXPECT_EQ(DFProcessText(search.handle, &elsewhere, FTA_Highlight, true), RECERR::InvalidArgument);
-    EXPECT_EQ(DFRedactText(search.handle, &elsewhere), RECERR::InvalidArgument);
+    EXPECT_EQ(DFProcessText(search.handle, record, FTA_Highlight, true), RECERR::InvalidArgument);
+    EXPECT_EQ(DFRedactText(search.handle, record), RECERR::InvalidArgument);
     EXPECT_THAT(log.texts, IsEmpty());
   }
   EXPECT_THAT(page.Texts(), ElementsAre("Some words"));
