@@ -50,12 +50,10 @@ void CTextRedactor::InitFromRange(_LS_COUNTRANGE indices) {
 
 void CTextRedactor::InitFromMarks() {
   if (!HasText()) return;
-  std::set<_LS_COUNTRANGE> marked;
-  for (const Ref<NupaTextRun>& run : CollectNodes<NupaTextRun>(*m_pageHeader->m_logPage)) {
-    if (run->m_charFormat.backgroundColor == kRedactionMark) marked.insert(run->m_Range);
-  }
   TextRanges ranges;
-  for (const _LS_COUNTRANGE range : marked) AddTextRange(ranges, range);
+  for (const Ref<NupaTextRun>& run : CollectNodes<NupaTextRun>(*m_pageHeader->m_logPage)) {
+    if (run->m_charFormat.backgroundColor == kRedactionMark) AddTextRange(ranges, run->m_Range);
+  }
   CollectRuns(ranges);
 }
 

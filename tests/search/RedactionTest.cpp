@@ -512,6 +512,45 @@ TEST(Redaction, KeepsTheEndOfEveryLine) {
   }
 }
 
+// Marked text is redacted run by run in the order of the page's paragraphs: a marked word whose last run touches the
+// marked paragraph read before it is joined to that one, and its first run stays apart, so that the word becomes two
+// words of bars.
+TEST(Redaction, OfMarkedTextJoinsTheMarkedRunsInTheirOrder) {
+  PageBuilder builder;
+  builder.Zone({1440, 2400, 5800, 9000}).Paragraph("Left sec<b>ret</b>").Tight();
+  builder.Zone({6200, 2400, 10800, 9000}).Paragraph("Open words").Tight();
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<_LS_LETTER> letters = LettersOf(page);
+  const LS_OBJID first = page.Paragraph("Left").id;
+  const LS_OBJID second = page.Paragraph("Open").id;
+  _LS_COUNTRANGE left;
+  _LS_COUNTRANGE open;
+  ASSERT_EQ(L_LPGetTextRegion(first, &left), RECERR::Ok);
+  ASSERT_EQ(L_LPGetTextRegion(second, &open), RECERR::Ok);
+  ASSERT_EQ(left.high, open.low);
+  // The paragraph read first holds the letters that follow those of the other, as a change of the reading order
+  // leaves them.
+  ASSERT_EQ(L_LPSetTextRegion(first, open), RECERR::Ok);
+  ASSERT_EQ(L_LPSetTextRegion(second, left), RECERR::Ok);
+  const int32_t secret = left.low + 5;
+  ASSERT_EQ(letters.at(secret).charCode, u's');
+  ASSERT_EQ(letters.at(secret + 3).charCode, u'r');
+  ASSERT_LT(letters[secret + 2].r, letters[secret + 3].l);
+  const _LS_CHARACTERFORMAT mark{.set = L_CF_BACKGROUNDCOLOR, .backgroundColor = kRedactionMark};
+  ASSERT_EQ(L_LPGSetCharFormat(page.LogicalPage(), {secret, left.high}, mark), RECERR::Ok);
+  ASSERT_EQ(L_LPGSetCharFormat(page.LogicalPage(), open, mark), RECERR::Ok);
+
+  ASSERT_EQ(DFExecuteRedaction(document.Storage(), 0), RECERR::Ok);
+  EXPECT_THAT(page.Text(), MatchesRegex(R"(\|+ \|+\s+Left \|+\s*)"));
+  // The bars of "sec" end where its letters ended, and those of "ret" begin where its letters began.
+  const std::vector<_LS_LETTER> redacted = LettersOf(page);
+  const auto barsEndAtSec = std::ranges::adjacent_find(redacted, [&](const _LS_LETTER& a, const _LS_LETTER& b) {
+    return a.charCode == u'|' && b.charCode == u'|' && a.r == letters[secret + 2].r && b.l == letters[secret + 3].l;
+  });
+  EXPECT_NE(barsEndAtSec, redacted.end());
+}
+
 TEST(Redaction, OfAPageWithoutALogicalPageDoesNothing) {
   TestDocument document;
   const FormattedPage page = document.Add(PageWith("Some words"));
