@@ -63,6 +63,7 @@ void CTextRedactor::CollectRuns(const TextRanges& ranges) {
   for (const _LS_COUNTRANGE range : ranges) {
     for (const NupaNodePtr& paragraph : m_paragraphs) {
       const _LS_COUNTRANGE own = paragraph->m_Range;
+      // A paragraph may claim letters beyond the page's last one, which would be read past the end of the letters.
       const _LS_COUNTRANGE shared{std::max(range.low, own.low), std::min({range.high, own.high, Letters().Count()})};
       if (own.low >= 0 && shared.low < shared.high) m_runs.push_back({paragraph, shared});
     }

@@ -551,6 +551,25 @@ TEST(Redaction, OfMarkedTextJoinsTheMarkedRunsInTheirOrder) {
   EXPECT_NE(barsEndAtSec, redacted.end());
 }
 
+// A paragraph may claim more letters than the page has, and an editor hands over a range of its own letters: the text
+// is redacted up to the page's last letter.
+TEST(Redaction, OfAParagraphThatClaimsMoreLettersStopsAtThePagesLast) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("Some secret words"));
+  const LS_OBJID paragraph = page.Paragraph("Some").id;
+  _LS_COUNTRANGE region;
+  ASSERT_EQ(L_LPGetTextRegion(paragraph, &region), RECERR::Ok);
+  ASSERT_EQ(region.high, static_cast<int32_t>(LettersOf(page).size()));
+  ASSERT_EQ(L_LPSetTextRegion(paragraph, {region.low, region.high + 6}), RECERR::Ok);
+
+  CTextRedactor redactor(page.LogicalPage());
+  redactor.SetTextRange({region.low + 5, region.high + 6});
+  EXPECT_NO_THROW(redactor.Run());
+  EXPECT_FALSE(FileHolds(document.Storage(), "secret"));
+  EXPECT_FALSE(FileHolds(document.Storage(), "words"));
+  EXPECT_TRUE(FileHolds(document.Storage(), "Some"));
+}
+
 TEST(Redaction, OfAPageWithoutALogicalPageDoesNothing) {
   TestDocument document;
   const FormattedPage page = document.Add(PageWith("Some words"));
