@@ -275,6 +275,33 @@ TEST(Redaction, BlacksOutTheWordInEveryImageOfTheReopenedStore) {
   }
 }
 
+// A page that keeps no working image still has the scan as it was loaded, which must not show the word either.
+TEST(Redaction, BlacksOutTheWordInTheLoadedScanWhenThePageHasNoWorkingImage) {
+  constexpr int kDpi = 150;
+  CPage scan = PageWith("One secret word").Scan(kDpi);
+  scan.DropImage(IMAGEINDEX::Current);
+  ASSERT_EQ(scan.GetImage(IMAGEINDEX::Current), nullptr);
+  ASSERT_NE(scan.GetImage(IMAGEINDEX::Original), nullptr);
+  TestDocument document;
+  const FormattedPage page = document.Add(scan);
+  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
+  const Search search(document.Storage(), {u"secret"});
+  ASSERT_EQ(DFRedactText(document.Storage(), &search.hit), RECERR::Ok);
+
+  tagRECT word = search.hit.rects[0];
+  for (int32_t i = 0; i < search.hit.hitLength; ++i) word = Union(word, search.hit.rects[i]);
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  const CImage& after = *redacted->GetImage(IMAGEINDEX::Original);
+  int notBlack = 0;
+  for (int y = TwipsToPixels(word.top, kDpi); y < TwipsToPixels(word.bottom, kDpi); ++y) {
+    for (int x = TwipsToPixels(word.left, kDpi); x < TwipsToPixels(word.right, kDpi); ++x) {
+      notBlack += after.Pixel(x, y) != ImageRgb{};
+    }
+  }
+  EXPECT_EQ(notBlack, 0);
+}
+
 TEST(Redaction, BlacksOutEveryHitOfATwoColumnPageAndNothingAroundThem) {
   constexpr int kDpi = 150;
   for (const int options : {0, int{FindBackward}}) {
