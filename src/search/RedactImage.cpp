@@ -80,10 +80,12 @@ void FillImage(LS_OBJID image, const std::vector<RedactItem>& words, const Lette
   CPage* page = nullptr;
   const RECERR result = L_PIGetHImg(image, &page);
   if (result == RECERR::NoImage) return;
+  // A picture that cannot be read would keep the words readable while the redaction reported success.
   ThrowIfFailed(result);
   const OpenedObject lent(image, L_PIReleaseHImg);
 
   for (const tagRECT& box : GroupBoxes(words, letters)) {
+    // Each image on its own: one that is missing leaves the others showing the words all the same.
     for (const IMAGEINDEX index : kFullSizeImages) {
       const CImage* pixels = page->GetImage(index);
       if (pixels != nullptr && pixels->HasPixels()) FillBox(image, index, *pixels, box, journal);

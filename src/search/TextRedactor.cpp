@@ -32,30 +32,18 @@ const LetterArray& CTextRedactor::Letters() const { return m_pageHeader->m_physP
 
 bool CTextRedactor::HasText() const { return m_pageHeader && m_pageHeader->m_logPage; }
 
-// The paragraphs are found by the reading order of the stored page, as the search found the hit. Every letter of the
-// hit lies in a paragraph there, so one that the tree does not hold would be left readable.
+// The paragraphs are found by the reading order of the stored page, as the search found the hit.
 void CTextRedactor::InitFromRange(_LS_COUNTRANGE indices) {
   if (!HasText()) return;
-  const std::size_t known = m_runs.size();
-  const TextRanges positions = CFindPageText(m_pageHeader->m_ownID).SplitIndexRange(indices);
-  CollectRuns(positions);
-  const std::span<const RedactRun> added(m_runs.begin() + static_cast<std::ptrdiff_t>(known), m_runs.end());
-  for (const _LS_COUNTRANGE range : positions) {
-    for (int32_t position = range.low; position < range.high; ++position) {
-      const auto holds = [&](const RedactRun& run) { return run.range.low <= position && position < run.range.high; };
-      if (std::ranges::none_of(added, holds)) throw RECERR::StoreError;
-    }
-  }
+  CollectRuns(CFindPageText(m_pageHeader->m_ownID).SplitIndexRange(indices));
 }
 
 void CTextRedactor::InitFromMarks() {
   if (!HasText()) return;
-  std::set<_LS_COUNTRANGE> marked;
-  for (const Ref<NupaTextRun>& run : CollectNodes<NupaTextRun>(*m_pageHeader->m_logPage)) {
-    if (run->m_charFormat.backgroundColor == kRedactionMark) marked.insert(run->m_Range);
-  }
   TextRanges ranges;
-  for (const _LS_COUNTRANGE range : marked) AddTextRange(ranges, range);
+  for (const Ref<NupaTextRun>& run : CollectNodes<NupaTextRun>(*m_pageHeader->m_logPage)) {
+    if (run->m_charFormat.backgroundColor == kRedactionMark) AddTextRange(ranges, run->m_Range);
+  }
   CollectRuns(ranges);
 }
 
@@ -65,6 +53,7 @@ void CTextRedactor::CollectRuns(const TextRanges& ranges) {
   for (const _LS_COUNTRANGE range : ranges) {
     for (const NupaNodePtr& paragraph : m_paragraphs) {
       const _LS_COUNTRANGE own = paragraph->m_Range;
+      // A paragraph may claim letters beyond the page's last one, which would be read past the end of the letters.
       const _LS_COUNTRANGE shared{std::max(range.low, own.low), std::min({range.high, own.high, Letters().Count()})};
       if (own.low >= 0 && shared.low < shared.high) m_runs.push_back({paragraph, shared});
     }

@@ -275,6 +275,33 @@ TEST(Redaction, BlacksOutTheWordInEveryImageOfTheReopenedStore) {
   }
 }
 
+// A page that keeps no working image still has the scan as it was loaded, which must not show the word either.
+TEST(Redaction, BlacksOutTheWordInTheLoadedScanWhenThePageHasNoWorkingImage) {
+  constexpr int kDpi = 150;
+  CPage scan = PageWith("One secret word").Scan(kDpi);
+  scan.DropImage(IMAGEINDEX::Current);
+  ASSERT_EQ(scan.GetImage(IMAGEINDEX::Current), nullptr);
+  ASSERT_NE(scan.GetImage(IMAGEINDEX::Original), nullptr);
+  TestDocument document;
+  const FormattedPage page = document.Add(scan);
+  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
+  const Search search(document.Storage(), {u"secret"});
+  ASSERT_EQ(DFRedactText(document.Storage(), &search.hit), RECERR::Ok);
+
+  tagRECT word = search.hit.rects[0];
+  for (int32_t i = 0; i < search.hit.hitLength; ++i) word = Union(word, search.hit.rects[i]);
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  const CImage& after = *redacted->GetImage(IMAGEINDEX::Original);
+  int notBlack = 0;
+  for (int y = TwipsToPixels(word.top, kDpi); y < TwipsToPixels(word.bottom, kDpi); ++y) {
+    for (int x = TwipsToPixels(word.left, kDpi); x < TwipsToPixels(word.right, kDpi); ++x) {
+      notBlack += after.Pixel(x, y) != ImageRgb{};
+    }
+  }
+  EXPECT_EQ(notBlack, 0);
+}
+
 TEST(Redaction, BlacksOutEveryHitOfATwoColumnPageAndNothingAroundThem) {
   constexpr int kDpi = 150;
   for (const int options : {0, int{FindBackward}}) {
@@ -510,6 +537,103 @@ TEST(Redaction, KeepsTheEndOfEveryLine) {
     ASSERT_EQ(lines.size(), test.after.size()) << test.before[0];
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_THAT(lines[i], MatchesRegex(test.after[i]));
   }
+}
+
+// Marked text is redacted run by run in the order of the page's paragraphs: a marked word whose last run touches the
+// marked paragraph read before it is joined to that one, and its first run stays apart, so that the word becomes two
+// words of bars.
+TEST(Redaction, OfMarkedTextJoinsTheMarkedRunsInTheirOrder) {
+  PageBuilder builder;
+  builder.Zone({1440, 2400, 5800, 9000}).Paragraph("Left sec<b>ret</b>").Tight();
+  builder.Zone({6200, 2400, 10800, 9000}).Paragraph("Open words").Tight();
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<_LS_LETTER> letters = LettersOf(page);
+  const LS_OBJID first = page.Paragraph("Left").id;
+  const LS_OBJID second = page.Paragraph("Open").id;
+  _LS_COUNTRANGE left;
+  _LS_COUNTRANGE open;
+  ASSERT_EQ(L_LPGetTextRegion(first, &left), RECERR::Ok);
+  ASSERT_EQ(L_LPGetTextRegion(second, &open), RECERR::Ok);
+  ASSERT_EQ(left.high, open.low);
+  // The paragraph read first holds the letters that follow those of the other, as a change of the reading order
+  // leaves them.
+  ASSERT_EQ(L_LPSetTextRegion(first, open), RECERR::Ok);
+  ASSERT_EQ(L_LPSetTextRegion(second, left), RECERR::Ok);
+  const int32_t secret = left.low + 5;
+  ASSERT_EQ(letters.at(secret).charCode, u's');
+  ASSERT_EQ(letters.at(secret + 3).charCode, u'r');
+  ASSERT_LT(letters[secret + 2].r, letters[secret + 3].l);
+  const _LS_CHARACTERFORMAT mark{.set = L_CF_BACKGROUNDCOLOR, .backgroundColor = kRedactionMark};
+  ASSERT_EQ(L_LPGSetCharFormat(page.LogicalPage(), {secret, left.high}, mark), RECERR::Ok);
+  ASSERT_EQ(L_LPGSetCharFormat(page.LogicalPage(), open, mark), RECERR::Ok);
+
+  ASSERT_EQ(DFExecuteRedaction(document.Storage(), 0), RECERR::Ok);
+  EXPECT_THAT(page.Text(), MatchesRegex(R"(\|+ \|+\s+Left \|+\s*)"));
+  // The bars of "sec" end where its letters ended, and those of "ret" begin where its letters began.
+  const std::vector<_LS_LETTER> redacted = LettersOf(page);
+  const auto barsEndAtSec = std::ranges::adjacent_find(redacted, [&](const _LS_LETTER& a, const _LS_LETTER& b) {
+    return a.charCode == u'|' && b.charCode == u'|' && a.r == letters[secret + 2].r && b.l == letters[secret + 3].l;
+  });
+  EXPECT_NE(barsEndAtSec, redacted.end());
+}
+
+// A paragraph may claim more letters than the page has, and an editor hands over a range of its own letters: the text
+// is redacted up to the page's last letter.
+TEST(Redaction, OfAParagraphThatClaimsMoreLettersStopsAtThePagesLast) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("Some secret words"));
+  const LS_OBJID paragraph = page.Paragraph("Some").id;
+  _LS_COUNTRANGE region;
+  ASSERT_EQ(L_LPGetTextRegion(paragraph, &region), RECERR::Ok);
+  ASSERT_EQ(region.high, static_cast<int32_t>(LettersOf(page).size()));
+  ASSERT_EQ(L_LPSetTextRegion(paragraph, {region.low, region.high + 6}), RECERR::Ok);
+
+  CTextRedactor redactor(page.LogicalPage());
+  redactor.SetTextRange({region.low + 5, region.high + 6});
+  EXPECT_NO_THROW(redactor.Run());
+  EXPECT_FALSE(FileHolds(document.Storage(), "secret"));
+  EXPECT_FALSE(FileHolds(document.Storage(), "words"));
+  EXPECT_TRUE(FileHolds(document.Storage(), "Some"));
+}
+
+// A word that is the last letter of its line blacks out its own line only, not the line after it.
+TEST(Redaction, BlacksOutAWordThatEndsItsLineOnItsLineOnly) {
+  constexpr int kDpi = 150;
+  const CPage scan = PageWith("Say it to a\nsecond line of the words here").Scan(kDpi);
+  TestDocument document;
+  const FormattedPage page = document.Add(scan);
+  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
+  std::vector<_LS_LETTER> letters = LettersOf(page);
+  ASSERT_GT(letters.size(), 12U);
+  // The line ends with its last letter, as one that ends with a hyphen does.
+  ASSERT_NE(letters[11].makeUp & L_MU_ENDOFLINE, 0);
+  letters[10].makeUp = letters[11].makeUp;
+  letters[11].makeUp = 0;
+  ASSERT_EQ(L_PPGModifyLetters(PhysicalPageOf(page.Id()), 10, &letters[10], 2), RECERR::Ok);
+  const _LS_LETTER& word = letters[10];
+  ASSERT_EQ(word.charCode, u'a');
+  ASSERT_NE(word.makeUp & L_MU_ENDOFLINE, 0);
+  tagRECT next = letters[12].Rect();
+  for (std::size_t i = 13; i < letters.size(); ++i) next = Union(next, letters[i].Rect());
+  ASSERT_GT(next.top, word.b);
+  ASSERT_LT(next.left, word.l);
+
+  CTextRedactor redactor(page.LogicalPage());
+  redactor.SetTextRange({10, 11});
+  redactor.Run();
+  ASSERT_THAT(page.Text(), MatchesRegex(R"(Say it to \|+\s+second line of the words here\s*)"));
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  const CImage& before = *scan.GetImage(IMAGEINDEX::Current);
+  const CImage& after = *redacted->GetImage(IMAGEINDEX::Current);
+  int changed = 0;
+  for (int y = TwipsToPixels(next.top, kDpi); y < TwipsToPixels(next.bottom, kDpi); ++y) {
+    for (int x = TwipsToPixels(word.l, kDpi); x < TwipsToPixels(word.r, kDpi); ++x) {
+      changed += after.Pixel(x, y) != before.Pixel(x, y);
+    }
+  }
+  EXPECT_EQ(changed, 0);
 }
 
 TEST(Redaction, OfAPageWithoutALogicalPageDoesNothing) {
