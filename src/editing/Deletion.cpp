@@ -58,6 +58,7 @@ void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied empt
   const Ref<NupaPZone> zone = node.As<NupaPZone>();
   if (!zone) return;
   AnnounceDeletion(editor, zone);
+  // Put back behind the zone it followed, not first: a page formatted again in zone order is read in this order.
   editor.m_undoList.NewDeleteElement(zone);
   RemoveArea(editor, zone->m_pArea, emptied, partCodes);
   DetachNode(zone);

@@ -21,6 +21,7 @@
 #include "editing/StoreSync.h"
 #include "editing/commands/LayoutCommands.h"
 #include "editing/undo/CUndoList.h"
+#include "morvat/PageFormatter.h"
 
 namespace {
 
@@ -167,6 +168,24 @@ TEST_F(Layout, ADeletedZoneIsRecordedBeforeWhatLeavesWithItsArea) {
     }
   }
   EXPECT_THAT(deleted, ElementsAre(zone, area));
+}
+
+// Put back first among the zones, the right column would be read before the title.
+TEST_F(Layout, AZoneDeletedAndPutBackIsReadInItsOldPlaceWhenThePageIsFormattedInZoneOrder) {
+  PageFormatter& formatter = session.Document().Formatter();
+  const auto formatAgain = [&] {
+    session.Do(Command(MI_UnloadPage));
+    formatter.GetSetting()->SetKeepZoneOrder(true);
+    EXPECT_EQ(formatter.FormatPageInPlace(session.Stored().Id()), kOk);
+    session.Reload();
+    return ReadingOrder();
+  };
+  const std::vector<std::string> order = formatAgain();
+  ASSERT_THAT(order, ElementsAre("Title", "Left", "Second", "Right", "Name", "Closing"));
+
+  EXPECT_THAT(session.Do(Command(MI_DeleteZone, session.Zone("Right"))), Each(kOk));
+  session.Undo();
+  EXPECT_EQ(formatAgain(), order);
 }
 
 TEST_F(Layout, AGroupThatStillHoldsParagraphsOfItsOwnOutlivesItsLastSubgroup) {
