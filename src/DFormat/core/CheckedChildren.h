@@ -13,27 +13,39 @@ struct ChildWalkTexts {
   const char* laterNext;
 };
 
-// The children are listed before the first visit, so a visit may use the same iterator or change the store. Those that
-// came before a failure are still visited.
+// Each child is visited before the next one is fetched, so a visit sees the store's iterator where the walk left it.
+// A failed step ends the walk after the children that came before it were visited.
 template <class Init, class Next, class Visit>
 void ForEachChild(const DFReporter& reporter, LS_OBJID id, Init init, Next next, const ChildWalkTexts& texts,
                   Visit visit, int line = __builtin_LINE()) {
-  RECERR result = RECERR::Ok;
-  bool started = false;
-  const auto noteFailure = [&](RECERR code, bool walking) {
-    result = code;
-    started = walking;
-  };
-  const std::vector<TypedObjId> children = StoreChildren(id, init, next, noteFailure);
-  for (const TypedObjId& child : children) visit(child);
-  const char* failedCall = !started ? texts.init : children.empty() ? texts.firstNext : texts.laterNext;
-  reporter.Check(result, failedCall, line);
+  reporter.Check(store_walk::Start(init, id), texts.init, line);
+  const char* stepText = texts.firstNext;
+  for (LS_OBJID child;; stepText = texts.laterNext) {
+    reporter.Check(store_walk::Step(next, id, child), stepText, line);
+    if (!child) return;
+    visit(store_walk::Typed(child));
+  }
 }
 
 template <class Init, class Next, class Visit>
 void ForEachChild(const DFReporter& reporter, LS_OBJID id, Init init, const char* initText, Next next,
                   const char* nextText, Visit visit, int line = __builtin_LINE()) {
   ForEachChild(reporter, id, init, next, {initText, nextText, nextText}, visit, line);
+}
+
+// The children are listed before the first visit, so a visit may use the same iterator or change the store. Those that
+// came before a failure are still visited.
+template <class Init, class Next, class Visit>
+void ForEachListedChild(const DFReporter& reporter, LS_OBJID id, Init init, const char* initText, Next next,
+                        const char* nextText, Visit visit, int line = __builtin_LINE()) {
+  RECERR result = RECERR::Ok;
+  bool started = false;
+  const auto noteFailure = [&](RECERR code, bool walking) {
+    result = code;
+    started = walking;
+  };
+  for (const TypedObjId& child : StoreChildren(id, init, next, noteFailure)) visit(child);
+  reporter.Check(result, started ? nextText : initText, line);
 }
 
 template <class Init, class Next>

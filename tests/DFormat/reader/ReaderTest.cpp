@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string_view>
+#include <utility>
+
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckVirtualPage.h"
 #include "DFormat/core/CheckedChildren.h"
@@ -12,6 +15,7 @@
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaDParaAttr.h"
 #include "Nupa/logical/NupaDParaStyle.h"
+#include "Util/DFMessages.h"
 #include "dorvu/Store.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
@@ -185,6 +189,30 @@ TEST_F(Reader, ParagraphsAreFiledByTheNearestHeaderFooterOrBodyGroup) {
   EXPECT_THAT(page.m_pagearticles, ElementsAre(nested, m_article));
   // Each is still open from being added, and only from that.
   for (const LS_OBJID id : {m_logical, m_physical, m_article, m_body, body}) EXPECT_EQ(L_GetOpenCount(id), 1);
+}
+
+// The first article read puts another at the end of the page and takes the next one off, from the trace line that
+// starts handing the article over: the walk fetches the next article only after that.
+struct ArticlesChangedWhileRead {
+  static inline LS_OBJID page, gone, added;
+
+  static void Hook(const char*, int, const char* text) {
+    if (gone && std::string_view(text).ends_with("CDocFormatter::AddPageArticle : Start")) {
+      added = L_LPGAddLArticle(page);
+      L_LARTDeleteLArticle(std::exchange(gone, L_NULL_ID));
+    }
+  }
+};
+
+TEST_F(Reader, EachArticleIsReadBeforeTheNextIsFetched) {
+  ArticlesChangedWhileRead::page = m_logical;
+  ArticlesChangedWhileRead::gone = L_LPGAddLArticle(m_logical);
+  SetDFMessageHooks(nullptr, ArticlesChangedWhileRead::Hook);
+  const CPageInfo& page = Read();
+  SetDFMessageHooks(nullptr, DFDefaultLogHook);
+
+  EXPECT_THAT(m_log.errors, IsEmpty());
+  EXPECT_THAT(page.m_pagearticles, ElementsAre(m_article, ArticlesChangedWhileRead::added));
 }
 
 TEST_F(Reader, AParagraphIsMeasuredBetweenItsNeighbours) {
