@@ -62,6 +62,8 @@ void PutArea(LS_OBJID imageId, IMAGEINDEX index, tagPOINT position, const CImage
 }
 
 void FillBox(LS_OBJID imageId, IMAGEINDEX index, const CImage& image, const tagRECT& box, RedactionJournal& journal) {
+  // Down by the resolution down: a fax has another across, the letters were placed by each, and one for both would
+  // black out other rows and leave the word readable.
   const tagRECT pixels = image.OnImage({TwipsToPixels(box.left, image.dpiX), TwipsToPixels(box.top, image.dpiY),
                                         TwipsToPixels(box.right, image.dpiX), TwipsToPixels(box.bottom, image.dpiY)});
   if (!HasSurface(pixels)) return;
@@ -85,7 +87,8 @@ void FillImage(LS_OBJID image, const std::vector<RedactItem>& words, const Lette
   const OpenedObject lent(image, L_PIReleaseHImg);
 
   for (const tagRECT& box : GroupBoxes(words, letters)) {
-    // Each image on its own: one that is missing leaves the others showing the words all the same.
+    // Each image on its own: one that is missing leaves the others showing the words all the same. The one that the
+    // letters were found on is kept in the store's file with the others.
     for (const IMAGEINDEX index : kFullSizeImages) {
       const CImage* pixels = page->GetImage(index);
       if (pixels != nullptr && pixels->HasPixels()) FillBox(image, index, *pixels, box, journal);

@@ -18,6 +18,7 @@ class RedactionJournal {
     m_changes.back()(true);
   }
 
+  // Last change first: boxes may overlap, and one put back before a later one would leave the later one's black.
   void Undo() const {
     for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change) (*change)(false);
   }

@@ -58,4 +58,38 @@ TEST(RedactionCommand, PixelsAndLinksComeBackOnUndo) {
   EXPECT_EQ(darkness(), clean);
 }
 
+// The black boxes of two lines set close together overlap; undo gives every image back as it was, the overlap too,
+// and redo blacks both out again.
+TEST(RedactionCommand, PixelsOfOverlappingBoxesComeBackOnUndo) {
+  PageBuilder page;
+  page.Zone({1440, 1440, 10800, 5000}).Paragraph("Secret words\nsecret words", kBody.LineSpacing(170)).Tight();
+  EditSession session(page.Scan(150));
+  const auto images = [&] {
+    const CPage& kernel = *FindPageImageNode(*session.Editor().m_physPage)->GetHImg();
+    std::vector<CImage> all;
+    for (const IMAGEINDEX index : {IMAGEINDEX::Original, IMAGEINDEX::Current, IMAGEINDEX::BlackWhite}) {
+      all.push_back(*kernel.GetImage(index));
+    }
+    return all;
+  };
+  const auto differing = [](const std::vector<CImage>& a, const std::vector<CImage>& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      for (int y = 0; y < a[i].height; ++y) {
+        for (int x = 0; x < a[i].width; ++x) count += a[i].Pixel(x, y) != b[i].Pixel(x, y);
+      }
+    }
+    return count;
+  };
+  const std::vector<CImage> clean = images();
+
+  EXPECT_THAT(session.Check(Redact(session.ParagraphNode("Secret")->m_ownID, 0, 25)), ElementsAre(RECERR::Ok));
+  const std::vector<CImage> redacted = images();
+  EXPECT_GT(differing(redacted, clean), 0);
+  session.Undo();
+  EXPECT_EQ(differing(images(), clean), 0);
+  session.Redo();
+  EXPECT_EQ(differing(images(), redacted), 0);
+}
+
 }  // namespace

@@ -239,8 +239,10 @@ TEST(Redaction, ClearsTheCopyInADocumentHeader) {
   EXPECT_TRUE(FileHolds(document.Storage(), "annual"));
 }
 
+// The image that the letters were found on is kept in the store's file as the others are.
 TEST(Redaction, BlacksOutTheWordInEveryImageOfTheReopenedStore) {
-  const CPage scan = PageWith("One secret word\nAnother line", kBody.LineSpacing(400)).Scan(150);
+  CPage scan = PageWith("One secret word\nAnother line", kBody.LineSpacing(400)).Scan(150);
+  scan.SetImage(IMAGEINDEX::Recognition, scan.GetImage(IMAGEINDEX::BlackWhite)->Converted(CImage::kGrey));
   TestDocument document;
   L_PIAttachHImg(ImageOf(document.Add(scan).Id()), std::make_shared<CPage>(scan));
   const Search search(document.Storage(), {u"secret"});
@@ -260,7 +262,7 @@ TEST(Redaction, BlacksOutTheWordInEveryImageOfTheReopenedStore) {
   word = {TwipsToPixels(word.left, 150), TwipsToPixels(word.top, 150), TwipsToPixels(word.right, 150),
           TwipsToPixels(word.bottom, 150)};
   const tagRECT line = Inflated(word, 0, Height(word));
-  for (const IMAGEINDEX index : {IMAGEINDEX::Original, IMAGEINDEX::Current, IMAGEINDEX::BlackWhite}) {
+  for (const IMAGEINDEX index : kFullSizeImages) {
     const CImage& before = *scan.GetImage(index);
     const CImage& after = *redacted->GetImage(index);
     int wrong = 0;
@@ -272,6 +274,50 @@ TEST(Redaction, BlacksOutTheWordInEveryImageOfTheReopenedStore) {
       }
     }
     EXPECT_EQ(wrong, 0) << static_cast<int>(index);
+  }
+}
+
+// The pixels of a word in an image, by the image's own resolution across and down.
+tagRECT WordOnImage(const _FoundText& hit, const CImage& image) {
+  tagRECT word = hit.rects[hit.hitOffset];
+  for (int32_t i = 0; i < hit.hitLength; ++i) word = Union(word, hit.rects[hit.hitOffset + i]);
+  return {TwipsToPixels(word.left, image.dpiX), TwipsToPixels(word.top, image.dpiY),
+          TwipsToPixels(word.right, image.dpiX), TwipsToPixels(word.bottom, image.dpiY)};
+}
+
+int NotBlack(const CImage& image, const tagRECT& area) {
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) count += image.Pixel(x, y) != ImageRgb{};
+  }
+  return count;
+}
+
+// A fax is scanned at half the resolution down that it has across, and the page's letters are placed by each of the
+// two: so is the black box.
+TEST(Redaction, BlacksOutTheWordInAnImageOfTwoResolutions) {
+  const CPage scan = PageWith("One secret word\nAnother line", kBody.LineSpacing(400)).Scan(200);
+  const CImage& square = *scan.GetImage(IMAGEINDEX::Current);
+  CImage fax({square.width, square.height / 2, 200, 100, square.bitsPerPixel});
+  fax.AllocatePixels();
+  for (int y = 0; y < fax.height; ++y) {
+    for (int x = 0; x < fax.width; ++x) fax.SetPixel(x, y, square.Pixel(x, 2 * y));
+  }
+  CPage faxed = scan;
+  faxed.SetPageImage(fax);
+  TestDocument document;
+  const FormattedPage page = document.Add(scan);
+  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(faxed));
+  const Search search(document.Storage(), {u"secret"});
+  ASSERT_EQ(DFRedactText(document.Storage(), &search.hit), RECERR::Ok);
+
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  for (const IMAGEINDEX index : {IMAGEINDEX::Original, IMAGEINDEX::Current, IMAGEINDEX::BlackWhite}) {
+    const CImage& image = *redacted->GetImage(index);
+    const tagRECT word = WordOnImage(search.hit, image);
+    ASSERT_TRUE(HasSurface(word));
+    EXPECT_EQ(NotBlack(image, word), 0) << static_cast<int>(index);
   }
 }
 
