@@ -33,21 +33,6 @@ void ForEachChild(const DFReporter& reporter, LS_OBJID id, Init init, const char
   ForEachChild(reporter, id, init, next, {initText, nextText, nextText}, visit, line);
 }
 
-// The children are listed before the first visit, so a visit may use the same iterator or change the store. Those that
-// came before a failure are still visited.
-template <class Init, class Next, class Visit>
-void ForEachListedChild(const DFReporter& reporter, LS_OBJID id, Init init, const char* initText, Next next,
-                        const char* nextText, Visit visit, int line = __builtin_LINE()) {
-  RECERR result = RECERR::Ok;
-  bool started = false;
-  const auto noteFailure = [&](RECERR code, bool walking) {
-    result = code;
-    started = walking;
-  };
-  for (const TypedObjId& child : StoreChildren(id, init, next, noteFailure)) visit(child);
-  reporter.Check(result, started ? nextText : initText, line);
-}
-
 template <class Init, class Next>
 std::vector<TypedObjId> CheckedChildren(const DFReporter& reporter, LS_OBJID id, Init init, const char* initText,
                                         Next next, const char* nextText, int line = __builtin_LINE()) {

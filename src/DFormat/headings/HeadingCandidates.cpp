@@ -47,10 +47,9 @@ void HDGetParPicTablesFromGroup(LS_OBJID groupId, HDObjRefList& list, L_OBJTYPE 
     _LE_GROUPTYPE type = L_GT_NONE;
     trace.Check(L_LGGetType(groupId, &type), "L_LGGetType( objId, &l_groupType)");
     if (type != L_GT_DOC_HEADER && type != L_GT_DOC_FOOTER) {
-      ForEachListedChild(trace, groupId, L_LGInitLGrouplikeIterator,
-                         "L_LGInitLGrouplikeIterator( objId, NULL , L_FALSE)", L_LGNextLGrouplikeId,
-                         "L_LGNextLGrouplikeId( objId , &grouplikeId,&objType,NULL)",
-                         [&](const TypedObjId& member) { AddGroupMember(trace, member, list, container); });
+      ForEachChild(trace, groupId, L_LGInitLGrouplikeIterator, "L_LGInitLGrouplikeIterator( objId, NULL , L_FALSE)",
+                   L_LGNextLGrouplikeId, "L_LGNextLGrouplikeId( objId , &grouplikeId,&objType,NULL)",
+                   [&](const TypedObjId& member) { AddGroupMember(trace, member, list, container); });
     }
     group.Close("L_LGCloseLGroup( objId )");
   });
@@ -59,22 +58,22 @@ void HDGetParPicTablesFromGroup(LS_OBJID groupId, HDObjRefList& list, L_OBJTYPE 
 void HDGetCellsFromTable(LS_OBJID tableId, HDObjRefList& list) {
   const DFTrace trace(kHeadingSource, "HDGetCellsFromTable");
   trace.Guard(kTableFailures, [&] {
-    ForEachListedChild(trace, tableId, L_LTInitLCellIterator, "L_LTInitLCellIterator(objId)", L_LTNextLCell,
-                       "L_LTNextLCell(objId, &cellId)", [&](const TypedObjId& cell) {
-                         CheckedOpen opened(trace, cell.id, L_LCOpenLCell, L_LCCloseLCell, "L_LCOpenLCell(cellId)");
-                         HDGetParasFromCell(cell.id, list);
-                         opened.Close("L_LCCloseLCell(cellId)");
-                       });
+    ForEachChild(trace, tableId, L_LTInitLCellIterator, "L_LTInitLCellIterator(objId)", L_LTNextLCell,
+                 "L_LTNextLCell(objId, &cellId)", [&](const TypedObjId& cell) {
+                   CheckedOpen opened(trace, cell.id, L_LCOpenLCell, L_LCCloseLCell, "L_LCOpenLCell(cellId)");
+                   HDGetParasFromCell(cell.id, list);
+                   opened.Close("L_LCCloseLCell(cellId)");
+                 });
   });
 }
 
 void HDGetParasFromCell(LS_OBJID cellId, HDObjRefList& list) {
   const DFTrace trace(kHeadingSource, "HDGetParasFromCell");
   trace.Guard(kTableFailures, [&] {
-    ForEachListedChild(trace, cellId, L_LCInitLParalikeIterator, "L_LCInitLParalikeIterator(objId, NULL, L_FALSE)",
-                       L_LCNextLParalikeId, "L_LCNextLParalikeId(objId, &paraId, &objType, NULL)",
-                       [&](const TypedObjId& child) {
-                         if (child.type == L_OT_LPARA) list.push_back({child.type, child.id, L_OT_LCELL});
-                       });
+    ForEachChild(trace, cellId, L_LCInitLParalikeIterator, "L_LCInitLParalikeIterator(objId, NULL, L_FALSE)",
+                 L_LCNextLParalikeId, "L_LCNextLParalikeId(objId, &paraId, &objType, NULL)",
+                 [&](const TypedObjId& child) {
+                   if (child.type == L_OT_LPARA) list.push_back({child.type, child.id, L_OT_LCELL});
+                 });
   });
 }

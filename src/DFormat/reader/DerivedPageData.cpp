@@ -13,13 +13,12 @@ namespace {
 
 void GrowByAreaContent(const DFTrace& trace, LS_OBJID areaId, tagRECT& box) {
   CheckedOpen area(trace, areaId, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(*aIt)");
-  ForEachListedChild(trace, areaId, L_LAInitLParlikeIterator, "L_LAInitLParlikeIterator(*aIt , NULL , L_FALSE )",
-                     L_LANextLParlikeId, "L_LANextLParlikeId( *aIt , &objId , &objType , NULL )",
-                     [&](TypedObjId child) {
-                       _LS_SHAPE shape;
-                       GetObjectShape(child.id, child.type, &shape);
-                       box = Union(box, shape.boundingRect);
-                     });
+  ForEachChild(trace, areaId, L_LAInitLParlikeIterator, "L_LAInitLParlikeIterator(*aIt , NULL , L_FALSE )",
+               L_LANextLParlikeId, "L_LANextLParlikeId( *aIt , &objId , &objType , NULL )", [&](TypedObjId child) {
+                 _LS_SHAPE shape;
+                 GetObjectShape(child.id, child.type, &shape);
+                 box = Union(box, shape.boundingRect);
+               });
   area.Close("L_LACloseLArea(*aIt)");
 }
 

@@ -33,11 +33,11 @@ void RegroupAsOwnText(const DFTrace& trace, LS_OBJID group, _LE_GROUPTYPE docume
                       std::map<LS_OBJID, LS_OBJID>& newParents) {
   if (!IsGroupOfType(group, documentType)) return;
   IndexedObjIdPairList members;
-  ForEachListedChild(trace, group, L_LGInitLGrouplikeIterator,
-                     "L_LGInitLGrouplikeIterator( objPair.second , NULL, L_FALSE )", L_LGNextLGrouplikeId,
-                     "L_LGNextLGrouplikeId( objPair.second , &groupLikeId, &objType , NULL )", [&](TypedObjId member) {
-                       members.InsertUnique({member.id, group});
-                     });
+  ForEachChild(trace, group, L_LGInitLGrouplikeIterator, "L_LGInitLGrouplikeIterator( objPair.second , NULL, L_FALSE )",
+               L_LGNextLGrouplikeId, "L_LGNextLGrouplikeId( objPair.second , &groupLikeId, &objType , NULL )",
+               [&](TypedObjId member) {
+                 members.InsertUnique({member.id, group});
+               });
   SetParentGroup(members, ownType, {L_GT_NONE, L_GT_PAGE_HEADER, L_GT_PAGE_FOOTER}, {L_GT_DOC_HEADER, L_GT_DOC_FOOTER},
                  newParents);
 }
