@@ -40,6 +40,8 @@ std::vector<tagRECT> GroupBoxes(const std::vector<RedactItem>& words, const Lett
       const tagRECT cover = WordCover(word, letters);
       if (HasSurface(cover)) box = HasSurface(box) ? Union(box, cover) : cover;
     }
+    // A box that starts above the image is blacked out from its edge: the box that the font size gives a word whose
+    // capitals touch the top of the scan starts above it, and passing it over would leave the word readable.
     // A direction that the page does not know stretches the box over nothing.
     if (HasSurface(box) && first->direction > L_TD_UNKNOWN) {
       boxes.push_back(box);

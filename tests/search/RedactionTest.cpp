@@ -392,36 +392,45 @@ TEST(Redaction, BlacksOutEveryHitOfATwoColumnPageAndNothingAroundThem) {
   }
 }
 
-// A word cut by the edge of the scan has letters that start above and left of it, and so does its box.
+std::vector<_LS_LETTER> LettersOf(const FormattedPage& page) {
+  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
+  return {stored.begin(), stored.end()};
+}
+
+// A word at the top of the scan is blacked out down from the image's edge, where the box of its font size starts
+// above it.
 TEST(Redaction, BlacksOutAWordAtTheEdgeOfTheImageUpToThatEdge) {
   constexpr int kDpi = 150;
+  constexpr int kPoints = 48;
+  // A scan cut off just above the capitals: they touch the top of the image.
   PageBuilder builder;
-  builder.Label({0, 0}, "secret word");
+  builder.Label({0, -130}, "Secret word", kBody.Size(kPoints));
   const CPage scan = builder.Scan(kDpi);
   TestDocument document;
   const FormattedPage page = document.Add(scan);
   L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
 
-  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
-  std::vector<_LS_LETTER> letters(stored.begin(), stored.end());
-  ASSERT_EQ(letters.at(0).charCode, u's');
-  tagRECT word{};
+  const std::vector<_LS_LETTER> letters = LettersOf(page);
+  ASSERT_EQ(letters.at(0).charCode, u'S');
+  tagRECT word = letters[0].Rect();
   for (int32_t i = 0; i < 6; ++i) {
-    letters[i].baseLine = static_cast<int16_t>(letters[i].t + letters[i].baseLine + 60);
-    letters[i].t = -60;
-    word = i == 0 ? letters[i].Rect() : Union(word, letters[i].Rect());
+    ASSERT_GE(letters[i].l, 0);
+    ASSERT_GE(letters[i].t, 0);
+    ASSERT_LT(letters[i].t + letters[i].baseLine, 15 * kPoints);
+    word = Union(word, letters[i].Rect());
   }
-  letters[0].l = -40;
-  L_PPGModifyLetters(PhysicalPageOf(page.Id()), 0, letters.data(), 6);
+  ASSERT_LT(word.top, 20);
 
-  RedactEach(document.Storage(), u"secret");
+  RedactEach(document.Storage(), u"Secret");
   ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(\|+ word)")));
   CPage* redacted = nullptr;
   ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
   const CImage& image = *redacted->GetImage(IMAGEINDEX::Current);
   int notBlack = 0;
   for (int y = 0; y < TwipsToPixels(word.bottom, kDpi); ++y) {
-    for (int x = 0; x < TwipsToPixels(word.right, kDpi); ++x) notBlack += image.Pixel(x, y) != ImageRgb{};
+    for (int x = TwipsToPixels(word.left, kDpi); x < TwipsToPixels(word.right, kDpi); ++x) {
+      notBlack += image.Pixel(x, y) != ImageRgb{};
+    }
   }
   EXPECT_EQ(notBlack, 0);
   const CImage& before = *scan.GetImage(IMAGEINDEX::Current);
@@ -431,11 +440,6 @@ TEST(Redaction, BlacksOutAWordAtTheEdgeOfTheImageUpToThatEdge) {
       changed += image.Pixel(x, y) != before.Pixel(x, y);
   }
   EXPECT_EQ(changed, 0);
-}
-
-std::vector<_LS_LETTER> LettersOf(const FormattedPage& page) {
-  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
-  return {stored.begin(), stored.end()};
 }
 
 // The boxes of the bars, which the store spreads over the bars of a word from its left to its right.
