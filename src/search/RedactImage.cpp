@@ -89,8 +89,9 @@ void FillImage(LS_OBJID image, const std::vector<RedactItem>& words, const Lette
   const OpenedObject lent(image, L_PIReleaseHImg);
 
   for (const tagRECT& box : GroupBoxes(words, letters)) {
-    // Each image on its own: one that is missing leaves the others showing the words all the same. The one that the
-    // letters were found on is kept in the store's file with the others.
+    // Each image on its own: a page may come, and be kept in the store's file, with the scan as it was loaded and no
+    // working image, and that scan would show the words all the same. The one that the letters were found on is kept
+    // in the store's file with the others.
     for (const IMAGEINDEX index : kFullSizeImages) {
       const CImage* pixels = page->GetImage(index);
       if (pixels != nullptr && pixels->HasPixels()) FillBox(image, index, *pixels, box, journal);

@@ -321,31 +321,32 @@ TEST(Redaction, BlacksOutTheWordInAnImageOfTwoResolutions) {
   }
 }
 
-// A page that keeps no working image still has the scan as it was loaded, which must not show the word either.
+// A host that gives the recognised page with the scan as it was loaded, and no working image, keeps that scan alone in
+// the store's file: it must not show the word when the store is opened again and redacted.
 TEST(Redaction, BlacksOutTheWordInTheLoadedScanWhenThePageHasNoWorkingImage) {
   constexpr int kDpi = 150;
-  CPage scan = PageWith("One secret word").Scan(kDpi);
-  scan.DropImage(IMAGEINDEX::Current);
-  ASSERT_EQ(scan.GetImage(IMAGEINDEX::Current), nullptr);
-  ASSERT_NE(scan.GetImage(IMAGEINDEX::Original), nullptr);
+  const PageBuilder builder = PageWith("One secret word");
+  CPage recognised = builder.Build(kDpi);
+  recognised.SetImage(IMAGEINDEX::Original, *builder.Scan(kDpi).GetImage(IMAGEINDEX::Original));
   TestDocument document;
-  const FormattedPage page = document.Add(scan);
-  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
-  const Search search(document.Storage(), {u"secret"});
-  ASSERT_EQ(DFRedactText(document.Storage(), &search.hit), RECERR::Ok);
+  const FormattedPage page = document.Add(recognised);
+  ASSERT_EQ(L_PIKeepPixels(ImageOf(page.Id()), recognised), RECERR::Ok);
+  const TempDirectory directory;
+  ASSERT_EQ(L_SaveDorvuStorageAs(document.Storage(), directory.WidePath("store").c_str()), RECERR::Ok);
+  const LS_OBJID reopened = L_OpenDorvuStorage(directory.WidePath("store").c_str(), L_OM_READ_ONLY);
+  const OpenedObject closer(reopened, L_CloseDorvuStorage);
 
-  tagRECT word = search.hit.rects[0];
-  for (int32_t i = 0; i < search.hit.hitLength; ++i) word = Union(word, search.hit.rects[i]);
+  const Search search(reopened, {u"secret"});
+  ASSERT_TRUE(search.HasHit());
+  ASSERT_EQ(DFRedactText(reopened, &search.hit), RECERR::Ok);
+  LS_OBJID image = ImageOf(page.Id());
+  image.sectionId = reopened.sectionId;
   CPage* redacted = nullptr;
-  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  ASSERT_EQ(L_PIGetHImg(image, &redacted), RECERR::Ok);
+  const OpenedObject lent(image, L_PIReleaseHImg);
+  ASSERT_EQ(redacted->GetImage(IMAGEINDEX::Current), nullptr);
   const CImage& after = *redacted->GetImage(IMAGEINDEX::Original);
-  int notBlack = 0;
-  for (int y = TwipsToPixels(word.top, kDpi); y < TwipsToPixels(word.bottom, kDpi); ++y) {
-    for (int x = TwipsToPixels(word.left, kDpi); x < TwipsToPixels(word.right, kDpi); ++x) {
-      notBlack += after.Pixel(x, y) != ImageRgb{};
-    }
-  }
-  EXPECT_EQ(notBlack, 0);
+  EXPECT_EQ(NotBlack(after, WordOnImage(search.hit, after)), 0);
 }
 
 TEST(Redaction, BlacksOutEveryHitOfATwoColumnPageAndNothingAroundThem) {
