@@ -13,8 +13,8 @@ namespace {
 constexpr ImageRgb kBlack;
 
 // The box of the line around a letter. The bars of an earlier redaction may have lost the end of their line. Going
-// on, the walk stops after a letter that ends its line as well: the letters beyond it stand on the next line, which
-// would be blacked out with this one.
+// on, the walk stops after a letter that ends its line as well, as the hyphen of a word cut there does: the letters
+// beyond it stand on the next line, whose text would be blacked out with this one.
 tagRECT SegmentExtentAt(const LetterArray& letters, int32_t position) {
   tagRECT extent = letters[position].Rect();
   for (const int32_t step : {-1, 1}) {

@@ -648,41 +648,43 @@ TEST(Redaction, OfAParagraphThatClaimsMoreLettersStopsAtThePagesLast) {
   EXPECT_TRUE(FileHolds(document.Storage(), "Some"));
 }
 
-// A word that is the last letter of its line blacks out its own line only, not the line after it.
+// The hyphen of a word cut at the end of its line is the line's last letter: redacted, it blacks out its own line
+// only, not the end of the line after it, which runs on to the margin below it.
 TEST(Redaction, BlacksOutAWordThatEndsItsLineOnItsLineOnly) {
   constexpr int kDpi = 150;
-  const CPage scan = PageWith("Say it to a\nsecond line of the words here").Scan(kDpi);
+  const std::string words = "the quick brown fox jumps over a lazy dog and then runs far away into the wood";
+  const std::string line = words + " where ";
+  const CPage scan = PageWith(words + " exam-\nple " + line + line + line, kBody.Justified()).Scan(kDpi);
   TestDocument document;
   const FormattedPage page = document.Add(scan);
   L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
-  std::vector<_LS_LETTER> letters = LettersOf(page);
-  ASSERT_GT(letters.size(), 12U);
-  // The line ends with its last letter, as one that ends with a hyphen does.
-  ASSERT_NE(letters[11].makeUp & L_MU_ENDOFLINE, 0);
-  letters[10].makeUp = letters[11].makeUp;
-  letters[11].makeUp = 0;
-  ASSERT_EQ(L_PPGModifyLetters(PhysicalPageOf(page.Id()), 10, &letters[10], 2), RECERR::Ok);
-  const _LS_LETTER& word = letters[10];
-  ASSERT_EQ(word.charCode, u'a');
-  ASSERT_NE(word.makeUp & L_MU_ENDOFLINE, 0);
-  tagRECT next = letters[12].Rect();
-  for (std::size_t i = 13; i < letters.size(); ++i) next = Union(next, letters[i].Rect());
+  const std::vector<_LS_LETTER> letters = LettersOf(page);
+  const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
+  ASSERT_NE(hyphen, letters.end());
+  ASSERT_NE(hyphen->makeUp & L_MU_ENDOFLINE, 0);
+  const int32_t position = static_cast<int32_t>(hyphen - letters.begin());
+  const _LS_LETTER word = *hyphen;
+  tagRECT next = letters[position + 1].Rect();
+  for (auto letter = hyphen + 2; letter != letters.end() && (letter[-1].makeUp & L_MU_ENDOFLINE) == 0; ++letter) {
+    if (HasSurface(letter->Rect())) next = Union(next, letter->Rect());
+  }
   ASSERT_GT(next.top, word.b);
-  ASSERT_LT(next.left, word.l);
+  ASSERT_GE(next.right, word.r);
 
   CTextRedactor redactor(page.LogicalPage());
-  redactor.SetTextRange({10, 11});
+  redactor.SetTextRange({position, position + 1});
   redactor.Run();
-  ASSERT_THAT(page.Text(), MatchesRegex(R"(Say it to \|+\s+second line of the words here\s*)"));
+  ASSERT_THAT(page.Text(), HasSubstr("exam|"));
   CPage* redacted = nullptr;
   ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
   const CImage& before = *scan.GetImage(IMAGEINDEX::Current);
   const CImage& after = *redacted->GetImage(IMAGEINDEX::Current);
+  const tagRECT hyphenPixels{TwipsToPixels(word.l, kDpi), TwipsToPixels(word.t, kDpi), TwipsToPixels(word.r, kDpi),
+                             TwipsToPixels(word.b, kDpi)};
+  EXPECT_EQ(NotBlack(after, hyphenPixels), 0);
   int changed = 0;
   for (int y = TwipsToPixels(next.top, kDpi); y < TwipsToPixels(next.bottom, kDpi); ++y) {
-    for (int x = TwipsToPixels(word.l, kDpi); x < TwipsToPixels(word.r, kDpi); ++x) {
-      changed += after.Pixel(x, y) != before.Pixel(x, y);
-    }
+    for (int x = hyphenPixels.left; x < hyphenPixels.right; ++x) changed += after.Pixel(x, y) != before.Pixel(x, y);
   }
   EXPECT_EQ(changed, 0);
 }
