@@ -13,8 +13,8 @@ namespace {
 constexpr ImageRgb kBlack;
 
 // The box of the line around a letter. The bars of an earlier redaction may have lost the end of their line. Going
-// on, the walk stops after a letter that ends its line as well: the letters beyond it stand on the next line, which
-// would be blacked out with this one.
+// on, the walk stops after a letter that ends its line as well, as the hyphen of a word cut there does: the letters
+// beyond it stand on the next line, whose text would be blacked out with this one.
 tagRECT SegmentExtentAt(const LetterArray& letters, int32_t position) {
   tagRECT extent = letters[position].Rect();
   for (const int32_t step : {-1, 1}) {
@@ -40,6 +40,8 @@ std::vector<tagRECT> GroupBoxes(const std::vector<RedactItem>& words, const Lett
       const tagRECT cover = WordCover(word, letters);
       if (HasSurface(cover)) box = HasSurface(box) ? Union(box, cover) : cover;
     }
+    // A box that starts above the image is blacked out from its edge: the box that the font size gives a word whose
+    // capitals touch the top of the scan starts above it, and passing it over would leave the word readable.
     // A direction that the page does not know stretches the box over nothing.
     if (HasSurface(box) && first->direction > L_TD_UNKNOWN) {
       boxes.push_back(box);
@@ -87,8 +89,9 @@ void FillImage(LS_OBJID image, const std::vector<RedactItem>& words, const Lette
   const OpenedObject lent(image, L_PIReleaseHImg);
 
   for (const tagRECT& box : GroupBoxes(words, letters)) {
-    // Each image on its own: one that is missing leaves the others showing the words all the same. The one that the
-    // letters were found on is kept in the store's file with the others.
+    // Each image on its own: a page may come, and be kept in the store's file, with the scan as it was loaded and no
+    // working image, and that scan would show the words all the same. The one that the letters were found on is kept
+    // in the store's file with the others.
     for (const IMAGEINDEX index : kFullSizeImages) {
       const CImage* pixels = page->GetImage(index);
       if (pixels != nullptr && pixels->HasPixels()) FillBox(image, index, *pixels, box, journal);

@@ -321,31 +321,32 @@ TEST(Redaction, BlacksOutTheWordInAnImageOfTwoResolutions) {
   }
 }
 
-// A page that keeps no working image still has the scan as it was loaded, which must not show the word either.
+// A host that gives the recognised page with the scan as it was loaded, and no working image, keeps that scan alone in
+// the store's file: it must not show the word when the store is opened again and redacted.
 TEST(Redaction, BlacksOutTheWordInTheLoadedScanWhenThePageHasNoWorkingImage) {
   constexpr int kDpi = 150;
-  CPage scan = PageWith("One secret word").Scan(kDpi);
-  scan.DropImage(IMAGEINDEX::Current);
-  ASSERT_EQ(scan.GetImage(IMAGEINDEX::Current), nullptr);
-  ASSERT_NE(scan.GetImage(IMAGEINDEX::Original), nullptr);
+  const PageBuilder builder = PageWith("One secret word");
+  CPage recognised = builder.Build(kDpi);
+  recognised.SetImage(IMAGEINDEX::Original, *builder.Scan(kDpi).GetImage(IMAGEINDEX::Original));
   TestDocument document;
-  const FormattedPage page = document.Add(scan);
-  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
-  const Search search(document.Storage(), {u"secret"});
-  ASSERT_EQ(DFRedactText(document.Storage(), &search.hit), RECERR::Ok);
+  const FormattedPage page = document.Add(recognised);
+  ASSERT_EQ(L_PIKeepPixels(ImageOf(page.Id()), recognised), RECERR::Ok);
+  const TempDirectory directory;
+  ASSERT_EQ(L_SaveDorvuStorageAs(document.Storage(), directory.WidePath("store").c_str()), RECERR::Ok);
+  const LS_OBJID reopened = L_OpenDorvuStorage(directory.WidePath("store").c_str(), L_OM_READ_ONLY);
+  const OpenedObject closer(reopened, L_CloseDorvuStorage);
 
-  tagRECT word = search.hit.rects[0];
-  for (int32_t i = 0; i < search.hit.hitLength; ++i) word = Union(word, search.hit.rects[i]);
+  const Search search(reopened, {u"secret"});
+  ASSERT_TRUE(search.HasHit());
+  ASSERT_EQ(DFRedactText(reopened, &search.hit), RECERR::Ok);
+  LS_OBJID image = ImageOf(page.Id());
+  image.sectionId = reopened.sectionId;
   CPage* redacted = nullptr;
-  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  ASSERT_EQ(L_PIGetHImg(image, &redacted), RECERR::Ok);
+  const OpenedObject lent(image, L_PIReleaseHImg);
+  ASSERT_EQ(redacted->GetImage(IMAGEINDEX::Current), nullptr);
   const CImage& after = *redacted->GetImage(IMAGEINDEX::Original);
-  int notBlack = 0;
-  for (int y = TwipsToPixels(word.top, kDpi); y < TwipsToPixels(word.bottom, kDpi); ++y) {
-    for (int x = TwipsToPixels(word.left, kDpi); x < TwipsToPixels(word.right, kDpi); ++x) {
-      notBlack += after.Pixel(x, y) != ImageRgb{};
-    }
-  }
-  EXPECT_EQ(notBlack, 0);
+  EXPECT_EQ(NotBlack(after, WordOnImage(search.hit, after)), 0);
 }
 
 TEST(Redaction, BlacksOutEveryHitOfATwoColumnPageAndNothingAroundThem) {
@@ -392,36 +393,45 @@ TEST(Redaction, BlacksOutEveryHitOfATwoColumnPageAndNothingAroundThem) {
   }
 }
 
-// A word cut by the edge of the scan has letters that start above and left of it, and so does its box.
+std::vector<_LS_LETTER> LettersOf(const FormattedPage& page) {
+  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
+  return {stored.begin(), stored.end()};
+}
+
+// A word at the top of the scan is blacked out down from the image's edge, where the box of its font size starts
+// above it.
 TEST(Redaction, BlacksOutAWordAtTheEdgeOfTheImageUpToThatEdge) {
   constexpr int kDpi = 150;
+  constexpr int kPoints = 48;
+  // A scan cut off just above the capitals: they touch the top of the image.
   PageBuilder builder;
-  builder.Label({0, 0}, "secret word");
+  builder.Label({0, -130}, "Secret word", kBody.Size(kPoints));
   const CPage scan = builder.Scan(kDpi);
   TestDocument document;
   const FormattedPage page = document.Add(scan);
   L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
 
-  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
-  std::vector<_LS_LETTER> letters(stored.begin(), stored.end());
-  ASSERT_EQ(letters.at(0).charCode, u's');
-  tagRECT word{};
+  const std::vector<_LS_LETTER> letters = LettersOf(page);
+  ASSERT_EQ(letters.at(0).charCode, u'S');
+  tagRECT word = letters[0].Rect();
   for (int32_t i = 0; i < 6; ++i) {
-    letters[i].baseLine = static_cast<int16_t>(letters[i].t + letters[i].baseLine + 60);
-    letters[i].t = -60;
-    word = i == 0 ? letters[i].Rect() : Union(word, letters[i].Rect());
+    ASSERT_GE(letters[i].l, 0);
+    ASSERT_GE(letters[i].t, 0);
+    ASSERT_LT(letters[i].t + letters[i].baseLine, 15 * kPoints);
+    word = Union(word, letters[i].Rect());
   }
-  letters[0].l = -40;
-  L_PPGModifyLetters(PhysicalPageOf(page.Id()), 0, letters.data(), 6);
+  ASSERT_LT(word.top, 20);
 
-  RedactEach(document.Storage(), u"secret");
+  RedactEach(document.Storage(), u"Secret");
   ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(\|+ word)")));
   CPage* redacted = nullptr;
   ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
   const CImage& image = *redacted->GetImage(IMAGEINDEX::Current);
   int notBlack = 0;
   for (int y = 0; y < TwipsToPixels(word.bottom, kDpi); ++y) {
-    for (int x = 0; x < TwipsToPixels(word.right, kDpi); ++x) notBlack += image.Pixel(x, y) != ImageRgb{};
+    for (int x = TwipsToPixels(word.left, kDpi); x < TwipsToPixels(word.right, kDpi); ++x) {
+      notBlack += image.Pixel(x, y) != ImageRgb{};
+    }
   }
   EXPECT_EQ(notBlack, 0);
   const CImage& before = *scan.GetImage(IMAGEINDEX::Current);
@@ -431,11 +441,6 @@ TEST(Redaction, BlacksOutAWordAtTheEdgeOfTheImageUpToThatEdge) {
       changed += image.Pixel(x, y) != before.Pixel(x, y);
   }
   EXPECT_EQ(changed, 0);
-}
-
-std::vector<_LS_LETTER> LettersOf(const FormattedPage& page) {
-  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
-  return {stored.begin(), stored.end()};
 }
 
 // The boxes of the bars, which the store spreads over the bars of a word from its left to its right.
@@ -643,41 +648,43 @@ TEST(Redaction, OfAParagraphThatClaimsMoreLettersStopsAtThePagesLast) {
   EXPECT_TRUE(FileHolds(document.Storage(), "Some"));
 }
 
-// A word that is the last letter of its line blacks out its own line only, not the line after it.
+// The hyphen of a word cut at the end of its line is the line's last letter: redacted, it blacks out its own line
+// only, not the end of the line after it, which runs on to the margin below it.
 TEST(Redaction, BlacksOutAWordThatEndsItsLineOnItsLineOnly) {
   constexpr int kDpi = 150;
-  const CPage scan = PageWith("Say it to a\nsecond line of the words here").Scan(kDpi);
+  const std::string words = "the quick brown fox jumps over a lazy dog and then runs far away into the wood";
+  const std::string line = words + " where ";
+  const CPage scan = PageWith(words + " exam-\nple " + line + line + line, kBody.Justified()).Scan(kDpi);
   TestDocument document;
   const FormattedPage page = document.Add(scan);
   L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
-  std::vector<_LS_LETTER> letters = LettersOf(page);
-  ASSERT_GT(letters.size(), 12U);
-  // The line ends with its last letter, as one that ends with a hyphen does.
-  ASSERT_NE(letters[11].makeUp & L_MU_ENDOFLINE, 0);
-  letters[10].makeUp = letters[11].makeUp;
-  letters[11].makeUp = 0;
-  ASSERT_EQ(L_PPGModifyLetters(PhysicalPageOf(page.Id()), 10, &letters[10], 2), RECERR::Ok);
-  const _LS_LETTER& word = letters[10];
-  ASSERT_EQ(word.charCode, u'a');
-  ASSERT_NE(word.makeUp & L_MU_ENDOFLINE, 0);
-  tagRECT next = letters[12].Rect();
-  for (std::size_t i = 13; i < letters.size(); ++i) next = Union(next, letters[i].Rect());
+  const std::vector<_LS_LETTER> letters = LettersOf(page);
+  const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
+  ASSERT_NE(hyphen, letters.end());
+  ASSERT_NE(hyphen->makeUp & L_MU_ENDOFLINE, 0);
+  const int32_t position = static_cast<int32_t>(hyphen - letters.begin());
+  const _LS_LETTER word = *hyphen;
+  tagRECT next = letters[position + 1].Rect();
+  for (auto letter = hyphen + 2; letter != letters.end() && (letter[-1].makeUp & L_MU_ENDOFLINE) == 0; ++letter) {
+    if (HasSurface(letter->Rect())) next = Union(next, letter->Rect());
+  }
   ASSERT_GT(next.top, word.b);
-  ASSERT_LT(next.left, word.l);
+  ASSERT_GE(next.right, word.r);
 
   CTextRedactor redactor(page.LogicalPage());
-  redactor.SetTextRange({10, 11});
+  redactor.SetTextRange({position, position + 1});
   redactor.Run();
-  ASSERT_THAT(page.Text(), MatchesRegex(R"(Say it to \|+\s+second line of the words here\s*)"));
+  ASSERT_THAT(page.Text(), HasSubstr("exam|"));
   CPage* redacted = nullptr;
   ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
   const CImage& before = *scan.GetImage(IMAGEINDEX::Current);
   const CImage& after = *redacted->GetImage(IMAGEINDEX::Current);
+  const tagRECT hyphenPixels{TwipsToPixels(word.l, kDpi), TwipsToPixels(word.t, kDpi), TwipsToPixels(word.r, kDpi),
+                             TwipsToPixels(word.b, kDpi)};
+  EXPECT_EQ(NotBlack(after, hyphenPixels), 0);
   int changed = 0;
   for (int y = TwipsToPixels(next.top, kDpi); y < TwipsToPixels(next.bottom, kDpi); ++y) {
-    for (int x = TwipsToPixels(word.l, kDpi); x < TwipsToPixels(word.r, kDpi); ++x) {
-      changed += after.Pixel(x, y) != before.Pixel(x, y);
-    }
+    for (int x = hyphenPixels.left; x < hyphenPixels.right; ++x) changed += after.Pixel(x, y) != before.Pixel(x, y);
   }
   EXPECT_EQ(changed, 0);
 }
