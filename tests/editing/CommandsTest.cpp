@@ -290,6 +290,26 @@ TEST_F(ZoneCommands, APictureDraggedOverALineInTwoMovesLeavesTheLineInItsArea) {
   EXPECT_EQ(Utf8Str(outside), "");
 }
 
+// The cut takes the words of the first line and leaves its line end, which has a thin box of its own after the last
+// letter: the line left is blank and goes, and the bullets must still come in front of their items.
+TEST(ZoneCut, BulletsStayInFrontOfTheirItemsWhenTheLineAboveLeavesOnlyItsLineEnd) {
+  PageBuilder page;
+  page.Typewriter({1440, 1440}, "Intro text here\n* First item\n* Second item");
+  EditSession session(page);
+  const tagRECT zone = session.ParagraphNode("Intro")->FindAncestor<NupaLArea>()->Box();
+  const tagRECT intro = session.ParagraphNode("Intro")->Box();
+  const tagRECT items = session.ParagraphNode("First")->Box();
+  ASSERT_GT(intro.right, items.right + 200);
+  // Over the whole line above the items but stopping short of its end: its last letter goes, its line end stays.
+  const tagRECT words = {zone.left - 100, zone.top - 100, intro.right - 30, items.top - 20};
+
+  EXPECT_THAT(session.Check(Command(MI_SubRect).Rect(words)), Each(kOk));
+  EXPECT_THAT(session.Stored().FirstWords(), ElementsAre("First", "Second"));
+  for (const stored::Paragraph& item : session.Stored().Paragraphs()) {
+    EXPECT_EQ(item.format.bullets.type, L_BULT_BULLET);
+  }
+}
+
 // Each command on a rendered page of its own, with a recogniser for those that read it.
 TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(ReadFresh);
