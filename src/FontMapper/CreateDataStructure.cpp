@@ -34,7 +34,6 @@ void MeasureBaseline(NupaTextRun& run, std::span<const _LS_LETTER> letters, cons
   int64_t baselineSum = 0, descentSum = 0;
   int32_t baselines = 0, descents = 0;
   for (const _LS_LETTER& letter : letters) {
-    if (!HasBox(letter)) continue;
     const int32_t baseline = letter.baseLine + (horizontal ? letter.t : letter.l);
     baselineSum += baseline;
     ++baselines;
@@ -89,16 +88,17 @@ class TextStructureBuilder {
       const bool isLast = i + 1 == range.high;
       if (!isLast && !FontChangesBehind(i, range)) continue;
 
-      const bool isLoneSpace = start == i && IsSpace(m_letters[i]);
-      if (isLoneSpace && !isLast) {
-        m_letters[i].pFontLocalId = FontId(i + 1);
-      } else if (isLoneSpace && JoinLastRun(line, i)) {
-        return;
+      const int32_t next = i + 1;
+      if (start == i && IsSpace(m_letters[i]) && !RaisedLineEnd(line, i)) {
+        // A lone space goes to the run behind it, so one that ends a line stays in none. Behind the page's last
+        // letter there is no font to take.
+        if (m_letters.Holds(next)) m_letters[i].pFontLocalId = FontId(next);
       } else if (font) {
-        AddRun(line, {start, i + 1}, font);
-        start = i + 1;
+        AddRun(line, {start, next}, font);
+        start = next;
       }
-      if (const Ref<NupaPFont> next = isLast ? nullptr : m_data.physPage.FindPFont(FontId(i + 1))) font = next;
+      // Letters of a font that the page does not know make no run of their own: the next run takes them.
+      font = m_letters.Holds(next) ? m_data.physPage.FindPFont(FontId(next)) : nullptr;
     }
   }
 
@@ -112,14 +112,11 @@ class TextStructureBuilder {
     return !(IsSpace(m_letters[letter]) && letter > line.low && FontId(letter - 1) == FontId(next));
   }
 
-  // The space that ends a line has no next run to go to. It must not be raised with a superscript, though.
-  bool JoinLastRun(NupaLTextLine& line, int32_t space) const {
+  // The space that ends a line behind a superscript keeps a run of its own.
+  bool RaisedLineEnd(const NupaLTextLine& line, int32_t space) const {
     if (line.m_list.empty()) return false;
-    NupaTextRun& run = *line.m_list.back().As<NupaTextRun>();
-    if (run.m_charFormat.subSuperScript == L_SU_SUPERSCRIPT && (m_letters[space].makeUp & L_MU_ENDOFLINE)) return false;
-    ++run.m_Range.high;
-    ++run.m_charNumber;
-    return true;
+    const NupaTextRun& run = *line.m_list.back().As<NupaTextRun>();
+    return run.m_charFormat.subSuperScript == L_SU_SUPERSCRIPT && (m_letters[space].makeUp & L_MU_ENDOFLINE);
   }
 
   void AddRun(NupaLTextLine& line, _LS_COUNTRANGE range, const Ref<NupaPFont>& physicalFont) {

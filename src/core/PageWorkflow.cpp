@@ -224,7 +224,8 @@ void TakePage(PageFormatterImpl& formatter, const Ref<NupaPageHeader>& header) {
   formatter.m_logPage = header->m_logPage;
 }
 
-// Only in the tree: the stored one goes when the new one is saved over it.
+// Only in the tree: the stored one goes when the new one is saved over it. Deleted from the store here, it would take
+// the text of a page formatted into another page with it, and that of a page whose run fails before it is saved.
 void DropOldLogPage(NupaPageHeader& header) {
   header.m_pageState &= ~kDocumentPassStates;
   header.RemoveLogPage();

@@ -62,14 +62,47 @@ TEST(MappingFonts, RunsEndWithTheirFontOrLineAndHangUnderTheirZone) {
 
 TEST(MappingFonts, ASpaceInAFontOfItsOwnNeverMakesARun) {
   PageBuilder page;
-  page.Label({1440, 1440}, "a b <b>c</b>");
+  page.Zone({1440, 1440, 9000, 4000}).Paragraph("a b <b>c</b>\nd");
   MappedPage mapped(page);
+  LetterArray& letters = mapped.Physical().m_letterArray;
+  ASSERT_EQ(Utf8Str(letters.Text()), "a b c d ");
   const int32_t strayFont = mapped.Physical().AddPFont()->localID;
-  for (_LS_LETTER& letter : mapped.Physical().m_letterArray) {
+  for (_LS_LETTER& letter : letters) {
     if (letter.charCode == u' ') letter.pFontLocalId = strayFont;
   }
 
-  EXPECT_THAT(mapped.RunTexts(), ElementsAre("a b", " c "));
+  // The space in front of "c" goes with it; the spaces that end the lines have no run behind them in their line.
+  EXPECT_THAT(mapped.RunTexts(), ElementsAre("a b", " c", "d"));
+  EXPECT_EQ(letters[3].pFontLocalId, letters[4].pFontLocalId);
+  EXPECT_EQ(letters[5].pFontLocalId, letters[6].pFontLocalId);
+  EXPECT_EQ(letters[7].pFontLocalId, strayFont);
+}
+
+TEST(MappingFonts, LettersOfAnUnknownFontMakeNoRun) {
+  PageBuilder page;
+  page.Zone({1440, 1440, 9000, 4000}).Paragraph("ab cd\nef gh");
+  MappedPage mapped(page);
+  LetterArray& letters = mapped.Physical().m_letterArray;
+  ASSERT_EQ(Utf8Str(letters.Text()), "ab cd ef gh ");
+  constexpr int32_t kUnknownFont = 999;
+  for (const int32_t unknown : {3, 4, 5, 6, 7}) letters[unknown].pFontLocalId = kUnknownFont;
+
+  // "cd " ends its line in no run; "ef" goes with the run that follows it.
+  EXPECT_THAT(mapped.RunTexts(), ElementsAre("ab ", "ef gh "));
+}
+
+TEST(MappingFonts, ALetterWithoutABoxCountsInTheMeanBaseline) {
+  PageBuilder page;
+  page.Label({1440, 1440}, "abc");
+  MappedPage mapped(page);
+  LetterArray& letters = mapped.Physical().m_letterArray;
+  for (_LS_LETTER& letter : letters) letter.baseLine = static_cast<int16_t>(3000 - letter.t);
+  letters[1].SetRect({});
+  letters[1].baseLine = 0;
+
+  const auto runs = mapped.Map();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs.front()->m_meanBaseLine, 3000 * (letters.Count() - 1) / letters.Count());
 }
 
 TEST(MappingFonts, ARecognisedSizeIsRoundedToHalfPointsAndBeatsTheForcedOne) {

@@ -96,4 +96,19 @@ TEST_F(PageHeaderFooter, OnlyChildIsNeverAHeader) {
   EXPECT_EQ(page.Outline(), "Main(number)");
 }
 
+TEST_F(PageHeaderFooter, KeepsTheLineNumberAreaOnlyOnTheFirstRunOverItsFrame) {
+  const auto numbers = page.Text("numbers", {500, 3000, 900, 12000});
+  numbers->m_areaType = LAT_LineNumbers;
+  const auto body = page.Frame({page.Lines("body", kBody, 30)});
+  body->m_frameTypeFlags |= LFT_LineNumbered;
+  MainFrame({numbers, body});
+
+  DetectHeaderFooter(rod, body);
+  EXPECT_EQ(rod.m_lineNumberArea, numbers);
+  DetectHeaderFooter(rod, body);
+  EXPECT_FALSE(rod.m_lineNumberArea);
+  DetectHeaderFooter(rod, body);
+  EXPECT_EQ(rod.m_lineNumberArea, numbers);
+}
+
 }  // namespace

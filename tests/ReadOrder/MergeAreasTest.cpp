@@ -116,13 +116,19 @@ TEST_F(LineMerge, JoinsTheLinesOfARowWithOneSpace) {
   EXPECT_THAT(Texts(lines), ElementsAre(u"one two six ten end "));
 }
 
-TEST_F(LineMerge, EndOfZoneMarkDoesNotCutOffTheSecondLine) {
+TEST_F(LineMerge, EndOfZoneMarksStayWhereTheyWereAndCutNothing) {
   const Ref<NupaLTextLine> first = Line(u"one", {1000, 1000, 1300, 1200});
   first->m_letters.back().makeUp |= L_MU_ENDOFZONE;
-  NodeList lines{first, Line(u"two ", {1500, 1020, 1900, 1220})};
+  const Ref<NupaLTextLine> second = Line(u"two ", {1500, 1020, 1900, 1220});
+  second->m_letters[0].makeUp |= L_MU_ENDOFZONE;
+  NodeList lines{first, second};
   MergeTextLines(rod, lines);
   ASSERT_THAT(Texts(lines), ElementsAre(u"one two "));
-  EXPECT_EQ(lines.front().As<NupaLTextLine>()->m_letters[3].Rect(), (tagRECT{1300, 1010, 1500, 1210}));
+  const LetterArray& joined = lines.front().As<NupaLTextLine>()->m_letters;
+  EXPECT_EQ(joined[3].Rect(), (tagRECT{1300, 1010, 1500, 1210}));
+  std::vector<uint32_t> marks;
+  for (const _LS_LETTER& letter : joined) marks.push_back(letter.makeUp & (L_MU_ENDOFLINE | L_MU_ENDOFZONE));
+  EXPECT_THAT(marks, ElementsAre(0, 0, L_MU_ENDOFZONE, 0, L_MU_ENDOFZONE, 0, 0, L_MU_ENDOFLINE));
 }
 
 TEST_F(LineMerge, LeavesLinesOfMixedDirectionsOrWithoutLettersAlone) {
@@ -136,15 +142,18 @@ TEST_F(LineMerge, LeavesLinesOfMixedDirectionsOrWithoutLettersAlone) {
   EXPECT_EQ(lines.size(), 2u);
 }
 
-TEST_F(LineMerge, SplitsBehindMarkedLetters) {
-  const Ref<NupaLTextLine> line = Line(u"abcd ", {1000, 1000, 1500, 1200});
-  line->m_letters[1].makeUp = L_MU_ENDOFLINE;
-  Ref<NupaPhysPage> found;
-  CPD detector(&settings);
-  const std::vector<std::u16string> pieces = Texts(SplitTextLineAtMarks(*line, found, detector));
-  ASSERT_EQ(pieces.size(), 2u);
-  EXPECT_TRUE(pieces[0].starts_with(u"ab") && pieces[1] == u"cd ");
-  EXPECT_EQ(found, page.physPage);
+TEST_F(LineMerge, SplitsBehindTheMarksThatEndALine) {
+  const std::pair<uint32_t, size_t> cases[] = {{L_MU_ENDOFLINE, 2}, {L_MU_SOFTBREAK, 2}, {L_MU_ENDOFZONE, 1}};
+  for (const auto& [mark, pieceCount] : cases) {
+    const Ref<NupaLTextLine> line = Line(u"abcd ", {1000, 1000, 1500, 1200});
+    line->m_letters[1].makeUp = mark;
+    Ref<NupaPhysPage> found;
+    CPD detector(&settings);
+    const std::vector<std::u16string> pieces = Texts(SplitTextLineAtMarks(*line, found, detector));
+    ASSERT_EQ(pieces.size(), pieceCount) << mark;
+    EXPECT_TRUE(pieces.front().starts_with(u"ab") && pieces.back().ends_with(u"cd ")) << mark;
+    EXPECT_EQ(found, page.physPage);
+  }
 }
 
 using FloatingAreaJoin = DetectorFixture;

@@ -20,7 +20,10 @@ using LineRun = std::span<const Ref<NupaLTextLine>>;
 constexpr int32_t kMaxLineOverlap = 50;
 constexpr int32_t kMinSpaceWidth = 10;
 
-constexpr uint32_t kLineEndMarks = L_MU_ENDOFLINE | L_MU_ENDOFZONE;
+// The marks behind which the text-line analysis ends a line.
+constexpr uint32_t kLineEndMarks = L_MU_ENDOFLINE | L_MU_SOFTBREAK;
+
+bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & kLineEndMarks) != 0; }
 
 Ref<NupaPhysPage> FindPhysPage(const NupaNode& line) {
   if (const Ref<NupaPhysPage> page = line.FindAncestor<NupaPhysPage>()) return page;
@@ -47,11 +50,9 @@ LetterArray JoinLetters(const LetterArray& first, const LetterArray& second) {
   LetterArray letters = first;
   if (letters.back().charCode == u' ' || letters.back().charCode == u'\t') letters.pop_back();
   const auto lastWithBox = std::find_if(letters.rbegin(), letters.rend(), HasFullBox);
+  if (!letters.empty()) letters.back().makeUp &= ~L_MU_ENDOFLINE;
   letters.push_back(SpaceBetween(lastWithBox == letters.rend() ? first.front() : *lastWithBox, second.front()));
   letters.Append(second);
-
-  // A mark left inside would end the line there, and the rest would be lost.
-  for (_LS_LETTER& letter : letters.Slice(0, letters.Count() - 1)) letter.makeUp &= ~kLineEndMarks;
   letters.back().makeUp |= L_MU_ENDOFLINE;
   return letters;
 }
@@ -61,7 +62,7 @@ LetterArray WithSpacesAtLineEnds(const LetterArray& source) {
   LetterArray letters;
   for (const _LS_LETTER& letter : source) {
     letters.push_back(letter);
-    if (&letter == &source.back() || letter.charCode == u' ' || !EndsTextLine(letter)) continue;
+    if (&letter == &source.back() || letter.charCode == u' ' || !EndsLine(letter)) continue;
     letters.back().makeUp &= ~kLineEndMarks;
     letters.push_back({.charCode = u' ', .makeUp = L_MU_ENDOFLINE});
   }

@@ -104,8 +104,10 @@ void BuildGroup(CROD& rod, NupaLFramed& frame, const SideSearch& side, NodeList&
 }  // namespace
 
 void DetectHeaderFooter(CROD& rod, const Ref<NupaLFramed>& frame) {
+  // The search starts from the detector's area: one that an earlier run left there fails it.
+  const bool foundBefore = static_cast<bool>(rod.m_lineNumberArea);
   const NupaLFramed::LineNumberedParts lineNumbered = frame->CollectLineNumberedAreas();
-  rod.m_lineNumberArea = lineNumbered.body == frame ? lineNumbered.numbers : nullptr;
+  rod.m_lineNumberArea = !foundBefore && lineNumbered.body == frame ? lineNumbered.numbers : nullptr;
 
   SideSearch top(rod.m_headerNodes.empty());
   SideSearch bottom(rod.m_footerNodes.empty());

@@ -52,7 +52,8 @@ _LS_COUNTRANGE FormLetterWriter::AppendFormLetters(_LS_COUNTRANGE range, bool tr
   if (trailingSpace) {
     m_target.push_back(LineEndAfter(m_target.back()));
   } else {
-    // Without its space the line still ends here, or it would run on into the next field's letters.
+    // Without its space the line still ends here, or it would run on into the next field's letters and its text
+    // would be placed in that field's area.
     m_target.back().makeUp |= L_MU_ENDOFLINE;
   }
   return {start, m_target.Count()};
