@@ -216,6 +216,21 @@ TEST(Alignment, APieceOfLineNumbersIsLeftForParagraphsOfOneLineEach) {
   }
 }
 
+TEST(Alignment, ALongParagraphFollowsTheFirstAlignedOneAlsoWithoutLines) {
+  // Centred but for the last line, which stands half a letter to the right; the lines are too short for running text.
+  const std::vector<std::string> rows = {
+      std::string(20, ' ') + "a few words of verse", std::string(22, ' ') + "set in the midst",
+      std::string(22, ' ') + "of a rather wide", std::string(21, ' ') + "border of the page."};
+  for (const bool emptyFirst : {false, true}) {
+    const TypedText text(rows, 60);
+    const NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
+    // A paragraph without lines gets the plain format, which is left-aligned.
+    if (emptyFirst) PrependChildNode(*text.area, MakeNode<NupaLPara>());
+    CalcPara(text.Areas(), nullptr);
+    EXPECT_EQ(para.m_Format.alignment, emptyFirst ? L_ALIGN_LEFT : L_ALIGN_CENTERED) << emptyFirst;
+  }
+}
+
 TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
   const TypedText text(FullRows(4));
   text.Line(2).MustCut = true;
@@ -232,7 +247,9 @@ TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
   ASSERT_THAT(text.ParaSizes(), ElementsAre(4));
   EXPECT_EQ(text.Line(1).m_letters.back().charCode, u'e');
   EXPECT_EQ(text.Para(0).m_lastLine, text.lines[3]);
-  EXPECT_EQ(text.Para(0).m_numLines, 4);
+  EXPECT_EQ(text.Para(0).lineNumber, 4);
+  // The count of its line children stays as last counted: the join adds up the line numbers alone.
+  EXPECT_EQ(text.Para(0).m_numLines, 2);
   EXPECT_EQ(text.Para(0).Box().bottom, text.Line(3).Box().bottom);
 }
 

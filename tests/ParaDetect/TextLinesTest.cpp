@@ -77,6 +77,20 @@ TEST(TextLines, GoToTheSmallestAreaAroundThemWithCopiesOfTheirRuns) {
   EXPECT_EQ(LinesOf(*small).at(0)->m_list.size(), 1u);
 }
 
+TEST(TextLines, AreMeasuredAgainOnlyUpToTheirLastLineEnd) {
+  const TypedText text({"wide words"});
+  NupaLTextLine& line = text.Line(0);
+  for (_LS_LETTER& letter : line.m_letters) letter.r += letter.r > 0 ? TypedText::kCell : 0;
+
+  line.m_letters.back().makeUp = 0;  // the space that ended it
+  text.detector.Refresh(line);
+  EXPECT_EQ(line.m_AveChar, TypedText::kCell) << "letters behind the last line end are not measured";
+
+  line.m_letters.back().makeUp = L_MU_ENDOFLINE;
+  text.detector.Refresh(line);
+  EXPECT_EQ(line.m_AveChar, 2 * TypedText::kCell);
+}
+
 TEST(TextLines, LabelsAndFieldsOfAFormGroupTakeTheirOwnLetters) {
   const TypedText text({});
   const Ref<NupaPageHeader> page = MakeNode<NupaPageHeader>();

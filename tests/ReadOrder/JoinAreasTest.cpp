@@ -46,6 +46,39 @@ TEST_F(Joining, ASeedLeavesTextAndPlacedPicturesAlone) {
   EXPECT_EQ(seed->m_shape, NupaShape(tagRECT{1000, 1000, 2000, 2000}));
 }
 
+TEST_F(Joining, PicturesWithTextGrowAndBridgeButAreNeverTakenIn) {
+  const auto captioned = Seed("captioned", {1000, 1000, 2000, 2000});
+  page.AddLine(*captioned, {1100, 1700, 1900, 1900}, 10);
+  const auto labelled = page.Picture("labelled", {2005, 1000, 3000, 2000});
+  page.AddLine(*labelled, {2100, 1700, 2900, 1900}, 10);
+  JoinAndGrowBehindImage(MainFrame({captioned, labelled, page.Picture("beyond", {3005, 1000, 4000, 2000})}));
+
+  EXPECT_EQ(page.Outline(), "Main(captioned labelled)");
+  EXPECT_EQ(CountChildrenOfType(*captioned, NodeType::TextLine), 1);
+  EXPECT_EQ(CountChildrenOfType(*labelled, NodeType::TextLine), 1);
+  EXPECT_EQ(captioned->m_shape, NupaShape(tagRECT{1000, 1000, 4000, 2000}));
+}
+
+TEST_F(Joining, AFlatSeedReachesSidewaysOnlyWithinItsOwnWidth) {
+  // The box of a flat seed widens, its rectangle does not: "near" is 5 beyond its right edge, "reached" 5 within it.
+  JoinAndGrowBehindImage(
+      MainFrame({Seed("apart", {1000, 1500, 2000, 1500}), page.Picture("near", {2005, 1000, 3000, 2000}),
+                 page.Picture("onward", {2500, 1000, 4000, 2000}), Seed("touching", {1000, 6500, 2000, 6500}),
+                 page.Picture("reached", {1995, 6000, 3000, 7000}), page.Picture("behind", {2500, 6000, 4000, 7000})}));
+
+  EXPECT_EQ(page.Outline(), "Main(apart near onward touching)");
+}
+
+TEST_F(Joining, AnAreaDrawnBeyondItsOuterOutlineEndsTheGrowth) {
+  const auto seed = Seed("seed", {1000, 1000, 2000, 2000});
+  const auto wide = page.Picture("wide", {1500, 1000, 4000, 2000});
+  wide->m_distfromtext.right = -1500;
+  JoinAndGrowBehindImage(MainFrame({seed, wide}));
+
+  EXPECT_EQ(page.Outline(), "Main(seed)");
+  EXPECT_EQ(seed->m_shape, NupaShape(tagRECT{1000, 1000, 4000, 2000}));
+}
+
 TEST_F(Joining, StackedAreasBecomeOneWithOneZoneAndTheirChain) {
   const auto first = page.Lines("first", {1000, 1000, 5000, 2000}, 1);
   const auto second = page.Lines("second", {1000, 2000, 5000, 3000}, 2);

@@ -181,13 +181,18 @@ class LineAnalysis {
       }
       _LS_LETTER& letter = m_letters[position++];
       if (letter.charCode == u'\t') letter.charCode = u' ';
-      // The last letters make a line also without a line end: the array is freed afterwards.
-      if (EndsLine(letter) || position == count) AnalyseStretch({std::exchange(start, position), position});
+      if (EndsLine(letter) || (position == count && FreesLetters())) {
+        AnalyseStretch({std::exchange(start, position), position});
+      }
     }
     if (!m_linesWithBullets.empty()) ClassifyLineBullets(m_linesWithBullets);
   }
 
  private:
+  // The last letters of a page make a line also without a line end, since the page's array is freed afterwards. A line
+  // measured again keeps its letters, and those behind its last line end are not measured.
+  bool FreesLetters() const { return !m_givenLine; }
+
   // Returns the position behind its letters.
   int32_t FillMadeLine(NupaNode& made, int32_t start) {
     AppendLetters(made, m_letters.Slice(start, made.m_Range.high));

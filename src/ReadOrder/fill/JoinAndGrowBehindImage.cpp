@@ -11,10 +11,24 @@ namespace {
 
 constexpr int32_t kReach = 10;  // twips
 
-// Only its picture's outline survives a join, so an area with text must stay out of it.
 bool IsJoinablePicture(const NupaLArea& area) {
   return (area.IsPicture() || area.HasMark(LAT_PictureLike)) && area.m_pZone &&
-         FindFirstNodeOfType(area, NodeType::Picture) && !FindFirstNodeOfType(area, NodeType::TextLine);
+         FindFirstNodeOfType(area, NodeType::Picture);
+}
+
+// Only the picture's outline of an area taken in survives, so an area with text is never taken in. It still grows and
+// bridges like any other.
+bool CanBeTakenIn(const NupaLArea& area) { return !FindFirstNodeOfType(area, NodeType::TextLine); }
+
+// The box widened on every side by the shape's own edge rules: a rectangle of no height keeps its left and right edges
+// while the box widens, so that only the box reaches further sideways.
+NupaShape ProbeAround(const tagRECT& box) {
+  NupaShape probe(box);
+  probe.ExtendLeft(kReach);
+  probe.ExtendRight(kReach);
+  probe.ExtendTop(kReach);
+  probe.ExtendBottom(kReach);
+  return probe;
 }
 
 // A seed is a picture that something overlaps. It takes in the seeds and the loose pictures that it reaches.
@@ -51,13 +65,15 @@ class PictureJoin {
   // Zeroed when the box reaches nothing beyond itself.
   tagRECT RegionReachedFrom(const tagRECT& box) {
     tagRECT region;
-    NupaShape probe(Inflated(box, kReach, kReach));
+    NupaShape probe = ProbeAround(box);
     NupaNodeShapeObject::Positions hits;
     while (GrowShapeByOverlaps(m_index, probe, hits) && hits.size() > 1) {
       const tagRECT previous = std::exchange(region, {});
       for (const auto& hit : hits) region = UnionFromZero(region, hit->shape.boundingRect);
+      // The probe grows over the areas' own outlines, the region over their outer ones: an area drawn beyond its outer
+      // outline (a negative distance from text) grows the probe on every pass while the region stays the same.
       if (region == previous) break;
-      probe = NupaShape(Inflated(region, kReach, kReach));
+      probe = ProbeAround(region);
     }
     return region;
   }
@@ -67,6 +83,7 @@ class PictureJoin {
     tagRECT joined = seed->Box();
     Withdraw(seed);
     for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(CollectOverlappingNodes(m_index, NupaShape(region)))) {
+      if (!CanBeTakenIn(*area)) continue;
       picture.AppendRects(FindFirstNodeOfType(*area, NodeType::Picture)->m_shape);
       joined = UnionOfSetBoxes(joined, area->Box());
       Withdraw(area);

@@ -93,16 +93,19 @@ void AddHeaderFooterGroups(NupaLGroup& bodyGroup, const NodeList& objects, bool 
   for (const Ref<NupaLArea>& area : AreasOf(objects)) AddHeaderFooterGroup(bodyGroup, *area, isHeader);
 }
 
-// A frame that was left in a multi-column is read where it stands: without a group its text would be missing from the
-// article, which is the page's reading order.
-void AddBodyGroups(NupaLGroup& bodyGroup, const NupaNode& object) {
-  for (const NupaNodePtr& node : CollectNodesOfTypes(object, {NodeType::Area, NodeType::Frame})) {
-    if (const Ref<NupaLArea> area = node.As<NupaLArea>()) {
-      AddAreaGroup(*area, bodyGroup);
-      continue;
-    }
+// A frame gathers the groups of all its areas. Of a multi-column only the areas that stand in its columns are read:
+// anything else there gets no group.
+void AddBodyGroups(NupaLGroup& bodyGroup, const NupaNodePtr& object) {
+  if (const Ref<NupaLArea> area = object.As<NupaLArea>()) {
+    AddAreaGroup(*area, bodyGroup);
+  } else if (object.Is(NodeType::Frame)) {
     const Ref<NupaLGroup> frameGroup = AddGroup(bodyGroup, L_GT_FRAME);
-    for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(*node)) AddAreaGroup(*area, *frameGroup);
+    for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(*object)) AddAreaGroup(*area, *frameGroup);
+  } else if (object.Is(NodeType::MultiColumn)) {
+    for (const NupaNodePtr& column : object->m_list) {
+      if (!column.Is(NodeType::Column)) continue;
+      for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(column->m_list)) AddAreaGroup(*area, bodyGroup);
+    }
   }
 }
 
@@ -124,7 +127,7 @@ void CreateArticleView(NupaLogPage& page, NodeList& headerList, NodeList& footer
   const Ref<NupaLGroup> bodyGroup = CreateChildNode<NupaLGroup>(*CreateChildNode<NupaLArticle>(page));
   bodyGroup->m_groupType = L_GT_BODY;
   AddHeaderFooterGroups(*bodyGroup, headerList, true);
-  for (const NupaNodePtr& object : objects) AddBodyGroups(*bodyGroup, *object);
+  for (const NupaNodePtr& object : objects) AddBodyGroups(*bodyGroup, object);
   AddHeaderFooterGroups(*bodyGroup, footerList, false);
 
   headerList.clear();
