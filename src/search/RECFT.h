@@ -55,6 +55,8 @@ class RECFT {
   std::optional<_LS_COUNTRANGE> HitEndingAt(const CFindPageText& text, int32_t last, int32_t length,
                                             Hyphens hyphens) const;
   void Report(const CFindPageText& text, _LS_COUNTRANGE hit, bool approximate, _FoundText& found) const;
+  // After a hit's letters have been replaced by bars, `growth` letters more than there were.
+  void FollowRedaction(int32_t pageIndex, _LS_COUNTRANGE hit, int32_t growth);
 
   std::unique_ptr<DorvuPageList> m_pageList;
   int m_options;

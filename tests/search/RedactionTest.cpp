@@ -68,14 +68,33 @@ TEST(Redaction, ReplacesEveryOccurrenceByBlackBarsAndNothingElse) {
   }
 }
 
-// The bars are fewer or more than the letters, and the search goes on after them, not at the old word's end.
+// Pixels that the store keeps packed but cannot unpack again: they claim no resolution.
+void KeepUnreadablePixels(LS_OBJID image, CPage scan) {
+  for (const IMAGEINDEX index : kFullSizeImages) {
+    if (CImage* pixels = scan.GetImage(index)) pixels->dpiX = 0;
+  }
+  ASSERT_EQ(L_PIKeepPixels(image, scan), RECERR::Ok);
+  CPage* page = nullptr;
+  ASSERT_EQ(L_PIGetHImg(image, &page), RECERR::BadImage);
+}
+
+// The bars are fewer or more than the letters, and the search goes on after them, not at the old word's end: also when
+// the picture cannot be blacked out, after the text has been replaced.
 TEST(Redaction, BySearchFindsTheNextOccurrenceWhateverTheNumberOfBars) {
-  for (int round = 0; round < 12; ++round) {
-    for (const int options : {0, int{FindBackward}}) {
-      TestDocument document;
-      const FormattedPage page = document.Add(PageWith("A confidential, confidential confidential note"));
-      RedactEach(document.Storage(), u"confidential", options);
-      EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|{7,18}, \|{7,18} \|{7,18} note)")));
+  for (const bool readablePicture : {true, false}) {
+    for (int round = 0; round < 12; ++round) {
+      for (const int options : {0, int{FindBackward}}) {
+        TestDocument document;
+        const FormattedPage page = document.Add(PageWith("A confidential, confidential confidential note"));
+        if (!readablePicture) KeepUnreadablePixels(ImageOf(page.Id()), PageWith("A").Scan(100));
+        std::vector<RECERR> results;
+        for (Search search(document.Storage(), {u"confidential"}, options); search.HasHit(); search.Next()) {
+          results.push_back(DFRedactText(search.handle, &search.hit));
+        }
+        const RECERR expected = readablePicture ? RECERR::Ok : RECERR::InvalidArgument;
+        EXPECT_THAT(results, ElementsAre(expected, expected, expected)) << readablePicture << options;
+        EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|{7,18}, \|{7,18} \|{7,18} note)")));
+      }
     }
   }
 }
@@ -509,16 +528,6 @@ TEST(Redaction, GoesOnPastAWordThatCannotBeReplacedAndReportsIt) {
   EXPECT_THAT(page.Text(), Not(HasSubstr("secret")));
   EXPECT_FALSE(FileHolds(document.Storage(), "Left"));
   EXPECT_TRUE(FileHolds(document.Storage(), "Right"));
-}
-
-// Pixels that the store keeps packed but cannot unpack again: they claim no resolution.
-void KeepUnreadablePixels(LS_OBJID image, CPage scan) {
-  for (const IMAGEINDEX index : kFullSizeImages) {
-    if (CImage* pixels = scan.GetImage(index)) pixels->dpiX = 0;
-  }
-  ASSERT_EQ(L_PIKeepPixels(image, scan), RECERR::Ok);
-  CPage* page = nullptr;
-  ASSERT_EQ(L_PIGetHImg(image, &page), RECERR::BadImage);
 }
 
 // A picture that cannot be blacked out keeps neither the text of its own page nor the marked text of the pages after
