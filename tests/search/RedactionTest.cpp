@@ -558,6 +558,40 @@ TEST(Redaction, GoesOnPastAPictureThatCannotBeReadAndReportsIt) {
   }
 }
 
+// White space shows nothing on the picture, which is then not read: a picture that cannot be read fails nothing.
+TEST(Redaction, OfWhiteSpaceAloneLeavesThePictureUnread) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("The secret plan"));
+  KeepUnreadablePixels(ImageOf(page.Id()), PageWith("The").Scan(100));
+  const Search search(document.Storage(), {u" "});
+  ASSERT_TRUE(search.HasHit());
+
+  EXPECT_EQ(DFRedactText(document.Storage(), &search.hit), RECERR::Ok);
+  EXPECT_THAT(page.Texts(), ElementsAre("The secret plan"));
+  EXPECT_EQ(page.RunWith(" ").format.backgroundColor, L_C_Black);
+}
+
+// Once the picture has been read for words, its thumbnail goes, also when no box was blacked out on it.
+TEST(Redaction, DropsTheThumbnailOfAPictureReadForWords) {
+  CPage scan = PageWith("A secret word").Scan(100);
+  scan.SetImage(IMAGEINDEX::Thumbnail, scan.GetImage(IMAGEINDEX::Current)->Cropped({0, 0, 40, 50}));
+  TestDocument document;
+  const FormattedPage page = document.Add(scan);
+  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
+  // Words without boxes give nothing to black out.
+  std::vector<_LS_LETTER> letters = LettersOf(page);
+  for (_LS_LETTER& letter : letters) letter.SetRect({});
+  ASSERT_EQ(L_PPGModifyLetters(PhysicalPageOf(page.Id()), 0, letters.data(), letters.size()), RECERR::Ok);
+
+  RedactEach(document.Storage(), u"secret");
+  ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|+ word)")));
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  EXPECT_EQ(redacted->GetImage(IMAGEINDEX::Thumbnail), nullptr);
+  EXPECT_EQ(NotBlack(*redacted->GetImage(IMAGEINDEX::Current), {0, 0, 10, 10}),
+            NotBlack(*scan.GetImage(IMAGEINDEX::Current), {0, 0, 10, 10}));
+}
+
 // The page's lines, each up to the letter that ends it, with their white letters.
 std::vector<std::string> StoredLines(const FormattedPage& page) {
   std::vector<std::string> lines(1);
