@@ -462,6 +462,32 @@ TEST(Redaction, BlacksOutAWordAtTheEdgeOfTheImageUpToThatEdge) {
   EXPECT_EQ(changed, 0);
 }
 
+// A word's box leaves out a coordinate of 0, as one that is not known: a first letter at the left edge of the page
+// lies outside it, and is blacked out by its own box.
+TEST(Redaction, BlacksOutAFirstLetterAtTheLeftEdgeOfTheImage) {
+  constexpr int kDpi = 150;
+  PageBuilder builder;
+  builder.Label({0, 1440}, "Secret word", kBody.Size(48));
+  const CPage scan = builder.Scan(kDpi);
+  TestDocument document;
+  const FormattedPage page = document.Add(scan);
+  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
+  std::vector<_LS_LETTER> letters = LettersOf(page);
+  ASSERT_EQ(letters.at(0).charCode, u'S');
+  letters[0].l = 0;
+  ASSERT_EQ(L_PPGModifyLetters(PhysicalPageOf(page.Id()), 0, &letters[0], 1), RECERR::Ok);
+  const CImage& before = *scan.GetImage(IMAGEINDEX::Current);
+  const tagRECT first{0, TwipsToPixels(letters[0].t, kDpi), TwipsToPixels(letters[1].l, kDpi),
+                      TwipsToPixels(letters[0].b, kDpi)};
+  ASSERT_GT(NotBlack(before, first), 0);
+
+  RedactEach(document.Storage(), u"Secret");
+  ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(\|+ word)")));
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  EXPECT_EQ(NotBlack(*redacted->GetImage(IMAGEINDEX::Current), first), 0);
+}
+
 // The boxes of the bars, which the store spreads over the bars of a word from its left to its right.
 tagRECT BarsBox(const FormattedPage& page) {
   std::optional<tagRECT> box;
@@ -504,6 +530,62 @@ TEST(Redaction, TakesTheDirectionsFromThreeToSixAsVertical) {
     ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|+ word)"))) << direction;
     EXPECT_EQ(BarsBox(page), word) << direction;
   }
+}
+
+// The store's own format of the first run of bars in the paragraph, without what its style gives.
+_LS_CHARACTERFORMAT OwnFormatOfBars(LS_OBJID paragraph) {
+  L_LPInitTextRunIterator(paragraph);
+  _LS_COUNTRANGE range;
+  for (bool isRun = false; Succeeded(L_LPNextTextRun(paragraph, &range, &isRun)) && isRun;) {
+    const char16_t* text = nullptr;
+    L_LPGetTextRunText(paragraph, &text);
+    _LS_CHARACTERFORMAT format;
+    L_LPGetTextRunFormat(paragraph, &format, false);
+    if (text != nullptr && text[0] == u'|') return format;
+  }
+  ADD_FAILURE() << "no bars";
+  return {};
+}
+
+// A character style that sets a larger size than the run's own leaves the bars and their box at the run's size.
+TEST(Redaction, BarsTakeTheRunsOwnSizeWhateverItsStyleSets) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("A secret word"));
+  const LS_OBJID paragraph = page.Paragraph("A").id;
+  const int32_t ownSize = page.RunWith("secret").format.fontSize;
+  ASSERT_GE(ownSize, 800);
+  const LS_OBJID style = L_LPGAddLCharStyle(page.LogicalPage());
+  ASSERT_EQ(L_LCSOpenLCharStyle(style), RECERR::Ok);
+  ASSERT_EQ(L_LCSSetCharFormat(style, {.set = L_CF_FONTSIZE, .fontSize = 3 * ownSize}), RECERR::Ok);
+  ASSERT_EQ(L_LCSCloseLCharStyle(style), RECERR::Ok);
+  ASSERT_EQ(L_LPSetLCharStyle(paragraph, {2, 8}, style), RECERR::Ok);
+
+  RedactEach(document.Storage(), u"secret");
+  ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|+ word)")));
+  EXPECT_EQ(OwnFormatOfBars(paragraph).fontSize, ownSize);
+  EXPECT_EQ(Height(BarsBox(page)), (15 + 5) * (ownSize / 100));
+}
+
+// The white space between two words takes all of its letters' boxes, left and top as they stand.
+TEST(Redaction, AGapsBoxIsAllOfItsLettersBoxes) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("A secret word"));
+  std::vector<_LS_LETTER> letters = LettersOf(page);
+  ASSERT_EQ(letters.at(1).charCode, u' ');
+  // Two white letters, the first of which reaches past the page's left edge.
+  letters[1].l = -20;
+  letters[2].charCode = u' ';
+  ASSERT_EQ(L_PPGModifyLetters(PhysicalPageOf(page.Id()), 1, &letters[1], 2), RECERR::Ok);
+
+  CTextRedactor redactor(page.LogicalPage());
+  redactor.SetTextRange({0, static_cast<int32_t>(letters.size())});
+  redactor.Run();
+  const std::vector<_LS_LETTER> redacted = LettersOf(page);
+  const auto gap = std::ranges::find(redacted, u' ', &_LS_LETTER::charCode);
+  ASSERT_LT(gap + 1, redacted.end());
+  // The store spreads the box over the letters, from the first one's left to the last one's right.
+  EXPECT_EQ(gap[0].l, -20);
+  EXPECT_EQ(gap[1].r, letters[2].r);
 }
 
 // One word whose store calls fail keeps the others from nothing: they are blacked out all the same, and the failure
