@@ -3,9 +3,14 @@
 #include <random>
 #include <regex>
 
+#include "FontMetrics/FontInfoCache.h"
+#include "Nupa/base/NodeTree.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/geometry/Rect.h"
 #include "Nupa/geometry/Units.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "search/SearchFixture.h"
@@ -586,6 +591,29 @@ TEST(Redaction, AGapsBoxIsAllOfItsLettersBoxes) {
   // The store spreads the box over the letters, from the first one's left to the last one's right.
   EXPECT_EQ(gap[0].l, -20);
   EXPECT_EQ(gap[1].r, letters[2].r);
+}
+
+// On a tree that its caller holds, the redactor reads the page from that tree and leaves it whole.
+TEST(Redaction, OfAParagraphOfAHeldTreeLeavesTheTreeToItsHolder) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("A secret word"));
+  const ScopedNodeOwner owner;
+  FontInfoCache fonts;
+  NupaStorage storage;
+  storage.m_fontCache = &fonts;
+  const Ref<NupaPageHeader> held = NupaPageHeader::LoadFromPage(page.Id(), &storage);
+  const NupaNodePtr paragraph = CollectNodesOfType(*held->m_logPage, NodeType::Para).front();
+  const int32_t low = paragraph->m_Range.low;
+  const std::size_t children = paragraph->m_list.size();
+  {
+    CTextRedactor redactor;
+    redactor.SetParagraphRange(paragraph, {low + 2, low + 8});
+    redactor.Run();
+  }
+  EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|{4,9} word)")));
+  EXPECT_EQ(paragraph->m_list.size(), children);
+  EXPECT_EQ(paragraph->FindAncestor<NupaPageHeader>(), held);
+  EXPECT_TRUE(held->m_physPage);
 }
 
 // One word whose store calls fail keeps the others from nothing: they are blacked out all the same, and the failure
