@@ -34,7 +34,8 @@ class RECFT {
   // False, with nothing changed, when the record names no page of the document; the action also stops and fails at
   // the first range that the store refuses.
   bool ProcessFound(const _FoundText& found, FindTextAction action, bool apply) const;
-  // False, with nothing changed, when the record names no page of the document.
+  // False, with nothing changed, when the record names no page of the document. The search goes on beside the bars,
+  // also when the redaction fails once the text has been replaced.
   bool RedactFoundText(const _FoundText& found);
   // A negative page stands for all of them.
   void ExecuteRedaction(int32_t pageIndex) const;
