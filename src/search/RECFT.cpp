@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "dorvu/Store.h"
 #include "search/RedactionFailures.h"
@@ -53,6 +54,16 @@ _LS_COUNTRANGE HitIndices(const _FoundText& found) {
   // below 0 covers nothing.
   if (low < 0 || high > std::numeric_limits<int32_t>::max()) throw RECERR::InvalidArgument;
   return {static_cast<int32_t>(low), static_cast<int32_t>(std::max(low, high))};
+}
+
+std::u16string TextOf(const CFindPageText& text) {
+  std::u16string codes;
+  for (int32_t index = 0; index < text.Count(); ++index) codes += text.LetterAt(index).charCode;
+  return codes;
+}
+
+int32_t Growth(const std::u16string& before, const CFindPageText& after) {
+  return after.Count() - static_cast<int32_t>(before.size());
 }
 
 int32_t ClampToInt32(int64_t value) {
@@ -193,22 +204,32 @@ bool RECFT::RedactFoundText(const _FoundText& found) {
   const LS_OBJID logicalPage = LogicalPageOf(page);
   // A page that has not been formatted has no text to redact.
   if (!logicalPage) return true;
-  const int32_t countBefore = CFindPageText(page).Count();
-  const auto [low, high] = HitIndices(found);
+  const std::u16string textBefore = TextOf(CFindPageText(page));
+  const _LS_COUNTRANGE hit = HitIndices(found);
   CTextRedactor redactor(logicalPage);
-  redactor.InitFromRange({low, high});
-  redactor.Run();
-  if (found.pageIndex != m_pageIndex) return true;
+  redactor.InitFromRange(hit);
+  try {
+    redactor.Run();
+  } catch (...) {
+    // The text is replaced before the picture is blacked out. A search left where it stood would read the bars as
+    // the letters that were there and step over the next hit, which would stay readable.
+    const CFindPageText textAfter(page);
+    if (TextOf(textAfter) != textBefore) FollowRedaction(found.pageIndex, hit, Growth(textBefore, textAfter));
+    throw;
+  }
+  FollowRedaction(found.pageIndex, hit, Growth(textBefore, CFindPageText(page)));
+  return true;
+}
 
-  // Go on with the letter that would have come next, or beside the bars when that one is gone.
-  const int32_t growth = CFindPageText(page).Count() - countBefore;
-  if (m_position >= high) {
+// Goes on with the letter that would have come next, or beside the bars when that one is gone.
+void RECFT::FollowRedaction(int32_t pageIndex, _LS_COUNTRANGE hit, int32_t growth) {
+  if (pageIndex != m_pageIndex) return;
+  if (m_position >= hit.high) {
     m_position += growth;
-  } else if (m_position >= low) {
-    m_position = IsBackward() ? low - 1 : high + growth;
+  } else if (m_position >= hit.low) {
+    m_position = IsBackward() ? hit.low - 1 : hit.high + growth;
   }
   m_matchers.ResetStates(m_states);
-  return true;
 }
 
 // A page that fails keeps the marked text of the others from nothing; the first failure is reported at the end.

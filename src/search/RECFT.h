@@ -34,7 +34,8 @@ class RECFT {
   // False, with nothing changed, when the record names no page of the document; the action also stops and fails at
   // the first range that the store refuses.
   bool ProcessFound(const _FoundText& found, FindTextAction action, bool apply) const;
-  // False, with nothing changed, when the record names no page of the document.
+  // False, with nothing changed, when the record names no page of the document. The search goes on beside the bars,
+  // also when the redaction fails once the text has been replaced.
   bool RedactFoundText(const _FoundText& found);
   // A negative page stands for all of them.
   void ExecuteRedaction(int32_t pageIndex) const;
@@ -55,6 +56,8 @@ class RECFT {
   std::optional<_LS_COUNTRANGE> HitEndingAt(const CFindPageText& text, int32_t last, int32_t length,
                                             Hyphens hyphens) const;
   void Report(const CFindPageText& text, _LS_COUNTRANGE hit, bool approximate, _FoundText& found) const;
+  // After a hit's letters have been replaced by bars, `growth` letters more than there were.
+  void FollowRedaction(int32_t pageIndex, _LS_COUNTRANGE hit, int32_t growth);
 
   std::unique_ptr<DorvuPageList> m_pageList;
   int m_options;

@@ -60,6 +60,7 @@ void PutArea(LS_OBJID imageId, IMAGEINDEX index, tagPOINT position, const CImage
   ThrowIfFailed(L_PIGetHImg(imageId, &page));
   const OpenedObject lent(imageId, L_PIReleaseHImg);
   ThrowIfFailed(ImgPutArea(page, index, position, area));
+  // An undo or a redo writes here as well, and the thumbnail would show the pixels as they were.
   page->DropImage(IMAGEINDEX::Thumbnail);
 }
 
@@ -81,6 +82,8 @@ void FillBox(LS_OBJID imageId, IMAGEINDEX index, const CImage& image, const tagR
 
 void FillImage(LS_OBJID image, const std::vector<RedactItem>& words, const LetterArray& letters,
                RedactionJournal& journal) {
+  // White space shows nothing on the picture, which is then not read at all.
+  if (words.empty()) return;
   CPage* page = nullptr;
   const RECERR result = L_PIGetHImg(image, &page);
   if (result == RECERR::NoImage) return;
@@ -97,4 +100,5 @@ void FillImage(LS_OBJID image, const std::vector<RedactItem>& words, const Lette
       if (pixels != nullptr && pixels->HasPixels()) FillBox(image, index, *pixels, box, journal);
     }
   }
+  page->DropImage(IMAGEINDEX::Thumbnail);
 }

@@ -54,7 +54,7 @@ void MeasureWord(RedactItem& word, const Runs& runs, const LetterArray& letters)
     if (!run) continue;
     const TextMeasure measure = run->MeasureText(letters.Slice(word.range.low, position));
     word.width += measure.leadingBearing + measure.width + measure.trailingBearing;
-    if (!word.run || StyledFormat(*run).fontSize > StyledFormat(*word.run).fontSize) word.run = run;
+    if (!word.run || run->m_charFormat.fontSize > word.run->m_charFormat.fontSize) word.run = run;
   }
 }
 
@@ -65,7 +65,7 @@ void PlaceOnBaseline(RedactItem& word, const LetterArray& letters) {
   }
   const int32_t baseline = VectorMode(baselines, 1);
   if (!word.vertical && word.run) {
-    const int32_t points = StyledFormat(*word.run).fontSize / kFontUnitsPerWholePoint;
+    const int32_t points = word.run->m_charFormat.fontSize / kFontUnitsPerWholePoint;
     word.box.top = baseline - kAscentPerPoint * points;
     word.box.bottom = baseline + kDescentPerPoint * points;
   }
@@ -90,6 +90,13 @@ tagRECT WordBox(std::span<const _LS_LETTER> letters) {
   return box;
 }
 
+// All of every white letter's box, as it stands.
+tagRECT GapBox(std::span<const _LS_LETTER> letters) {
+  tagRECT box = letters.front().Rect();
+  for (const _LS_LETTER& letter : letters) box = Union(box, letter.Rect());
+  return box;
+}
+
 }  // namespace
 
 void RedactItems::Collect(const RedactRun& redactRun, const LetterArray& letters) {
@@ -98,14 +105,10 @@ void RedactItems::Collect(const RedactRun& redactRun, const LetterArray& letters
   const _LE_TEXTDIRECTION direction = EffectiveDirection(*paragraph);
   const Runs runs = CollectNodes<NupaTextRun>(*paragraph);
   while (range.low < range.high) {
-    RedactItem item{paragraph,
-                    {range.low, EndOfItem(letters, range)},
-                    letters[range.low].Rect(),
-                    IsVerticalRun(direction),
-                    direction};
-    for (const _LS_LETTER& letter : letters.Slice(item.range.low, item.range.high)) AddLetterBox(item.box, letter);
+    RedactItem item{paragraph, {range.low, EndOfItem(letters, range)}, {}, IsVerticalRun(direction), direction};
     range.low = item.range.high;
     if (IsWhite(letters[item.range.low])) {
+      item.box = GapBox(letters.Slice(item.range.low, item.range.high));
       gaps.push_back(std::move(item));
       continue;
     }
@@ -120,7 +123,6 @@ void RedactItems::Collect(const RedactRun& redactRun, const LetterArray& letters
   ++m_group;
 }
 
-// A run whose style gives the size may carry none of its own: the box and the bars take the size that shows.
 NupaCharFormat StyledFormat(const NupaTextRun& run) {
   NupaCharFormat format = run.m_charFormat;
   if (const Ref<NupaLCharStyle> style = run.m_charStyle.As<NupaLCharStyle>()) {

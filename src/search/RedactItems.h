@@ -32,7 +32,7 @@ struct RedactItem {
   int32_t group = 0;  // neighbours on a line share it
   int32_t width = 0;  // as typeset
   int32_t baselineOffset = 0;
-  Ref<NupaTextRun> run;           // the one with the largest font
+  Ref<NupaTextRun> run;           // the one of the largest font size of its own
   int32_t replacementLength = 0;  // bars
   int32_t scale = 0;              // of the bars' width, in thousandths
   float spacing = 0;              // added after each bar so that they fill `width`
@@ -66,10 +66,12 @@ class RedactItems {
   int32_t m_group = 0;
 };
 
-// The run's format, with the size and the direction of its character style where that sets them.
+// The run's format, with the size and the direction of its character style where that sets them: the font in which the
+// bar is measured. The bars themselves, and the word's box, take the run's own size.
 NupaCharFormat StyledFormat(const NupaTextRun& run);
 
-// The word's box widened by the box of each of its letters: a part of a letter outside it would stay readable.
+// The word's box widened by the box of each of its letters: a part of a letter outside it would stay readable, as a
+// first letter at the page's left edge would, whose left of 0 the word's box takes for one not known.
 tagRECT WordCover(const RedactItem& word, const LetterArray& letters);
 
 // Widens a box by those coordinates of the letter that are known.

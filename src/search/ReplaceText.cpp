@@ -65,9 +65,8 @@ void FormatBars(const RedactItem& word, _LS_COUNTRANGE bars, RedactionFailures& 
     format.scale = word.scale;
     format.charSpacing = static_cast<int32_t>(word.spacing);
     if (word.run) {
-      const NupaCharFormat styled = StyledFormat(*word.run);
-      format.fontSize = styled.fontSize;
-      format.language = styled.language;
+      format.fontSize = word.run->m_charFormat.fontSize;
+      format.language = word.run->m_charFormat.language;
       if (const Ref<NupaLFont> font = FontOf(*word.run)) failures.Note(L_LPSetFontId(paragraph, bars, font->m_ownID));
     }
     failures.Note(L_LPSetCharFormat(paragraph, bars, format));

@@ -49,15 +49,26 @@ void CTextRedactor::InitFromMarks() {
 
 void CTextRedactor::SetTextRange(_LS_COUNTRANGE positions) { CollectRuns({positions}); }
 
+void CTextRedactor::SetParagraphRange(const NupaNodePtr& paragraph, _LS_COUNTRANGE positions) {
+  m_pageHeader = paragraph->FindAncestor<NupaPageHeader>();
+  m_paragraphs.clear();
+  m_runs.clear();
+  if (!m_pageHeader || !m_pageHeader->m_logPage || !m_pageHeader->m_physPage) return;
+  m_paragraphs = CollectNodesOfType(*m_pageHeader->m_logPage, NodeType::Para);
+  AddRun(paragraph, positions);
+}
+
 void CTextRedactor::CollectRuns(const TextRanges& ranges) {
   for (const _LS_COUNTRANGE range : ranges) {
-    for (const NupaNodePtr& paragraph : m_paragraphs) {
-      const _LS_COUNTRANGE own = paragraph->m_Range;
-      // A paragraph may claim letters beyond the page's last one, which would be read past the end of the letters.
-      const _LS_COUNTRANGE shared{std::max(range.low, own.low), std::min({range.high, own.high, Letters().Count()})};
-      if (own.low >= 0 && shared.low < shared.high) m_runs.push_back({paragraph, shared});
-    }
+    for (const NupaNodePtr& paragraph : m_paragraphs) AddRun(paragraph, range);
   }
+}
+
+void CTextRedactor::AddRun(const NupaNodePtr& paragraph, _LS_COUNTRANGE range) {
+  const _LS_COUNTRANGE own = paragraph->m_Range;
+  // A paragraph may claim letters beyond the page's last one, which would be read past the end of the letters.
+  const _LS_COUNTRANGE shared{std::max(range.low, own.low), std::min({range.high, own.high, Letters().Count()})};
+  if (own.low >= 0 && shared.low < shared.high) m_runs.push_back({paragraph, shared});
 }
 
 void CTextRedactor::CollectItems() {

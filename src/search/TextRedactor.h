@@ -11,11 +11,13 @@
 // The background colour of text that waits to be redacted.
 inline constexpr uint32_t kRedactionMark = 0xFE000000;
 
-// It reads a tree of its own and writes to the store alone. Every operation throws a RECERR when it cannot do all of
-// its work; on a page without a logical page there is no work.
+// It reads a tree of its own, or one that its caller holds, and writes to the store alone. Every operation throws a
+// RECERR when it cannot do all of its work; on a page without a logical page there is no work.
 class CTextRedactor {
  public:
   explicit CTextRedactor(LS_OBJID logicalPage);
+  // For a tree that the caller holds, set up with SetParagraphRange.
+  CTextRedactor() = default;
 
   // The set-ups add to what Run redacts. Letters that no paragraph holds are passed over.
 
@@ -25,6 +27,9 @@ class CTextRedactor {
   void InitFromMarks();
   // Positions on the page.
   void SetTextRange(_LS_COUNTRANGE positions);
+  // Positions on the page, within a paragraph of a tree that the caller holds and keeps: the redactor reads the page
+  // from that tree, and neither loads nor releases it. In place of every other set-up.
+  void SetParagraphRange(const NupaNodePtr& paragraph, _LS_COUNTRANGE positions);
 
   // Once.
   void Run(RedactionJournal& journal);
@@ -35,6 +40,7 @@ class CTextRedactor {
   bool HasText() const;
   // Positions on the page, which must not overlap.
   void CollectRuns(const TextRanges& ranges);
+  void AddRun(const NupaNodePtr& paragraph, _LS_COUNTRANGE range);
   void CollectItems();
   const LetterArray& Letters() const;
 

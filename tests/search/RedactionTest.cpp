@@ -3,9 +3,14 @@
 #include <random>
 #include <regex>
 
+#include "FontMetrics/FontInfoCache.h"
+#include "Nupa/base/NodeTree.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/geometry/Rect.h"
 #include "Nupa/geometry/Units.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "search/SearchFixture.h"
@@ -68,14 +73,33 @@ TEST(Redaction, ReplacesEveryOccurrenceByBlackBarsAndNothingElse) {
   }
 }
 
-// The bars are fewer or more than the letters, and the search goes on after them, not at the old word's end.
+// Pixels that the store keeps packed but cannot unpack again: they claim no resolution.
+void KeepUnreadablePixels(LS_OBJID image, CPage scan) {
+  for (const IMAGEINDEX index : kFullSizeImages) {
+    if (CImage* pixels = scan.GetImage(index)) pixels->dpiX = 0;
+  }
+  ASSERT_EQ(L_PIKeepPixels(image, scan), RECERR::Ok);
+  CPage* page = nullptr;
+  ASSERT_EQ(L_PIGetHImg(image, &page), RECERR::BadImage);
+}
+
+// The bars are fewer or more than the letters, and the search goes on after them, not at the old word's end: also when
+// the picture cannot be blacked out, after the text has been replaced.
 TEST(Redaction, BySearchFindsTheNextOccurrenceWhateverTheNumberOfBars) {
-  for (int round = 0; round < 12; ++round) {
-    for (const int options : {0, int{FindBackward}}) {
-      TestDocument document;
-      const FormattedPage page = document.Add(PageWith("A confidential, confidential confidential note"));
-      RedactEach(document.Storage(), u"confidential", options);
-      EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|{7,18}, \|{7,18} \|{7,18} note)")));
+  for (const bool readablePicture : {true, false}) {
+    for (int round = 0; round < 12; ++round) {
+      for (const int options : {0, int{FindBackward}}) {
+        TestDocument document;
+        const FormattedPage page = document.Add(PageWith("A confidential, confidential confidential note"));
+        if (!readablePicture) KeepUnreadablePixels(ImageOf(page.Id()), PageWith("A").Scan(100));
+        std::vector<RECERR> results;
+        for (Search search(document.Storage(), {u"confidential"}, options); search.HasHit(); search.Next()) {
+          results.push_back(DFRedactText(search.handle, &search.hit));
+        }
+        const RECERR expected = readablePicture ? RECERR::Ok : RECERR::InvalidArgument;
+        EXPECT_THAT(results, ElementsAre(expected, expected, expected)) << readablePicture << options;
+        EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|{7,18}, \|{7,18} \|{7,18} note)")));
+      }
     }
   }
 }
@@ -443,6 +467,32 @@ TEST(Redaction, BlacksOutAWordAtTheEdgeOfTheImageUpToThatEdge) {
   EXPECT_EQ(changed, 0);
 }
 
+// A word's box leaves out a coordinate of 0, as one that is not known: a first letter at the left edge of the page
+// lies outside it, and is blacked out by its own box.
+TEST(Redaction, BlacksOutAFirstLetterAtTheLeftEdgeOfTheImage) {
+  constexpr int kDpi = 150;
+  PageBuilder builder;
+  builder.Label({0, 1440}, "Secret word", kBody.Size(48));
+  const CPage scan = builder.Scan(kDpi);
+  TestDocument document;
+  const FormattedPage page = document.Add(scan);
+  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
+  std::vector<_LS_LETTER> letters = LettersOf(page);
+  ASSERT_EQ(letters.at(0).charCode, u'S');
+  letters[0].l = 0;
+  ASSERT_EQ(L_PPGModifyLetters(PhysicalPageOf(page.Id()), 0, &letters[0], 1), RECERR::Ok);
+  const CImage& before = *scan.GetImage(IMAGEINDEX::Current);
+  const tagRECT first{0, TwipsToPixels(letters[0].t, kDpi), TwipsToPixels(letters[1].l, kDpi),
+                      TwipsToPixels(letters[0].b, kDpi)};
+  ASSERT_GT(NotBlack(before, first), 0);
+
+  RedactEach(document.Storage(), u"Secret");
+  ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(\|+ word)")));
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  EXPECT_EQ(NotBlack(*redacted->GetImage(IMAGEINDEX::Current), first), 0);
+}
+
 // The boxes of the bars, which the store spreads over the bars of a word from its left to its right.
 tagRECT BarsBox(const FormattedPage& page) {
   std::optional<tagRECT> box;
@@ -487,6 +537,85 @@ TEST(Redaction, TakesTheDirectionsFromThreeToSixAsVertical) {
   }
 }
 
+// The store's own format of the first run of bars in the paragraph, without what its style gives.
+_LS_CHARACTERFORMAT OwnFormatOfBars(LS_OBJID paragraph) {
+  L_LPInitTextRunIterator(paragraph);
+  _LS_COUNTRANGE range;
+  for (bool isRun = false; Succeeded(L_LPNextTextRun(paragraph, &range, &isRun)) && isRun;) {
+    const char16_t* text = nullptr;
+    L_LPGetTextRunText(paragraph, &text);
+    _LS_CHARACTERFORMAT format;
+    L_LPGetTextRunFormat(paragraph, &format, false);
+    if (text != nullptr && text[0] == u'|') return format;
+  }
+  ADD_FAILURE() << "no bars";
+  return {};
+}
+
+// A character style that sets a larger size than the run's own leaves the bars and their box at the run's size.
+TEST(Redaction, BarsTakeTheRunsOwnSizeWhateverItsStyleSets) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("A secret word"));
+  const LS_OBJID paragraph = page.Paragraph("A").id;
+  const int32_t ownSize = page.RunWith("secret").format.fontSize;
+  ASSERT_GE(ownSize, 800);
+  const LS_OBJID style = L_LPGAddLCharStyle(page.LogicalPage());
+  ASSERT_EQ(L_LCSOpenLCharStyle(style), RECERR::Ok);
+  ASSERT_EQ(L_LCSSetCharFormat(style, {.set = L_CF_FONTSIZE, .fontSize = 3 * ownSize}), RECERR::Ok);
+  ASSERT_EQ(L_LCSCloseLCharStyle(style), RECERR::Ok);
+  ASSERT_EQ(L_LPSetLCharStyle(paragraph, {2, 8}, style), RECERR::Ok);
+
+  RedactEach(document.Storage(), u"secret");
+  ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|+ word)")));
+  EXPECT_EQ(OwnFormatOfBars(paragraph).fontSize, ownSize);
+  EXPECT_EQ(Height(BarsBox(page)), (15 + 5) * (ownSize / 100));
+}
+
+// The white space between two words takes all of its letters' boxes, left and top as they stand.
+TEST(Redaction, AGapsBoxIsAllOfItsLettersBoxes) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("A secret word"));
+  std::vector<_LS_LETTER> letters = LettersOf(page);
+  ASSERT_EQ(letters.at(1).charCode, u' ');
+  // Two white letters, the first of which reaches past the page's left edge.
+  letters[1].l = -20;
+  letters[2].charCode = u' ';
+  ASSERT_EQ(L_PPGModifyLetters(PhysicalPageOf(page.Id()), 1, &letters[1], 2), RECERR::Ok);
+
+  CTextRedactor redactor(page.LogicalPage());
+  redactor.SetTextRange({0, static_cast<int32_t>(letters.size())});
+  redactor.Run();
+  const std::vector<_LS_LETTER> redacted = LettersOf(page);
+  const auto gap = std::ranges::find(redacted, u' ', &_LS_LETTER::charCode);
+  ASSERT_LT(gap + 1, redacted.end());
+  // The store spreads the box over the letters, from the first one's left to the last one's right.
+  EXPECT_EQ(gap[0].l, -20);
+  EXPECT_EQ(gap[1].r, letters[2].r);
+}
+
+// On a tree that its caller holds, the redactor reads the page from that tree and leaves it whole.
+TEST(Redaction, OfAParagraphOfAHeldTreeLeavesTheTreeToItsHolder) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("A secret word"));
+  const ScopedNodeOwner owner;
+  FontInfoCache fonts;
+  NupaStorage storage;
+  storage.m_fontCache = &fonts;
+  const Ref<NupaPageHeader> held = NupaPageHeader::LoadFromPage(page.Id(), &storage);
+  const NupaNodePtr paragraph = CollectNodesOfType(*held->m_logPage, NodeType::Para).front();
+  const int32_t low = paragraph->m_Range.low;
+  const std::size_t children = paragraph->m_list.size();
+  {
+    CTextRedactor redactor;
+    redactor.SetParagraphRange(paragraph, {low + 2, low + 8});
+    redactor.Run();
+  }
+  EXPECT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|{4,9} word)")));
+  EXPECT_EQ(paragraph->m_list.size(), children);
+  EXPECT_EQ(paragraph->FindAncestor<NupaPageHeader>(), held);
+  EXPECT_TRUE(held->m_physPage);
+}
+
 // One word whose store calls fail keeps the others from nothing: they are blacked out all the same, and the failure
 // is reported in the end.
 TEST(Redaction, GoesOnPastAWordThatCannotBeReplacedAndReportsIt) {
@@ -509,16 +638,6 @@ TEST(Redaction, GoesOnPastAWordThatCannotBeReplacedAndReportsIt) {
   EXPECT_THAT(page.Text(), Not(HasSubstr("secret")));
   EXPECT_FALSE(FileHolds(document.Storage(), "Left"));
   EXPECT_TRUE(FileHolds(document.Storage(), "Right"));
-}
-
-// Pixels that the store keeps packed but cannot unpack again: they claim no resolution.
-void KeepUnreadablePixels(LS_OBJID image, CPage scan) {
-  for (const IMAGEINDEX index : kFullSizeImages) {
-    if (CImage* pixels = scan.GetImage(index)) pixels->dpiX = 0;
-  }
-  ASSERT_EQ(L_PIKeepPixels(image, scan), RECERR::Ok);
-  CPage* page = nullptr;
-  ASSERT_EQ(L_PIGetHImg(image, &page), RECERR::BadImage);
 }
 
 // A picture that cannot be blacked out keeps neither the text of its own page nor the marked text of the pages after
@@ -547,6 +666,40 @@ TEST(Redaction, GoesOnPastAPictureThatCannotBeReadAndReportsIt) {
     EXPECT_THAT(Search(document.Storage(), {u"secret"}).Hits(), IsEmpty());
     EXPECT_THAT(Search(document.Storage(), {u"plan", u"page"}).Hits(), testing::SizeIs(2));
   }
+}
+
+// White space shows nothing on the picture, which is then not read: a picture that cannot be read fails nothing.
+TEST(Redaction, OfWhiteSpaceAloneLeavesThePictureUnread) {
+  TestDocument document;
+  const FormattedPage page = document.Add(PageWith("The secret plan"));
+  KeepUnreadablePixels(ImageOf(page.Id()), PageWith("The").Scan(100));
+  const Search search(document.Storage(), {u" "});
+  ASSERT_TRUE(search.HasHit());
+
+  EXPECT_EQ(DFRedactText(document.Storage(), &search.hit), RECERR::Ok);
+  EXPECT_THAT(page.Texts(), ElementsAre("The secret plan"));
+  EXPECT_EQ(page.RunWith(" ").format.backgroundColor, L_C_Black);
+}
+
+// Once the picture has been read for words, its thumbnail goes, also when no box was blacked out on it.
+TEST(Redaction, DropsTheThumbnailOfAPictureReadForWords) {
+  CPage scan = PageWith("A secret word").Scan(100);
+  scan.SetImage(IMAGEINDEX::Thumbnail, scan.GetImage(IMAGEINDEX::Current)->Cropped({0, 0, 40, 50}));
+  TestDocument document;
+  const FormattedPage page = document.Add(scan);
+  L_PIAttachHImg(ImageOf(page.Id()), std::make_shared<CPage>(scan));
+  // Words without boxes give nothing to black out.
+  std::vector<_LS_LETTER> letters = LettersOf(page);
+  for (_LS_LETTER& letter : letters) letter.SetRect({});
+  ASSERT_EQ(L_PPGModifyLetters(PhysicalPageOf(page.Id()), 0, letters.data(), letters.size()), RECERR::Ok);
+
+  RedactEach(document.Storage(), u"secret");
+  ASSERT_THAT(page.Texts(), ElementsAre(MatchesRegex(R"(A \|+ word)")));
+  CPage* redacted = nullptr;
+  ASSERT_EQ(L_PIGetHImg(ImageOf(page.Id()), &redacted), RECERR::Ok);
+  EXPECT_EQ(redacted->GetImage(IMAGEINDEX::Thumbnail), nullptr);
+  EXPECT_EQ(NotBlack(*redacted->GetImage(IMAGEINDEX::Current), {0, 0, 10, 10}),
+            NotBlack(*scan.GetImage(IMAGEINDEX::Current), {0, 0, 10, 10}));
 }
 
 // The page's lines, each up to the letter that ends it, with their white letters.
