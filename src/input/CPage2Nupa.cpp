@@ -77,6 +77,7 @@ void BuildNupaPage(CPage2NupaContext& context, const PageConversionOptions& opti
   ConvertPageSize(context);
   ConvertAlternatives(context);
 
+  // Before the letters are converted: sorted afterwards, the cells would take other letters than their own.
   SortRightToLeftTables(context.page);
   ConvertLetters(context);
   ConvertWordInfos(context);

@@ -108,4 +108,17 @@ TEST_F(FrameLayout, UnwrapsMultiColumnsOnThePage) {
   EXPECT_EQ(page.Outline(), "a b Inner(Column(l) Column(r)) placed");
 }
 
+// The frames inside a column give their area to that column, in its child list and its area list alike, and the page
+// keeps its own children as they were.
+TEST_F(FrameLayout, AFrameInAColumnOnThePageDissolvesIntoThatColumn) {
+  const auto left = page.Column({Text("a", 1000, 2000), page.Frame({Text("boxed", 3000, 4000)})});
+  const auto right = page.Column({page.Frame({Text("other", 3000, 4000)}), Text("b", 5000, 6000)});
+  page.Add({page.Band({left, right}), Text("after", 7000, 8000)});
+  DissolveSingleFrameMultiColumns(rod);
+  EXPECT_EQ(page.Outline(), "Band(Column(boxed a) Column(other b)) after");
+  EXPECT_EQ(page.OutlineOf(left->m_areas), "boxed a");
+  EXPECT_EQ(page.OutlineOf(right->m_areas), "other b");
+  EXPECT_THAT(page.Findings(*page.logPage), IsEmpty());
+}
+
 }  // namespace

@@ -87,6 +87,7 @@ void WorkFlow::Run() {
   Guarded("Error in CreateMainPage function!", [&] { CreateMainPage(m_rod, m_main); });
   m_checks.pictureAreasChecked = false;
   m_rod.Checkpoint("CreateMainFrame");
+  // A main frame that could not be made leaves the later steps nothing to work in.
   if (!m_main) return;
 
   TurnForDetection();

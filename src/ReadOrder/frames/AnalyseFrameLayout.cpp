@@ -48,6 +48,7 @@ void TryConvertColumnsToTable(CROD& rod, const NupaLFramed& frame, const Ref<Nup
   const Ref<NupaLTable> table =
       CreateTableFromFrame(NodeList(band->m_list), SpanOf(frame.Box(), band->Box()), frame.m_backgroundColor, true);
   if (!table) return;
+  // The grid as built keeps slivers and rows that nothing sets apart; the table gets those a reader sees.
   table->SimplifyGrid();
   const Ref<NupaLArea> area = ConvertTable2Area(rod, table);
   area->CleanupContent();

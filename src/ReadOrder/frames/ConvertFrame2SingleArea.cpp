@@ -32,7 +32,8 @@ bool HasLooseTextOnly(const NupaLFramed& frame) {
          NodesOf<NupaLFramed>(frame.m_frames).empty();
 }
 
-// A single line may have a colour of its own.
+// A single line may have a colour of its own. Lines are counted without the copies that an area merged before keeps of
+// its old areas, which hold the same lines again.
 bool IsPlainText(const NupaNodePtr& area) {
   return IsTextArea(area) && !area->HasDecoration() &&
          (!HasDistinctBackground(*area) || CollectLinesOfAreas({area}).size() < 2);
@@ -83,6 +84,7 @@ void ConvertFrame2SingleArea(CROD& rod, const Ref<NupaLFramed>& frame) {
   if (!HasLooseTextOnly(*frame) || !RunsLeftToRight(*frame)) return;
   const NodeList areas = CollectNodesOfType(*frame, NodeType::Area);
   if (!std::ranges::all_of(areas, IsPlainText) || !AreFragments(areas, *frame)) return;
+  // Each line once: an area merged before also holds copies of the areas it was made of, lines and all.
   NodeList lines = CollectLinesOfAreas(areas);
   if (ShareDirection(lines) && CanMergeAreas(rod, areas) && ArrangeNodeRows(lines, 0)) {
     MergeIntoOneArea(rod, *frame, areas, lines);

@@ -71,6 +71,7 @@ void DissolveSingleFrameMultiColumns(const CROD& rod) {
     if (const Ref<NupaLFramed> frame = FindLoneFrame(*multiColumn)) {
       if (const Ref<NupaLMultiColumn> inner = OpenFrame(frame, page)) pending.push_back(inner);
     }
+    // Each column dissolves its frames at its own end: a place in the page's list is no place in a column's.
     multiColumn->ReplaceSingleAreaFrames();
     for (const NupaNodePtr& placed : NodesOf(multiColumn->m_frames)) MoveToPage(placed, page);
 

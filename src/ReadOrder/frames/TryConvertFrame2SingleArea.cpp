@@ -58,6 +58,7 @@ bool TryConvertToTable(CROD& rod, NupaLFramed& frame, const FrameScores& scores,
     return false;
   }
   frame.FlattenNestedFrames();
+  // The grid as built keeps slivers and rows that nothing sets apart; the table gets those a reader sees.
   table->SimplifyGrid();
   frame.AddFrame(ConvertTable2Area(rod, table));
   return true;

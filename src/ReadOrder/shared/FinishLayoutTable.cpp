@@ -6,6 +6,7 @@
 #include "ReadOrder/tables/ConvertTable2Area.h"
 
 Ref<NupaLArea> FinishLayoutTable(CROD& rod, const Ref<NupaLTable>& table) {
+  // The grid as built keeps slivers and rows that nothing sets apart; the table gets those a reader sees.
   table->SimplifyGrid();
   const Ref<NupaLArea> area = ConvertTable2Area(rod, table);
   for (const NupaNodePtr& frame : CollectNodesOfType(*area, NodeType::Frame)) {

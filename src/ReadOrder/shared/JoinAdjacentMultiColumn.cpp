@@ -31,7 +31,8 @@ bool JoinAdjacentMultiColumn(const CROD& rod, NupaLFramed& frame, NupaLMultiColu
   const auto follows = [&](const Ref<NupaLMultiColumn>& neighbour) {
     return FollowsToPageEdges(multiColumn.Box(), neighbour->Box(), rod.m_logPage->m_PageSize.width);
   };
-  // The edges of the next band only steer the choice: it is joined whenever the previous one is not.
+  // A band cut down to one column always joins a one-column neighbour: the page edges only choose which one, so the
+  // next band is joined whenever the previous one is not.
   const Ref<NupaLMultiColumn> chosen = previous && follows(previous) && (!next || follows(next)) ? previous : next;
   if (!chosen) return false;
 
