@@ -34,11 +34,14 @@ void ForEachPageOf(const NupaStorage& storage, const CDocFormatters& registry,
 
 }  // namespace
 
+// The count is changed under the storage lock alone, and the formatters are found after it is left: closing a formatter
+// holds the registry's lock while the formatter releases its storage, and the two threads would wait for each other.
 void CDocFormatters::AddStorage(NupaStorage* storage) {
   CNupaStorages::AddStorage(storage);
   ForEachPageOf(*storage, *this, &CDocFormatter::AddWorkingPage);
 }
 
+// As AddStorage, for the same reason.
 bool CDocFormatters::ReleaseStorage(NupaStorage* storage) {
   if (!CNupaStorages::ReleaseStorage(storage)) return false;
   ForEachPageOf(*storage, *this, &CDocFormatter::ReleasePageNode);

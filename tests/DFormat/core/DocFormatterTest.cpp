@@ -335,19 +335,21 @@ TEST_F(DocumentRun, TheRegistryEndsItsFormattersInTheOrderOfTheirStoragesUnderIt
   ASSERT_EQ(Start(), RECERR::Ok);
 
   CDocFormatters& registry = *DocFormatterRegistry();
-  std::vector<bool> otherRegistered;
+  const std::weak_ptr<CDocFormatter> formatters[] = {registry.FindDocFormatter(storage.sectionId).formatter,
+                                                     registry.FindDocFormatter(other.sectionId).formatter};
+  std::vector<std::vector<bool>> expiredAtEachDestruction;
   std::future<void> lookup;
   bool answeredMeanwhile = true;
   const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
     if (record.text != "CDocFormatter::~CDocFormatter : Start") return;
-    otherRegistered.push_back(static_cast<bool>(registry.FindDocFormatter(other.sectionId)));
+    expiredAtEachDestruction.push_back({formatters[0].expired(), formatters[1].expired()});
     if (lookup.valid()) return;
     lookup = std::async(std::launch::async, [&] { registry.GetFirstDocumentName(); });
     answeredMeanwhile = lookup.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
   });
   QuitFormatter();
   L_SetLogSink(previous);
-  EXPECT_THAT(otherRegistered, ElementsAre(true, false));
+  EXPECT_THAT(expiredAtEachDestruction, ElementsAre(ElementsAre(true, false), ElementsAre(true, true)));
   ASSERT_TRUE(lookup.valid());
   EXPECT_FALSE(answeredMeanwhile);
   L_CloseDorvuStorage(other);

@@ -194,4 +194,19 @@ TEST(CountedStorages, ALookupFindsOnlyTheNodesOfItsOwnThread) {
   EXPECT_EQ(storages.FindNode(kPage), nullptr);
 }
 
+TEST(CountedStorages, ALookupAsksTheStoragesInTheOrderOfTheirAddresses) {
+  struct Storages : CNupaStorages {};
+  Storages storages;
+  constexpr LS_OBJID kPage{7, 1, 1};
+  const ScopedNodeOwner nodes;
+  NupaStorage runs[2];
+  const Ref<NupaPageHeader> headers[] = {MakeNode<NupaPageHeader>(), MakeNode<NupaPageHeader>()};
+  for (const int run : {1, 0}) {
+    runs[run].RegisterNode(kPage, headers[run]);
+    storages.AddStorage(&runs[run]);
+  }
+  EXPECT_EQ(storages.FindNode(kPage), NupaNodePtr(headers[0]));
+  for (NupaStorage& run : runs) EXPECT_TRUE(storages.ReleaseStorage(&run));
+}
+
 }  // namespace
