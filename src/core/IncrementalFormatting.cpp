@@ -34,8 +34,8 @@ class IncrementalCall {
   RECERR Run(LS_OBJID document, const std::function<RECERR(CDocFormatter&)>& steps) {
     return m_frame.Run(m_name, ExportFrame::OnStop::ReturnStopped, [&] {
       CDocFormatters* registry = DocFormatterRegistry();
-      const DocFormatterEntry entry = registry ? registry->GetDocFormatter(document, m_mode) : DocFormatterEntry();
-      if (!entry) return m_frame.Refuse();
+      DocFormatterEntry entry;
+      if (!registry || !registry->GetDocFormatter(document, entry, m_mode)) return m_frame.Refuse();
       return m_frame.RunFormatter(*entry.formatter, m_mode, [&] { return steps(*entry.formatter); });
     });
   }

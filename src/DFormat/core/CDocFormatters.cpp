@@ -34,11 +34,14 @@ void ForEachPageOf(const NupaStorage& storage, const CDocFormatters& registry,
 
 }  // namespace
 
+// The count is changed under the storage lock alone, and the formatters are found after it is left: closing a formatter
+// holds the registry's lock while the formatter releases its storage, and the two threads would wait for each other.
 void CDocFormatters::AddStorage(NupaStorage* storage) {
   CNupaStorages::AddStorage(storage);
   ForEachPageOf(*storage, *this, &CDocFormatter::AddWorkingPage);
 }
 
+// As AddStorage, for the same reason.
 bool CDocFormatters::ReleaseStorage(NupaStorage* storage) {
   if (!CNupaStorages::ReleaseStorage(storage)) return false;
   ForEachPageOf(*storage, *this, &CDocFormatter::ReleasePageNode);
@@ -51,16 +54,26 @@ DocFormatterEntry CDocFormatters::FindDocFormatter(uint16_t storageNumber) const
   return entry == m_formatters.end() ? DocFormatterEntry() : entry->second;
 }
 
-DocFormatterEntry CDocFormatters::GetDocFormatter(LS_OBJID storageId, uint32_t formatFlags) {
-  if (DocFormatterEntry entry = FindDocFormatter(storageId.sectionId)) return entry;
-  const std::lock_guard creating(m_creationLock);
-  if (DocFormatterEntry entry = FindDocFormatter(storageId.sectionId)) return entry;
-  return NewDocFormatter(storageId, formatFlags);
+CDocFormatters::~CDocFormatters() {
+  const std::lock_guard lock(m_registryLock);
+  while (!m_formatters.empty()) {
+    const auto first = m_formatters.begin();
+    first->second.formatter.reset();
+    first->second.reader.reset();
+    m_formatters.erase(first);
+  }
 }
 
-DocFormatterEntry CDocFormatters::NewDocFormatter(LS_OBJID storageId, uint32_t formatFlags) {
+bool CDocFormatters::GetDocFormatter(LS_OBJID storageId, DocFormatterEntry& entry, uint32_t formatFlags) {
+  if ((entry = FindDocFormatter(storageId.sectionId))) return true;
+  const std::lock_guard creating(m_creationLock);
+  if ((entry = FindDocFormatter(storageId.sectionId))) return true;
+  return NewDocFormatter(storageId, entry, formatFlags);
+}
+
+bool CDocFormatters::NewDocFormatter(LS_OBJID storageId, DocFormatterEntry& entry, uint32_t formatFlags) {
   const DFTrace trace(kDFFormatterSource, "NewDocFormatter");
-  DocFormatterEntry entry;
+  entry = {};
   const RECERR result = trace.Guard(kDocFormatterFailures, [&] {
     entry.reader = std::make_shared<CDFReaderStorage>(nullptr, storageId);
     const LS_OBJID virtualPageId = CheckVirtualPage(storageId, kDFFormatterSource);
@@ -75,7 +88,7 @@ DocFormatterEntry CDocFormatters::NewDocFormatter(LS_OBJID storageId, uint32_t f
     const std::lock_guard lock(m_registryLock);
     m_formatters.emplace(storageId, entry);
   });
-  return result == RECERR::Ok ? entry : DocFormatterEntry();
+  return result == RECERR::Ok;
 }
 
 bool CDocFormatters::CloseDocFormatter(LS_OBJID storageId) {

@@ -23,13 +23,19 @@ struct DocFormatterEntry {
 
 class CDocFormatters final : public CNupaStorages {
  public:
+  CDocFormatters() = default;
+  CDocFormatters(const CDocFormatters&) = delete;
+  // Deletes the formatters in the order of their storages, each before its reader, under the registry's lock.
+  ~CDocFormatters();
+
   // The storage's pages will be read again by their formatter.
   void AddStorage(NupaStorage* storage) override;
   // Their records let go of its nodes.
   bool ReleaseStorage(NupaStorage* storage) override;
 
-  // Makes the formatter and reads the document on first use; the flags count only then. A failure is reported.
-  DocFormatterEntry GetDocFormatter(LS_OBJID storageId, uint32_t formatFlags);
+  // Makes the formatter and reads the document on first use; the flags count only then. A failure is reported and
+  // returns false, with what was made before it in `entry`, registered nowhere.
+  bool GetDocFormatter(LS_OBJID storageId, DocFormatterEntry& entry, uint32_t formatFlags);
   DocFormatterEntry FindDocFormatter(uint16_t storageNumber) const;
   // False when the storage has no formatter.
   bool CloseDocFormatter(LS_OBJID storageId);
@@ -40,7 +46,7 @@ class CDocFormatters final : public CNupaStorages {
   CFindTextSessions m_searches;  // they end with the registry
 
  private:
-  DocFormatterEntry NewDocFormatter(LS_OBJID storageId, uint32_t formatFlags);
+  bool NewDocFormatter(LS_OBJID storageId, DocFormatterEntry& entry, uint32_t formatFlags);
 
   tagCRITICAL_SECTION m_creationLock;          // keeps two threads from making the same formatter
   mutable tagCRITICAL_SECTION m_registryLock;  // re-entrant: a closed formatter is destroyed under it

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <thread>
-#include <vector>
 
 #include "Nupa/base/Ref.h"
 #include "dibrel/Lock.h"
@@ -16,7 +16,8 @@ class CNupaStorages {
   virtual void AddStorage(NupaStorage* storage);
   // False when the storage was not counted.
   virtual bool ReleaseStorage(NupaStorage* storage);
-  // In the order of registration. A tree belongs to one thread, so the storages of other threads are not searched.
+  // A tree belongs to the thread that registered its storage and is changed there without a lock, so the storages of
+  // other threads are not searched.
   NupaNodePtr FindNode(LS_OBJID id) const;
 
  protected:
@@ -24,13 +25,11 @@ class CNupaStorages {
 
  private:
   struct CountedStorage {
-    NupaStorage* storage;
     uint32_t count;
     std::thread::id thread;
   };
 
-  std::vector<CountedStorage>::iterator Find(const NupaStorage* storage);
-
   mutable tagCRITICAL_SECTION m_storageLock;
-  std::vector<CountedStorage> m_storages;
+  // By address: at most one storage of a thread holds the pages that are looked up, so the order decides nothing.
+  std::map<NupaStorage*, CountedStorage> m_storages;
 };

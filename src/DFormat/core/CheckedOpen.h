@@ -1,4 +1,5 @@
-// An open store object whose closing is checked. When a failure leaves the scope first, it is closed silently.
+// An open store object whose closing is checked. When a failure leaves the scope first, it is closed silently, or,
+// where the walk that opened it says so, left open.
 #pragma once
 
 #include <utility>
@@ -8,6 +9,7 @@
 class [[nodiscard]] CheckedOpen {
  public:
   using Call = RECERR (*)(LS_OBJID);
+  enum class OnFailure { Close, LeaveOpen };
 
   // For an object that an add or insert call left open.
   CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call close) : m_reporter(reporter), m_id(id), m_close(close) {}
@@ -16,9 +18,14 @@ class [[nodiscard]] CheckedOpen {
       : m_reporter(reporter), m_id(id), m_close(close) {
     reporter.Check(open(id), openText, line);
   }
+  CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call open, Call close, const char* openText, OnFailure onFailure,
+              int line = __builtin_LINE())
+      : CheckedOpen(reporter, id, open, close, openText, line) {
+    m_onFailure = onFailure;
+  }
   CheckedOpen(const CheckedOpen&) = delete;
   ~CheckedOpen() {
-    if (m_close) m_close(m_id);
+    if (m_close && m_onFailure == OnFailure::Close) m_close(m_id);
   }
 
   void Close(const char* callText, int line = __builtin_LINE()) {
@@ -29,4 +36,5 @@ class [[nodiscard]] CheckedOpen {
   DFReporter m_reporter;
   LS_OBJID m_id;
   Call m_close;
+  OnFailure m_onFailure = OnFailure::Close;
 };

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr DFFailureTexts kTableFailures{"Dorvu Error !", "Internal Error !"};
+// The walks leave what a failure interrupts open: the heading pass that called them ends on it.
+constexpr CheckedOpen::OnFailure kLeaveOpen = CheckedOpen::OnFailure::LeaveOpen;
 
 void AddGroupMember(const DFReporter& reporter, const TypedObjId& member, HDObjRefList& list, L_OBJTYPE container) {
   if (member.type == L_OT_LGROUP) {
@@ -18,7 +20,7 @@ void AddGroupMember(const DFReporter& reporter, const TypedObjId& member, HDObjR
   } else if (member.type == L_OT_LPARA || member.type == L_OT_LPICTURE) {
     list.push_back({member.type, member.id, container});
   } else if (member.type == L_OT_LTABLE) {
-    CheckedOpen table(reporter, member.id, L_LTOpenLTable, L_LTCloseLTable, "L_LTOpenLTable(grouplikeId)");
+    CheckedOpen table(reporter, member.id, L_LTOpenLTable, L_LTCloseLTable, "L_LTOpenLTable(grouplikeId)", kLeaveOpen);
     HDGetCellsFromTable(member.id, list);
     table.Close("L_LTCloseLTable(grouplikeId)");
   }
@@ -29,7 +31,8 @@ void AddGroupMember(const DFReporter& reporter, const TypedObjId& member, HDObjR
 void HDGetParPicTablesFromArticle(LS_OBJID articleId, HDObjRefList& list) {
   DFTrace trace(kHeadingSource, "HDGetParPicTablesFromArticle");
   EndOnFailure(trace, [&] {
-    CheckedOpen article(trace, articleId, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( articleId )");
+    CheckedOpen article(trace, articleId, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( articleId )",
+                        kLeaveOpen);
     for (const auto& [type, id] : CheckedChildren(
              trace, articleId, L_LARTInitLGrouplikeIterator, "L_LARTInitLGrouplikeIterator(articleId,NULL,L_FALSE)",
              L_LARTNextLGrouplikeId, "L_LARTNextLGrouplikeId(articleId,&grouplikeId,&objType,NULL)")) {
@@ -43,7 +46,7 @@ void HDGetParPicTablesFromArticle(LS_OBJID articleId, HDObjRefList& list) {
 void HDGetParPicTablesFromGroup(LS_OBJID groupId, HDObjRefList& list, L_OBJTYPE container) {
   DFTrace trace(kHeadingSource, "HDGetParPicTablesFromGroup");
   EndOnFailure(trace, [&] {
-    CheckedOpen group(trace, groupId, L_LGOpenLGroup, L_LGCloseLGroup, "L_LGOpenLGroup( objId )");
+    CheckedOpen group(trace, groupId, L_LGOpenLGroup, L_LGCloseLGroup, "L_LGOpenLGroup( objId )", kLeaveOpen);
     _LE_GROUPTYPE type = L_GT_NONE;
     trace.Check(L_LGGetType(groupId, &type), "L_LGGetType( objId, &l_groupType)");
     if (type != L_GT_DOC_HEADER && type != L_GT_DOC_FOOTER) {
@@ -60,7 +63,8 @@ void HDGetCellsFromTable(LS_OBJID tableId, HDObjRefList& list) {
   trace.Guard(kTableFailures, [&] {
     ForEachChild(trace, tableId, L_LTInitLCellIterator, "L_LTInitLCellIterator(objId)", L_LTNextLCell,
                  "L_LTNextLCell(objId, &cellId)", [&](const TypedObjId& cell) {
-                   CheckedOpen opened(trace, cell.id, L_LCOpenLCell, L_LCCloseLCell, "L_LCOpenLCell(cellId)");
+                   CheckedOpen opened(trace, cell.id, L_LCOpenLCell, L_LCCloseLCell, "L_LCOpenLCell(cellId)",
+                                      kLeaveOpen);
                    HDGetParasFromCell(cell.id, list);
                    opened.Close("L_LCCloseLCell(cellId)");
                  });

@@ -11,8 +11,10 @@
 
 namespace {
 
+// A failure leaves the area open, as it leaves what the area added so far: the store only counts the opens.
 void GrowByAreaContent(const DFTrace& trace, LS_OBJID areaId, tagRECT& box) {
-  CheckedOpen area(trace, areaId, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(*aIt)");
+  CheckedOpen area(trace, areaId, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(*aIt)",
+                   CheckedOpen::OnFailure::LeaveOpen);
   ForEachChild(trace, areaId, L_LAInitLParlikeIterator, "L_LAInitLParlikeIterator(*aIt , NULL , L_FALSE )",
                L_LANextLParlikeId, "L_LANextLParlikeId( *aIt , &objId , &objType , NULL )", [&](TypedObjId child) {
                  _LS_SHAPE shape;

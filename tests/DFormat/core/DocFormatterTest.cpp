@@ -9,7 +9,9 @@
 #include "DFormat/core/CDocFormatters.h"
 #include "DFormat/hints/CFormatterHintMan.h"
 #include "Nupa/base/NodeOwner.h"
+#include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/StoreCall.h"
+#include "Nupa/physical/NupaPageHeader.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/QMVFormatterMgr.h"
@@ -236,7 +238,9 @@ TEST_F(DocumentRun, TheRegistryFindsTheFormatterOfAStorageByItsNumberAlone) {
   CDocFormatters& registry = *DocFormatterRegistry();
   const DocFormatterEntry entry = registry.FindDocFormatter(storage.sectionId);
   ASSERT_TRUE(entry);
-  EXPECT_EQ(registry.GetDocFormatter({storage.sectionId, 7, 2}, 0).formatter, entry.formatter);
+  DocFormatterEntry found;
+  EXPECT_TRUE(registry.GetDocFormatter({storage.sectionId, 7, 2}, found, 0));
+  EXPECT_EQ(found.formatter, entry.formatter);
   EXPECT_FALSE(registry.FindDocFormatter(storage.sectionId + 1));
 
   EXPECT_TRUE(registry.CloseDocFormatter({storage.sectionId, 7, 2}));
@@ -278,6 +282,77 @@ TEST_F(DocumentRun, ClosingAFormatterDoesNotWaitForItsLock) {
   release.set_value();
   EXPECT_TRUE(closed.get());
   EXPECT_FALSE(registry.FindDocFormatter(storage.sectionId));
+}
+
+// The exported call that asked does no work with them.
+TEST_F(DocumentRun, AFormatterThatCannotBeMadeLeavesWhatWasMadeToTheCallerAndNothingRegistered) {
+  const LS_OBJID fresh = L_NewDorvuStorage();
+  L_DDCloseDLogicalDocument(L_SAddNewLogicalDocument(fresh));
+  const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
+    if (record.text == "CheckVirtualPage : Start") L_CloseDorvuStorage(fresh);
+  });
+  CDocFormatters& registry = *DocFormatterRegistry();
+  DocFormatterEntry entry;
+  EXPECT_FALSE(registry.GetDocFormatter(fresh, entry, 0));
+  L_SetLogSink(previous);
+  EXPECT_NE(entry.reader, nullptr);
+  EXPECT_EQ(entry.formatter, nullptr);
+  EXPECT_FALSE(registry.FindDocFormatter(fresh.sectionId));
+}
+
+// Closing holds the registry's lock while the formatter releases its storage, which takes the storage lock. A page run
+// that registers its storage meanwhile waits for the registry's lock without the storage lock, so that both go on.
+TEST_F(DocumentRun, AStorageRegisteredWhileAFormatterClosesHoldsUpNeither) {
+  const LS_OBJID page = AddPages(1).front();
+  ASSERT_EQ(Start(), RECERR::Ok);
+  CDocFormatters& registry = *DocFormatterRegistry();
+  const ScopedNodeOwner nodes;
+  NupaStorage run;
+  run.RegisterNode(page, MakeNode<NupaPageHeader>());
+
+  std::future<void> registering;
+  const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
+    if (record.text != "CDocFormatter::~CDocFormatter : Start" || registering.valid()) return;
+    registering = std::async(std::launch::async, [&] { registry.AddStorage(&run); });
+    registering.wait_for(std::chrono::milliseconds(200));
+  });
+  std::future<bool> closed = std::async(std::launch::async, [&] { return registry.CloseDocFormatter(storage); });
+  ASSERT_EQ(closed.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  L_SetLogSink(previous);
+  EXPECT_TRUE(closed.get());
+  ASSERT_TRUE(registering.valid());
+  EXPECT_EQ(registering.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_TRUE(registry.ReleaseStorage(&run));
+}
+
+// With the registry go its formatters, in the order of their storages, and no one reads the registry meanwhile.
+TEST_F(DocumentRun, TheRegistryEndsItsFormattersInTheOrderOfTheirStoragesUnderItsLock) {
+  AddPages(1);
+  const LS_OBJID other = L_NewDorvuStorage();
+  L_DDCloseDLogicalDocument(L_SAddNewLogicalDocument(other));
+  ASSERT_LT(storage.sectionId, other.sectionId);
+  ASSERT_EQ(StartIncrementalSection(kSid, other, nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(Start(), RECERR::Ok);
+
+  CDocFormatters& registry = *DocFormatterRegistry();
+  const std::weak_ptr<CDocFormatter> formatters[] = {registry.FindDocFormatter(storage.sectionId).formatter,
+                                                     registry.FindDocFormatter(other.sectionId).formatter};
+  std::vector<std::vector<bool>> expiredAtEachDestruction;
+  std::future<void> lookup;
+  bool answeredMeanwhile = true;
+  const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
+    if (record.text != "CDocFormatter::~CDocFormatter : Start") return;
+    expiredAtEachDestruction.push_back({formatters[0].expired(), formatters[1].expired()});
+    if (lookup.valid()) return;
+    lookup = std::async(std::launch::async, [&] { registry.GetFirstDocumentName(); });
+    answeredMeanwhile = lookup.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
+  });
+  QuitFormatter();
+  L_SetLogSink(previous);
+  EXPECT_THAT(expiredAtEachDestruction, ElementsAre(ElementsAre(true, false), ElementsAre(true, true)));
+  ASSERT_TRUE(lookup.valid());
+  EXPECT_FALSE(answeredMeanwhile);
+  L_CloseDorvuStorage(other);
 }
 
 TEST_F(DocumentRun, AStorageWithoutALogicalDocumentIsNotRead) {

@@ -1,11 +1,18 @@
 // The pieces of the document formatter that work without a document.
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
+#include "DFormat/core/CNupaStorages.h"
 #include "DFormat/core/CPageInfo.h"
 #include "DFormat/core/DFCrossref.h"
 #include "DFormat/core/DFParaInfo.h"
 #include "DFormat/core/DFProgress.h"
 #include "DFormat/hints/CFormatterHintMan.h"
+#include "Nupa/base/NodeOwner.h"
+#include "Nupa/base/NupaStorage.h"
+#include "Nupa/physical/NupaPageHeader.h"
 #include "dorvu/Store.h"
 #include "morvat/Formatter.h"
 
@@ -152,6 +159,54 @@ TEST(Hints, NestedManagersPassOnTheOuterContextAndTheLaterOfEqualHintsWins) {
   EXPECT_EQ(BestHint<CPageSizeMarginHint>(hints)->m_pageSize.width, 2);
   EXPECT_EQ(second.lastContext, &outer);
   EXPECT_FALSE(outer.OnPageChanged({1, 1, 1}));
+}
+
+// A page run works on its tree without a lock while a document formatter on another thread looks pages up. Lent to that
+// thread, the run's nodes would be counted from two threads at once, and the counts would go wrong.
+TEST(CountedStorages, ALookupFindsOnlyTheNodesOfItsOwnThread) {
+  struct Storages : CNupaStorages {};
+  Storages storages;
+  constexpr LS_OBJID kPage{7, 1, 1};
+  const ScopedNodeOwner nodes;
+  NupaStorage run;
+  const Ref<NupaPageHeader> header = MakeNode<NupaPageHeader>();
+  run.RegisterNode(kPage, header);
+  storages.AddStorage(&run);
+
+  std::atomic<bool> started = false, done = false;
+  std::atomic<int> lent = 0;
+  std::jthread lookups([&] {
+    for (started = true; !done;) {
+      if (const NupaNodePtr found = storages.FindNode(kPage)) ++lent;
+    }
+  });
+  while (!started) std::this_thread::yield();
+  constexpr uint32_t kOtherIds = 1000;
+  for (uint32_t round = 0; round < 1000000; ++round) run.RegisterNode({7, 2, round % kOtherIds}, header);
+  done = true;
+  lookups.join();
+
+  EXPECT_EQ(lent, 0);
+  EXPECT_EQ(header->RefCount(), 2 + kOtherIds);  // ours and the run's registrations
+  EXPECT_EQ(storages.FindNode(kPage), NupaNodePtr(header));
+  EXPECT_TRUE(storages.ReleaseStorage(&run));
+  EXPECT_FALSE(storages.ReleaseStorage(&run));
+  EXPECT_EQ(storages.FindNode(kPage), nullptr);
+}
+
+TEST(CountedStorages, ALookupAsksTheStoragesInTheOrderOfTheirAddresses) {
+  struct Storages : CNupaStorages {};
+  Storages storages;
+  constexpr LS_OBJID kPage{7, 1, 1};
+  const ScopedNodeOwner nodes;
+  NupaStorage runs[2];
+  const Ref<NupaPageHeader> headers[] = {MakeNode<NupaPageHeader>(), MakeNode<NupaPageHeader>()};
+  for (const int run : {1, 0}) {
+    runs[run].RegisterNode(kPage, headers[run]);
+    storages.AddStorage(&runs[run]);
+  }
+  EXPECT_EQ(storages.FindNode(kPage), NupaNodePtr(headers[0]));
+  for (NupaStorage& run : runs) EXPECT_TRUE(storages.ReleaseStorage(&run));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/headings/CHDPageInfo.h"
 #include "DFormat/headings/CHeadingDetector.h"
+#include "DFormat/headings/HeadingCandidates.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "support/Format.h"
@@ -229,6 +230,30 @@ TEST_F(Headings, AutomaticNumbersAreCountedFromEachRestart) {
     for (const CHDParaInfo* para : infos.Paragraphs()) numbers.push_back(para->m_number.m_values.at(0));
     EXPECT_THAT(numbers, ElementsAre(0, 1, 5, 6)) << "pass " << pass;
   }
+}
+
+// The pass ends on a failed walk: the walks that it interrupts leave their article and groups open.
+TEST(HeadingCandidates, AFailedWalkLeavesWhatItOpenedOpen) {
+  TestDocument document;
+  const LS_OBJID logical = L_PGAddLogicalPage(document.AddEmptyPage());
+  const LS_OBJID article = L_LPGAddLArticle(logical);
+  const LS_OBJID outer = L_LARTAddLGroup(article);
+  const LS_OBJID inner = L_LGAddLGroup(outer);
+  const LS_OBJID lost = L_LGAddLGroup(inner);
+  for (const LS_OBJID group : {outer, inner, lost}) L_LGCloseLGroup(group);
+  L_LARTCloseLArticle(article);
+
+  // The innermost group goes just before its walk opens it.
+  const L_LOGSINK capture = L_SetLogSink([&](const _LS_LOGRECORD& record) {
+    if (record.text == "HDGetParPicTablesFromGroup : Start" && L_IsValidObj(lost) && L_GetOpenCount(inner) == 1) {
+      L_LGDeleteLGroup(lost);
+    }
+  });
+  HDObjRefList list;
+  EXPECT_THROW(HDGetParPicTablesFromArticle(article, list), RECERR);
+  L_SetLogSink(capture);
+  EXPECT_FALSE(L_IsValidObj(lost));
+  for (const LS_OBJID id : {article, outer, inner}) EXPECT_EQ(L_GetOpenCount(id), 1);
 }
 
 }  // namespace
