@@ -201,6 +201,29 @@ TEST_F(ZoneReplacement, TheSuccessorsOfATableAreaHoldOneLogicalTableEach) {
   }
 }
 
+TEST_F(ZoneReplacement, TheGroupsOfASplitAreaStandWhereItsGroupStoodAlsoWhenThatWasFirst) {
+  // The title's group is the body group's first member. Put last among the members, the first new group would be read
+  // there in the model but first in the store, which keeps members and subgroups in one list.
+  session.tolerated = {"Dosn't contains - LPicture"};  // the new picture areas are left for a later pass to fill
+  const Ref<NupaLGroup> body = Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
+  ASSERT_TRUE(body);
+  const Ref<NupaPZone> title = OldZone("Title");
+  ASSERT_EQ(body->GetFirstMember(), GroupOf(title->m_pArea));
+  tagRECT top = title->Box();
+  tagRECT bottom = top;
+  top.bottom = bottom.top = (top.top + top.bottom) / 2;
+  const NodeList parts = {NewZone(top), NewZone(bottom)};
+  for (const Ref<NupaPZone>& part : NodesOf<NupaPZone>(parts)) part->m_pImage = title->m_pImage;
+  const size_t members = body->m_groupLikeList.size();
+  Run([&](CRTPageFormatter& editor) { SplitZone(editor, title, parts); });
+
+  const NodeList groups = {GroupOf(parts.front().As<NupaPZone>()->m_pArea),
+                           GroupOf(parts.back().As<NupaPZone>()->m_pArea)};
+  ASSERT_EQ(body->m_groupLikeList.size(), members + 1);
+  EXPECT_EQ(NodeList(body->m_groupLikeList.begin(), std::next(body->m_groupLikeList.begin(), 2)), groups);
+  EXPECT_EQ(NodeList(body->m_list.begin(), std::next(body->m_list.begin(), 2)), groups);
+}
+
 TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {
   // No store keeps an area directly in a multi-column: the successor cannot be stored there either.
   const Ref<NupaPZone> zone = OldZone("Right");

@@ -166,6 +166,9 @@ void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const No
     LoadAreaAttributes(*zone->m_pArea);
     zonePlace.prevSibling = zone;
     areaPlace.prevSibling = zone->m_pArea;
+    // Behind the previous one; the first where the old group stood, also when that was first: put last among the
+    // members, it would be read there in the model, but first in the store, which keeps members and subgroups in one
+    // list.
     groupPlace.prevSibling = InsertAreaGroup(editor, zone->m_pArea, groupPlace);
   }
   for (const NodePlace& place : {zonePlace, areaPlace, groupPlace}) editor.ReportModified(place.parent);
