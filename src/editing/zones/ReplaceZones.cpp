@@ -166,9 +166,8 @@ void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const No
     LoadAreaAttributes(*zone->m_pArea);
     zonePlace.prevSibling = zone;
     areaPlace.prevSibling = zone->m_pArea;
-    // Behind the previous one; the first where the old group stood, also when that was first: put last among the
-    // members, it would be read there in the model, but first in the store, which keeps members and subgroups in one
-    // list.
+    // The first takes the old group's place among the members also when that was the first one: put last there, it
+    // would be read last in the model and first in the store, which keeps members and subgroups in one list.
     groupPlace.prevSibling = InsertAreaGroup(editor, zone->m_pArea, groupPlace);
   }
   for (const NodePlace& place : {zonePlace, areaPlace, groupPlace}) editor.ReportModified(place.parent);
