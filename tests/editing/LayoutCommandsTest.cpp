@@ -409,12 +409,14 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
 TEST_F(Layout, AnAreaCutBackKeepsTheFontOfItsText) {
   // Beside the title line, inside its area: the title is formatted anew, and its font must reach the store again.
   ASSERT_EQ(session.Stored().RunWith("Title").font, "Arial");
+  const NupaLogPage& page = *session.Editor().m_logPage;
+  const size_t fonts = CollectNodesOfType(page, NodeType::Font).size();
   const NupaShape region(tagRECT{2450, 1300, 2600, 2400});
   CheckDirect([&](CRTPageFormatter& editor) { CutAreaForRegion(editor, Node(session.Area("Title")), region); });
   EXPECT_EQ(session.Stored().RunWith("Title").font, "Arial");
-  for (const NupaNodePtr& font : CollectNodesOfType(*session.Editor().m_logPage, NodeType::Font)) {
-    EXPECT_EQ(font->m_Parent, session.Editor().m_logPage);
-  }
+  // The very font that it had: the page gets no second one of its face.
+  EXPECT_EQ(CollectNodesOfType(page, NodeType::Font).size(), fonts);
+  for (const NupaNodePtr& font : CollectNodesOfType(page, NodeType::Font)) EXPECT_EQ(font->m_Parent, &page);
 }
 
 TEST_F(Layout, AnAreaCutBackToNothingEndsWithItsGroupEmptied) {
