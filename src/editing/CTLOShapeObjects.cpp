@@ -12,6 +12,8 @@ namespace {
 CTLOShapeObjects ShapesOf(const NodeList& nodes, std::span<const LS_OBJID> selectedIds = {}) {
   CTLOShapeObjects shapes;
   for (const NupaNodePtr& node : nodes) {
+    // Only what takes room: an article or a font named too would be moved into a new frame, which the store refuses
+    // halfway; the command's redo would stop there as well, and the next redo would report done what it did not do.
     const bool selected = kLayoutTLOs.Contains(node->GetType()) && std::ranges::count(selectedIds, node->m_ownID) != 0;
     shapes.AddNode(node->GetShapeByKind(ShapeKind::Layout), node,
                    selected ? CTLOShapeObjects::kSelected : CTLOShapeObjects::kOther);

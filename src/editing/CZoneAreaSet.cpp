@@ -46,6 +46,8 @@ void CopyContent(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
 
   LetterArray& pageLetters = editor.m_physPage->m_letterArray;
   source.RecalcRange();
+  // The copy's letters are emptied, not the old area's: that one leaves with the edit as it was, and undo brings it
+  // back so.
   area.m_letterArray.Free();
   const _LS_COUNTRANGE range = source.m_Range;
   if (source.IsTable()) {

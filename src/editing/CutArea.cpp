@@ -76,14 +76,18 @@ void RecordZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone) {
 }
 
 void FormatLetters(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
+  // Before the formatter runs: it gives the zone the area's own range already.
   if (area->m_pZone) RecordZone(editor, area->m_pZone);
   const Ref<NupaTextRun> defaultRun = MakeNode<NupaTextRun>();
   area->m_Range = {0, area->m_letterArray.Count()};
   Quietly([&] { RunAreaFormatter(area, defaultRun, editor.m_physPage->m_fontMap); });
   // The formatter leaves the text's logical fonts in the area, where the store keeps none: written there, the text
-  // would lose its font in the store.
+  // would lose its font in the store. Merged, not moved: this is the page's own text again, and it takes back the
+  // page's fonts; moved, every cut would leave the page one more font of each face.
   MergeAreaFonts(editor, *area, defaultRun);
   AddAreaLettersToPage(editor, area, defaultRun);
+  // The text now stands at the end of the page's letters, and the zone and its cells name it there, in the store too:
+  // left with the area's own range, they would name other letters of the page, and in the model only.
   if (area->m_pZone) FollowAreaText(*area);
   WriteSubTree(*area);
   editor.ReportModified(area);

@@ -66,7 +66,9 @@ TEST_F(ZoneCommands, AFailedRecognitionLeavesZonesAndTextAsTheyWere) {
     EXPECT_THAT(session.CheckRefused(Command(id).Shape({region})), ElementsAre(kFailed));
     EXPECT_THAT(session.Stored().FirstWords(), Contains("Right"));
   }
-  EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneContent, session.Zone("Left")).Int(7)), ElementsAre(kFailed));
+  // Read again, the zone's text stays as it was, and the command gives no code: a failed reading is no failure of it.
+  EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneContent, session.Zone("Left")).Int(7)), IsEmpty());
+  EXPECT_THAT(session.Stored().FirstWords(), Contains("Left"));
 }
 
 TEST_F(ZoneCommands, AFailedEditKeepsItsUndoLevel) {
@@ -411,9 +413,10 @@ TEST(ZoneRecognition, AZoneOfARenderedImageIsReadAgainWithFontsOfThePage) {
   EditSession session(MixedPage().Scan(100));
   const LS_OBJID zone = session.Zone("Left");
   const QMVMessage reread = Command(MI_ChangeZoneContent, zone).Int(7);
-  EXPECT_THAT(session.CheckRefused(reread), ElementsAre(kFailed));  // no recogniser
+  // Nothing read, whether the reading fails or finds nothing: the old text stays, and no code is given.
+  EXPECT_THAT(session.CheckRefused(reread), IsEmpty());  // no recogniser
   ocr::SetRecogniser([](const CImage&, ocr::Scope, ocr::PageContent&) { return RECERR::Ok; });
-  EXPECT_THAT(session.CheckRefused(reread), IsEmpty());  // nothing read: the old text stays, and no code is given
+  EXPECT_THAT(session.CheckRefused(reread), IsEmpty());
 
   ocr::SetRecogniser(ReadFresh);
   EXPECT_THAT(session.Check(reread), ElementsAre(kOk));

@@ -281,6 +281,34 @@ TEST_F(Layout, AMultiColumnRecordsTheAttributesOfEachColumnAndEachMovedArea) {
   }
 }
 
+TEST_F(Layout, AFrameTakesOnlyTheNamedObjectsThatTakeRoom) {
+  // Named beside an area, an article or a font stays where it is. Moved into the frame, it would fail the command
+  // halfway, and then its redo, after which the redo of the next command would report done what it did not do.
+  for (const NodeType type : {NodeType::Article, NodeType::Font}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const LS_OBJID other = session.IdsOf(type).front();
+    const std::string start = session.State();
+    EXPECT_THAT(session.Do(Command(MI_CreatePTLO).Ids({session.TLO("Closing"), other})), ElementsAre(kOk));
+    const NupaNodePtr frame = Node(session.TLO("Closing"));
+    ASSERT_TRUE(frame.Is(NodeType::Frame));
+    EXPECT_EQ(frame->m_list.size(), 1u);
+    EXPECT_EQ(Node(other)->m_Parent, session.Editor().m_logPage);
+    const std::string framed = session.State();
+    EXPECT_THAT(session.Do(Command(MI_DeleteTLO).Ids(session.IdsOf(NodeType::RuleLine))), ElementsAre(kOk));
+    const std::string done = session.State();
+
+    session.Undo();
+    session.Undo();
+    EXPECT_EQ(session.State(), start);
+    EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(kOk));
+    EXPECT_EQ(session.State(), framed);
+    EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(kOk));
+    EXPECT_EQ(session.State(), done);
+    session.Undo();
+    session.Undo();
+  }
+}
+
 TEST_F(Layout, OnlyObjectsThatTakeRoomAreResized) {
   // Beside its articles and fonts, a page may hold styles of its own.
   const LS_OBJID page = session.Editor().m_logPage->m_ownID;
@@ -381,12 +409,14 @@ TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
 TEST_F(Layout, AnAreaCutBackKeepsTheFontOfItsText) {
   // Beside the title line, inside its area: the title is formatted anew, and its font must reach the store again.
   ASSERT_EQ(session.Stored().RunWith("Title").font, "Arial");
+  const NupaLogPage& page = *session.Editor().m_logPage;
+  const size_t fonts = CollectNodesOfType(page, NodeType::Font).size();
   const NupaShape region(tagRECT{2450, 1300, 2600, 2400});
   CheckDirect([&](CRTPageFormatter& editor) { CutAreaForRegion(editor, Node(session.Area("Title")), region); });
   EXPECT_EQ(session.Stored().RunWith("Title").font, "Arial");
-  for (const NupaNodePtr& font : CollectNodesOfType(*session.Editor().m_logPage, NodeType::Font)) {
-    EXPECT_EQ(font->m_Parent, session.Editor().m_logPage);
-  }
+  // The very font that it had: the page gets no second one of its face.
+  EXPECT_EQ(CollectNodesOfType(page, NodeType::Font).size(), fonts);
+  for (const NupaNodePtr& font : CollectNodesOfType(page, NodeType::Font)) EXPECT_EQ(font->m_Parent, &page);
 }
 
 TEST_F(Layout, AnAreaCutBackToNothingEndsWithItsGroupEmptied) {

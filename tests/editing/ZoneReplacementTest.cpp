@@ -13,6 +13,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dorvu/Store.h"
+#include "editing/CZoneAreaSet.h"
 #include "editing/Deletion.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
@@ -174,6 +175,53 @@ TEST_F(ZoneReplacement, TheOldZonesTableLeavesTheStoreWithIt) {
   ASSERT_EQ(FindZone(*Editor().m_physPage, id), zone);
   EXPECT_FALSE(FindChildOfType(*zone, NodeType::PTable));
   EXPECT_EQ(storedTable(), L_NULL_ID);
+}
+
+TEST_F(ZoneReplacement, TheSuccessorsOfATableAreaHoldOneLogicalTableEach) {
+  // Each is read back from the store once written. All of it, the children with the attributes, each new area would
+  // hold its logical table twice, where the store has it once.
+  // The areas are not formatted yet.
+  session.tolerated = {"Dosn't contains - LPara", "Overlapped Text or Table Zones", "Wrong Zone Range"};
+  const LS_OBJID id = session.Zone("Name");
+  for (const size_t parts : {1u, 2u}) {
+    SCOPED_TRACE(parts);
+    Run([&](CRTPageFormatter& editor) {
+      const Ref<NupaPZone> zone = FindZone(*editor.m_physPage, id);
+      ASSERT_TRUE(zone);
+      ZoneAreaSets copies;
+      for (size_t i = 0; i < parts; ++i) BuildDuplicateZoneAreaSets(copies, {zone}, 0, &editor);
+      NodeList successors;
+      for (const CZoneAreaSet& copy : copies) successors.push_back(copy.SoleNewZone());
+      SplitZone(editor, zone, successors);
+      // One successor takes the old zone's place.
+      for (const NupaNodePtr& area : parts == 1 ? NodeList{zone->m_pArea} : copies.front().m_newAreas) {
+        EXPECT_EQ(CollectNodesOfType(*area, NodeType::Table).size(), 1u);
+      }
+    });
+  }
+}
+
+TEST_F(ZoneReplacement, TheGroupsOfASplitAreaStandWhereItsGroupStoodAlsoWhenThatWasFirst) {
+  // The title's group is the body group's first member. Put last among the members, the first new group would be read
+  // there in the model but first in the store, which keeps members and subgroups in one list.
+  session.tolerated = {"Dosn't contains - LPicture"};  // the new picture areas are left for a later pass to fill
+  const Ref<NupaLGroup> body = Editor().m_logPage->FindGroupInArticles(L_GT_BODY);
+  ASSERT_TRUE(body);
+  const Ref<NupaPZone> title = OldZone("Title");
+  ASSERT_EQ(body->GetFirstMember(), GroupOf(title->m_pArea));
+  tagRECT top = title->Box();
+  tagRECT bottom = top;
+  top.bottom = bottom.top = (top.top + top.bottom) / 2;
+  const NodeList parts = {NewZone(top), NewZone(bottom)};
+  for (const Ref<NupaPZone>& part : NodesOf<NupaPZone>(parts)) part->m_pImage = title->m_pImage;
+  const size_t members = body->m_groupLikeList.size();
+  Run([&](CRTPageFormatter& editor) { SplitZone(editor, title, parts); });
+
+  const NodeList groups = {GroupOf(parts.front().As<NupaPZone>()->m_pArea),
+                           GroupOf(parts.back().As<NupaPZone>()->m_pArea)};
+  ASSERT_EQ(body->m_groupLikeList.size(), members + 1);
+  EXPECT_EQ(NodeList(body->m_groupLikeList.begin(), std::next(body->m_groupLikeList.begin(), 2)), groups);
+  EXPECT_EQ(NodeList(body->m_list.begin(), std::next(body->m_list.begin(), 2)), groups);
 }
 
 TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {

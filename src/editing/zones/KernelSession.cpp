@@ -78,13 +78,9 @@ int KernelSession::InsertZone(const NupaShape& shape, _LE_ZONETYPE type, const R
   return count - 1;
 }
 
-TemporaryPage KernelSession::Recognize(uint32_t pageDescription) {
+RECERR KernelSession::Recognize(uint32_t pageDescription) {
   kRecSetPageDescription(Sid(), pageDescription);
-  if (const RECERR code = kRecRecognizeU8(Sid(), m_page); code != RECERR::Ok) {
-    kLog.Log(StrFormat("Error in kRecRecognize: %x", ResultValue(code)));
-    // The command fails with it: taken over, the empty zone that the kernel page holds would replace the old zone's
-    // text, and the command would report it done.
-    throw code;
-  }
-  return TemporaryPage(*m_page);
+  const RECERR code = kRecRecognizeU8(Sid(), m_page);
+  if (code != RECERR::Ok) kLog.Log(StrFormat("Error in kRecRecognize: %x", ResultValue(code)));
+  return code;
 }

@@ -1,4 +1,5 @@
-// The kernel page of a page image, borrowed to have one zone of it read. Every failure is thrown.
+// The kernel page of a page image, borrowed to have one zone of it read. Every failure but that of the reading itself
+// is thrown.
 #pragma once
 
 #include <optional>
@@ -43,7 +44,8 @@ class KernelSession {
 
   // Gives the zone's index.
   int InsertZone(const NupaShape& shape, _LE_ZONETYPE type, const RecognitionValues& values);
-  TemporaryPage Recognize(uint32_t pageDescription);
+  // Logs a failure and gives its code; the page then holds no letters.
+  RECERR Recognize(uint32_t pageDescription);
 
  private:
   ScopedSettingsCollection m_settings;

@@ -104,6 +104,13 @@ void InsertZoneAndArea(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, con
   zone->LoadAttributes();
 }
 
+// The attributes as the store has them now, and only those: the area's children are in the model already, and loaded
+// again they would stand there twice, a table area's logical table with it, where the store holds one of each.
+void LoadAreaAttributes(NupaLArea& area) {
+  area.LoadAttributes();
+  area.m_childIds.clear();
+}
+
 void TakeOverZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const Ref<NupaPZone>& successor) {
   // Out of the store too: left there, the old table of a zone that is no table zone now would stay in the file, unseen
   // by the model.
@@ -156,8 +163,11 @@ void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const No
   NodePlace groupPlace = PlaceOfNewGroup(editor, *oldZone->m_pArea);
   for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(newZones)) {
     InsertZoneAndArea(editor, zone, zonePlace, areaPlace);
+    LoadAreaAttributes(*zone->m_pArea);
     zonePlace.prevSibling = zone;
     areaPlace.prevSibling = zone->m_pArea;
+    // The first takes the old group's place among the members also when that was the first one: put last there, it
+    // would be read last in the model and first in the store, which keeps members and subgroups in one list.
     groupPlace.prevSibling = InsertAreaGroup(editor, zone->m_pArea, groupPlace);
   }
   for (const NodePlace& place : {zonePlace, areaPlace, groupPlace}) editor.ReportModified(place.parent);
@@ -181,6 +191,7 @@ void ReplaceZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const 
 
   newArea->m_pZone = oldZone;
   InsertNodeWithUndo(editor, newArea, areaPlace);
+  LoadAreaAttributes(*newArea);
   editor.ReportModified(areaPlace.parent);
   TakeOverZone(editor, oldZone, newZone);
   WriteAndReport(editor, oldZone);

@@ -68,7 +68,13 @@ std::vector<ZoneAreaPair> RecognizeZone(CRTPageFormatter& editor, NupaPZone& zon
   zone.m_shape.NormalizeRects();
   KernelSession kernel(editor, zone.m_pImage);
   kernel.Page().SetUserZoneId(kernel.InsertZone(zone.m_shape, type, RecognitionValuesOf(zone)), zone.m_appZoneID);
-  const TemporaryPage page = kernel.Recognize(editor.m_retainColor | KernelSession::kPageDescription);
+  // Here a failed reading fails the edit: taken over, the empty zone that the kernel page holds would replace the old
+  // zone's text, and the command would report it done.
+  if (const RECERR code = kernel.Recognize(editor.m_retainColor | KernelSession::kPageDescription);
+      code != RECERR::Ok) {
+    throw code;
+  }
+  const TemporaryPage page(kernel.Page());
 
   std::vector<ZoneAreaPair> found;
   for (const Ref<NupaPZone>& recognised : CollectNodes<NupaPZone>(page.Physical())) {
@@ -83,7 +89,9 @@ LetterArray RecognizeZoneLetters(CRTPageFormatter& editor, const NupaPZone& zone
   KernelSession kernel(editor, FindPageImageNode(*editor.m_physPage));
   kernel.InsertZone(KernelShapeOf(zone), zone.m_zoneType, values);
   kRecSetRetainColor(kernel.Sid(), editor.m_retainColor);
-  const TemporaryPage page = kernel.Recognize(KernelSession::kPageDescription);
+  // A failed reading is no failure of the command: the page is left without letters, and the zone keeps its text.
+  kernel.Recognize(KernelSession::kPageDescription);
+  const TemporaryPage page(kernel.Page());
 
   LetterArray letters = page.Physical().m_letterArray;
   ImportLetterFonts(editor, letters, page.Physical());

@@ -15,7 +15,7 @@ NupaShape KernelShapeOf(const NupaPZone& zone);
 // a new area that holds its letters and word information. Throws when recognition fails.
 std::vector<ZoneAreaPair> RecognizeZone(CRTPageFormatter& editor, NupaPZone& zone, _LE_ZONETYPE type);
 
-// Only the letters, read with other values from the zone's `KernelShapeOf`.
+// Only the letters, read with other values from the zone's `KernelShapeOf`; none when the reading fails.
 LetterArray RecognizeZoneLetters(CRTPageFormatter& editor, const NupaPZone& zone, const RecognitionValues& values);
 
 // Makes the zone a table zone, gives it the table that the letters form and puts them in the order of its cells. When
