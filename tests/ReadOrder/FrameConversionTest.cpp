@@ -97,6 +97,29 @@ TEST_F(FrameConversion, MergesOnlyPlainLooseFragments) {
   EXPECT_FALSE(mergesAfter([&](auto& frame) { frame.m_frames.front()->SetBackgroundColor(kGrey); }));
 }
 
+// An area of two lines or more joins only when its colour is the one around it; where nothing around has a colour,
+// white is a colour of its own too. A single line may have any colour.
+TEST_F(FrameConversion, AColouredAreaOfSeveralLinesMergesOnlyOverItsOwnColour) {
+  const struct {
+    uint32_t around, own;
+    int lines;
+    bool merges;
+  } cases[] = {{L_C_DefBackground, L_C_White, 2, false},
+               {L_C_DefBackground, L_C_White, 1, true},
+               {L_C_White, L_C_White, 2, true},
+               {kGrey, L_C_White, 2, false},
+               {kGrey, kGrey, 2, true},
+               {L_C_DefBackground, L_C_DefBackground, 2, true}};
+  for (const auto& c : cases) {
+    ClearZones();
+    const auto upper = page.Lines("upper", {1000, 1000, 1300, 2000}, c.lines);
+    const auto frame = page.Frame(kBox, {page.Lines("lower", {1000, 3000, 1500, 4000}, 2), upper});
+    frame->SetBackgroundColor(c.around);
+    upper->SetBackgroundColor(c.own);
+    EXPECT_EQ(Merges(frame), c.merges) << std::hex << c.around << " " << c.own << " " << c.lines;
+  }
+}
+
 TEST_F(FrameConversion, ADetectedTableWithoutTextBecomesAPicture) {
   const auto empty = TableArea(), filled = TableArea();
   AppendChildNode(*empty->m_list.front(), page.Picture("", kBox));

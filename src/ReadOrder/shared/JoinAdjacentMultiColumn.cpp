@@ -31,8 +31,8 @@ bool JoinAdjacentMultiColumn(const CROD& rod, NupaLFramed& frame, NupaLMultiColu
   const auto follows = [&](const Ref<NupaLMultiColumn>& neighbour) {
     return FollowsToPageEdges(multiColumn.Box(), neighbour->Box(), rod.m_logPage->m_PageSize.width);
   };
-  // A band cut down to one column always joins a one-column neighbour: the page edges only choose which one, so the
-  // next band is joined whenever the previous one is not.
+  // The page edges only steer the choice between the two neighbours: they can turn the previous band away, never the
+  // next one, which is joined whenever the previous one is not.
   const Ref<NupaLMultiColumn> chosen = previous && follows(previous) && (!next || follows(next)) ? previous : next;
   if (!chosen) return false;
 
