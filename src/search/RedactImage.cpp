@@ -60,7 +60,7 @@ void PutArea(LS_OBJID imageId, IMAGEINDEX index, tagPOINT position, const CImage
   ThrowIfFailed(L_PIGetHImg(imageId, &page));
   const OpenedObject lent(imageId, L_PIReleaseHImg);
   ThrowIfFailed(ImgPutArea(page, index, position, area));
-  // An undo or a redo writes here as well, and the thumbnail would show the pixels as they were.
+  // At once: an area that fails after this one would leave the thumbnail showing the pixels as they were.
   page->DropImage(IMAGEINDEX::Thumbnail);
 }
 

@@ -92,4 +92,28 @@ TEST(RedactionCommand, PixelsOfOverlappingBoxesComeBackOnUndo) {
   EXPECT_EQ(differing(images(), redacted), 0);
 }
 
+// Undo and redo make the thumbnail again from the picture as they leave it, also when the redaction blacked out nothing
+// and left the thumbnail as it was.
+TEST(RedactionCommand, UndoAndRedoDropTheThumbnail) {
+  PageBuilder page;
+  page.Zone({1440, 1440, 10800, 13000}).Paragraph("The secret plan", kBody).Tight();
+  CPage scan = page.Scan(100);
+  scan.SetImage(IMAGEINDEX::Thumbnail, scan.GetImage(IMAGEINDEX::Current)->Cropped({0, 0, 40, 50}));
+  EditSession session(scan);
+  const auto thumbnail = [&] {
+    return FindPageImageNode(*session.Editor().m_physPage)->GetHImg()->GetImage(IMAGEINDEX::Thumbnail);
+  };
+  ASSERT_NE(thumbnail(), nullptr);
+  const CImage kept = *thumbnail();
+
+  // The white space between two words alone: the picture is not read.
+  EXPECT_THAT(session.Do(Redact(session.ParagraphNode("The")->m_ownID, 3, 4)), ElementsAre(RECERR::Ok));
+  ASSERT_NE(thumbnail(), nullptr);
+  session.Undo();
+  EXPECT_EQ(thumbnail(), nullptr);
+  FindPageImageNode(*session.Editor().m_physPage)->GetHImg()->SetImage(IMAGEINDEX::Thumbnail, kept);
+  session.Redo();
+  EXPECT_EQ(thumbnail(), nullptr);
+}
+
 }  // namespace

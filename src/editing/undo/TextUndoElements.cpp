@@ -1,10 +1,15 @@
 #include "editing/undo/TextUndoElements.h"
 
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/base/StoreCall.h"
+#include "Nupa/physical/NupaPImage.h"
 #include "Nupa/physical/NupaPhysPage.h"
+#include "dorvu/Image.h"
 #include "dorvu/PhysicalPage.h"
 #include "editing/CRTPageFormatter.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
+#include "zontak/CPage.h"
 
 namespace {
 
@@ -12,6 +17,16 @@ LetterArray LettersOfSpan(const LetterArray& letters, _LS_COUNTRANGE span) {
   const bool open = span.high == CModifyLetterArrayUndoElement::kToPageEnd;
   const std::span<const _LS_LETTER> slice = letters.Slice(span.low, open ? letters.Count() : span.high);
   return LetterArray(slice.begin(), slice.end());
+}
+
+// The thumbnail is made again from the picture as the undo or the redo leaves it, whether or not they put pixels
+// back. A picture that cannot be read has none to drop.
+void DropThumbnail(const NupaPhysPage& page) {
+  const Ref<NupaPImage> image = FindPageImageNode(page);
+  CPage* kernel = nullptr;
+  if (!image || Failed(L_PIGetHImg(image->m_ownID, &kernel))) return;
+  const OpenedObject lent(image->m_ownID, L_PIReleaseHImg);
+  kernel->DropImage(IMAGEINDEX::Thumbnail);
 }
 
 }  // namespace
@@ -65,10 +80,12 @@ void CRangeShiftUndoElement::Shift(CRTPageFormatter& editor, int32_t from, int32
 
 void CPictureReplaceModifyUndoElement::Undo(CRTPageFormatter&) {
   m_journal.Undo();
+  DropThumbnail(*m_physPage);
   ReloadLetters(*m_physPage);
 }
 
 void CPictureReplaceModifyUndoElement::Redo(CRTPageFormatter&) {
   m_journal.Redo();
+  DropThumbnail(*m_physPage);
   ReloadLetters(*m_physPage);
 }
