@@ -142,8 +142,12 @@ void DFQuit() {
   });
 }
 
+// The registry stays the library's while it ends: the formatters that end with it release their storages into it.
 bool DestroyDocFormatterRegistry() {
+  CDocFormatters* registry = g_registry;
+  if (!registry) return false;
+  delete registry;
+  g_registry = nullptr;
   SetDocumentNameSource(nullptr);
-  const std::unique_ptr<CDocFormatters> registry(g_registry.exchange(nullptr));
-  return registry != nullptr;
+  return true;
 }

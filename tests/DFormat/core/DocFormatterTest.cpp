@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "DFormat/core/CDocFormatter.h"
@@ -325,8 +326,8 @@ TEST_F(DocumentRun, AStorageRegisteredWhileAFormatterClosesHoldsUpNeither) {
   EXPECT_TRUE(registry.ReleaseStorage(&run));
 }
 
-// With the registry go its formatters, in the order of their storages, and no one reads the registry meanwhile.
-TEST_F(DocumentRun, TheRegistryEndsItsFormattersInTheOrderOfTheirStoragesUnderItsLock) {
+// With the registry go its formatters, in the order of their storages.
+TEST_F(DocumentRun, TheRegistryEndsItsFormattersInTheOrderOfTheirStorages) {
   AddPages(1);
   const LS_OBJID other = L_NewDorvuStorage();
   L_DDCloseDLogicalDocument(L_SAddNewLogicalDocument(other));
@@ -338,21 +339,64 @@ TEST_F(DocumentRun, TheRegistryEndsItsFormattersInTheOrderOfTheirStoragesUnderIt
   const std::weak_ptr<CDocFormatter> formatters[] = {registry.FindDocFormatter(storage.sectionId).formatter,
                                                      registry.FindDocFormatter(other.sectionId).formatter};
   std::vector<std::vector<bool>> expiredAtEachDestruction;
-  std::future<void> lookup;
-  bool answeredMeanwhile = true;
   const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
     if (record.text != "CDocFormatter::~CDocFormatter : Start") return;
     expiredAtEachDestruction.push_back({formatters[0].expired(), formatters[1].expired()});
-    if (lookup.valid()) return;
-    lookup = std::async(std::launch::async, [&] { registry.GetFirstDocumentName(); });
-    answeredMeanwhile = lookup.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready;
   });
   QuitFormatter();
   L_SetLogSink(previous);
   EXPECT_THAT(expiredAtEachDestruction, ElementsAre(ElementsAre(true, false), ElementsAre(true, true)));
-  ASSERT_TRUE(lookup.valid());
-  EXPECT_FALSE(answeredMeanwhile);
   L_CloseDorvuStorage(other);
+}
+
+// The registry's end waits for a section that is being ended on another thread, and only then ends the other
+// formatters: the two would otherwise take apart the same list at once.
+TEST_F(DocumentRun, TheRegistryEndsAfterAFormatterThatIsBeingClosed) {
+  AddPages(1);
+  const LS_OBJID other = L_NewDorvuStorage();
+  L_DDCloseDLogicalDocument(L_SAddNewLogicalDocument(other));
+  ASSERT_EQ(StartIncrementalSection(kSid, other, nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  CDocFormatters& registry = *DocFormatterRegistry();
+  const std::weak_ptr<CDocFormatter> otherFormatter = registry.FindDocFormatter(other.sectionId).formatter;
+
+  // Records are logged one at a time, so the quitting thread is not asked for one: the formatter's life tells.
+  const std::thread::id quitting = std::this_thread::get_id();
+  std::promise<void> closing;
+  std::optional<bool> otherEndedWhileClosing;
+  const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
+    if (record.text != "CDocFormatter::~CDocFormatter : Start" || std::this_thread::get_id() == quitting) return;
+    closing.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    otherEndedWhileClosing = otherFormatter.expired();
+  });
+  std::future<bool> closed = std::async(std::launch::async, [&] { return registry.CloseDocFormatter(storage); });
+  closing.get_future().wait();
+  QuitFormatter();
+  L_SetLogSink(previous);
+  EXPECT_TRUE(closed.get());
+  EXPECT_EQ(otherEndedWhileClosing, false);
+  EXPECT_TRUE(otherFormatter.expired());
+  L_CloseDorvuStorage(other);
+}
+
+// A formatter that ends with the registry lets go of its storage there, as one whose section ends does.
+TEST_F(DocumentRun, AFormatterThatEndsWithTheRegistryReleasesItsStorageThere) {
+  AddPages(1);
+  ASSERT_EQ(Start(), RECERR::Ok);
+  CDocFormatters* registry = DocFormatterRegistry();
+  CDocFormatter* formatter = registry->FindDocFormatter(storage.sectionId).formatter.get();
+
+  std::optional<bool> countedAtItsEnd;
+  const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
+    if (record.text == "CDocFormatter::~CDocFormatter : End") {
+      countedAtItsEnd = registry->ReleaseStorage(&formatter->m_nodeStorage);
+    }
+  });
+  QuitFormatter();
+  L_SetLogSink(previous);
+  EXPECT_EQ(countedAtItsEnd, false);
+  EXPECT_EQ(DocFormatterRegistry(), nullptr);
 }
 
 TEST_F(DocumentRun, AStorageWithoutALogicalDocumentIsNotRead) {
