@@ -69,6 +69,42 @@ TEST_F(Joining, AFlatSeedReachesSidewaysOnlyWithinItsOwnWidth) {
   EXPECT_EQ(page.Outline(), "Main(apart near onward touching)");
 }
 
+TEST_F(Joining, AFlatSeedTakesTheOutlineOfWhatItTakesIn) {
+  // Its own line overlaps nothing, so it is not part of the join and stays a seed.
+  const auto flat = Seed("flat", {1000, 1500, 2000, 1500});
+  JoinAndGrowBehindImage(MainFrame(
+      {flat, page.Picture("reached", {1995, 1000, 3000, 2000}), page.Picture("behind", {2500, 1000, 4000, 2000})}));
+
+  EXPECT_EQ(page.Outline(), "Main(flat)");
+  const NupaShape joined(tagRECT{1995, 1000, 4000, 2000});
+  EXPECT_EQ(flat->m_shape, joined);
+  EXPECT_EQ(flat->m_pZone->m_shape, joined);
+  EXPECT_EQ(flat->m_list.front()->m_shape, NupaShape(tagRECT{1000, 1000, 4000, 2000}));
+}
+
+TEST_F(Joining, AFlatSeedOfSeveralRectanglesThatReachesNothingKeepsItsBox) {
+  const auto flat = Seed("flat", {1000, 1500, 2000, 1500});
+  Reshape(*flat, {{1000, 1500, 1500, 1500}, {1500, 1500, 2000, 1500}});
+  JoinAndGrowBehindImage(MainFrame({flat, page.Picture("apart", {5000, 1000, 6000, 2000})}));
+
+  EXPECT_EQ(page.Outline(), "Main(flat apart)");
+  const NupaShape box(tagRECT{1000, 1500, 2000, 1500});
+  EXPECT_EQ(flat->m_shape, box);
+  EXPECT_EQ(flat->m_pZone->m_shape, box);
+}
+
+TEST_F(Joining, AFlatSeedThatReachesOnlyPicturesWithTextIsLeftAlone) {
+  const auto flat = Seed("flat", {1000, 1500, 2000, 1500});
+  const auto captioned = page.Picture("captioned", {1995, 1000, 3000, 2000});
+  page.AddLine(*captioned, {2100, 1700, 2900, 1900}, 10);
+  const auto labelled = page.Picture("labelled", {2500, 1000, 4000, 2000});
+  page.AddLine(*labelled, {2600, 1700, 3900, 1900}, 10);
+  JoinAndGrowBehindImage(MainFrame({flat, captioned, labelled}));
+
+  EXPECT_EQ(page.Outline(), "Main(flat captioned labelled)");
+  EXPECT_EQ(flat->m_shape, NupaShape(tagRECT{1000, 1500, 2000, 1500}));
+}
+
 TEST_F(Joining, AnAreaDrawnBeyondItsOuterOutlineEndsTheGrowth) {
   const auto seed = Seed("seed", {1000, 1000, 2000, 2000});
   const auto wide = page.Picture("wide", {1500, 1000, 4000, 2000});

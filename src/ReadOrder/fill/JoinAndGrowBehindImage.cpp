@@ -54,8 +54,7 @@ class PictureJoin {
     for (const Ref<NupaLArea>& seed : NodesOf<NupaLArea>(m_seeds)) {
       tagRECT region = RegionReachedFrom(seed->Box());
       if (IsVoidRect(region) && seed->m_shape.rects.size() != 1) region = seed->Box();
-      if (IsVoidRect(region)) continue;
-      Absorb(seed, region);
+      if (IsVoidRect(region) || !Absorb(seed, region)) continue;
       return true;
     }
     return false;
@@ -78,22 +77,33 @@ class PictureJoin {
     return region;
   }
 
-  void Absorb(const Ref<NupaLArea>& seed, const tagRECT& region) {
+  // The seed's outline becomes the box of what the region overlaps, the seed among them. A seed whose own outline has
+  // no surface is not among them: it stays a seed, and its box is not part of the join. False when nothing changed.
+  bool Absorb(const Ref<NupaLArea>& seed, const tagRECT& region) {
     NupaShape& picture = FindFirstNodeOfType(*seed, NodeType::Picture)->m_shape;
-    tagRECT joined = seed->Box();
-    Withdraw(seed);
+    tagRECT joined = kUnsetRect;
+    bool tookIn = false;
     for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(CollectOverlappingNodes(m_index, NupaShape(region)))) {
-      if (!CanBeTakenIn(*area)) continue;
-      picture.AppendRects(FindFirstNodeOfType(*area, NodeType::Picture)->m_shape);
+      const bool takenIn = area != seed;
+      if (takenIn && !CanBeTakenIn(*area)) continue;
+      if (takenIn) picture.AppendRects(FindFirstNodeOfType(*area, NodeType::Picture)->m_shape);
       joined = UnionOfSetBoxes(joined, area->Box());
       Withdraw(area);
+      if (!takenIn) continue;
       DiscardNode(area->m_pZone);
       DiscardNode(area);
+      tookIn = true;
     }
+    // A seed that took nothing in keeps its own box, so that it and its zone keep an outline.
+    if (IsVoidRect(joined)) joined = seed->Box();
+    // One that reached only areas with text and is still a seed would reach them again on every walk.
+    if (!tookIn && ContainsNode(m_seeds, seed) && seed->m_shape == NupaShape(joined)) return false;
+
     seed->m_shape = seed->m_pZone->m_shape = NupaShape(joined);
     picture = NupaShape(picture.boundingRect);
     m_index.AddNodes({seed});
     m_index.Build();
+    return true;
   }
 
   void Withdraw(const NupaNodePtr& area) {
