@@ -128,6 +128,30 @@ TEST(PageLayout, FewLevelLinesAcrossANarrowGapAreJoined) {
   EXPECT_THAT(result.Text(), testing::ContainsRegex("^Sender.The garden club.Receiver.All of its members.Subject.The"));
 }
 
+// Formatting writes a soft break behind each line of a centred paragraph but its last. Formatted again, where the
+// first run kept the zones apart, the break must not cut the joined row: the text behind it would be lost.
+TEST(PageLayout, LinesJoinedOnAFormattedPageKeepTheTextBehindASoftBreak) {
+  PageBuilder page;
+  ZoneBuilder title = page.Zone({1440, 1440, 4600, 2400});
+  title.Paragraph("Annual report\nfor the year", kBody.Centred());
+  ZoneBuilder number = page.Zone({4700, 1440, 7100, 2400});
+  number.Paragraph("page seven");
+  page.Text({1440, 3000, 10800, 9000}, "Body", kProse);
+  // Zones of known print, whose lines keep their ends as they are.
+  title.Properties().fillingMethod = number.Properties().fillingMethod = 1;
+
+  TestDocument document;
+  document.Formatter().GetSetting()->SetKeepZoneOrder(true);
+  const FormattedPage result = document.Add(page);
+  ASSERT_THAT(result.Texts(), testing::Contains("page seven")) << result;  // kept apart
+
+  const UniquePageFormatter again(PageFormatter::Create());
+  ASSERT_EQ(again->FormatPageInPlace(result.Id()), RECERR::Ok);
+
+  EXPECT_THAT(WordDifferences(page.Build(), result), IsEmpty()) << result;
+  EXPECT_THAT(result.Text(), testing::ContainsRegex("^Annual report.*page seven.*for the year")) << result;
+}
+
 TEST(PageLayout, NarrowZonesFarApartAreATable) {
   PageBuilder page;
   page.Zone({1800, 2400, 2800, 4000}).Paragraph("Beans\nLeeks\nOnions\nPeas\nRadish\nSwede");

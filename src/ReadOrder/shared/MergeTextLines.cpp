@@ -50,7 +50,9 @@ LetterArray JoinLetters(const LetterArray& first, const LetterArray& second) {
   LetterArray letters = first;
   if (letters.back().charCode == u' ' || letters.back().charCode == u'\t') letters.pop_back();
   const auto lastWithBox = std::find_if(letters.rbegin(), letters.rend(), HasFullBox);
-  if (!letters.empty()) letters.back().makeUp &= ~L_MU_ENDOFLINE;
+  // Not only the line end: a page formatted before holds soft breaks, and one left here would cut the joined line
+  // again, so that the second line's text would be lost.
+  if (!letters.empty()) letters.back().makeUp &= ~kLineEndMarks;
   letters.push_back(SpaceBetween(lastWithBox == letters.rend() ? first.front() : *lastWithBox, second.front()));
   letters.Append(second);
   letters.back().makeUp |= L_MU_ENDOFLINE;
