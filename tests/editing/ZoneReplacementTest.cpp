@@ -212,6 +212,7 @@ TEST_F(ZoneReplacement, TheGroupsOfASplitAreaStandWhereItsGroupStoodAlsoWhenThat
   tagRECT top = title->Box();
   tagRECT bottom = top;
   top.bottom = bottom.top = (top.top + top.bottom) / 2;
+  const NodeOwner::Scope scope(nodes);
   const NodeList parts = {NewZone(top), NewZone(bottom)};
   for (const Ref<NupaPZone>& part : NodesOf<NupaPZone>(parts)) part->m_pImage = title->m_pImage;
   const size_t members = body->m_groupLikeList.size();
