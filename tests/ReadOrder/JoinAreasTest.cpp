@@ -105,6 +105,22 @@ TEST_F(Joining, AFlatSeedThatReachesOnlyPicturesWithTextIsLeftAlone) {
   EXPECT_EQ(flat->m_shape, NupaShape(tagRECT{1000, 1500, 2000, 1500}));
 }
 
+TEST_F(Joining, AFlatSeedThatGrewIsTakenInOnce) {
+  // "flat" grows over "loose" beside the captioned seed, which it cannot take in, and then reaches that seed again:
+  // its outline is now in the index twice when the captioned seed takes it in.
+  const auto flat = Seed("flat", {1000, 1500, 2000, 1500});
+  const auto captioned = Seed("captioned", {2500, 1000, 4000, 2000});
+  page.AddLine(*captioned, {2600, 1700, 3900, 1900}, 10);
+  JoinAndGrowBehindImage(MainFrame({flat, page.Picture("loose", {1995, 1000, 3000, 2000}), captioned}));
+
+  EXPECT_EQ(page.Outline(), "Main(captioned)");
+  const NupaShape joined(tagRECT{1995, 1000, 4000, 2000});
+  EXPECT_EQ(captioned->m_shape, joined);
+  EXPECT_EQ(captioned->m_pZone->m_shape, joined);
+  EXPECT_EQ(CountChildrenOfType(*captioned, NodeType::TextLine), 1);
+  EXPECT_EQ(ZoneCount(), 1);
+}
+
 TEST_F(Joining, AnAreaDrawnBeyondItsOuterOutlineEndsTheGrowth) {
   const auto seed = Seed("seed", {1000, 1000, 2000, 2000});
   const auto wide = page.Picture("wide", {1500, 1000, 4000, 2000});

@@ -17,8 +17,12 @@ bool IsJoinablePicture(const NupaLArea& area) {
 }
 
 // Only the picture's outline of an area taken in survives, so an area with text is never taken in. It still grows and
-// bridges like any other.
-bool CanBeTakenIn(const NupaLArea& area) { return !FindFirstNodeOfType(area, NodeType::TextLine); }
+// bridges like any other. Nor is an area taken in twice: a seed whose outline had no surface keeps its first entry in
+// the index when it grows, so that it can stand there more than once, and once taken in it has neither picture nor
+// zone.
+bool CanBeTakenIn(const NupaLArea& area) {
+  return IsJoinablePicture(area) && !FindFirstNodeOfType(area, NodeType::TextLine);
+}
 
 // The box widened on every side by the shape's own edge rules: a rectangle of no height keeps its left and right edges
 // while the box widens, so that only the box reaches further sideways.
@@ -96,7 +100,7 @@ class PictureJoin {
     }
     // A seed that took nothing in keeps its own box, so that it and its zone keep an outline.
     if (IsVoidRect(joined)) joined = seed->Box();
-    // One that reached only areas with text and is still a seed would reach them again on every walk.
+    // One that took nothing in and is still a seed would reach the same again on every walk.
     if (!tookIn && ContainsNode(m_seeds, seed) && seed->m_shape == NupaShape(joined)) return false;
 
     seed->m_shape = seed->m_pZone->m_shape = NupaShape(joined);
