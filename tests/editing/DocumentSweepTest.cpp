@@ -59,7 +59,8 @@ constexpr size_t kShortestSearchedWord = 4;
 constexpr size_t kWordsShown = 6;
 
 // The kinds whose faults are known and still being mended: the run reports them but does not fail on them, unless
-// MORVAT_SWEEP_STRICT is set. A kind leaves this list as soon as its mend is in; a kind that is not on it fails the run.
+// MORVAT_SWEEP_STRICT is set. A kind leaves this list as soon as its mend is in; a kind that is not on it fails the
+// run.
 const std::set<std::string> kOpenKinds = {
     // Zone and cell ranges that name other zones' letters, or reach past the page's letters: a table made of a picture
     // and its caption, and a table whose cells keep the ranges of the input.
@@ -96,6 +97,7 @@ const std::set<std::string> kOpenKinds = {
     "fails: MovePage StoreError",
     "fails: RemovePageFromStorage StoreError",
     "fails: StartIncrementalSection StoreError",
+    "failed call leaves a section open: StartIncrementalSection",
     "fails: UpdatePage StoreError",
     "failed call changes the page order: AddPageToStorage",
     "failed call changes the page order: ChangePageOrder",
@@ -254,7 +256,8 @@ std::vector<std::string> MarkersOf(LS_OBJID page) {
 std::u16string LettersOf(LS_OBJID page) {
   std::u16string letters;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
-    for (const char16_t letter : Utf8toUtf16(paragraph.text)) {
+    // With the marker: a list item's marker may turn into its text.
+    for (const char16_t letter : Utf8toUtf16(paragraph.TextWithMarker())) {
       if (!IsBlank(letter) && letter != u'|' && letter != u'-') letters += letter;
     }
   }
@@ -713,9 +716,13 @@ class DocumentSweep {
     return "UpdatePage " + PageName(page);
   }
 
+  // A start that fails leaves no section open: there is none to end.
   std::string StartSection() {
     const FailureLog log;
     m_inSection = Expect("StartIncrementalSection", StartIncrementalSection(m_sid, Storage(), nullptr, nullptr), log);
+    if (!m_inSection && EndIncrementalSection(Storage(), nullptr, nullptr) == RECERR::Ok) {
+      Find("failed call leaves a section open: StartIncrementalSection");
+    }
     return "StartIncrementalSection";
   }
 
@@ -788,10 +795,10 @@ class DocumentSweep {
     if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
     std::string description = "edit " + PageName(page) + ":";
     {
-      EditSession session(m_document, page, [&](const std::string& kind, const std::string& detail) {
+      const auto report = [&](const std::string& kind, const std::string& detail) {
         Find("edit: " + WithoutNumbers(kind), description + " | " + FirstDifferentLine(detail));
-      });
-      session.tolerated = kEditedPageFindings;
+      };
+      EditSession session(m_document, page, report, kEditedPageFindings);
       if (!session.Editor().m_logPage) {
         Find("edit: the page does not load", PageName(page) + " (" + m_pages[page].name + ")");
         return description;

@@ -94,8 +94,8 @@ Command& Command::IntAt(unsigned id, int32_t value) {
 
 EditSession::EditSession(CPage page) : m_page(m_document.Add(std::move(page))) { Open(); }
 
-EditSession::EditSession(TestDocument document, LS_OBJID page, Report report)
-    : report(std::move(report)), m_document(std::move(document)), m_page(page) {
+EditSession::EditSession(TestDocument document, LS_OBJID page, Report report, std::set<std::string> tolerated)
+    : tolerated(std::move(tolerated)), report(std::move(report)), m_document(std::move(document)), m_page(page) {
   Open();
 }
 

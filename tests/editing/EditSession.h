@@ -64,9 +64,9 @@ class EditSession : private QMVSendNotification {
   // The page is formatted and loaded.
   explicit EditSession(const PageBuilder& page) : EditSession(page.Build()) {}
   explicit EditSession(CPage page);
-  // A page of a document that is already formatted. `report` is set before the page is loaded.
+  // A page of a document that is already formatted. `report` and `tolerated` are set before the page is loaded.
   using Report = std::function<void(const std::string& kind, const std::string& detail)>;
-  EditSession(TestDocument document, LS_OBJID page, Report report = nullptr);
+  EditSession(TestDocument document, LS_OBJID page, Report report = nullptr, std::set<std::string> tolerated = {});
   ~EditSession() override;
 
   // These give the result codes.
