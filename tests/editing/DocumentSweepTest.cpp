@@ -265,6 +265,14 @@ std::u16string LettersOf(LS_OBJID page) {
   return letters;
 }
 
+// Those of the list markers alone: a list that an edit orders anew numbers its items anew.
+std::u16string MarkerLettersOf(LS_OBJID page) {
+  std::u16string letters;
+  for (const std::string& marker : MarkersOf(page)) letters += Utf8toUtf16(marker);
+  std::ranges::sort(letters);
+  return letters;
+}
+
 // What the first sorted text has more of than the second.
 std::u16string Surplus(const std::u16string& of, const std::u16string& than) {
   std::u16string surplus;
@@ -572,8 +580,12 @@ class DocumentSweep {
     m_inStep = false;
     m_steps.push_back(std::move(done));
     if (IsVerbose()) std::cout << StrFormat("%zu. %s", m_steps.size(), m_steps.back()) << std::endl;
-    for (const std::string& finding : m_modelCheck.NewFindings())
-      Find("model check: " + WithoutNumbers(finding), m_steps.back());
+    for (const std::string& finding : m_modelCheck.NewFindings()) {
+      const std::string call = Call();
+      const bool isFresh = call == "add" || call == "AddPageToStorage";
+      Find(StrFormat("model check after %s: %s", isFresh ? "a fresh format" : call, WithoutNumbers(finding)),
+           m_steps.back());
+    }
     CheckDocument();
   }
 
@@ -819,7 +831,7 @@ class DocumentSweep {
         DoTolerantly(session, command);
         // An edit may part a word or take letters away, but no letter that was not there comes back.
         const std::u16string now = LettersOf(page);
-        if (const std::u16string added = Surplus(now, letters); !added.empty()) {
+        if (const std::u16string added = Surplus(Surplus(now, letters), MarkerLettersOf(page)); !added.empty()) {
           Find("letters added: an edit", PageName(page) + ": \"" + Shorten(Utf8Str(added)) + "\"");
         }
         letters = now;
