@@ -185,8 +185,8 @@ class LineAnalysis {
       _LS_LETTER& letter = m_letters[position++];
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
-        if (FreesLetters()) TakeBackBreakMark(letter);
-        AnalyseStretch({std::exchange(start, position), position});
+        const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
+        AnalyseStretch({std::exchange(start, position), end});
         if (FreesLetters()) start = position = SkipBreakMarks(position);
       }
     }
@@ -199,10 +199,27 @@ class LineAnalysis {
   bool FreesLetters() const { return !m_givenLine; }
 
   // An earlier run ended the line with a line feed or a carriage return, made of the space behind its last word or put
-  // after it. This run marks the line's end anew, so the mark goes back to being that space: kept as a letter, it would
-  // get a space after it and then a mark of its own, one more with every run.
-  static void TakeBackBreakMark(_LS_LETTER& letter) {
-    if (IsBreakMark(letter)) letter.charCode = u' ';
+  // behind a word that had none. This run marks the line's end anew, so the line goes back to how that run found it:
+  // kept as a letter, the mark would get a space after it and then a mark of its own, one more with every run. Returns
+  // the end of the line's letters.
+  int32_t TakeBackBreakMark(int32_t start, int32_t end) {
+    _LS_LETTER& mark = m_letters[end - 1];
+    if (!IsBreakMark(mark)) return end;
+    if (end - 1 > start && (m_letters[end - 2].makeUp & kBeforeInsertedBreak) != 0) {
+      GiveBackLineEnd(m_letters[end - 2], mark);
+      return end - 1;
+    }
+    mark.charCode = u' ';
+    return end;
+  }
+
+  // A break put behind a letter took over its line end, and a hyphen's softness with it: a hyphen ends a line without a
+  // space only when its word goes on in the next line. The letter gets them back and ends the line as it did before.
+  static void GiveBackLineEnd(_LS_LETTER& letter, const _LS_LETTER& mark) {
+    letter.makeUp &= ~kBeforeInsertedBreak;
+    letter.makeUp |= mark.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK);
+    if (!EndsLine(letter)) letter.makeUp |= L_MU_ENDOFLINE;
+    if (letter.charCode == u'-') letter.makeUp |= L_MU_SOFTHYPHEN;
   }
 
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
