@@ -8,6 +8,7 @@
 #include "morvat/PageFormatter.h"
 #include "support/Format.h"
 #include "support/SourceTree.h"
+#include "support/TempDirectory.h"
 #include "zontak/Hocr.h"
 
 namespace {
@@ -54,6 +55,14 @@ TEST_P(FormatAgain, KeepsWordsAndMarkersAndGivesTheSameLettersEachTime) {
     ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
     EXPECT_EQ(WordsOf(copy), first.words) << copy;
     EXPECT_EQ(copy.Markers(), first.markers);
+
+    const TempDirectory directory;
+    const std::u16string path = directory.WidePath("page");
+    ASSERT_EQ(formatter.FormatPageToFile(page.Id(), path.c_str()), RECERR::Ok);
+    const FormattedPage filed(L_OpenDorvuPage(path.c_str(), L_OM_READ_ONLY));
+    EXPECT_EQ(WordsOf(filed), first.words) << filed;
+    EXPECT_EQ(filed.Markers(), first.markers);
+    L_CloseDorvuPage(filed.Id());
 
     std::u16string before;
     for (int run = 2; run <= 4; ++run) {
