@@ -63,18 +63,47 @@ class PageLayout {
   PageLayout(CDocFormatter& formatter, CPageInfo& page, bool isHeader)
       : m_formatter(formatter), m_page(page), m_isHeader(isHeader) {}
 
+  // The header or footer material that stands in the page's group of a document header or footer.
+  void ReturnAll() {
+    const LS_OBJID group = m_page.*OwnGroup().id;
+    if (!IsGroupOfType(group, OwnGroup().type)) return;
+    for (const DFParaInfo& para : GetCandidateStore(m_page, m_isHeader)) {
+      if (IsHeaderFooterGroupType(para.original) && StandsIn(para.id, group)) AddRemoveable(para);
+    }
+    if (!m_removeables.empty()) ReturnToBody();
+    ShrinkTouchedContainers();
+  }
+
   void Apply(const HFPageEntry& entry) {
     SortCandidates(entry);
     if (!m_removeables.empty()) ReturnToBody();
     if (!m_members.empty()) FillOwnGroup();
+    ShrinkTouchedContainers();
+  }
+
+ private:
+  enum class Place { First, Last };
+
+  static bool IsGroupOfType(LS_OBJID id, _LE_GROUPTYPE wanted) {
+    _LE_GROUPTYPE type = L_GT_NONE;
+    if (id && L_GetObjType(id) == L_OT_LGROUP) L_LGGetType(id, &type);
+    return type == wanted;
+  }
+
+  // Directly, or in a group of its own inside.
+  bool StandsIn(LS_OBJID paraId, LS_OBJID group) const {
+    const auto listed = m_page.m_parasToGroup.find(paraId);
+    if (listed == m_page.m_parasToGroup.end()) return false;
+    LS_OBJID parent;
+    return listed->second == group || (L_LOGetParentId(listed->second, &parent) == RECERR::Ok && parent == group);
+  }
+
+  void ShrinkTouchedContainers() {
     for (const LS_OBJID container : m_touchedContainers) {
       QPRZ_Shape shape;
       ShrinkContainer(container, shape);
     }
   }
-
- private:
-  enum class Place { First, Last };
 
   const PageGroup& OwnGroup() const { return m_isHeader ? kHeaderGroup : kFooterGroup; }
 
@@ -215,4 +244,10 @@ void ApplyHeaderFooterLayout(CDocFormatter& formatter, const HFListEntry& entry,
       }
     }
   });
+}
+
+void ReturnDocHeaderFooterToBody(CDocFormatter& formatter, CPageInfo& page, bool isHeader) {
+  DFTrace trace(kDFFormatterSource, kOperation);
+  if (page.HasState(L_PS_READ_ONLY_PAGE)) return trace.OmitEnd();
+  trace.Guard(kPutHeaderFooterFailures, [&] { PageLayout(formatter, page, isHeader).ReturnAll(); });
 }
