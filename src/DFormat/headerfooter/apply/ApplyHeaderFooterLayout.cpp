@@ -63,12 +63,12 @@ class PageLayout {
   PageLayout(CDocFormatter& formatter, CPageInfo& page, bool isHeader)
       : m_formatter(formatter), m_page(page), m_isHeader(isHeader) {}
 
-  // The header or footer material that stands in the page's group of a document header or footer.
+  // Everything that stands in the page's group of a document header or footer.
   void ReturnAll() {
     const LS_OBJID group = m_page.*OwnGroup().id;
     if (!IsGroupOfType(group, OwnGroup().type)) return;
-    for (const DFParaInfo& para : GetCandidateStore(m_page, m_isHeader)) {
-      if (IsHeaderFooterGroupType(para.original) && StandsIn(para.id, group)) AddRemoveable(para);
+    for (const auto& listed : m_page.m_parasToGroup) {
+      if (StandsIn(listed.second, group)) m_removeables.PushBack(listed);
     }
     if (!m_removeables.empty()) ReturnToBody();
     ShrinkTouchedContainers();
@@ -91,11 +91,9 @@ class PageLayout {
   }
 
   // Directly, or in a group of its own inside.
-  bool StandsIn(LS_OBJID paraId, LS_OBJID group) const {
-    const auto listed = m_page.m_parasToGroup.find(paraId);
-    if (listed == m_page.m_parasToGroup.end()) return false;
-    LS_OBJID parent;
-    return listed->second == group || (L_LOGetParentId(listed->second, &parent) == RECERR::Ok && parent == group);
+  static bool StandsIn(LS_OBJID parent, LS_OBJID group) {
+    LS_OBJID grandParent;
+    return parent == group || (L_LOGetParentId(parent, &grandParent) == RECERR::Ok && grandParent == group);
   }
 
   void ShrinkTouchedContainers() {
