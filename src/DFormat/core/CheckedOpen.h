@@ -10,9 +10,11 @@ class [[nodiscard]] CheckedOpen {
  public:
   using Call = RECERR (*)(LS_OBJID);
   enum class OnFailure { Close, LeaveOpen };
+  static constexpr OnFailure kLeaveOpen = OnFailure::LeaveOpen;
 
   // For an object that an add or insert call left open.
-  CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call close) : m_reporter(reporter), m_id(id), m_close(close) {}
+  CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call close, OnFailure onFailure = OnFailure::Close)
+      : m_reporter(reporter), m_id(id), m_close(close), m_onFailure(onFailure) {}
   CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call open, Call close, const char* openText,
               int line = __builtin_LINE())
       : m_reporter(reporter), m_id(id), m_close(close) {
