@@ -316,7 +316,7 @@ TEST_F(HeaderSteps, AFailedCopyLeavesNoParagraph) {
   EXPECT_EQ(stored::Children(area).size(), 1u);
 }
 
-// A copy that cannot be made leaves its source open, and so does a font copy that fails half-way.
+// A copy that cannot be made leaves its source open, and so do a font copy and a removal that fail half-way.
 TEST_F(HeaderSteps, ACopyThatFailsLeavesWhatItOpenedOpen) {
   const FormattedPage page = AddPage("Some text");
   const LS_OBJID para = page.Paragraph("Some").id;
@@ -334,6 +334,11 @@ TEST_F(HeaderSteps, ACopyThatFailsLeavesWhatItOpenedOpen) {
   const std::vector<TypedObjId> fonts = StoreChildren(page.LogicalPage(), L_LPGInitLFontIterator, L_LPGNextLFontId);
   ASSERT_FALSE(fonts.empty());
   EXPECT_EQ(L_GetOpenCount(fonts.back().id), 1);
+
+  // The removal fails on the font that the paragraph's text still names.
+  for (const TypedObjId& font : fonts) L_LFDeleteLFont(font.id);
+  EXPECT_THROW(RemovePara(Formatter(), para, LayersOf(page).physical), RECERR);
+  EXPECT_EQ(L_GetOpenCount(para), paraOpens + 2);
 }
 
 TEST_F(HeaderSteps, TheBodyPartOfAFooterFollowsTheParagraphBeforeIt) {
