@@ -35,8 +35,7 @@ void CollectGroup(LS_OBJID group, GroupFilter filter, ObjIdPairList& list) {
 void CollectArticle(LS_OBJID outermost, GroupFilter filter, ObjIdPairList& list) {
   DFTrace trace(kDFFormatterSource, "GetParPicTablesFromArticle");
   EndOnFailure(trace, [&] {
-    const CheckedOpen held(trace, outermost, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( objId )",
-                           CheckedOpen::kLeaveOpen);
+    trace.Check(L_LARTOpenLArticle(outermost), "L_LARTOpenLArticle( objId )");
     std::queue<LS_OBJID> articles;
     for (articles.push(outermost); !articles.empty(); articles.pop()) {
       const LS_OBJID article = articles.front();
@@ -50,6 +49,8 @@ void CollectArticle(LS_OBJID outermost, GroupFilter filter, ObjIdPairList& list)
       }
       opened.Close("L_LARTCloseLArticle( articleId )");
     }
+    // The first opening of the given article ends quietly on the way out; a failure leaves it open.
+    L_LARTCloseLArticle(outermost);
   });
 }
 
