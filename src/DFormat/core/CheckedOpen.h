@@ -1,5 +1,6 @@
 // An open store object whose closing is checked. When a failure leaves the scope first, it is closed silently, or,
-// where the walk that opened it says so, left open.
+// where the operation that opened it says so, left open: such an operation undoes nothing of what a failure
+// interrupts, and the store only counts the opens.
 #pragma once
 
 #include <utility>

@@ -205,6 +205,17 @@ class HeaderSteps : public testing::Test {
     return formatter->PagesInOrder();
   }
 
+  // Lays out a footer entry of the page, with the paragraph as its member or with none; gives the page's groups.
+  Texts LayOutFooter(CPageInfo& page, LS_OBJID paraId, bool asFooter) {
+    HFListEntry entry{.pages = {}, .isHeader = false};
+    HFPageEntry pageEntry{.pageId = page.m_pageheaderId, .pageInDoc = page.m_pageNumber};
+    if (asFooter) pageEntry.paraIds.PushBack(paraId);
+    entry.pages.insert(pageEntry);
+    std::set<LS_OBJID> numberedPages;
+    ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+    return GroupTexts(document.Page(0));
+  }
+
   // Made at first use, once the pages are there.
   CDocFormatter& Formatter() {
     if (!formatter) {
@@ -529,15 +540,7 @@ TEST_F(HeaderSteps, AFooterThatGoesBackToTheBodyTakesItsEmptiedGroupAlong) {
   CPageInfo& page = PageWithFooterCandidate();
   ASSERT_EQ(page.m_footerstore.size(), 1u);
   const LS_OBJID paraId = page.m_footerstore.front().id;
-  const auto layOut = [&](bool asFooter) {
-    HFListEntry entry{.pages = {}, .isHeader = false};
-    HFPageEntry pageEntry{.pageId = page.m_pageheaderId, .pageInDoc = page.m_pageNumber};
-    if (asFooter) pageEntry.paraIds.PushBack(paraId);
-    entry.pages.insert(pageEntry);
-    std::set<LS_OBJID> numberedPages;
-    ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
-    return GroupTexts(document.Page(0));
-  };
+  const auto layOut = [&](bool asFooter) { return LayOutFooter(page, paraId, asFooter); };
 
   const LogCapture log;
   EXPECT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
@@ -553,16 +556,8 @@ TEST_F(HeaderSteps, AFailedMoveLeavesTheGroupThatItFillsOpen) {
   CPageInfo& page = PageWithFooterCandidate();
   ASSERT_EQ(page.m_footerstore.size(), 1u);
   const LS_OBJID paraId = page.m_footerstore.front().id;
-  const auto layOut = [&](bool asFooter) {
-    HFListEntry entry{.pages = {}, .isHeader = false};
-    HFPageEntry pageEntry{.pageId = page.m_pageheaderId, .pageInDoc = page.m_pageNumber};
-    if (asFooter) pageEntry.paraIds.PushBack(paraId);
-    entry.pages.insert(pageEntry);
-    std::set<LS_OBJID> numberedPages;
-    ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
-  };
-  layOut(true);
-  ASSERT_THAT(GroupTexts(document.Page(0)), ElementsAre("body: Body", "footer: Page"));
+  const auto layOut = [&](bool asFooter) { return LayOutFooter(page, paraId, asFooter); };
+  ASSERT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
   const LS_OBJID body = page.m_bodygroup;
   const int32_t bodyOpens = L_GetOpenCount(body);
   const std::vector<TypedObjId> footer =
