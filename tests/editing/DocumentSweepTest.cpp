@@ -79,13 +79,11 @@ const std::set<std::string> kOpenKinds = {
     "model check after a fresh format: Wrong Zone Range",
     "zone range names other text",
     "zone range outside the page",
-    // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and what
-    // the
-    // run then leaves in the model.
+    // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and
+    // what the run then leaves in the model.
     "fails: FormatPage FormatterFailed",
     "fails: FormatPageInPlace FormatterFailed",
     "letters grow on formatting again",
-    "markers lost: FormatPage",
     "markers lost: FormatPageInPlace",
     "model check after FormatPage: Area doesn't contains zone",
     "model check after FormatPage: Bad Margin",
@@ -115,7 +113,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Area doesn't contains zone",
     "model check after FormatPageInPlace: Bad Margin",
     "model check after FormatPageInPlace: Dosn't contains - LArea",
-    "model check after FormatPageInPlace: Dosn't contains - LFramed",
     "model check after FormatPageInPlace: Dosn't contains - LMultiColumn",
     "model check after FormatPageInPlace: Dosn't contains - LPara",
     "model check after FormatPageInPlace: Dosn't contains - LTable",
@@ -129,18 +126,13 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: N.th characters doesn't belongs to any para!",
     "model check after FormatPageInPlace: Negative shape - LArea",
     "model check after FormatPageInPlace: Negative shape - LColumn",
-    "model check after FormatPageInPlace: Negative shape - LFramed",
     "model check after FormatPageInPlace: Negative shape - LMultiColumn",
     "model check after FormatPageInPlace: Negative shape - LPara",
-    "model check after FormatPageInPlace: Number of PCell and number of LCell differs",
-    "model check after FormatPageInPlace: Number of PTable and number of LTable differs",
-    "model check after FormatPageInPlace: Number of Zone and number of areas differs",
     "model check after FormatPageInPlace: Overlapped Areas",
     "model check after FormatPageInPlace: Overlapped Text or Table Zones",
     "model check after FormatPageInPlace: Overlapped Zone",
     "model check after FormatPageInPlace: Overlapped nonFlowingAreas",
     "model check after FormatPageInPlace: Overlapped flowing Text",
-    "model check after FormatPageInPlace: There isn't attached zone",
     "model check after FormatPageInPlace: Unknown TextDirection",
     "words added: FormatPage",
     "words added: FormatPageInPlace",
@@ -148,8 +140,8 @@ const std::set<std::string> kOpenKinds = {
     "words lost: FormatPageInPlace",
     // Headers and footers after pages move, go or are formatted again.
     "header or footer names a page without it",
-    // Styles withdrawn from the document while something still names them, and the calls that then fail, fail and still
-    // change the document, or answer Ok with a failure in the log.
+    // Styles withdrawn from the document while something still names them, and the calls that answer Ok with a
+    // failure in the log.
     "answers Ok and logs a failure: AddPageToStorage",
     "answers Ok and logs a failure: ChangePageOrder",
     "answers Ok and logs a failure: DocFormatter",
@@ -162,17 +154,6 @@ const std::set<std::string> kOpenKinds = {
     "answers Ok and logs a failure: UpdatePage",
     "document style does not open",
     "edit: failure logged",
-    "failed call changes the page order: AddPageToStorage",
-    "failed call changes the page order: ChangePageOrder",
-    "failed call changes the page order: MovePage",
-    "failed call changes the page order: RemovePageFromStorage",
-    "failed call leaves a section open: StartIncrementalSection",
-    "fails: AddPageToStorage StoreError",
-    "fails: ChangePageOrder StoreError",
-    "fails: MovePage StoreError",
-    "fails: RemovePageFromStorage StoreError",
-    "fails: StartIncrementalSection StoreError",
-    "fails: UpdatePage StoreError",
     // Editing after the document pass: its text runs, and undo and redo.
     "edit: model check: TextRuns doesn't overlap line",
     "edit: the store differs from the model",
