@@ -2,6 +2,8 @@
 // text of the logical object made of it.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
@@ -11,6 +13,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 template <class Value>
@@ -28,6 +31,23 @@ class PageLetters {
     int32_t count = 0;
     L_PPGGetLetters(physicalPage, &letters, &count);
     if (letters) m_letters.assign(letters, letters + count);
+  }
+
+  // Those of the range that have a box and lie outside every rectangle of the shape.
+  int32_t CountOutside(_LS_COUNTRANGE range, const _LS_SHAPE& shape) const {
+    const std::span<const tagRECT> rects(shape.rects, shape.numberOfRects);
+    int32_t outside = 0;
+    for (int32_t position = std::max(range.low, 0); position < std::min<int32_t>(range.high, m_letters.size());
+         ++position) {
+      const _LS_LETTER& letter = m_letters[position];
+      const tagRECT box{letter.l, letter.t, letter.r, letter.b};
+      if (letter.charCode <= u' ' || box == tagRECT{}) continue;
+      const auto holds = [&box](const tagRECT& rect) {
+        return rect.left <= box.left && rect.top <= box.top && box.right <= rect.right && box.bottom <= rect.bottom;
+      };
+      if (std::ranges::none_of(rects, holds)) ++outside;
+    }
+    return outside;
   }
 
   std::string Text(_LS_COUNTRANGE range) const {
@@ -94,6 +114,9 @@ std::vector<std::string> WrongRanges(const FormattedPage& page) {
     const std::string stored = letters.Text(range);
     const std::string own = TextOfParagraphs(letters, area);
     if (stored != own) wrong.push_back(Describe("zone", range, stored, own));
+    if (const int32_t outside = letters.CountOutside(range, Read(L_PZGetShape, zone))) {
+      wrong.push_back(StrFormat("zone %d..%d: %d letters lie outside its shape", range.low, range.high, outside));
+    }
     if (!isTable) continue;
     const stored::Ids tables = stored::Descendants(area, L_OT_LTABLE);
     if (const LS_OBJID physicalTable = Read(L_PZGetPTableId, zone); physicalTable && !tables.empty()) {
@@ -131,6 +154,41 @@ TEST(StoredRanges, PictureBesideItsCaptionOrNumber) {
     ASSERT_EQ(result.Tables().size(), 1u) << test.what << "\n" << result;
     EXPECT_THAT(WrongRanges(result), IsEmpty()) << test.what;
   }
+}
+
+// The recogniser boxed a note inside a block of running text, and the line above the note reaches into its box.
+TEST(StoredRanges, ALineOfTheOuterZoneStaysOutOfTheZoneInsideIt) {
+  std::string hocr = "<html><div class='ocr_page' title='bbox 0 0 2550 3300'>";
+  const auto addLine = [&hocr](int left, int top, const char* text) {
+    hocr += "<span class='ocr_line'>";
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+      const int width = 22 * static_cast<int>(word.size());
+      hocr += StrFormat("<span class='ocrx_word' title='bbox %d %d %d %d; x_fsize 12'>%s</span> ", left, top,
+                        left + width, top + 40, word.c_str());
+      left += width + 20;
+    }
+    hocr += "</span>";
+  };
+  hocr += "<div class='ocr_carea' title='bbox 300 300 2200 1200'>";
+  addLine(300, 300, "The running text of the page goes on about the harbour and its boats");
+  addLine(300, 375, "and the people who walk by the water in the quiet of the morning light");
+  addLine(300, 450, "until the narrow houses by the old gate where the trade goes on all day");
+  addLine(300, 525, "long after the boats have left for the sea and the wind has turned");
+  addLine(300, 600, "and the line right above the note reaches into the box of the note.");
+  addLine(300, 1000, "Below the note the running text goes on for two more lines of words");
+  addLine(300, 1075, "about the town and its river until it ends with the end of the page.");
+  hocr += "</div><div class='ocr_carea' title='bbox 600 620 1900 900'>";
+  addLine(610, 630, "Inner note in a box of its own with a few");
+  addLine(610, 680, "words more to fill its second line and");
+  addLine(610, 730, "a third one which ends the note here.");
+  hocr += "</div></div></html>";
+
+  const FormattedPage result = Format(std::move(ParseHocr(hocr, "nested").front()));
+
+  EXPECT_THAT(WrongRanges(result), IsEmpty()) << result;
+  EXPECT_THAT(result.Paragraph("The running text").text, testing::EndsWith("reaches into the box of the note."));
+  EXPECT_THAT(result.FirstWords(), ElementsAre("The", "Below", "Inner", "words", "a")) << result;
 }
 
 }  // namespace
