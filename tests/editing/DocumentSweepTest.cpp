@@ -704,6 +704,18 @@ class DocumentSweep {
     Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log);
   }
 
+  // An empty page behind `after`, in the order; null when the call fails.
+  LS_OBJID NewPage(LS_OBJID after, const FailureLog& log) {
+    LS_OBJID page;
+    const RECERR result = AddPageToStorage(m_sid, Storage(), u"", after, &page, nullptr, nullptr, nullptr, 0);
+    if (!Expect("AddPageToStorage", result, log) || !page) {
+      AfterFailure("AddPageToStorage");
+      return L_NULL_ID;
+    }
+    InsertAfter(page, after);
+    return page;
+  }
+
   std::string AddPage() {
     const PoolPage& source = AnyPoolPage();
     const LS_OBJID after = AnyPlace();
@@ -712,13 +724,8 @@ class DocumentSweep {
     LS_OBJID added;
     {
       const FailureLog log;
-      if (!Expect("AddPageToStorage",
-                  AddPageToStorage(m_sid, Storage(), u"", after, &added, nullptr, nullptr, nullptr, 0), log) ||
-          !added) {
-        AfterFailure("AddPageToStorage");
-        return description;
-      }
-      InsertAfter(added, after);
+      added = NewPage(after, log);
+      if (!added) return description;
       Fill(added, source, log);
     }
     TakeUp(added);
@@ -749,13 +756,8 @@ class DocumentSweep {
     LS_OBJID target;
     {
       const FailureLog log;
-      if (!Expect("AddPageToStorage",
-                  AddPageToStorage(m_sid, Storage(), u"", after, &target, nullptr, nullptr, nullptr, 0), log) ||
-          !target) {
-        AfterFailure("AddPageToStorage");
-        return description;
-      }
-      InsertAfter(target, after);
+      target = NewPage(after, log);
+      if (!target) return description;
       Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
     }
     m_pages[target] = m_pages[source];
