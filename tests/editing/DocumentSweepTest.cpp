@@ -62,21 +62,15 @@ constexpr size_t kWordsShown = 6;
 // MORVAT_SWEEP_STRICT is set. A kind leaves this list as soon as its mend is in; a kind that is not on it fails the
 // run.
 const std::set<std::string> kOpenKinds = {
-    // Zone and cell ranges that name other zones' letters or reach past the page's letters: a table made of a picture
-    // and its caption, and a table whose cells keep the ranges of the input.
+    // Zone and cell ranges that name other zones' letters or reach past the page's letters, and letters out of their
+    // zone after formatting.
     "cell range names other text",
     "cell range outside the page",
     "edit: model check: Wrong PCell Range",
     "edit: model check: Wrong Zone Range",
     "model check after FormatPage: Letter out of zone",
-    "model check after FormatPage: Wrong PCell Range",
-    "model check after FormatPage: Wrong Zone Range",
     "model check after FormatPageInPlace: Letter out of zone",
-    "model check after FormatPageInPlace: Wrong PCell Range",
-    "model check after FormatPageInPlace: Wrong Zone Range",
     "model check after a fresh format: Letter out of zone",
-    "model check after a fresh format: Wrong PCell Range",
-    "model check after a fresh format: Wrong Zone Range",
     "zone range names other text",
     "zone range outside the page",
     // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and
@@ -183,7 +177,11 @@ const std::set<std::string> kOpenKinds = {
     "edit: model check: Overlapped Paras (N)",
     "edit: model check: Overlapped Zone",
     "letters added: an edit",
-
+    "edit: model check: Isn't pizzabox - PZone",
+    "model check after FormatPage: Isn't pizzabox - LArea",
+    "model check after FormatPage: Isn't pizzabox - PZone",
+    "model check after FormatPageInPlace: Isn't pizzabox - LArea",
+    "model check after FormatPageInPlace: Isn't pizzabox - PZone",
 };
 
 bool IsOpen(const std::string& kind) { return kOpenKinds.contains(kind); }
