@@ -171,11 +171,11 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
     run.Register();
+    const PageWords before = WordsShown(*header);
     if (!RestoreListMarkers(*header)) {
       kPageExportLog.Log(kMarkerNotRestored);
       return RECERR::FormatterFailed;
     }
-    const PageWords before = WordsOfLetters(*header);
     if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
       kPageExportLog.Log(kTextLost);
