@@ -51,10 +51,17 @@ std::vector<TypedObjId> StoredObjects(const CLogDoc& document, Init init, const 
 template <class T>
 class Folds {
  public:
-  // The first survivor recorded for an object holds.
+  // The first survivor recorded for an object holds. A survivor that has not been walked yet can fold in its turn:
+  // what folded into it then goes on into its own survivor, or a reference to it would be moved to an object that
+  // this update takes out of the document and the next save deletes.
   void Record(const Ref<T>& folded, const Ref<T>& survivor) {
-    m_survivorOf.try_emplace(folded, survivor);
     m_survivors.insert(survivor);
+    const auto [entry, recorded] = m_survivorOf.try_emplace(folded, Follow(survivor));
+    if (!recorded) return;
+    const Ref<T> last = entry->second;
+    for (auto& [object, into] : m_survivorOf) {
+      if (into == folded) into = last;
+    }
   }
 
   // The survivor of a folded object; any other object, null included, as it is.

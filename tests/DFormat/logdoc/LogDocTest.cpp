@@ -188,6 +188,35 @@ TEST_F(LogDoc, UpdateFoldsEveryEqualCharacterStyleButOnlyAnAutomaticParagraphSty
   EXPECT_THAT(m_log.errors, IsEmpty());
 }
 
+// A style folds into one that the walk has not reached yet, and that one folds in its turn when it is read: what named
+// the first names the last, which the save keeps.
+TEST_F(LogDoc, UpdateFoldsAlongAChainIntoTheLastSurvivor) {
+  const auto storeCharStyle = [&](int32_t size) {
+    const LS_OBJID style = L_DDAddDCharStyle(m_document);
+    L_DCSSetState(style, DSS_Automatic);
+    L_DCSSetCharFormat(style, Sized(size));
+    return style;
+  };
+  const LS_OBJID first = storeCharStyle(800), second = storeCharStyle(900), last = storeCharStyle(1000);
+  const LS_OBJID paraStyle = L_DDAddDParaStyle(m_document);
+  L_DPSSetState(paraStyle, DSS_Automatic);
+  L_DPSSetDCharStyle(paraStyle, first);
+  const Ref<CLogDoc> document = Load();
+  L_DCSSetCharFormat(first, Sized(900));
+  L_DCSSetCharFormat(second, Sized(1000));
+
+  document->Update();
+  document->Save();
+  EXPECT_FALSE(L_IsValidObj(first));
+  EXPECT_FALSE(L_IsValidObj(second));
+  LS_OBJID named;
+  L_DPSGetDCharStyle(paraStyle, &named);
+  EXPECT_EQ(named, last);
+  EXPECT_EQ(L_DCSOpenDCharStyle(named), RECERR::Ok);
+  L_DCSCloseDCharStyle(named);
+  EXPECT_THAT(m_log.errors, IsEmpty());
+}
+
 TEST_F(LogDoc, UpdateTakesANewFontInPlaceOfOneThatLeftTheStoreAndLeavesTheLinksToIt) {
   const Chain chain = StoreChain();
   const Ref<CLogDoc> document = Load();
