@@ -363,6 +363,26 @@ TEST_F(LogDoc, AFontGoesWithItsLastUseUnlessAStyleHasIt) {
   EXPECT_THROW(document->FindOrAddDFont(style), RECERR);
 }
 
+// An attribute of a page formatted again can still name the style after the last page style tied to it has gone.
+TEST_F(LogDoc, AParagraphStyleGoesWithItsLastUseUnlessAnAttributeNamesIt) {
+  const Ref<CLogDoc> document = Load();
+  const LS_OBJID named = PageParaStyle(100), unnamed = PageParaStyle(200);
+  const Ref<NupaDParaStyle> kept = document->FindOrAddDParaStyle(named);
+  const Ref<NupaDParaStyle> dropped = document->FindOrAddDParaStyle(unnamed);
+  const Ref<NupaDParaAttr> attribute = document->AddDParaAttr({}, kept, 30);
+
+  document->RemoveLParaStyle(named);
+  document->RemoveLParaStyle(unnamed);
+  EXPECT_TRUE(document->m_paraStyles.contains(kept));
+  EXPECT_FALSE(document->m_paraStyles.contains(dropped));
+  document->Save();
+  LS_OBJID style;
+  L_DPGetDParaStyleId(attribute->m_ownID, &style);
+  EXPECT_EQ(L_DPSOpenDParaStyle(style), RECERR::Ok);
+  L_DPSCloseDParaStyle(style);
+  EXPECT_THAT(m_log.errors, IsEmpty());
+}
+
 TEST_F(LogDoc, ADroppedStyleFreesItsNameOnlyIfItLeavesTheStore) {
   const Ref<CLogDoc> document = Load();
   const LS_OBJID charStyle = PageCharStyle(L_NULL_ID, 900);

@@ -246,4 +246,45 @@ TEST(PageMovedOutsideASection, APassAfterAPageIsFormattedAgainFindsEveryStyleTha
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// The paragraph attributes of the document whose paragraph style does not open.
+std::vector<int> AttributesOfLostStyles(const TestDocument& document) {
+  std::vector<int> lost;
+  for (const TypedObjId& attribute :
+       StoreChildren(document.Document(), L_DDInitDParaAttrIterator, L_DDNextDParaAttrId)) {
+    LS_OBJID style;
+    if (L_DPGetDParaStyleId(attribute.id, &style) != RECERR::Ok || !style) continue;
+    if (L_DPSOpenDParaStyle(style) == RECERR::Ok) {
+      L_DPSCloseDParaStyle(style);
+    } else {
+      lost.push_back(attribute.id.localId);
+    }
+  }
+  return lost;
+}
+
+// A page formatted again keeps the attributes that its paragraphs had, and a page removed later takes the last page
+// style that was tied to their document style: the style stays while they name it.
+TEST(PageGoneOutsideASection, AParagraphStyleThatAnAttributeNamesStaysInTheStore) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  document.Add(std::move(Sample("newsletter.hocr").at(0)));
+  for (int i = 0; i < 2; ++i) document.Add(std::move(Sample("report.hocr").at(2)));
+  const LS_OBJID storage = document.Storage();
+  const auto page = [&](size_t index) { return stored::Pages(storage).at(index); };
+  const auto remove = [&](size_t index) {
+    return RemovePageFromStorage(kSid, storage, page(index), nullptr, nullptr, nullptr, 0);
+  };
+
+  ASSERT_EQ(remove(1), RECERR::Ok);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page(0)), RECERR::Ok);
+  ASSERT_EQ(MovePage(kSid, storage, page(1), L_NULL_ID, nullptr, nullptr), RECERR::Ok);
+  LS_OBJID copy;
+  ASSERT_EQ(AddPageToStorage(kSid, storage, u"", page(0), &copy, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  ASSERT_EQ(document.Formatter().FormatPage(page(0), copy), RECERR::Ok);
+  for (const size_t index : {1, 0}) {
+    ASSERT_EQ(remove(index), RECERR::Ok);
+    EXPECT_THAT(AttributesOfLostStyles(document), IsEmpty());
+  }
+}
+
 }  // namespace
