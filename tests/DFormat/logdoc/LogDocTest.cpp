@@ -217,6 +217,35 @@ TEST_F(LogDoc, UpdateFoldsAlongAChainIntoTheLastSurvivor) {
   EXPECT_THAT(m_log.errors, IsEmpty());
 }
 
+// A style whose format changed in memory keeps its entry under the key it had. When it has folded into a second style,
+// and the second one comes back from the store with that key, the second one stays: what named either names it.
+TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
+  const auto storeParaStyle = [&](int32_t indent) {
+    const LS_OBJID style = L_DDAddDParaStyle(m_document);
+    L_DPSSetState(style, DSS_Automatic);
+    L_DPSSetParFormat(style, Indented(indent));
+    return style;
+  };
+  const LS_OBJID first = storeParaStyle(100), second = storeParaStyle(200);
+  storeParaStyle(300);
+  const LS_OBJID attribute = L_DDAddDParaAttr(m_document);
+  L_DPSetDParaStyleId(attribute, first);
+  const Ref<CLogDoc> document = Load();
+  for (const Ref<NupaDParaStyle>& style : document->m_paraStyles) {
+    if (style->m_ownID == first) style->m_paraFormat = Indented(300);
+  }
+  L_DPSSetParFormat(first, Indented(200));
+  L_DPSSetParFormat(second, Indented(100));
+
+  document->Update();
+  document->Save();
+  EXPECT_FALSE(L_IsValidObj(first));
+  ASSERT_TRUE(L_IsValidObj(second));
+  LS_OBJID named;
+  L_DPGetDParaStyleId(attribute, &named);
+  EXPECT_EQ(named, second);
+}
+
 TEST_F(LogDoc, UpdateTakesANewFontInPlaceOfOneThatLeftTheStoreAndLeavesTheLinksToIt) {
   const Chain chain = StoreChain();
   const Ref<CLogDoc> document = Load();
