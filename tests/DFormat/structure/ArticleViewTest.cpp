@@ -211,12 +211,28 @@ TEST_F(ArticleView, AFailedNewArticleLeavesItsObjectsOpen) {
   const std::vector<TypedObjId> added = StoreChildren(article, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId);
   ASSERT_EQ(added.size(), 2u);
   const LS_OBJID headerGroup = added.back().id;
-  EXPECT_EQ(L_GetOpenCount(article), 2);  // the fixture's and the failed call's
+  EXPECT_EQ(L_GetOpenCount(article), 1);  // the fixture's: a given article is not opened again
   EXPECT_EQ(L_GetOpenCount(headerGroup), 1);
   const std::vector<TypedObjId> areaGroups =
       StoreChildren(headerGroup, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
   ASSERT_EQ(areaGroups.size(), 1u);
   EXPECT_EQ(L_GetOpenCount(areaGroups.front().id), 1);
+}
+
+// The paragraphs before one that has no area are listed when it fails.
+TEST_F(ArticleView, ANewArticleKeepsTheParagraphsBeforeOneThatFails) {
+  Build("17[a b]");
+  DFParaInfoMap paras;
+  for (const char name : {'a', 'b'}) paras.PushBack({.id = ids[name]});
+  L_LPDeleteLPara(ids['b']);
+  const LogCapture log;
+  EXPECT_THROW(CreateGroupArticle(paras, logical, article, L_GT_DOC_HEADER), RECERR);
+  const std::vector<TypedObjId> added = StoreChildren(article, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId);
+  ASSERT_EQ(added.size(), 2u);
+  const std::vector<TypedObjId> areaGroups =
+      StoreChildren(added.back().id, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
+  ASSERT_EQ(areaGroups.size(), 1u);
+  EXPECT_EQ(Joined(StoreChildren(areaGroups.front().id, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId)), "a");
 }
 
 // Regrouping that fails on a move keeps the article it opened and the group it inserted open.
@@ -248,7 +264,7 @@ TEST_F(ArticleView, ANewArticleHasAnAreaGroupForEachStretchOfOneArea) {
 
   EXPECT_EQ(CreateGroupArticle({paras.front()}, logical, article, L_GT_DOC_FOOTER), article);
   EXPECT_EQ(Outline(article), "17[a b c d] 16[17[a]]");
-  EXPECT_EQ(L_GetOpenCount(article), 1);
+  EXPECT_EQ(L_GetOpenCount(article), 0);  // the call closes a given article at its end
 }
 
 TEST_F(ArticleView, RemovalTakesAlongWhatItEmptiesAndLeavesTheLayout) {
