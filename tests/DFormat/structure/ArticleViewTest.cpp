@@ -286,4 +286,23 @@ TEST_F(ArticleView, RemovalTakesAlongWhatItEmptiesAndLeavesTheLayout) {
   EXPECT_THROW(RemoveFromArticleView(record, std::vector{ids['a']}), RECERR);
 }
 
+// An object that is gone leaves the container that was opened to take it out open.
+TEST_F(ArticleView, RemovalOfALostObjectLeavesItsContainerOpen) {
+  Build("4[17[a b]]");
+  const LS_OBJID inner = groups['a'];
+  const LS_OBJID outer = stored::Read(L_LOGetParentId, inner);
+  const LS_OBJID lostGroup = L_LGAddLGroup(outer);
+  L_LGDeleteLGroup(lostGroup);
+  L_LPDeleteLPara(ids['b']);
+  L_LARTCloseLArticle(article);
+  CPageInfo record(page);
+  record.m_parasToGroup[ids['b']] = inner;
+  record.m_parasToGroup[lostGroup] = article;
+  const LogCapture log;
+  EXPECT_THROW(RemoveFromArticleView(record, std::vector{ids['b']}), RECERR);
+  EXPECT_EQ(L_GetOpenCount(inner), 1);
+  EXPECT_THROW(RemoveFromArticleView(record, std::vector{lostGroup}), RECERR);
+  EXPECT_EQ(L_GetOpenCount(article), 1);
+}
+
 }  // namespace
