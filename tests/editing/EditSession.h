@@ -50,6 +50,8 @@ class EditSession : private QMVSendNotification {
   // The page is formatted and loaded.
   explicit EditSession(const PageBuilder& page) : EditSession(page.Build()) {}
   explicit EditSession(CPage page);
+  // A page of a document that is already formatted, from 0.
+  EditSession(TestDocument document, size_t pageIndex);
   ~EditSession() override;
 
   // These give the result codes.
@@ -86,6 +88,7 @@ class EditSession : private QMVSendNotification {
   std::set<std::string> tolerated;
 
  private:
+  void Open();
   bool Send(const QMVMessageList& messages) override;
   void ExpectStoreEqualsModel() const;
 
