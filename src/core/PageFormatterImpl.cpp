@@ -14,6 +14,7 @@
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "Util/GuardedStep.h"
 #include "core/ConvInfo.h"
+#include "core/HeldLetters.h"
 #include "core/PageLog.h"
 #include "core/PageStore.h"
 #include "core/PageWorkflow.h"
@@ -166,6 +167,7 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
   {
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
+    BlankLettersOfNoParagraph(*header);
     run.Register();
     if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
 
