@@ -1,8 +1,12 @@
 #include "Settings.h"
 
+#include <filesystem>
+
 #include "CommandError.h"
+#include "dibrel/Files.h"
 #include "dibrel/Settings.h"
 #include "dibrel/UnknownSettings.h"
+#include "morvat/Formatter.h"
 #include "morvat/PageFormatter.h"
 
 namespace {
@@ -34,6 +38,27 @@ void Assign(const std::string& assignment) {
   }
 }
 
+// The library reads its own debug group ("Formatter.debug") only as its first InitFormatter loads "formatter.sts" from
+// the data directory. So the settings as they now stand become that file of a fresh start, in a directory of its own,
+// and the data directory is given back afterwards.
+void RestartLibraryWithSettings() {
+  namespace fs = std::filesystem;
+  const fs::path directory = Utf8Str(CFMUtil::GetTempStreamName());
+  std::error_code ignored;
+  fs::create_directory(directory, ignored);
+  const std::u16string dataPath = kRecGetDataPathW();
+  const RECERR saved = kRecSettingSaveW(kGetSID(), kRecSettingGetHandle("formatter"),
+                                        Utf8toUtf16((directory / "formatter.sts").native()));
+  if (!Failed(saved)) {
+    QuitFormatter();
+    kRecSetDataPathW(Utf8toUtf16(directory.native()));
+    InitFormatter();
+    kRecSetDataPathW(dataPath);
+  }
+  fs::remove_all(directory, ignored);
+  if (Failed(saved)) throw CommandError("the settings cannot be handed to the library");
+}
+
 }  // namespace
 
 void ApplySettings(const std::string& file, const std::vector<std::string>& assignments) {
@@ -45,4 +70,5 @@ void ApplySettings(const std::string& file, const std::vector<std::string>& assi
   for (const std::string& key : kRecListUnknownSettingsU8(kGetSID())) {
     if (!unknownBefore.contains(key)) throw CommandError("unknown setting " + key, CommandError::kBadUsage);
   }
+  RestartLibraryWithSettings();
 }

@@ -59,6 +59,7 @@ void MappingFonts(FormatterSettingImpl& settings, NupaPageHeader& header) {
 
   FontMapperData data{settings, *header.m_physPage, *header.GetOrCreateLogPage()};
   data.logPage.m_PageSize = data.physPage.m_PageSize;
+  // A page of no size gets no rectangle: the shape takes none that has no coordinate above 0.
   data.logPage.m_shape.AddRect(PageRect(data.logPage.m_PageSize));
 
   GuardedStep(kFontMapperLog, settings, "Error in CreateDataStructure function!", [&] { CreateDataStructure(data); });

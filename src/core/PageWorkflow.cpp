@@ -229,9 +229,6 @@ void TakePage(PageFormatterImpl& formatter, const Ref<NupaPageHeader>& header) {
 void DropOldLogPage(NupaPageHeader& header) {
   header.m_pageState &= ~kDocumentPassStates;
   header.RemoveLogPage();
-  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*header.m_physPage)) {
-    if (zone->m_pFrame && !zone->m_pFrame->m_Parent) zone->m_pFrame.reset();
-  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "input/RemoveEmptyLetters.h"
 #include "input/forms/FormInput.h"
 #include "zontak/CPage.h"
+#include "zontak/Images.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ void ConvertPageSize(CPage2NupaContext& context) {
 
 void ConvertAlternatives(CPage2NupaContext& context) { context.physPage->m_alternatives = context.page.Alternatives(); }
 
+// The kernel is asked for the page's rotation; the page is converted as it lies, whatever the answer.
+void AskRotation(const CPage& page) {
+  IMG_ROTATE rotation = IMG_ROTATE::None;
+  ImgAskRotation(&page, &rotation);
+}
+
 void ReadHookedForm(NupaPageHeader& header) {
   const std::u16string& path = g_conversionFormPath.Value();
   if (!path.empty()) ReadFormIntoPage(header, path);
@@ -74,6 +81,7 @@ void BuildNupaPage(CPage2NupaContext& context, const PageConversionOptions& opti
   CreatePage(context, options);
   ConvertPageImage(context);
   ConvertPageLanguages(context);
+  AskRotation(context.page);
   ConvertPageSize(context);
   ConvertAlternatives(context);
 

@@ -231,6 +231,33 @@ TEST(Alignment, ALongParagraphFollowsTheFirstAlignedOneAlsoWithoutLines) {
   }
 }
 
+// A paragraph without lines, which gets the plain left alignment, is the first aligned one: it is the reference of a
+// short paragraph after it, whose tests that compare lines with the reference's then do not hold.
+TEST(Alignment, AParagraphWithoutLinesIsTheReferenceOfAShortOneAfterIt) {
+  const struct {
+    std::vector<std::string> rows;
+    size_t paraLines;  // the first so many rows; any other row is a paragraph of its own, justified before
+    _LE_ALIGNMENT expected;
+  } cases[] = {
+      {{std::string(20, ' ') + "A Centred Line"}, 1, L_ALIGN_CENTERED},
+      {{std::string(20, ' ') + "A Centred Line", std::string(21, ' ') + "And Another"}, 2, L_ALIGN_CENTERED},
+      // Not the justified paragraph that comes later, whose lines it would follow.
+      {{kFull, kFull}, 1, L_ALIGN_LEFT},
+  };
+  for (const auto& [rows, paraLines, expected] : cases) {
+    const TypedText text(rows, 54);
+    const TextLines lines(text.lines.begin(), text.lines.begin() + static_cast<ptrdiff_t>(paraLines));
+    const NupaLPara& para = *WrapLinesInPara(*text.area, lines);
+    if (paraLines < text.lines.size()) {
+      const TextLines later(text.lines.begin() + static_cast<ptrdiff_t>(paraLines), text.lines.end());
+      WrapLinesInPara(*text.area, later)->m_Format.alignment = L_ALIGN_JUSTIFIED;
+    }
+    PrependChildNode(*text.area, MakeNode<NupaLPara>());
+    CalcPara(text.Areas(), nullptr);
+    EXPECT_EQ(para.m_Format.alignment, expected) << rows.front();
+  }
+}
+
 TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
   const TypedText text(FullRows(4));
   text.Line(2).MustCut = true;
@@ -246,7 +273,9 @@ TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
   IrrergularParas(text.Areas());
   ASSERT_THAT(text.ParaSizes(), ElementsAre(4));
   EXPECT_EQ(text.Line(1).m_letters.back().charCode, u'e');
-  EXPECT_EQ(text.Para(0).m_lastLine, text.lines[3]);
+  // The join leaves the first and last lines it knew.
+  EXPECT_EQ(text.Para(0).m_firstLine, text.lines[0]);
+  EXPECT_EQ(text.Para(0).m_lastLine, text.lines[1]);
   EXPECT_EQ(text.Para(0).lineNumber, 4);
   // The count of its line children stays as last counted: the join adds up the line numbers alone.
   EXPECT_EQ(text.Para(0).m_numLines, 2);

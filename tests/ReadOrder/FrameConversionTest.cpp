@@ -58,25 +58,23 @@ TEST_F(FrameConversion, MergesFragmentsAndKeepsEveryLineOnceFromTheTop) {
 }
 
 // An area merged before keeps copies of the areas it was made of, with their lines. Lines of one narrow letter would
-// stand beside their copies in one row and be joined with them, so that the text came twice.
-TEST_F(FrameConversion, AnAreaMergedBeforeGivesEachOfItsLettersOnce) {
-  ClearZones();
-  const auto first = page.Lines("first", {1000, 1000, 1040, 1400}, 1, 1);
-  const auto second = page.Lines("second", {1000, 1500, 1040, 2000}, 1, 1);
-  const auto frame = page.Frame(kBox, {first, second, page.Lines("lower", {1000, 3000, 1500, 4000}, 2, 3)});
-  const NodeList earlier{first, second};
-  const Ref<NupaLArea> merged = MergeAreas(rod, earlier, CollectLinesOfAreas(earlier));
-  ASSERT_TRUE(merged);
-  frame->AddFrameGrowShape(merged);
-  AppendChildNode(*page.physPage, merged->m_pZone);
+// stand beside their copies in one row and be joined with them, so that the text came twice; wider ones overlap them.
+TEST_F(FrameConversion, AFrameThatHoldsAnAreaMergedBeforeStays) {
+  for (const int32_t lineWidth : {40, 500}) {
+    ClearZones();
+    const auto first = page.Lines("first", {1000, 1000, 1000 + lineWidth, 1400}, 1, 1);
+    const auto second = page.Lines("second", {1000, 1500, 1000 + lineWidth, 2000}, 1, 1);
+    const auto frame = page.Frame(kBox, {first, second, page.Lines("lower", {1000, 3000, 1150, 4000}, 2, 3)});
+    const NodeList earlier{first, second};
+    const Ref<NupaLArea> merged = page.Named("merged", MergeAreas(rod, earlier, CollectLinesOfAreas(earlier)));
+    ASSERT_TRUE(merged);
+    frame->AddFrameGrowShape(merged);
+    AppendChildNode(*page.physPage, merged->m_pZone);
 
-  ASSERT_TRUE(Merges(frame));
-  ConvertRodCreatedArea(frame);
-  const auto result = frame->m_frames.front().As<NupaLArea>();
-  EXPECT_EQ(page.OutlineOf(result->m_list), "LTextLine LTextLine LTextLine LTextLine");
-  size_t letters = 0;
-  for (const auto& line : NodesOf<NupaLTextLine>(result->m_list)) letters += line->m_letters.size();
-  EXPECT_EQ(letters, 1u + 1u + 2u * 3u);
+    EXPECT_FALSE(Merges(frame)) << lineWidth;
+    EXPECT_EQ(page.OutlineOf(frame->m_list), "lower merged") << lineWidth;
+    EXPECT_EQ(CollectLinesOfAreas({merged}).size(), 2u) << lineWidth;
+  }
 }
 
 TEST_F(FrameConversion, MergesOnlyPlainLooseFragments) {

@@ -59,6 +59,23 @@ TEST_F(Joining, PicturesWithTextGrowAndBridgeButAreNeverTakenIn) {
   EXPECT_EQ(captioned->m_shape, NupaShape(tagRECT{1000, 1000, 4000, 2000}));
 }
 
+TEST_F(Joining, PicturesWithoutZoneOrPictureBridgeButAreNeverTakenIn) {
+  for (const bool withoutZone : {true, false}) {
+    const auto seed = Seed("seed", {1000, 1000, 2000, 2000});
+    const auto bridge = page.Picture("bridge", {2005, 1000, 3000, 2000});
+    if (withoutZone) bridge->m_pZone.reset();
+    if (!withoutZone) bridge->m_list.clear();
+    const auto lame = Seed("lame", {1000, 2005, 2000, 3000});
+    lame->m_list.clear();
+    const auto frame = MainFrame({seed, bridge, page.Picture("beyond", {3005, 1000, 4000, 2000}), lame});
+    JoinAndGrowBehindImage(frame);
+
+    EXPECT_EQ(page.OutlineOf(frame->m_list), "seed bridge lame") << withoutZone;
+    EXPECT_EQ(seed->m_shape, NupaShape(tagRECT{1000, 1000, 4000, 2000})) << withoutZone;
+    EXPECT_EQ(lame->m_shape, NupaShape(tagRECT{1000, 2005, 2000, 3000})) << withoutZone;
+  }
+}
+
 TEST_F(Joining, AFlatSeedReachesSidewaysOnlyWithinItsOwnWidth) {
   // The box of a flat seed widens, its rectangle does not: "near" is 5 beyond its right edge, "reached" 5 within it.
   JoinAndGrowBehindImage(

@@ -115,6 +115,29 @@ TEST_F(Command, AMistakeGivesOneLineAndNoOutput) {
   EXPECT_FALSE(std::filesystem::exists(directory.Path("kept")) || std::filesystem::exists(directory.Path("kept.part")));
 }
 
+// The document formatter's debug group is read only as the library starts, after which the command sets its keys.
+TEST_F(Command, TheDocumentFormattersDebugSettingsTakeEffect) {
+  constexpr const char* kKeys[] = {"Formatter.debug", "Formatter.debug.dump", "Formatter.debug.df",
+                                   "Formatter.debug.df.dump"};
+  std::string assignments, file;
+  for (const char* key : kKeys) {
+    assignments += StrFormat(" --set %s=true", key);
+    file += StrFormat("%s = true\n", key);
+  }
+  directory.Write("debug.sts", file + "Formatter.debug.dump.dumpDir = " + directory.Path("fromfile").string() + "\n");
+  const struct {
+    std::string arguments;
+    const char* folder;
+  } cases[] = {
+      {assignments + " --set Formatter.debug.dump.dumpDir=" + directory.Path("fromline").string(), "fromline"},
+      {"--settings debug.sts", "fromfile"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Run("format letter.hocr " + c.arguments), 0) << err;
+    EXPECT_TRUE(std::filesystem::exists(directory.Path(c.folder) / "DocFormatter.txt")) << c.arguments;
+  }
+}
+
 // Saving writes a new file beside the old one and renames it over, so a kill at any moment leaves one of the two whole.
 // What a kill leaves beside is only a file with a name of its own.
 TEST_F(Command, KillingItWhileItSavesLeavesTheOldStoreWhole) {

@@ -256,6 +256,7 @@ TEST_F(FormConversion, FormZonesPutTheirLettersBehindTheirOwn) {
     CZone& zone = *page.OCRZone(index);
     FormBuilder form(kDpi, &page.Letters(), index);
     auto& text = form.AddText<CWZRegTextObject>("abc", zone.rect);
+    form.AddLine(text, Translated(zone.rect, 0, 300), 0);  // it reads no letter
     form.Add<CWZCheckboxObject>("", Translated(zone.rect, 500, 0));
     for (LETTER& letter : page.Letters().GetText()) {
       if (letter.zone == index && letter.code != u' ') letter.cell = text.m_firstChildIdx;

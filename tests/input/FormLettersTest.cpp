@@ -3,6 +3,7 @@
 #include "FormBuilder.h"
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/physical/NupaPhysPage.h"
 #include "input/forms/FormLetters.h"
 #include "zontak/CPage.h"
 
@@ -99,6 +100,32 @@ TEST(FormLetters, OnlyTheDashesOfACombAreMadeUp) {
 
   ASSERT_EQ(TextOf(letters), u"-");
   EXPECT_EQ(letters.GetText()[0].x, 100);
+}
+
+TEST(FormLetters, AnEmptyRangeIsPlacedWhereTheNextLettersWouldGo) {
+  const ScopedNodeOwner owner;
+  CLetterCont source;
+  source.Attach({Recognised(u'a', 110, 110), Recognised(u'b', 120, 110)});
+  const struct {
+    _LS_COUNTRANGE range;
+    bool trailingSpace;
+    _LS_COUNTRANGE placed;
+  } cases[] = {
+      {{1, 1}, false, {1, 1}},
+      {{2, 2}, true, {1, 1}},
+      {{0, 2}, true, {1, 4}},
+      {{1, 3}, false, kNoFormLetters},
+  };
+  for (const auto& [range, trailingSpace, placed] : cases) {
+    LetterArray target;
+    target.push_back(_LS_LETTER{.charCode = u'x'});
+    PFontContext fonts(MakeNode<NupaPhysPage>(), {300, 300});
+    FormLetterWriter writer(target, source, fonts, {300, 300});
+
+    EXPECT_EQ(writer.AppendFormLetters(range, trailingSpace), placed) << range.low << " " << range.high;
+    EXPECT_EQ(target.Count(), std::max(placed.high, 1)) << range.low << " " << range.high;
+    EXPECT_EQ(target[0].makeUp, 0u) << range.low << " " << range.high;
+  }
 }
 
 TEST(FormLetters, RangesFollowAMovedBlock) {

@@ -182,16 +182,16 @@ void TransferAttributes(const AreaRun& run, RunSide side, const SplitOffObjects&
 SplitOffObjects SplitOffArea(CPageInfo& page, const AreaRun& run, RunSide side, std::span<const TypedObjId> objects) {
   SplitOffObjects made;
   made.area = InsertBeside(AreaPlacement(run.container.type), run.container.id, run.area, side);
-  CheckedOpen openedArea(kReporter, made.area, L_LACloseLArea);
+  CheckedOpen openedArea(kReporter, made.area, L_LACloseLArea, CheckedOpen::kLeaveOpen);
 
   TypedObjId& parent = made.groupContainer;
   kReporter.Check(L_LOGetParentId(run.areaGroup, &parent.id), "L_LOGetParentId( currentAreaGroup , &parentId )");
   parent.type = L_GetObjType(parent.id);
   made.group = InsertBeside(GroupPlacement(parent.type), parent.id, run.areaGroup, side);
-  CheckedOpen openedGroup(kReporter, made.group, L_LGCloseLGroup);
+  CheckedOpen openedGroup(kReporter, made.group, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
 
   made.zone = InsertBeside(kZoneOnPage, page.m_physicalPage, run.zone, side);
-  CheckedOpen openedZone(kReporter, made.zone, L_PZClosePZone);
+  CheckedOpen openedZone(kReporter, made.zone, L_PZClosePZone, CheckedOpen::kLeaveOpen);
   page.m_areaZones.emplace(made.area, made.zone);
 
   MoveObjects(page, run.area, made, objects);

@@ -131,13 +131,9 @@ void PlaceTableOrPicture(NupaNode& object, const NupaLArea& area) {
   }
 }
 
-// Only a paragraph of one or two lines compares its lines with those of the one it follows.
-bool ComparesLinesWithReference(const NupaLPara& para) { return para.lineNumber <= 2; }
-
-// One without a first line has no edges to compare with: it is passed over where the edges are compared.
-const NupaLPara* FirstAlignedPara(const NupaLArea& area, bool needsFirstLine) {
+const NupaLPara* FirstAlignedPara(const NupaLArea& area) {
   for (const Ref<NupaLPara>& para : ParasOf(area)) {
-    if (para->m_Format.alignment != L_ALIGN_NOSET && (para->m_firstLine || !needsFirstLine)) return para.get();
+    if (para->m_Format.alignment != L_ALIGN_NOSET) return para.get();
   }
   return nullptr;
 }
@@ -171,8 +167,7 @@ void CalcParasOfArea(NupaLArea& area, const NupaNodePtr& defaultRun, bool calcIn
     const ParaEdges edges(*para);
     MeasurePara(*para, edges, defaultRun);
     if (para->m_Format.alignment == L_ALIGN_NOSET) {
-      DecideParaAlignment(*para, edges, area,
-                          reference ? reference : FirstAlignedPara(area, ComparesLinesWithReference(*para)));
+      DecideParaAlignment(*para, edges, area, reference ? reference : FirstAlignedPara(area));
     }
     if (calcIndents && (~para->m_Format.set & kIndentFields) != 0) IndentSetter(*para, edges, area).Apply();
     reference = para;

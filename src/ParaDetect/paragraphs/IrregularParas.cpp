@@ -89,8 +89,6 @@ void Join(NupaLPara& head, NupaLPara& tail) {
   }
   AppendChildNodes(head, tail.m_list);
   head.lineNumber += tail.lineNumber;
-  // The later steps read the last line of the joined paragraph: a stale one would have them work inside its text.
-  head.m_lastLine = tail.m_lastLine;
 
   // It also covers the gap between the two.
   head.m_shape.AddRect({tail.Box().left, head.Box().bottom, tail.Box().right, tail.Box().bottom});

@@ -1,5 +1,7 @@
 #include "ParaDetect/paragraphs/ParaAlignment.h"
 
+#include <optional>
+
 #include "Nupa/geometry/IntStatistics.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "ParaDetect/lines/LineLetters.h"
@@ -43,7 +45,8 @@ class AlignmentChoice {
 
     if (standsFree && SharesCentreWithReference()) return L_ALIGN_CENTERED;
     if (Follows(L_ALIGN_RIGHT) && leansRight) return L_ALIGN_RIGHT;
-    if (Follows(L_ALIGN_JUSTIFIED) && FirstLineLeftShift() <= kSteadySpread && FirstLineRightShift() <= kSteadySpread) {
+    if (Follows(L_ALIGN_JUSTIFIED) && IsAtMost(FirstLineLeftShift(), kSteadySpread) &&
+        IsAtMost(FirstLineRightShift(), kSteadySpread)) {
       return L_ALIGN_JUSTIFIED;
     }
     if (m_last.m_leftSpace == m_area.m_mainLeftSpace) return L_ALIGN_LEFT;
@@ -96,31 +99,43 @@ class AlignmentChoice {
  private:
   _LE_ALIGNMENT ForTwoLinesByReference() const {
     if (!m_reference) return L_ALIGN_NOSET;
-    int32_t leftShift = FirstLineLeftShift();
-    int32_t rightShift = 0;
-    if (m_reference->lineNumber >= 2 && m_reference->m_lastLine) {
-      leftShift += std::abs(m_reference->m_lastLine->m_leftSpace - m_last.m_leftSpace);
+    std::optional<int32_t> leftShift = FirstLineLeftShift();
+    std::optional<int32_t> rightShift = 0;
+    if (m_reference->lineNumber >= 2) {
+      const NupaLTextLine* referenceLast = m_reference->m_lastLine.get();
+      leftShift = leftShift && referenceLast
+                      ? std::optional(*leftShift + std::abs(referenceLast->m_leftSpace - m_last.m_leftSpace))
+                      : std::nullopt;
       rightShift = FirstLineRightShift();
     }
-    if (Follows(L_ALIGN_JUSTIFIED) && std::max(leftShift, rightShift) <= kSteadySpread) return L_ALIGN_JUSTIFIED;
+    if (Follows(L_ALIGN_JUSTIFIED) && IsAtMost(leftShift, kSteadySpread) && IsAtMost(rightShift, kSteadySpread)) {
+      return L_ALIGN_JUSTIFIED;
+    }
     if (SharesCentreWithReference() && VectorStdDev(m_edges.centres) <= kSteadySpread &&
         m_first.Box().left - m_area.Box().left > kNear) {
       return L_ALIGN_CENTERED;
     }
-    const bool isRight = Follows(L_ALIGN_RIGHT) && rightShift <= kLooseSpread && EndsFlush(kLooseSpread);
+    const bool isRight = Follows(L_ALIGN_RIGHT) && IsAtMost(rightShift, kLooseSpread) && EndsFlush(kLooseSpread);
     return isRight ? L_ALIGN_RIGHT : L_ALIGN_NOSET;
   }
 
   bool Follows(_LE_ALIGNMENT alignment) const { return m_reference && m_reference->m_Format.alignment == alignment; }
-  int32_t FirstLineLeftShift() const { return std::abs(m_reference->m_firstLine->m_leftSpace - m_first.m_leftSpace); }
-  int32_t FirstLineRightShift() const {
-    return std::abs(m_reference->m_firstLine->m_rightSpace - m_first.m_rightSpace);
+  // The reference may be a paragraph without lines: then nothing is measured against them, and a test that would
+  // measure them does not hold.
+  std::optional<int32_t> FirstLineLeftShift() const {
+    const NupaLTextLine* first = m_reference->m_firstLine.get();
+    return first ? std::optional(std::abs(first->m_leftSpace - m_first.m_leftSpace)) : std::nullopt;
   }
+  std::optional<int32_t> FirstLineRightShift() const {
+    const NupaLTextLine* first = m_reference->m_firstLine.get();
+    return first ? std::optional(std::abs(first->m_rightSpace - m_first.m_rightSpace)) : std::nullopt;
+  }
+  static bool IsAtMost(std::optional<int32_t> shift, int32_t limit) { return shift && *shift <= limit; }
   bool SharesCentreWithReference() const {
     return Follows(L_ALIGN_CENTERED) && AreCentredAlike(m_para, *m_reference, kNear);
   }
   bool StartsLikeUncentredReference() const {
-    return m_reference && !Follows(L_ALIGN_CENTERED) &&
+    return m_reference && !Follows(L_ALIGN_CENTERED) && m_reference->m_firstLine &&
            std::abs(m_reference->m_firstLine->Box().left - m_first.Box().left) <= kNear;
   }
 

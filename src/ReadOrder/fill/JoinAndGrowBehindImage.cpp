@@ -11,17 +11,18 @@ namespace {
 
 constexpr int32_t kReach = 10;  // twips
 
-bool IsJoinablePicture(const NupaLArea& area) {
-  return (area.IsPicture() || area.HasMark(LAT_PictureLike)) && area.m_pZone &&
-         FindFirstNodeOfType(area, NodeType::Picture);
-}
+bool IsJoinablePicture(const NupaLArea& area) { return area.IsPicture() || area.HasMark(LAT_PictureLike); }
+
+// What a join changes: the seed's picture and zone take the joined outline, and an area taken in leaves with its zone.
+// An area that lacks either is left alone there, though it still bridges.
+bool HasPictureAndZone(const NupaLArea& area) { return area.m_pZone && FindFirstNodeOfType(area, NodeType::Picture); }
 
 // Only the picture's outline of an area taken in survives, so an area with text is never taken in. It still grows and
 // bridges like any other. Nor is an area taken in twice: a seed whose outline had no surface keeps its first entry in
 // the index when it grows, so that it can stand there more than once, and once taken in it has neither picture nor
 // zone.
 bool CanBeTakenIn(const NupaLArea& area) {
-  return IsJoinablePicture(area) && !FindFirstNodeOfType(area, NodeType::TextLine);
+  return HasPictureAndZone(area) && !FindFirstNodeOfType(area, NodeType::TextLine);
 }
 
 // The box widened on every side by the shape's own edge rules: a rectangle of no height keeps its left and right edges
@@ -58,7 +59,7 @@ class PictureJoin {
     for (const Ref<NupaLArea>& seed : NodesOf<NupaLArea>(m_seeds)) {
       tagRECT region = RegionReachedFrom(seed->Box());
       if (IsVoidRect(region) && seed->m_shape.rects.size() != 1) region = seed->Box();
-      if (IsVoidRect(region) || !Absorb(seed, region)) continue;
+      if (IsVoidRect(region) || !HasPictureAndZone(*seed) || !Absorb(seed, region)) continue;
       return true;
     }
     return false;

@@ -32,11 +32,18 @@ bool HasLooseTextOnly(const NupaLFramed& frame) {
          NodesOf<NupaLFramed>(frame.m_frames).empty();
 }
 
-// A single line may have a colour of its own. Lines are counted without the copies that an area merged before keeps of
-// its old areas, which hold the same lines again.
+// A single line may have a colour of its own.
 bool IsPlainText(const NupaNodePtr& area) {
   return IsTextArea(area) && !area->HasDecoration() &&
-         (!HasDistinctBackground(*area) || CollectLinesOfAreas({area}).size() < 2);
+         (!HasDistinctBackground(*area) || CollectNodesOfType(*area, NodeType::TextLine).size() < 2);
+}
+
+// An area merged before keeps copies of the areas it was made of, lines and all, so that each of its lines stands there
+// twice. Lines that overlap their copies keep the frame as it is in any case; narrow ones would be joined with them,
+// and their letters come twice.
+bool HoldsCopiesOfAreas(const NupaNodePtr& area) {
+  return area.As<NupaLArea>()->HasMark(LAT_Synthetic) &&
+         std::ranges::any_of(area->m_list, [](const NupaNodePtr& child) { return child.Is(NodeType::Area); });
 }
 
 // Areas of about one width are the columns or paragraphs of a layout, not the fragments of one block.
@@ -84,8 +91,9 @@ void ConvertFrame2SingleArea(CROD& rod, const Ref<NupaLFramed>& frame) {
   if (!HasLooseTextOnly(*frame) || !RunsLeftToRight(*frame)) return;
   const NodeList areas = CollectNodesOfType(*frame, NodeType::Area);
   if (!std::ranges::all_of(areas, IsPlainText) || !AreFragments(areas, *frame)) return;
-  // Each line once: an area merged before also holds copies of the areas it was made of, lines and all.
-  NodeList lines = CollectLinesOfAreas(areas);
+  if (std::ranges::any_of(areas, HoldsCopiesOfAreas)) return;
+  NodeList lines;
+  for (const NupaNodePtr& area : areas) CollectNodesOfType(*area, NodeType::TextLine, lines);
   if (ShareDirection(lines) && CanMergeAreas(rod, areas) && ArrangeNodeRows(lines, 0)) {
     MergeIntoOneArea(rod, *frame, areas, lines);
   }

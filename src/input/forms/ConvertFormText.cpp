@@ -20,10 +20,8 @@ void DiscardWordInfos(const NupaPageHeader& page, _LS_COUNTRANGE block) {
 
 }  // namespace
 
-// A line without letters places none: asking for the unset range would copy all the form's letters into it. The
-// letters of a recognised zone are the page's own, moved on by those that earlier form zones put before them.
+// The letters of a recognised zone are the page's own, moved on by those that earlier form zones put before them.
 _LS_COUNTRANGE Lfr2Nupa::PlaceLetters(const CWZTextLineObject& line) {
-  if (!line.HasLetters()) return kNoFormLetters;
   if (m_input.source == FormSource::Zone) {
     return {line.m_firstLetter + m_input.letterBase, line.m_letterEnd + m_input.letterBase};
   }
@@ -37,8 +35,12 @@ NupaNodePtr Lfr2Nupa::ConvertRegText(const CWZRegTextObject& object) {
   if (!object.m_firstChild || object.m_firstChild->m_type != OT_TEXTLINE) return nullptr;
   _LS_COUNTRANGE text = kNoFormLetters;
   for (const CWZTextLineObject* line : object.TextLines()) {
+    // A line without letters has no range to place: asked for, the unset range would copy all the form's letters, and
+    // taken as it is, it would end the text before it began.
+    if (!line->HasLetterRange()) continue;
     const _LS_COUNTRANGE range = PlaceLetters(*line);
-    if (range != kNoFormLetters) text = {text == kNoFormLetters ? range.low : text.low, range.high};
+    if (text.low == kNoFormLetters.low) text.low = range.low;
+    text.high = range.high;
   }
 
   if (const auto group = m_currentParent.As<NupaLFormGroup>()) {

@@ -46,8 +46,12 @@ _LS_LETTER FormLetterWriter::ToRecord(const LETTER& letter) {
 
 _LS_COUNTRANGE FormLetterWriter::AppendFormLetters(_LS_COUNTRANGE range, bool trailingSpace) {
   const std::span<const LETTER> letters = m_source.GetText();
-  if (range.low < 0 || range.high <= range.low || range.high > std::ssize(letters)) return kNoFormLetters;
+  if (letters.empty() || range.low < 0 || range.high < range.low || range.high > std::ssize(letters)) {
+    return kNoFormLetters;
+  }
   const int32_t start = m_target.Count();
+  // With no letter to follow, a line end has nothing to mark and a trailing space nothing to copy.
+  if (range.high == range.low) return {start, start};
   for (const LETTER& letter : letters.subspan(range.low, range.high - range.low)) m_target.push_back(ToRecord(letter));
   if (trailingSpace) {
     m_target.push_back(LineEndAfter(m_target.back()));

@@ -6,6 +6,7 @@
 #include "StructurePage.h"
 #include "morvat/QMVFormatterMgr.h"
 #include "morvat/QMVSendNotification.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -104,6 +105,36 @@ TEST_F(AreaGroups, ARunInTheMiddleDividesTheAreaTheGroupAndTheZone) {
     EXPECT_EQ(Read(L_LGGetLevel, GroupOf(name)), 2);
   }
   EXPECT_EQ(L_GetOpenCount(AreaOf('a')) + L_GetOpenCount(ZoneOf('a')), 0);
+}
+
+// A split that fails on a move leaves the old area and the objects that it made open.
+TEST_F(AreaGroups, AFailedSplitLeavesTheOldAreaAndTheNewObjectsOpen) {
+  Fill("17[a b]");
+  const LS_OBJID zone = AddZone();
+  const int32_t areaOpens = L_GetOpenCount(area);
+  const auto others = [](const std::vector<TypedObjId>& objects, LS_OBJID old) {
+    std::vector<LS_OBJID> ids;
+    for (const TypedObjId& object : objects) {
+      if (object.id != old) ids.push_back(object.id);
+    }
+    return ids;
+  };
+  {
+    const LogCapture log;
+    const OnRecord failure("CDocFormatter::MoveObject : Start", [&] { L_LPDeleteLPara(ids['a']); });
+    EXPECT_THROW(Replace("b"), RECERR);
+  }
+  EXPECT_EQ(L_GetOpenCount(area), areaOpens + 1);
+  std::vector<LS_OBJID> made = others(StoreChildren(logical, L_LPGInitArealikeIterator, L_LPGNextArealikeId), area);
+  for (const LS_OBJID id :
+       others(StoreChildren(article, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId), groups['b'])) {
+    made.push_back(id);
+  }
+  for (const LS_OBJID id : stored::Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
+    if (id != zone) made.push_back(id);
+  }
+  ASSERT_EQ(made.size(), 3u);
+  for (const LS_OBJID id : made) EXPECT_EQ(L_GetOpenCount(id), 1) << L_GetObjType(id);
 }
 
 TEST_F(AreaGroups, OtherClientsHearOfTheOldObjectsFirstAndOfThePageLast) {

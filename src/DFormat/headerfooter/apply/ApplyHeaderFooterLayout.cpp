@@ -136,7 +136,7 @@ class PageLayout {
 
   void MoveAndClose(const IndexedObjIdPairList& areaGroups, const PageGroup& group, LS_OBJID after) {
     const LS_OBJID target = m_page.*group.id;
-    CheckedOpen opened(kReporter, target, L_LGCloseLGroup);
+    CheckedOpen opened(kReporter, target, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
     for (const auto& [areaGroup, parent] : areaGroups) {
       MoveObject(parent, target, std::exchange(after, areaGroup), areaGroup);
       ForgetDeletedGroups();

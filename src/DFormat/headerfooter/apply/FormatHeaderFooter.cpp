@@ -131,11 +131,11 @@ void RunPass(CDocFormatter& formatter, const DFReporter& reporter) {
   reporter.Check(L_PGGetLogicalPage(formatter.m_virtualPageId, &logical),
                  "L_PGGetLogicalPage( m_virtualPageId, &putHereLogPageId )");
   CheckedOpen logicalPage(reporter, logical, L_LPGOpenLLogicalPage, L_LPGCloseLLogicalPage,
-                          "L_LPGOpenLLogicalPage( putHereLogPageId )");
+                          "L_LPGOpenLLogicalPage( putHereLogPageId )", CheckedOpen::kLeaveOpen);
   reporter.Check(L_PGGetPhysicalPage(formatter.m_virtualPageId, &physical),
                  "L_PGGetPhysicalPage( m_virtualPageId, &putHerePhysPageId )");
   CheckedOpen physicalPage(reporter, physical, L_PPGOpenLPhysicalPage, L_PPGCloseLPhysicalPage,
-                           "L_PPGOpenLPhysicalPage( putHerePhysPageId )");
+                           "L_PPGOpenLPhysicalPage( putHerePhysPageId )", CheckedOpen::kLeaveOpen);
 
   std::optional<CPleadingNumbers> pleadingNumbers;
   if (sts_hfLineNumbers) context.pleadingNumbers = &pleadingNumbers.emplace(formatter);
