@@ -1,4 +1,4 @@
-#include "core/HeldLetters.h"
+#include "core/BlankLettersOfNoParagraph.h"
 
 #include <algorithm>
 #include <vector>
