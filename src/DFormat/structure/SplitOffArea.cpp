@@ -158,16 +158,21 @@ void SetZoneDefaults(LS_OBJID zone) {
   kReporter.Check(L_PZSetAppZoneId(zone, kNoAppZoneId), "L_PZSetAppZoneId( newZoneId, -1 )");
 }
 
-void TransferAttributes(const AreaRun& run, RunSide side, const SplitOffObjects& made,
-                        std::optional<_LS_COUNTRANGE> range) {
+void TransferAttributes(const CPageInfo& page, const AreaRun& run, RunSide side, const SplitOffObjects& made,
+                        std::span<const TypedObjId> objects) {
   const NupaShape originalShape = CopyAreaAttributes(run, side, made.area);
+  const std::optional<_LS_COUNTRANGE> range = TextRangeOf(page, objects);
 
   if (run.zone) {
     CopyZoneAttributes(run.zone, made.zone);
   } else {
     SetZoneDefaults(made.zone);
   }
-  const NupaShape zoneShape = run.zone ? PartBeyondRun(run.zoneShape, run, side) : originalShape;
+  NupaShape zoneShape = run.zone ? PartBeyondRun(run.zoneShape, run, side) : originalShape;
+  // The cut gives what follows the run the part below it, and what comes before the part above. Text that follows the
+  // run but stands higher on the page, a note beside it, can leave nothing of the zone: it would name the text's
+  // letters and have no place on the page.
+  if (range && !zoneShape.IsSet()) zoneShape = BoxesOf(page, objects);
   kReporter.Check(L_PZSetShape(made.zone, zoneShape.ToStore()), "L_PZSetShape( newZoneId, tempShape )");
   if (range) kReporter.Check(L_PZSetRange(made.zone, *range), "L_PZSetRange( newZoneId, range )");
   kReporter.Check(L_PZSetLObjId(made.zone, made.area), "L_PZSetLObjId( newZoneId, newAreaId )");
@@ -195,7 +200,7 @@ SplitOffObjects SplitOffArea(CPageInfo& page, const AreaRun& run, RunSide side, 
   page.m_areaZones.emplace(made.area, made.zone);
 
   MoveObjects(page, run.area, made, objects);
-  TransferAttributes(run, side, made, TextRangeOf(page, objects));
+  TransferAttributes(page, run, side, made, objects);
 
   openedArea.Close("L_LACloseLArea(newAreaId)");
   openedZone.Close("L_PZClosePZone(newZoneId)");

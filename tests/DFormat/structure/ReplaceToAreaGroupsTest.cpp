@@ -195,6 +195,22 @@ TEST_F(AreaGroups, ARecordGivesTheRectangleAndTheLetters) {
   EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 45}));
 }
 
+// The cut takes what lies below the run for what follows it. A note that follows the run but stands higher on the page
+// would leave its new zone without any shape, while the zone names the note's letters.
+TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheBoxOfWhatMovedIntoIt) {
+  Fill("17[a b]");
+  EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(Band(200, 300)).ToStore()));
+  EXPECT_OK(L_LPSetShape(ids['b'], NupaShape(Band(100, 200)).ToStore()));
+  const LS_OBJID zone = AddZone();
+  SetBand(L_PZSetShape, zone, 80, 300);
+
+  Replace("a");
+
+  EXPECT_EQ(Outline(logical), "(a) (b)");
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 20}));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
+}
+
 TEST_F(AreaGroups, WithoutAnOldZoneTheNewOneTakesTheOriginalShape) {
   Fill("17[P a]");
   const LS_OBJID frame = L_LPGAddLFramed(logical);

@@ -4,6 +4,7 @@
 #include "DFormat/core/CheckedOpen.h"
 #include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
 #include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
+#include "DFormat/headerfooter/apply/LeaveUnfoundHdrFooters.h"
 #include "DFormat/headerfooter/apply/OmitHFParas.h"
 #include "DFormat/headerfooter/apply/RebuildDocHeaderFooters.h"
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
@@ -143,6 +144,7 @@ void RunPass(CDocFormatter& formatter, const DFReporter& reporter) {
   HFList list = Detect(formatter, context, splits);
   context.rebuildOld = LayOutPages(formatter, list);
   RebuildDocHeaderFooters(formatter, list, context);
+  LeaveUnfoundHdrFooters(formatter, list, physical);
   CleanupSplitParaList(splits);
   kDFFormatterLog.Line(2, "END OF FormatHeaderFooter()");
 
