@@ -6,7 +6,6 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dorvu/Store.h"
-#include "dorvu/Zone.h"
 #include "zontak/CPage.h"
 
 namespace {
@@ -115,20 +114,6 @@ TEST(RedactionCommand, UndoAndRedoDropTheThumbnail) {
   FindPageImageNode(*session.Editor().m_physPage)->GetHImg()->SetImage(IMAGEINDEX::Thumbnail, kept);
   session.Redo();
   EXPECT_EQ(thumbnail(), nullptr);
-}
-
-// The zone of a picture and its caption is stored reaching back to the page's first letter, over the title's zone. The
-// store gives the bars to one of the two zones and moves the other behind them; undo gives both their ranges back.
-TEST(RedactionCommand, ZonesThatBeginWithTheRedactedParagraphComeBackOnUndo) {
-  EditSession session(MixedPage());
-  session.tolerated = {"Wrong Zone Range"};
-  const LS_OBJID table = session.Zone("Name");
-  _LS_COUNTRANGE range;
-  ASSERT_EQ(L_PZGetRange(table, &range), RECERR::Ok);
-  ASSERT_EQ(L_PZSetRange(table, {0, range.high}), RECERR::Ok);
-  session.Reload();
-
-  EXPECT_THAT(session.Check(Redact(session.ParagraphNode("Title")->m_ownID, 0, 1)), ElementsAre(RECERR::Ok));
 }
 
 }  // namespace

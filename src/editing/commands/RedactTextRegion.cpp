@@ -28,15 +28,10 @@ void RecordParagraphs(CRTPageFormatter& editor, const NupaNodePtr& object, int32
   }
 }
 
-// A range that begins where the paragraph does holds its text, and keeps its start, only when the store gives it the
-// bars; of two such zones or cells, the store gives them to one and moves the other one behind them, which no shift
-// can tell afterwards.
 bool FollowsShift(const NupaNode& node, _LS_COUNTRANGE reach) {
   const auto [low, high] = node.m_Range;
   const auto isInside = [reach](int32_t bound) { return bound > reach.low && bound < reach.high; };
-  const bool startsWithReach = low == reach.low && high > low;
-  return !node.Is(NodeType::PWordInfo) && !isInside(low) && !isInside(high) && !startsWithReach &&
-         (low < 0 || low < high);
+  return !node.Is(NodeType::PWordInfo) && !isInside(low) && !isInside(high) && (low < 0 || low < high);
 }
 
 // The words, and the zones and cells whose ranges no simple shift would restore.
