@@ -171,11 +171,13 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
     run.Register();
+    // Taken before the markers go back, which moves the paragraphs' ranges. A run that would show fewer words than the
+    // stored paragraphs did fails and saves nothing, also when each of its steps succeeded.
+    const PageWords before = WordsShown(*header);
     if (!RestoreListMarkers(*header)) {
       kPageExportLog.Log(kMarkerNotRestored);
       return RECERR::FormatterFailed;
     }
-    const PageWords before = WordsOfLetters(*header);
     if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
       kPageExportLog.Log(kTextLost);
