@@ -125,6 +125,12 @@ void Apply(CDocFormatter& formatter, const DF_TCommand& command) {
   }
 }
 
+// After pages were removed, swapped or moved, the page records still hold their old places. The run that follows
+// reads them (which pages are neighbours, which are odd, which comes first), and would give the pages the headers and
+// footers of the old order; so they are renumbered first, and the pages that got new neighbours are marked, as the
+// next call would otherwise do one run too late.
+void TakeNewPlaces(CDocFormatter& formatter) { formatter.UpdateDocumentLevel(); }
+
 }  // namespace
 
 RECERR StartIncrementalSection(int sid, LS_OBJID document, ProgressCallback progress, void* context) {
@@ -189,6 +195,7 @@ RECERR RemovePageFromStorage(int sid, LS_OBJID document, LS_OBJID page, Progress
     formatter.UpdateWorkingPages();
     formatter.UpdateDocumentLevel();
     formatter.RemovePage(page);
+    TakeNewPlaces(formatter);
     for (const DF_TUpdatePageStruct& listed : ArrayOf(pages, count)) call.TakeUp(formatter, listed);
     formatter.UpdateWorkingPages();
     return FormatMarkedPages(formatter);
@@ -207,6 +214,7 @@ RECERR ChangePageOrder(int sid, LS_OBJID document, LS_OBJID page1, LS_OBJID page
     formatter.ForceToFormatPage(page1, call.Mode());
     formatter.ForceToFormatPage(page2, call.Mode());
     formatter.ChangePageOrder(page1, page2);
+    TakeNewPlaces(formatter);
     return FormatMarkedPages(formatter);
   });
 }
@@ -219,6 +227,7 @@ RECERR MovePage(int sid, LS_OBJID document, LS_OBJID page, LS_OBJID after, Progr
     formatter.OpenPage(page);
     formatter.UpdateDocumentLevel();
     formatter.MovePage(page, after);
+    TakeNewPlaces(formatter);
     return FormatMarkedPages(formatter);
   });
 }
@@ -233,6 +242,7 @@ RECERR MultipleCommand(LS_OBJID document, const DF_TCommand* commands, int count
     call.ReloadLogicalDocument(formatter);
     formatter.UpdateDocumentLevel();
     for (const DF_TCommand& command : ArrayOf(commands, count)) Apply(formatter, command);
+    TakeNewPlaces(formatter);
     formatter.UpdateWorkingPages();
     return FormatMarkedPages(formatter);
   });

@@ -14,8 +14,10 @@
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "Util/GuardedStep.h"
 #include "core/ConvInfo.h"
+#include "core/ListMarkers.h"
 #include "core/PageLog.h"
 #include "core/PageStore.h"
+#include "core/PageWords.h"
 #include "core/PageWorkflow.h"
 #include "dorvu/Page.h"
 #include "input/CPage2Nupa.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr uint32_t kLastProgressStep = 100;
 constexpr char kConstructionFailure[] = "Error in PageFormatterImpl::PageFormatterImpl!";
+constexpr char kMarkerNotRestored[] = "A list marker cannot be put back into the page's letters";
+constexpr char kTextLost[] = "The page would lose text";
 
 std::mutex g_liveFormattersLock;
 std::list<PageFormatterImpl*> g_liveFormatters;  // in the order of their making
@@ -167,7 +171,16 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
     run.Register();
+    if (!RestoreListMarkers(*header)) {
+      kPageExportLog.Log(kMarkerNotRestored);
+      return RECERR::FormatterFailed;
+    }
+    const PageWords before = WordsOfLetters(*header);
     if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
+    if (!WordsOfParagraphs(*header).HasAllOf(before)) {
+      kPageExportLog.Log(kTextLost);
+      return RECERR::FormatterFailed;
+    }
 
     // A separate target's old layers need no deleting: the store replaces a page's layer when a new one is saved.
     if (inPlace) GuardedStep(kPageExportLog, *m_settings, "clearNewDorvuPage!", [&] { ClearStorePage(target); });

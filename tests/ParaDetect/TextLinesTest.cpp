@@ -77,6 +77,29 @@ TEST(TextLines, GoToTheSmallestAreaAroundThemWithCopiesOfTheirRuns) {
   EXPECT_EQ(LinesOf(*small).at(0)->m_list.size(), 1u);
 }
 
+// A page formatted before holds the marks of that run: a line feed made of the end space, one put behind the last
+// word, the line feed of an empty paragraph, a carriage return, and a line feed put behind a hyphen that ended a
+// paragraph. Each line ends once, as it did before that run: with its space, or with the hyphen.
+TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
+  const TypedText text({});
+  const Ref<NupaLArea> area = TypedText::Area(20, 5);
+  LetterArray letters = TypedText::Letters({"one\n", "two", "three\r", "Zin-", "zendorf"});
+  letters[3].makeUp = L_MU_ENDOFLINE | L_MU_ENDOFPARA;
+  letters[12].makeUp = L_MU_SOFTBREAK;
+  letters[16].makeUp = kBeforeInsertedBreak;
+  letters.insert(letters.begin() + 17, BareLetter(u'\n', L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFWORD));
+  letters.insert(letters.begin() + 7, {BareLetter(u'\n', L_MU_ENDOFPARA), BareLetter(u'\n', L_MU_ENDOFLINE)});
+
+  text.detector.AnalyzeTextLine(letters, {.textAreas = {area}});
+
+  ASSERT_THAT(TextsOf(*area), ElementsAre(u"one ", u"two ", u"three ", u"Zin-", u"zendorf "));
+  const TextLines lines = LinesOf(*area);
+  EXPECT_EQ(lines[0]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_ENDOFPARA);
+  EXPECT_EQ(lines[1]->m_letters.back().makeUp, L_MU_ENDOFLINE);
+  EXPECT_EQ(lines[2]->m_letters.back().makeUp, L_MU_SOFTBREAK);
+  EXPECT_EQ(lines[3]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_SOFTHYPHEN);
+}
+
 TEST(TextLines, AreMeasuredAgainOnlyUpToTheirLastLineEnd) {
   const TypedText text({"wide words"});
   NupaLTextLine& line = text.Line(0);

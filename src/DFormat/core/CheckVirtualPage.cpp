@@ -40,7 +40,7 @@ LS_OBJID CheckVirtualPage(LS_OBJID storageId, const char* source) {
   DFTrace trace(source, "CheckVirtualPage");
   try {
     const LS_OBJID page = OpenOrAddVirtualPage(trace, storageId);
-    CheckedOpen opened(trace, page, L_PGClosePage);
+    CheckedOpen opened(trace, page, L_PGClosePage, CheckedOpen::kLeaveOpen);
     AddMissingLayers(trace, page);
     opened.Close("L_PGClosePage(virtualPageId)");
     return page;

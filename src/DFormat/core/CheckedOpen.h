@@ -1,5 +1,6 @@
 // An open store object whose closing is checked. When a failure leaves the scope first, it is closed silently, or,
-// where the walk that opened it says so, left open.
+// where the operation that opened it says so, left open: such an operation undoes nothing of what a failure
+// interrupts, and the store only counts the opens.
 #pragma once
 
 #include <utility>
@@ -10,9 +11,11 @@ class [[nodiscard]] CheckedOpen {
  public:
   using Call = RECERR (*)(LS_OBJID);
   enum class OnFailure { Close, LeaveOpen };
+  static constexpr OnFailure kLeaveOpen = OnFailure::LeaveOpen;
 
   // For an object that an add or insert call left open.
-  CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call close) : m_reporter(reporter), m_id(id), m_close(close) {}
+  CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call close, OnFailure onFailure = OnFailure::Close)
+      : m_reporter(reporter), m_id(id), m_close(close), m_onFailure(onFailure) {}
   CheckedOpen(const DFReporter& reporter, LS_OBJID id, Call open, Call close, const char* openText,
               int line = __builtin_LINE())
       : m_reporter(reporter), m_id(id), m_close(close) {

@@ -30,7 +30,7 @@ void AddGroupMember(const DFReporter& reporter, const TypedObjId& member, HDObjR
 
 void HDGetParPicTablesFromArticle(LS_OBJID articleId, HDObjRefList& list) {
   DFTrace trace(kHeadingSource, "HDGetParPicTablesFromArticle");
-  EndOnFailure(trace, [&] {
+  EndOnAnyFailure(trace, [&] {
     CheckedOpen article(trace, articleId, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( articleId )",
                         kLeaveOpen);
     for (const auto& [type, id] : CheckedChildren(
@@ -45,7 +45,7 @@ void HDGetParPicTablesFromArticle(LS_OBJID articleId, HDObjRefList& list) {
 
 void HDGetParPicTablesFromGroup(LS_OBJID groupId, HDObjRefList& list, L_OBJTYPE container) {
   DFTrace trace(kHeadingSource, "HDGetParPicTablesFromGroup");
-  EndOnFailure(trace, [&] {
+  EndOnAnyFailure(trace, [&] {
     CheckedOpen group(trace, groupId, L_LGOpenLGroup, L_LGCloseLGroup, "L_LGOpenLGroup( objId )", kLeaveOpen);
     _LE_GROUPTYPE type = L_GT_NONE;
     trace.Check(L_LGGetType(groupId, &type), "L_LGGetType( objId, &l_groupType)");

@@ -2,6 +2,7 @@
 
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/logdoc/CLogDoc.h"
+#include "DFormat/reader/PageWithdrawal.h"
 #include "dibrel/Files.h"
 #include "dorvu/Document.h"
 #include "dorvu/Files.h"
@@ -58,6 +59,7 @@ void CDFReaderStorage::ReadChildren() {
     ForEachChild(kReaderReporter, m_logDocId, L_DDInitPageIterator, "L_DDInitPageIterator(m_logDocId)", NextPage,
                  "L_DDNextPage(m_logDocId, &pageheaderId, &streamname )",
                  [this](TypedObjId page) { m_formatter->AddPage(page.id); });
+    DropUnshownHdrFooters(kReaderReporter, *m_formatter);
     document.Close();
   });
 }

@@ -4,6 +4,7 @@
 #include "DFormat/core/CheckedOpen.h"
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
 #include "DFormat/logdoc/CLogDoc.h"
+#include "Nupa/logical/NupaDHdrFooter.h"
 #include "Nupa/logical/NupaDParaAttr.h"
 #include "dorvu/Object.h"
 #include "dorvu/Page.h"
@@ -27,13 +28,43 @@ void DetachFromHdrFooters(const DFReporter& reporter, CDocFormatter& formatter, 
   document.RemovePageFromDHdrFooters(pageId);
 }
 
+void DropUnshownHdrFooters(const DFReporter& reporter, CDocFormatter& formatter) {
+  CLogDoc& document = *formatter.m_logDoc;
+  std::vector<Ref<NupaDHdrFooter>> unshown;
+  for (const auto& [articleId, hdrFooter] : document.m_hdrfooterarticles) {
+    if (hdrFooter->m_pageIds.empty()) unshown.push_back(hdrFooter);
+  }
+  if (unshown.empty()) return;
+
+  LS_OBJID virtualPhysPageId;
+  reporter.Check(L_PGGetPhysicalPage(formatter.m_virtualPageId, &virtualPhysPageId),
+                 "L_PGGetPhysicalPage( m_virtualPageId, &virtualPhysPageId )");
+  CheckedOpen virtualPhysPage(reporter, virtualPhysPageId, L_PPGOpenLPhysicalPage, L_PPGCloseLPhysicalPage,
+                              "L_PPGOpenLPhysicalPage( virtualPhysPageId )");
+  for (const Ref<NupaDHdrFooter>& hdrFooter : unshown) {
+    const LS_OBJID articleId = hdrFooter->m_article;
+    if (hdrFooter->m_hdrfooter == L_HDRFOO_HEADER) {
+      document.RemoveDocHeaderArticle(articleId);
+    } else {
+      document.RemoveDocFooterArticle(articleId);
+    }
+    if (document.GetDHdrFooterByArticle(articleId)) continue;
+    RemoveDocHeaderFooter(formatter, articleId, virtualPhysPageId, EmptiedArticle::Delete);
+    formatter.m_hdrFootersToAdjust.erase(articleId);
+  }
+  virtualPhysPage.Close("L_PPGCloseLPhysicalPage( virtualPhysPageId )");
+}
+
 void WithdrawUses(CLogDoc& document, CPageInfo& page, Withdrawal which) {
   const auto goes = [which](LS_OBJID id, L_OBJTYPE type) {
     return which == Withdrawal::AllObjects || L_GetObjType(id) != type;
   };
-  const auto withdraw = [&](LS_OBJID id, L_OBJTYPE type, void (CLogDoc::*remove)(LS_OBJID)) {
+  // The record lists every style of the page, but only those that the style pass has taken up are tied to a document
+  // style, and the update of the document from the store unties those of objects that the store has dropped. An id
+  // that is tied to nothing has nothing to withdraw; handed on, it would be reported as an internal error.
+  const auto withdraw = [&](LS_OBJID id, L_OBJTYPE type, const auto& tied, void (CLogDoc::*remove)(LS_OBJID)) {
     if (!goes(id, type)) return false;
-    (document.*remove)(id);
+    if (tied.contains(id)) (document.*remove)(id);
     return true;
   };
 
@@ -42,10 +73,13 @@ void WithdrawUses(CLogDoc& document, CPageInfo& page, Withdrawal which) {
     document.RemoveDParaAttr(entry.first);
     return true;
   });
-  std::erase_if(page.m_parastylemap,
-                [&](const auto& entry) { return withdraw(entry.first, L_OT_LPARASTYLE, &CLogDoc::RemoveLParaStyle); });
-  page.m_charstyleset.remove_if([&](LS_OBJID id) { return withdraw(id, L_OT_LCHARSTYLE, &CLogDoc::RemoveLCharStyle); });
-  page.m_fontset.remove_if([&](LS_OBJID id) { return withdraw(id, L_OT_LFONT, &CLogDoc::RemoveLFont); });
+  std::erase_if(page.m_parastylemap, [&](const auto& entry) {
+    return withdraw(entry.first, L_OT_LPARASTYLE, document.m_paraid, &CLogDoc::RemoveLParaStyle);
+  });
+  page.m_charstyleset.remove_if(
+      [&](LS_OBJID id) { return withdraw(id, L_OT_LCHARSTYLE, document.m_charid, &CLogDoc::RemoveLCharStyle); });
+  page.m_fontset.remove_if(
+      [&](LS_OBJID id) { return withdraw(id, L_OT_LFONT, document.m_fontid, &CLogDoc::RemoveLFont); });
 
   for (const int32_t language : page.m_languages) document.RemoveLanguageUse(language);
   page.m_languages.clear();

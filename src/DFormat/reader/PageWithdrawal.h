@@ -13,6 +13,10 @@ void MarkRelativePages(CDocFormatter& formatter, LS_OBJID pageId);
 // From its document header and footer, which go if no other page shows them.
 void DetachFromHdrFooters(const DFReporter& reporter, CDocFormatter& formatter, LS_OBJID pageId);
 
+// The document headers and footers that no page shows any more, when the logical pages that they were stored for have
+// gone, with what they hold on the virtual page.
+void DropUnshownHdrFooters(const DFReporter& reporter, CDocFormatter& formatter);
+
 enum class Withdrawal { DeletedObjects, AllObjects };
 
 // Its paragraph attributes, styles and fonts, and in either case all its languages. They also leave the record.

@@ -1,7 +1,6 @@
 #include "DFormat/reader/ReaderCallbacks.h"
 
 #include "DFormat/core/CDocFormatter.h"
-#include "DFormat/core/CheckedOpen.h"
 #include "Nupa/layout/StoredAreaMarks.h"
 #include "dorvu/Area.h"
 #include "dorvu/CrossRef.h"
@@ -121,12 +120,23 @@ void AddRuleLine(CDocFormatter& formatter, LS_OBJID pageId, const tagRECT& rect)
 
 void AddNewCrossRef(LS_OBJID paraId, const DFCrossRefInfo& ref) {
   const DFTrace trace(kDFFormatterSource, "CDocFormatter::AddNewCrossRef");
-  CheckedOpen para(trace, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara( paraId )");
+  trace.Check(L_LPOpenLPara(paraId), "L_LPOpenLPara( paraId )");
   const LS_OBJID id = trace.CheckId(L_LPAddLCrossRef(paraId), "crossrefId = L_LPAddLCrossRef( paraId )");
-  CheckedOpen crossRef(trace, id, L_LCRCloseLCrossRef);
-  trace.Check(L_LCRSetRange(id, ref.textRange), "L_LCRSetRange( crossrefId , ref.textRange )");
-  trace.Check(L_LCRSetURL(id, ref.url.c_str()), "L_LCRSetURL( crossrefId , ref.url.c_str() )");
-  trace.Check(L_LCRSetObjectId(id, ref.objId), "L_LCRSetObjectId( crossrefId , ref.objId )");
-  crossRef.Close("L_LCRCloseLCrossRef( crossrefId )");
-  para.Close("L_LPCloseLPara( paraId )");
+  const auto closePara = [&] { trace.Check(L_LPCloseLPara(paraId), "L_LPCloseLPara( paraId )"); };
+  const auto closeCrossRef = [&] { trace.Check(L_LCRCloseLCrossRef(id), "L_LCRCloseLCrossRef( crossrefId )"); };
+  bool crossRefClosed = false;
+  try {
+    trace.Check(L_LCRSetRange(id, ref.textRange), "L_LCRSetRange( crossrefId , ref.textRange )");
+    trace.Check(L_LCRSetURL(id, ref.url.c_str()), "L_LCRSetURL( crossrefId , ref.url.c_str() )");
+    trace.Check(L_LCRSetObjectId(id, ref.objId), "L_LCRSetObjectId( crossrefId , ref.objId )");
+    closeCrossRef();
+    crossRefClosed = true;
+    closePara();
+  } catch (...) {
+    // The paragraph is closed first, as on the way out; a failing close is reported and passed on in place of the
+    // first failure.
+    closePara();
+    if (!crossRefClosed) closeCrossRef();
+    throw;
+  }
 }

@@ -84,6 +84,14 @@ std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const
   return whole;
 }
 
+NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
+  NupaShape boxes;
+  for (const TypedObjId& object : objects) {
+    if (const std::optional<tagRECT> box = MemberRect(page, object.id)) boxes.AddRect(*box);
+  }
+  return boxes;
+}
+
 NupaShape ShapePartAbove(NupaShape shape, int32_t limit) {
   const tagRECT box = shape.boundingRect;
   if (limit <= box.top) return {};

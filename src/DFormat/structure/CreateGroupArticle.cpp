@@ -22,7 +22,7 @@ std::vector<Stretch> StretchesByArea(const DFParaInfoMap& paras) {
 void AddAreaGroup(const DFTrace& trace, LS_OBJID articleGroup, const Stretch& stretch) {
   const LS_OBJID group =
       trace.CheckId(L_LGAddLGroup(articleGroup), "lastGroupId = L_LGAddLGroup( lastArticleGroupId )");
-  CheckedOpen opened(trace, group, L_LGCloseLGroup);
+  CheckedOpen opened(trace, group, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
   trace.Check(L_LGSetType(group, L_GT_AREA), "L_LGSetType( lastGroupId , L_GT_AREA)");
   for (const LS_OBJID para : stretch)
     trace.Check(L_LGAddLParaId(group, para), "L_LGAddLParaId( lastGroupId , it->id )");
@@ -43,9 +43,9 @@ LS_OBJID CreateGroupArticle(const DFParaInfoMap& paras, LS_OBJID logPageId, LS_O
   } else {
     articleId = trace.CheckId(L_LPGAddLArticle(logPageId), "ArticleId = L_LPGAddLArticle( logPageId )");
   }
-  CheckedOpen openedArticle(trace, articleId, L_LARTCloseLArticle);
+  CheckedOpen openedArticle(trace, articleId, L_LARTCloseLArticle, CheckedOpen::kLeaveOpen);
   const LS_OBJID group = trace.CheckId(L_LARTAddLGroup(articleId), "lastArticleGroupId = L_LARTAddLGroup( ArticleId )");
-  CheckedOpen openedGroup(trace, group, L_LGCloseLGroup);
+  CheckedOpen openedGroup(trace, group, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
   trace.Check(L_LGSetType(group, groupType), "L_LGSetType( lastArticleGroupId , groupType)");
   for (const Stretch& stretch : stretches) AddAreaGroup(trace, group, stretch);
   openedGroup.Close("L_LGCloseLGroup( lastArticleGroupId )");

@@ -12,3 +12,14 @@ void EndOnFailure(DFTrace& trace, Body&& body) {
     throw;
   }
 }
+
+// The same for an exception of any kind.
+template <class Body>
+void EndOnAnyFailure(DFTrace& trace, Body&& body) {
+  try {
+    body();
+  } catch (...) {
+    trace.End();
+    throw;
+  }
+}

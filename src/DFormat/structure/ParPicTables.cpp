@@ -16,7 +16,8 @@ using GroupFilter = std::optional<_LE_GROUPTYPE>;
 void CollectGroup(LS_OBJID group, GroupFilter filter, ObjIdPairList& list) {
   DFTrace trace(kDFFormatterSource, "GetParPicTablesFromGroup");
   EndOnFailure(trace, [&] {
-    CheckedOpen opened(trace, group, L_LGOpenLGroup, L_LGCloseLGroup, "L_LGOpenLGroup( objId )");
+    CheckedOpen opened(trace, group, L_LGOpenLGroup, L_LGCloseLGroup, "L_LGOpenLGroup( objId )",
+                       CheckedOpen::kLeaveOpen);
     _LE_GROUPTYPE groupType = L_GT_NONE;
     trace.Check(L_LGGetType(group, &groupType), "L_LGGetType( objId, &l_groupType)");
     if (!filter || groupType == filter) {
@@ -34,11 +35,12 @@ void CollectGroup(LS_OBJID group, GroupFilter filter, ObjIdPairList& list) {
 void CollectArticle(LS_OBJID outermost, GroupFilter filter, ObjIdPairList& list) {
   DFTrace trace(kDFFormatterSource, "GetParPicTablesFromArticle");
   EndOnFailure(trace, [&] {
-    const CheckedOpen held(trace, outermost, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( objId )");
+    trace.Check(L_LARTOpenLArticle(outermost), "L_LARTOpenLArticle( objId )");
     std::queue<LS_OBJID> articles;
     for (articles.push(outermost); !articles.empty(); articles.pop()) {
       const LS_OBJID article = articles.front();
-      CheckedOpen opened(trace, article, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( articleId )");
+      CheckedOpen opened(trace, article, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( articleId )",
+                         CheckedOpen::kLeaveOpen);
       for (const auto& [type, id] : CheckedChildren(
                trace, article, L_LARTInitLGrouplikeIterator, "L_LARTInitLGrouplikeIterator(articleId,NULL,L_FALSE)",
                L_LARTNextLGrouplikeId, "L_LARTNextLGrouplikeId(articleId,&grouplikeId,&objType,NULL)")) {
@@ -47,6 +49,8 @@ void CollectArticle(LS_OBJID outermost, GroupFilter filter, ObjIdPairList& list)
       }
       opened.Close("L_LARTCloseLArticle( articleId )");
     }
+    // The first opening of the given article ends quietly on the way out; a failure leaves it open.
+    L_LARTCloseLArticle(outermost);
   });
 }
 

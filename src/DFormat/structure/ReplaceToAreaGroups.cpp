@@ -76,7 +76,8 @@ void AreaGroupReplacement::Run(IndexedObjIdPairList& parpicParents) {
 
 void AreaGroupReplacement::IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup) {
   const LS_OBJID area = FindAncestorOfType(members.front(), L_OT_LAREA);
-  CheckedOpen opened(kReplaceReporter, area, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(areaId)");
+  CheckedOpen opened(kReplaceReporter, area, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(areaId)",
+                     CheckedOpen::kLeaveOpen);
   const AreaRun run(m_page, members, area, areaGroup);
   SplitAround(run, members);
   opened.Close("L_LACloseLArea(areaId)");

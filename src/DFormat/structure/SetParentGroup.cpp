@@ -86,11 +86,11 @@ void Regrouping::SettleInArticle(LS_OBJID group, LS_OBJID article) {
     return DropHead();
   }
 
-  CheckedOpen openedArticle(trace, article, L_LARTOpenLArticle, L_LARTCloseLArticle,
-                            "L_LARTOpenLArticle( it->second )");
+  CheckedOpen openedArticle(trace, article, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( it->second )",
+                            CheckedOpen::kLeaveOpen);
   const LS_OBJID wrapper =
       trace.CheckId(L_LARTInsertLGroup(article, group), "newGroupId = L_LARTInsertLGroup( it->second , it->first )");
-  CheckedOpen openedWrapper(trace, wrapper, L_LGCloseLGroup);
+  CheckedOpen openedWrapper(trace, wrapper, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
   trace.Check(L_LGSetType(wrapper, wantedType), "L_LGSetType( newGroupId , newGroupType )");
   DropHead();
   MoveObject(article, wrapper, L_NULL_ID, group);
@@ -100,7 +100,8 @@ void Regrouping::SettleInArticle(LS_OBJID group, LS_OBJID article) {
 }
 
 void Regrouping::SettleInGroup(LS_OBJID object, LS_OBJID parent) {
-  CheckedOpen opened(trace, parent, L_LGOpenLGroup, L_LGCloseLGroup, "L_LGOpenLGroup( it->second )");
+  CheckedOpen opened(trace, parent, L_LGOpenLGroup, L_LGCloseLGroup, "L_LGOpenLGroup( it->second )",
+                     CheckedOpen::kLeaveOpen);
   _LE_GROUPTYPE type = L_GT_NONE;
   trace.Check(L_LGGetType(parent, &type), "L_LGGetType( it->second, &l_groupType)");
   if (type == wantedType) {
@@ -140,7 +141,7 @@ void Regrouping::SettleWholeGroup(LS_OBJID group, _LE_GROUPTYPE type) {
 // in once more.
 void Regrouping::WrapGroup(LS_OBJID group, _LE_GROUPTYPE type, LS_OBJID container) {
   const LS_OBJID wrapper = InsertGroup(container, group, kAfterParent);
-  CheckedOpen opened(trace, wrapper, L_LGCloseLGroup);
+  CheckedOpen opened(trace, wrapper, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
   trace.Check(L_LGSetType(wrapper, type), "L_LGSetType( newGroupId , l_groupType )");
   MoveObject(container, wrapper, L_NULL_ID, group);
   newParents[group] = wrapper;
@@ -192,7 +193,7 @@ LS_OBJID Regrouping::InsertGroup(LS_OBJID container, LS_OBJID after, const Inser
 // Also closes the group. The pairs of the objects follow them, and keep their place in the work list.
 void Regrouping::FillNewGroup(LS_OBJID group, _LE_GROUPTYPE type, LS_OBJID source,
                               std::span<const TypedObjId> objects) {
-  CheckedOpen opened(trace, group, L_LGCloseLGroup);
+  CheckedOpen opened(trace, group, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
   trace.Check(L_LGSetType(group, type), "L_LGSetType( newGroupId , l_groupType )");
   LS_OBJID previous;
   for (const TypedObjId& object : objects) {

@@ -158,16 +158,21 @@ void SetZoneDefaults(LS_OBJID zone) {
   kReporter.Check(L_PZSetAppZoneId(zone, kNoAppZoneId), "L_PZSetAppZoneId( newZoneId, -1 )");
 }
 
-void TransferAttributes(const AreaRun& run, RunSide side, const SplitOffObjects& made,
-                        std::optional<_LS_COUNTRANGE> range) {
+void TransferAttributes(const CPageInfo& page, const AreaRun& run, RunSide side, const SplitOffObjects& made,
+                        std::span<const TypedObjId> objects) {
   const NupaShape originalShape = CopyAreaAttributes(run, side, made.area);
+  const std::optional<_LS_COUNTRANGE> range = TextRangeOf(page, objects);
 
   if (run.zone) {
     CopyZoneAttributes(run.zone, made.zone);
   } else {
     SetZoneDefaults(made.zone);
   }
-  const NupaShape zoneShape = run.zone ? PartBeyondRun(run.zoneShape, run, side) : originalShape;
+  NupaShape zoneShape = run.zone ? PartBeyondRun(run.zoneShape, run, side) : originalShape;
+  // The cut gives what follows the run the part below it, and what comes before the part above. Text that follows the
+  // run but stands higher on the page, a note beside it, can leave nothing of the zone: it would name the text's
+  // letters and have no place on the page.
+  if (range && !zoneShape.IsSet()) zoneShape = BoxesOf(page, objects);
   kReporter.Check(L_PZSetShape(made.zone, zoneShape.ToStore()), "L_PZSetShape( newZoneId, tempShape )");
   if (range) kReporter.Check(L_PZSetRange(made.zone, *range), "L_PZSetRange( newZoneId, range )");
   kReporter.Check(L_PZSetLObjId(made.zone, made.area), "L_PZSetLObjId( newZoneId, newAreaId )");
@@ -182,20 +187,20 @@ void TransferAttributes(const AreaRun& run, RunSide side, const SplitOffObjects&
 SplitOffObjects SplitOffArea(CPageInfo& page, const AreaRun& run, RunSide side, std::span<const TypedObjId> objects) {
   SplitOffObjects made;
   made.area = InsertBeside(AreaPlacement(run.container.type), run.container.id, run.area, side);
-  CheckedOpen openedArea(kReporter, made.area, L_LACloseLArea);
+  CheckedOpen openedArea(kReporter, made.area, L_LACloseLArea, CheckedOpen::kLeaveOpen);
 
   TypedObjId& parent = made.groupContainer;
   kReporter.Check(L_LOGetParentId(run.areaGroup, &parent.id), "L_LOGetParentId( currentAreaGroup , &parentId )");
   parent.type = L_GetObjType(parent.id);
   made.group = InsertBeside(GroupPlacement(parent.type), parent.id, run.areaGroup, side);
-  CheckedOpen openedGroup(kReporter, made.group, L_LGCloseLGroup);
+  CheckedOpen openedGroup(kReporter, made.group, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
 
   made.zone = InsertBeside(kZoneOnPage, page.m_physicalPage, run.zone, side);
-  CheckedOpen openedZone(kReporter, made.zone, L_PZClosePZone);
+  CheckedOpen openedZone(kReporter, made.zone, L_PZClosePZone, CheckedOpen::kLeaveOpen);
   page.m_areaZones.emplace(made.area, made.zone);
 
   MoveObjects(page, run.area, made, objects);
-  TransferAttributes(run, side, made, TextRangeOf(page, objects));
+  TransferAttributes(page, run, side, made, objects);
 
   openedArea.Close("L_LACloseLArea(newAreaId)");
   openedZone.Close("L_PZClosePZone(newZoneId)");

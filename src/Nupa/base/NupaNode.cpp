@@ -254,6 +254,9 @@ _LS_COUNTRANGE NupaNode::CalcRange(bool store) {
                        m_Range.high == kUnsetPosition ? 0 : m_Range.high};
   for (const NupaNodePtr& child : m_list) {
     const auto [low, high] = child->CalcRange(store);
+    // A child without letters, such as a picture's (0, 0), names no position: counted, it would pull the range back
+    // to the page's first letter.
+    if (low == high) continue;
     if (low != kUnsetPosition) range.low = std::min(range.low, low);
     if (high != kUnsetPosition && high != kNoLow) range.high = std::max(range.high, high);
   }

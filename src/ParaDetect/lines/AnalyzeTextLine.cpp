@@ -26,6 +26,9 @@ constexpr _LS_COUNTRANGE kNoRange{-1, -1};
 constexpr uint32_t kEndBits = 0x3F;
 
 bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0; }
+// The line feed of a paragraph's end or the carriage return of a soft break, as a page that was formatted before holds
+// them.
+bool IsBreakMark(const _LS_LETTER& letter) { return letter.charCode == u'\n' || letter.charCode == u'\r'; }
 
 // The filling methods of zones whose lines take no space at their end.
 bool KeepsLineEnds(int32_t fillingMethod) { return fillingMethod == 1 || fillingMethod == 2 || fillingMethod == 7; }
@@ -182,7 +185,9 @@ class LineAnalysis {
       _LS_LETTER& letter = m_letters[position++];
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
-        AnalyseStretch({std::exchange(start, position), position});
+        const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
+        AnalyseStretch({std::exchange(start, position), end});
+        if (FreesLetters()) start = position = SkipBreakMarks(position);
       }
     }
     if (!m_linesWithBullets.empty()) ClassifyLineBullets(m_linesWithBullets);
@@ -192,6 +197,37 @@ class LineAnalysis {
   // The last letters of a page make a line also without a line end, since the page's array is freed afterwards. A line
   // measured again keeps its letters, and those behind its last line end are not measured.
   bool FreesLetters() const { return !m_givenLine; }
+
+  // An earlier run ended the line with a line feed or a carriage return, made of the space behind its last word or put
+  // behind a word that had none. This run marks the line's end anew, so the line goes back to how that run found it:
+  // kept as a letter, the mark would get a space after it and then a mark of its own, one more with every run. Returns
+  // the end of the line's letters.
+  int32_t TakeBackBreakMark(int32_t start, int32_t end) {
+    _LS_LETTER& mark = m_letters[end - 1];
+    if (!IsBreakMark(mark)) return end;
+    if (end - 1 > start && (m_letters[end - 2].makeUp & kBeforeInsertedBreak) != 0) {
+      GiveBackLineEnd(m_letters[end - 2], mark);
+      return end - 1;
+    }
+    mark.charCode = u' ';
+    return end;
+  }
+
+  // A break put behind a letter took over its line end, and a hyphen's softness with it: a hyphen ends a line without a
+  // space only when its word goes on in the next line. The letter gets them back and ends the line as it did before.
+  static void GiveBackLineEnd(_LS_LETTER& letter, const _LS_LETTER& mark) {
+    letter.makeUp &= ~kBeforeInsertedBreak;
+    letter.makeUp |= mark.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK);
+    if (!EndsLine(letter)) letter.makeUp |= L_MU_ENDOFLINE;
+    if (letter.charCode == u'-') letter.makeUp |= L_MU_SOFTHYPHEN;
+  }
+
+  // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
+  // space, and the marks of empty paragraphs. They hold no text, and this run writes the marks it needs anew.
+  int32_t SkipBreakMarks(int32_t position) {
+    while (m_letters.Holds(position) && IsBreakMark(m_letters[position]) && !m_madeLines.At(position)) ++position;
+    return position;
+  }
 
   // Returns the position behind its letters.
   int32_t FillMadeLine(NupaNode& made, int32_t start) {

@@ -6,6 +6,9 @@
 
 #include "Nupa/logical/NupaLTextLine.h"
 
+// On the letter before a break that was put behind it, in place of the marks below it that the break has taken over.
+inline constexpr uint32_t kBeforeInsertedBreak = 0x100;
+
 constexpr bool HasLetterBox(const _LS_LETTER& letter) { return letter.Rect() != tagRECT{}; }
 // A space that stands for a row of dots or the like.
 constexpr bool IsLeaderSpace(const _LS_LETTER& letter) { return letter.charCode == u' ' && letter.firstChoiceIdx != 0; }

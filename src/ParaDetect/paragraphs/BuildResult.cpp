@@ -10,8 +10,6 @@ namespace {
 
 constexpr uint32_t kLineAndParaEnd = L_MU_ENDOFLINE | L_MU_ENDOFPARA;
 constexpr uint32_t kAllEnds = kLineAndParaEnd | L_MU_ENDOFWORD | L_MU_ENDOFZONE;
-// On the letter before an inserted break, in place of the marks below it that the break has taken over.
-constexpr uint32_t kBeforeInsertedBreak = 0x100;
 constexpr uint32_t kHandedOverMarks = kBeforeInsertedBreak - 1;
 
 void MakeBreakOf(_LS_LETTER& letter, char16_t code, uint32_t mark) {

@@ -36,6 +36,10 @@
 namespace {
 
 constexpr LogSource kLog{"ROD", "ReadOrder/CDetect"};
+// The lines that the log knows the failures of the guarded parts by.
+constexpr int kFalseColumnsFailureLine = 596;
+constexpr int kFramesInBandFailureLine = 1001;
+constexpr int kFramesInListFailureLine = 1032;
 
 // Twips. A page beyond both gets no columns.
 constexpr int32_t kMaxPageWidth = 25000;
@@ -171,11 +175,14 @@ class ColumnDetection {
 
   // Columns that are only the pieces of lines, or of a table.
   void ConvertFalseColumns() {
-    GuardedStep(kLog, *m_rod.m_setting, "Error in TryConvert2OneColumn function!", [&] {
-      ForEachBand("After_TryConvert2OneColumn", [&](const Band& band) {
-        if (TryConvert2OneColumn(m_rod, band, kMaxRejoinedLines)) m_selected.push_back(band);
-      });
-    });
+    GuardedStep(
+        kLog, *m_rod.m_setting, "Error in TryConvert2OneColumn function!",
+        [&] {
+          ForEachBand("After_TryConvert2OneColumn", [&](const Band& band) {
+            if (TryConvert2OneColumn(m_rod, band, kMaxRejoinedLines)) m_selected.push_back(band);
+          });
+        },
+        kFalseColumnsFailureLine);
     m_frame->CalcStatistics(kLayoutStatistics);
     ForEachBand("After_TryConvert2Table", [&](const Band& band) {
       if (TryConvert2Table(m_rod, *m_frame, *band)) m_selected.push_back(band);
@@ -225,7 +232,7 @@ class ColumnDetection {
   void DetectInNestedFrames() {
     for (const Band& band : m_frame->m_multiColumns) DetectInFramesOf(*band);
     for (const Ref<NupaLFramed>& nested : NodesOf<NupaLFramed>(NearestOfType(m_frame->m_frames, NodeType::Frame))) {
-      if (NeedsOwnColumns(*nested)) Descend(nested, [] {});
+      if (NeedsOwnColumns(*nested)) Descend(nested, kFramesInListFailureLine, [] {});
     }
     Checkpoint("After_DetectColumnsInFrame");
   }
@@ -238,7 +245,7 @@ class ColumnDetection {
         pending.splice(pending.end(), NearestOfType(nested->m_list, NodeType::Frame));
         continue;
       }
-      Descend(nested, [&] {
+      Descend(nested, kFramesInBandFailureLine, [&] {
         if (const Band unwrapped = UnwrapSingleColumn(nested)) m_selected.push_back(unwrapped);
       });
     }
@@ -249,13 +256,16 @@ class ColumnDetection {
   }
 
   template <class Step>
-  void Descend(const Ref<NupaLFramed>& nested, Step afterwards) {
+  void Descend(const Ref<NupaLFramed>& nested, int failureLine, Step afterwards) {
     // The text of the nested frame is not to be compared with that of this one.
     m_debug.checkOptions.previousCoverage = 0.0;
-    GuardedStep(kLog, *m_rod.m_setting, "Error in Recursive DetectColumns function!", [&] {
-      DetectColumns(m_rod, nested, m_depth + 1);
-      afterwards();
-    });
+    GuardedStep(
+        kLog, *m_rod.m_setting, "Error in Recursive DetectColumns function!",
+        [&] {
+          DetectColumns(m_rod, nested, m_depth + 1);
+          afterwards();
+        },
+        failureLine);
   }
 
   CROD& m_rod;

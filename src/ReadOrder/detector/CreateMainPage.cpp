@@ -60,5 +60,9 @@ void BuildMainFrame(CROD& rod, Ref<NupaLFramed>& mainFrame) {
 }  // namespace
 
 void CreateMainPage(CROD& rod, Ref<NupaLFramed>& mainFrame) {
-  GuardedStep(kRodLog, *rod.m_setting, "Error in CreateMainPage function!", [&] { BuildMainFrame(rod, mainFrame); });
+  // The line is the one the log knows this step's failure by.
+  constexpr int kFailureLine = 1098;
+  GuardedStep(
+      kRodLog, *rod.m_setting, "Error in CreateMainPage function!", [&] { BuildMainFrame(rod, mainFrame); },
+      kFailureLine);
 }

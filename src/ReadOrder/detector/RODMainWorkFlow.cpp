@@ -64,9 +64,14 @@ class WorkFlow {
   void Join();
   void FinishPage();
 
+  // The log knows each step by its own line number, which its failure record carries.
+  struct StepFailure {
+    const char* text;
+    int line;
+  };
   template <class Step>
-  void Guarded(const char* failureText, Step step, int line = __builtin_LINE()) {
-    GuardedStep(kRodLog, *m_rod.m_setting, failureText, step, line);
+  void Guarded(const StepFailure& failure, Step step) {
+    GuardedStep(kRodLog, *m_rod.m_setting, failure.text, step, failure.line);
   }
   void ShowWithShapes(std::string_view name, ShapeKind kind);
   bool KeepsZoneOrder() const { return m_parameters.keepZoneOrderActPage_Hidden; }
@@ -84,7 +89,7 @@ void WorkFlow::Run() {
   DrawIgnoreZones();
   CollectNeighbourColumns(m_rod);
 
-  Guarded("Error in CreateMainPage function!", [&] { CreateMainPage(m_rod, m_main); });
+  Guarded({"Error in CreateMainPage function!", 282}, [&] { CreateMainPage(m_rod, m_main); });
   m_checks.pictureAreasChecked = false;
   m_rod.Checkpoint("CreateMainFrame");
   // A main frame that could not be made leaves the later steps nothing to work in.
@@ -150,51 +155,54 @@ void WorkFlow::Analyse() {
 }
 
 void WorkFlow::PreProcess() {
-  Guarded("Error in PreProcessParagraphZones function!", [&] { PreProcessParagraphZones(m_rod, *m_main); });
+  Guarded({"Error in PreProcessParagraphZones function!", 328}, [&] { PreProcessParagraphZones(m_rod, *m_main); });
   m_rod.Checkpoint("PreProcessParagraphZones");
 
   if (m_main->m_list.size() > kMaxUnreducedObjects) {
-    Guarded("Error in ReduceAreaNumber function!", [&] {
+    Guarded({"Error in ReduceAreaNumber function!", 353}, [&] {
       if (JoinsAreas()) ReduceAreaNumber(m_rod, m_main);
       m_rod.Checkpoint("After_ReduceAreaNumber");
     });
   }
 
-  if (!KeepsZoneOrder()) Guarded("Error in PreProcessFormFrames function!", [&] { PreProcessFormFrames(*m_main); });
+  if (!KeepsZoneOrder())
+    Guarded({"Error in PreProcessFormFrames function!", 365}, [&] { PreProcessFormFrames(*m_main); });
   m_rod.Checkpoint("PreProcessFormFrames");
 }
 
 void WorkFlow::FindFrames() {
-  if (!KeepsZoneOrder()) Guarded("Error in CreatePageFrame function!", [&] { CreatePageFrame(*m_main); });
+  if (!KeepsZoneOrder()) Guarded({"Error in CreatePageFrame function!", 390}, [&] { CreatePageFrame(*m_main); });
   m_rod.Checkpoint("CreatePageFrame");
 
-  if (!KeepsZoneOrder()) Guarded("Error in AnalyseRuleLines function!", [&] { AnalyseRuleLines(m_rod, m_main); });
+  if (!KeepsZoneOrder())
+    Guarded({"Error in AnalyseRuleLines function!", 409}, [&] { AnalyseRuleLines(m_rod, m_main); });
   m_checks.pictureAreasChecked = true;
   m_rod.Checkpoint("AnalyseRuleLines");
 
-  if (!KeepsZoneOrder()) Guarded("Error in AnalyseColoredFrame function!", [&] { AnalyseColoredFrame(m_rod, m_main); });
+  if (!KeepsZoneOrder())
+    Guarded({"Error in AnalyseColoredFrame function!", 429}, [&] { AnalyseColoredFrame(m_rod, m_main); });
   m_rod.Checkpoint("AnalyseColoredFrame");
 }
 
 void WorkFlow::FindColumns() {
   m_checks.flowOrderCheck = false;
-  Guarded("Error in DetectColumns function!",
+  Guarded({"Error in DetectColumns function!", 454},
           [&] { KeepsZoneOrder() ? DetectColumnsReduced(m_rod, m_main) : DetectColumns(m_rod, m_main); });
   m_rod.Checkpoint("After_DetectColumns");
 
-  Guarded("Error in RemoveFrameColumn function!", [&] { RemoveFrameColumn(m_main); });
+  Guarded({"Error in RemoveFrameColumn function!", 470}, [&] { RemoveFrameColumn(m_main); });
   m_rod.Checkpoint("After_RemoveFrameColumn");
 }
 
 void WorkFlow::ConvertFrames() {
   if (JoinsAreas()) {
-    Guarded("Error in ConvertFrame2SingleArea function!", [&] { ConvertFrame2SingleArea(m_rod, m_main); });
+    Guarded({"Error in ConvertFrame2SingleArea function!", 489}, [&] { ConvertFrame2SingleArea(m_rod, m_main); });
   }
   m_rod.Checkpoint("After_ConvertFrame2SingleArea");
 
   m_checks.flowOrderCheck = true;
   if (!KeepsZoneOrder()) {
-    Guarded("Error in SortFrames function!", [&] {
+    Guarded({"Error in SortFrames function!", 513}, [&] {
       OrderMultiColumnsInFrames(m_main);
       m_rod.CheckCheckpoint("Before_SortFrames");
       SortFrames(m_rod, m_main);
@@ -203,7 +211,7 @@ void WorkFlow::ConvertFrames() {
   m_rod.CheckCheckpoint("After_Sort");
 
   m_checks.compareCoverage = false;
-  Guarded("Error in TryConvertAllFrame2SingleArea function!", [&] {
+  Guarded({"Error in TryConvertAllFrame2SingleArea function!", 549}, [&] {
     m_main->CalcStatistics(kLayoutStatistics);
     if (JoinsAreas()) TryConvertAllFrame2SingleArea(m_rod, m_main);
   });
@@ -211,12 +219,12 @@ void WorkFlow::ConvertFrames() {
   m_checks.compareCoverage = true;
 
   if (JoinsAreas()) {
-    Guarded("Error in ConvertRodCreatedArea2TextOnImage function!",
+    Guarded({"Error in ConvertRodCreatedArea2TextOnImage function!", 569},
             [&] { ConvertRodCreatedArea2TextOnImage(m_rod, m_main); });
   }
   m_rod.Checkpoint("After_ConvertRodCreatedArea2TextOnImage");
 
-  Guarded("Error in ConvertRodCreatedArea function!", [&] { ConvertRodCreatedArea(m_main); });
+  Guarded({"Error in ConvertRodCreatedArea function!", 585}, [&] { ConvertRodCreatedArea(m_main); });
   m_rod.Checkpoint("After_ConvertRodCreatedArea");
 
   AnalyseFrameLayout(m_rod, m_main);
@@ -244,14 +252,15 @@ void WorkFlow::Grow() {
 }
 
 void WorkFlow::Join() {
-  if (JoinsAreas()) Guarded("Error in JoinAndGrowBehindImage function!", [&] { JoinAndGrowBehindImage(m_main); });
+  if (JoinsAreas())
+    Guarded({"Error in JoinAndGrowBehindImage function!", 673}, [&] { JoinAndGrowBehindImage(m_main); });
   m_rod.Checkpoint("After_JoinAndGrowBehindImage");
 
-  if (JoinsAreas()) Guarded("Error in JoinAreas function!", [&] { JoinAreas(m_rod, m_main); });
+  if (JoinsAreas()) Guarded({"Error in JoinAreas function!", 692}, [&] { JoinAreas(m_rod, m_main); });
   m_rod.Checkpoint("After_JoinAreas");
 
   if (JoinsAreas()) {
-    Guarded("Error in ForcedFrame2SingleArea function!", [&] {
+    Guarded({"Error in ForcedFrame2SingleArea function!", 731}, [&] {
       for (const Ref<NupaLFramed>& frame : NodesOf<NupaLFramed>(CollectContent(*m_main, {NodeType::Frame}))) {
         ForcedFrame2SingleArea(m_rod, frame);
       }
@@ -265,7 +274,7 @@ void WorkFlow::FinishPage() {
   m_rod.Checkpoint("After_AnalysePageLayout");
 
   ExtendZonesToAreas(m_rod);
-  Guarded("Error in CalcMargin function!", [&] { CalcMargin(m_rod, *m_main); });
+  Guarded({"Error in CalcMargin function!", 767}, [&] { CalcMargin(m_rod, *m_main); });
   m_rod.ShowCheckpoint("After_CalcMargin");
 }
 

@@ -25,11 +25,19 @@ void TakeRuns(NupaNode& container, NodeList& runs) {
   }
 }
 
+// The input's letter positions do not survive paragraph detection, which builds the page's letters anew: the table's
+// and its cells' ranges are made afresh from their paragraphs at the end. Unsetting only the start would keep the
+// input's end in that union, past the cell's own text and at times past the page's last letter.
+void ForgetInputRanges(NupaNode& node) {
+  node.m_Range = {-1, -1};
+  for (const NupaNodePtr& child : node.m_list) ForgetInputRanges(*child);
+}
+
 // The cells' runs join the run list too: the lines of the table's text take their runs from that list alone, and
 // would be left without any.
 void AddLogicalTable(NupaLArea& area, const Ref<NupaPTable>& table, NodeList& runs) {
   for (const Ref<NupaPCell>& cell : CollectNodes<NupaPCell>(*table)) TakeRuns(*cell, runs);
-  table->InvalidateRange(/*recursive=*/true);
+  ForgetInputRanges(*table);
   CreateChildNode<NupaLTable>(area)->BuildFromPTable(table);
 }
 

@@ -205,6 +205,17 @@ class HeaderSteps : public testing::Test {
     return formatter->PagesInOrder();
   }
 
+  // Lays out a footer entry of the page, with the paragraph as its member or with none; gives the page's groups.
+  Texts LayOutFooter(CPageInfo& page, LS_OBJID paraId, bool asFooter) {
+    HFListEntry entry{.pages = {}, .isHeader = false};
+    HFPageEntry pageEntry{.pageId = page.m_pageheaderId, .pageInDoc = page.m_pageNumber};
+    if (asFooter) pageEntry.paraIds.PushBack(paraId);
+    entry.pages.insert(pageEntry);
+    std::set<LS_OBJID> numberedPages;
+    ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+    return GroupTexts(document.Page(0));
+  }
+
   // Made at first use, once the pages are there.
   CDocFormatter& Formatter() {
     if (!formatter) {
@@ -314,6 +325,31 @@ TEST_F(HeaderSteps, AFailedCopyLeavesNoParagraph) {
       CopyParaToThisPage(Formatter(), page.Paragraph("Some").id, area, {LayersOf(page).physical, L_NULL_ID}, {}).id);
   EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Unable to Copy a paragrapgh")));
   EXPECT_EQ(stored::Children(area).size(), 1u);
+}
+
+// A copy that cannot be made leaves its source open, and so do a font copy and a removal that fail half-way.
+TEST_F(HeaderSteps, ACopyThatFailsLeavesWhatItOpenedOpen) {
+  const FormattedPage page = AddPage("Some text");
+  const LS_OBJID para = page.Paragraph("Some").id;
+  const LS_OBJID area = page.Areas().front().id;
+  const int32_t paraOpens = L_GetOpenCount(para);
+  const int32_t areaOpens = L_GetOpenCount(area);
+  const LogCapture log;
+  EXPECT_THROW(CopyParaToThisPage(Formatter(), para, L_NULL_ID, LayersOf(page), {}), RECERR);
+  EXPECT_EQ(L_GetOpenCount(para), paraOpens + 1);
+  EXPECT_THROW(CopyAreaToThisPage(area, L_NULL_ID), RECERR);
+  EXPECT_EQ(L_GetOpenCount(area), areaOpens + 1);
+
+  const DFReporter reporter(kDFFormatterSource);
+  EXPECT_THROW(CopyFontToPage(reporter, *formatter->m_logDoc, L_NULL_ID, page.LogicalPage()), RECERR);
+  const std::vector<TypedObjId> fonts = StoreChildren(page.LogicalPage(), L_LPGInitLFontIterator, L_LPGNextLFontId);
+  ASSERT_FALSE(fonts.empty());
+  EXPECT_EQ(L_GetOpenCount(fonts.back().id), 1);
+
+  // The removal fails on the font that the paragraph's text still names.
+  for (const TypedObjId& font : fonts) L_LFDeleteLFont(font.id);
+  EXPECT_THROW(RemovePara(Formatter(), para, LayersOf(page).physical), RECERR);
+  EXPECT_EQ(L_GetOpenCount(para), paraOpens + 2);
 }
 
 TEST_F(HeaderSteps, TheBodyPartOfAFooterFollowsTheParagraphBeforeIt) {
@@ -504,15 +540,7 @@ TEST_F(HeaderSteps, AFooterThatGoesBackToTheBodyTakesItsEmptiedGroupAlong) {
   CPageInfo& page = PageWithFooterCandidate();
   ASSERT_EQ(page.m_footerstore.size(), 1u);
   const LS_OBJID paraId = page.m_footerstore.front().id;
-  const auto layOut = [&](bool asFooter) {
-    HFListEntry entry{.pages = {}, .isHeader = false};
-    HFPageEntry pageEntry{.pageId = page.m_pageheaderId, .pageInDoc = page.m_pageNumber};
-    if (asFooter) pageEntry.paraIds.PushBack(paraId);
-    entry.pages.insert(pageEntry);
-    std::set<LS_OBJID> numberedPages;
-    ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
-    return GroupTexts(document.Page(0));
-  };
+  const auto layOut = [&](bool asFooter) { return LayOutFooter(page, paraId, asFooter); };
 
   const LogCapture log;
   EXPECT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
@@ -521,6 +549,27 @@ TEST_F(HeaderSteps, AFooterThatGoesBackToTheBodyTakesItsEmptiedGroupAlong) {
   EXPECT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
   EXPECT_THAT(log.errors, IsEmpty());
   FinishFormat(*formatter, true);
+}
+
+// A move that fails leaves the group that it fills open, and the entry ends with a warning.
+TEST_F(HeaderSteps, AFailedMoveLeavesTheGroupThatItFillsOpen) {
+  CPageInfo& page = PageWithFooterCandidate();
+  ASSERT_EQ(page.m_footerstore.size(), 1u);
+  const LS_OBJID paraId = page.m_footerstore.front().id;
+  const auto layOut = [&](bool asFooter) { return LayOutFooter(page, paraId, asFooter); };
+  ASSERT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
+  const LS_OBJID body = page.m_bodygroup;
+  const int32_t bodyOpens = L_GetOpenCount(body);
+  const std::vector<TypedObjId> footer =
+      StoreChildren(page.m_footergroup, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
+  ASSERT_EQ(footer.size(), 1u);
+
+  // Going back to the body, the footer's area group is gone when its move begins.
+  const LogCapture log;
+  const OnRecord failure("CDocFormatter::MoveObject : Start", [&] { L_LGDeleteLGroup(footer.front().id); });
+  layOut(false);
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Unable to put a HeaderFooter")));
+  EXPECT_EQ(L_GetOpenCount(body), bodyOpens + 1);
 }
 
 // Pages of body text over "Page 11" to "Page 14", with their candidates found; the second page is read-only.
@@ -572,10 +621,15 @@ TEST_F(HeaderSteps, AStopDuringDetectionDropsTheHeldCandidates) {
   int calls = 0;
   formatter->m_progress.context = &calls;
   formatter->m_progress.callback = [](int, void* context) { return int(++*static_cast<int*>(context) > 1); };
+  const PageLayerIds virtualPage = LayersOf(FormattedPage(formatter->m_virtualPageId));
+  const std::pair opens{L_GetOpenCount(virtualPage.physical), L_GetOpenCount(virtualPage.logical)};
   EXPECT_THROW(FormatHeaderFooter(*formatter), RECERR);
   EXPECT_GT(calls, 1);
   EXPECT_THAT(readOnly.m_footerstore, IsEmpty());
   EXPECT_EQ(formatter->PagesInOrder()[0]->m_footerstore.size(), 1u);
+  // The pass that ends on the stop does not close the virtual page.
+  EXPECT_EQ(L_GetOpenCount(virtualPage.physical), opens.first + 1);
+  EXPECT_EQ(L_GetOpenCount(virtualPage.logical), opens.second + 1);
 }
 
 TEST_F(HeaderSteps, TextAndTabStopsStayInPlaceWhenTheirAreaGrows) {

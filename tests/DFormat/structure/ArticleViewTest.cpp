@@ -1,4 +1,6 @@
+#include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CPageInfo.h"
+#include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
 #include "DFormat/structure/Ancestors.h"
 #include "DFormat/structure/CreateGroupArticle.h"
 #include "DFormat/structure/MoveObject.h"
@@ -7,6 +9,7 @@
 #include "DFormat/structure/SetParentGroup.h"
 #include "StructurePage.h"
 #include "Util/DFTrace.h"
+#include "morvat/QMVFormatterMgr.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -151,6 +154,84 @@ TEST_F(ArticleView, AHandledStoreFailureStaysTheLastStoreResult) {
   EXPECT_THAT(log.texts, testing::Contains("CDocFormatter::SetParentGroup_Veduzurodi : End"));
   EXPECT_NE(LastStoreResult(), RECERR::Ok);
   EXPECT_EQ(LastStoreResult(), LastDFError());
+}
+
+// A walk that fails on a group it reaches leaves open what it had opened on the way, and so does the removal that
+// walks a header's article: the caller ends on the failure.
+TEST_F(ArticleView, AFailedCollectionLeavesWhatItOpenedOpen) {
+  std::optional<CDocFormatter> formatter;
+  formatter.emplace(storage, L_NULL_ID, 0);
+  struct Case {
+    const char* walk;
+    std::function<void(LS_OBJID article, LS_OBJID outer)> run;
+    int articleOpens;  // left by the walk
+  };
+  const Case cases[] = {
+      {"article",
+       [](LS_OBJID walked, LS_OBJID) {
+         ObjIdPairList list;
+         GetParPicTablesFromArticle(walked, list);
+       },
+       2},
+      {"group",
+       [](LS_OBJID, LS_OBJID outer) {
+         ObjIdPairList list;
+         GetParPicTablesFromGroup(outer, list);
+       },
+       0},
+      {"removal",
+       [&](LS_OBJID walked, LS_OBJID) { RemoveDocHeaderFooter(*formatter, walked, physical, EmptiedArticle::Delete); },
+       1},
+  };
+  for (const Case& test : cases) {
+    article = L_LPGAddLArticle(logical);
+    L_LARTCloseLArticle(article);
+    Build("4[17[a]]");
+    const LS_OBJID inner = groups['a'];
+    const LS_OBJID outer = stored::Read(L_LOGetParentId, inner);
+    // The inner group goes just before its walk opens it.
+    const OnRecord failure(
+        "GetParPicTablesFromGroup : Start", [&] { L_LGDeleteLGroup(inner); }, 2);
+    EXPECT_THROW(test.run(article, outer), RECERR) << test.walk;
+    EXPECT_EQ(L_GetOpenCount(article), test.articleOpens) << test.walk;
+    EXPECT_EQ(L_GetOpenCount(outer), 1) << test.walk;
+  }
+  formatter.reset();
+  QMVFormatterMgr::ReleaseFormatterMgr(storage);
+}
+
+// A new article that fails half-way keeps the article, its group and the area group open.
+TEST_F(ArticleView, AFailedNewArticleLeavesItsObjectsOpen) {
+  Build("17[a P]");
+  DFParaInfoMap paras;
+  paras.PushBack({.id = ids['P']});  // a picture, which an area group cannot list as a paragraph
+  const LogCapture log;
+  EXPECT_THROW(CreateGroupArticle(paras, logical, article, L_GT_DOC_HEADER), RECERR);
+  const std::vector<TypedObjId> added = StoreChildren(article, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId);
+  ASSERT_EQ(added.size(), 2u);
+  const LS_OBJID headerGroup = added.back().id;
+  EXPECT_EQ(L_GetOpenCount(article), 2);  // the fixture's and the failed call's
+  EXPECT_EQ(L_GetOpenCount(headerGroup), 1);
+  const std::vector<TypedObjId> areaGroups =
+      StoreChildren(headerGroup, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
+  ASSERT_EQ(areaGroups.size(), 1u);
+  EXPECT_EQ(L_GetOpenCount(areaGroups.front().id), 1);
+}
+
+// Regrouping that fails on a move keeps the article it opened and the group it inserted open.
+TEST_F(ArticleView, AFailedRegroupingLeavesWhatItOpenedOpen) {
+  Build("17[a]");
+  const LS_OBJID group = groups['a'];
+  L_LARTCloseLArticle(article);
+  IndexedObjIdPairList work{{group, article}};
+  const LogCapture log;
+  const OnRecord failure("CDocFormatter::MoveObject : Start", [&] { L_LGDeleteLGroup(group); });
+  SetParentGroup(work, L_GT_HEADER, {}, {}, newParents);
+  EXPECT_THAT(log.errors, testing::Contains(HasSubstr("WARNING: Dorvu Error - Unable to set the parent group's type")));
+  const std::vector<TypedObjId> children = StoreChildren(article, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId);
+  ASSERT_EQ(children.size(), 1u);
+  EXPECT_EQ(L_GetOpenCount(children.front().id), 1);
+  EXPECT_EQ(L_GetOpenCount(article), 1);
 }
 
 TEST_F(ArticleView, ANewArticleHasAnAreaGroupForEachStretchOfOneArea) {

@@ -6,6 +6,7 @@
 #include "StructurePage.h"
 #include "morvat/QMVFormatterMgr.h"
 #include "morvat/QMVSendNotification.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -106,6 +107,36 @@ TEST_F(AreaGroups, ARunInTheMiddleDividesTheAreaTheGroupAndTheZone) {
   EXPECT_EQ(L_GetOpenCount(AreaOf('a')) + L_GetOpenCount(ZoneOf('a')), 0);
 }
 
+// A split that fails on a move leaves the old area and the objects that it made open.
+TEST_F(AreaGroups, AFailedSplitLeavesTheOldAreaAndTheNewObjectsOpen) {
+  Fill("17[a b]");
+  const LS_OBJID zone = AddZone();
+  const int32_t areaOpens = L_GetOpenCount(area);
+  const auto others = [](const std::vector<TypedObjId>& objects, LS_OBJID old) {
+    std::vector<LS_OBJID> ids;
+    for (const TypedObjId& object : objects) {
+      if (object.id != old) ids.push_back(object.id);
+    }
+    return ids;
+  };
+  {
+    const LogCapture log;
+    const OnRecord failure("CDocFormatter::MoveObject : Start", [&] { L_LPDeleteLPara(ids['a']); });
+    EXPECT_THROW(Replace("b"), RECERR);
+  }
+  EXPECT_EQ(L_GetOpenCount(area), areaOpens + 1);
+  std::vector<LS_OBJID> made = others(StoreChildren(logical, L_LPGInitArealikeIterator, L_LPGNextArealikeId), area);
+  for (const LS_OBJID id :
+       others(StoreChildren(article, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId), groups['b'])) {
+    made.push_back(id);
+  }
+  for (const LS_OBJID id : stored::Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
+    if (id != zone) made.push_back(id);
+  }
+  ASSERT_EQ(made.size(), 3u);
+  for (const LS_OBJID id : made) EXPECT_EQ(L_GetOpenCount(id), 1) << L_GetObjType(id);
+}
+
 TEST_F(AreaGroups, OtherClientsHearOfTheOldObjectsFirstAndOfThePageLast) {
   struct Client : QMVSendNotification {
     bool Send(const QMVMessageList& messages) override {
@@ -162,6 +193,22 @@ TEST_F(AreaGroups, ARecordGivesTheRectangleAndTheLetters) {
   EXPECT_EQ(BoxOf(L_LAGetShape, area), Band(100, 230));
   EXPECT_EQ(Read(L_PZGetRange, zone), (Range{0, 20}));
   EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 45}));
+}
+
+// The cut takes what lies below the run for what follows it. A note that follows the run but stands higher on the page
+// would leave its new zone without any shape, while the zone names the note's letters.
+TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheBoxOfWhatMovedIntoIt) {
+  Fill("17[a b]");
+  EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(Band(200, 300)).ToStore()));
+  EXPECT_OK(L_LPSetShape(ids['b'], NupaShape(Band(100, 200)).ToStore()));
+  const LS_OBJID zone = AddZone();
+  SetBand(L_PZSetShape, zone, 80, 300);
+
+  Replace("a");
+
+  EXPECT_EQ(Outline(logical), "(a) (b)");
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 20}));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
 }
 
 TEST_F(AreaGroups, WithoutAnOldZoneTheNewOneTakesTheOriginalShape) {

@@ -63,18 +63,45 @@ class PageLayout {
   PageLayout(CDocFormatter& formatter, CPageInfo& page, bool isHeader)
       : m_formatter(formatter), m_page(page), m_isHeader(isHeader) {}
 
+  // Everything that stands in the page's group of a document header or footer.
+  void ReturnAll() {
+    const LS_OBJID group = m_page.*OwnGroup().id;
+    if (!IsGroupOfType(group, OwnGroup().type)) return;
+    for (const auto& listed : m_page.m_parasToGroup) {
+      if (StandsIn(listed.second, group)) m_removeables.PushBack(listed);
+    }
+    if (!m_removeables.empty()) ReturnToBody();
+    ShrinkTouchedContainers();
+  }
+
   void Apply(const HFPageEntry& entry) {
     SortCandidates(entry);
     if (!m_removeables.empty()) ReturnToBody();
     if (!m_members.empty()) FillOwnGroup();
+    ShrinkTouchedContainers();
+  }
+
+ private:
+  enum class Place { First, Last };
+
+  static bool IsGroupOfType(LS_OBJID id, _LE_GROUPTYPE wanted) {
+    _LE_GROUPTYPE type = L_GT_NONE;
+    if (id && L_GetObjType(id) == L_OT_LGROUP) L_LGGetType(id, &type);
+    return type == wanted;
+  }
+
+  // Directly, or in a group of its own inside.
+  static bool StandsIn(LS_OBJID parent, LS_OBJID group) {
+    LS_OBJID grandParent;
+    return parent == group || (L_LOGetParentId(parent, &grandParent) == RECERR::Ok && grandParent == group);
+  }
+
+  void ShrinkTouchedContainers() {
     for (const LS_OBJID container : m_touchedContainers) {
       QPRZ_Shape shape;
       ShrinkContainer(container, shape);
     }
   }
-
- private:
-  enum class Place { First, Last };
 
   const PageGroup& OwnGroup() const { return m_isHeader ? kHeaderGroup : kFooterGroup; }
 
@@ -136,7 +163,7 @@ class PageLayout {
 
   void MoveAndClose(const IndexedObjIdPairList& areaGroups, const PageGroup& group, LS_OBJID after) {
     const LS_OBJID target = m_page.*group.id;
-    CheckedOpen opened(kReporter, target, L_LGCloseLGroup);
+    CheckedOpen opened(kReporter, target, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
     for (const auto& [areaGroup, parent] : areaGroups) {
       MoveObject(parent, target, std::exchange(after, areaGroup), areaGroup);
       ForgetDeletedGroups();
@@ -215,4 +242,10 @@ void ApplyHeaderFooterLayout(CDocFormatter& formatter, const HFListEntry& entry,
       }
     }
   });
+}
+
+void ReturnDocHeaderFooterToBody(CDocFormatter& formatter, CPageInfo& page, bool isHeader) {
+  DFTrace trace(kDFFormatterSource, kOperation);
+  if (page.HasState(L_PS_READ_ONLY_PAGE)) return trace.OmitEnd();
+  trace.Guard(kPutHeaderFooterFailures, [&] { PageLayout(formatter, page, isHeader).ReturnAll(); });
 }

@@ -5,6 +5,7 @@
 #include "Util/DFTrace.h"
 
 class CDocFormatter;
+class CPageInfo;
 struct HFListEntry;
 
 inline constexpr DFFailureTexts kPutHeaderFooterFailures{
@@ -15,3 +16,7 @@ inline constexpr DFFailureTexts kPutHeaderFooterFailures{
 // into the body what no longer belongs there, and marks the page number with a field. `numberedPages` gains the pages
 // that got a field and are not new. A failure is reported, and leaves the remaining pages as they are.
 void ApplyHeaderFooterLayout(CDocFormatter& formatter, const HFListEntry& entry, std::set<LS_OBJID>& numberedPages);
+
+// Puts back into the body what the page's document header or footer group holds, as for a page that no running header
+// or footer names any more. A page without such a group is left as it is.
+void ReturnDocHeaderFooterToBody(CDocFormatter& formatter, CPageInfo& page, bool isHeader);

@@ -95,7 +95,7 @@ class ParaCopier {
                            "L_LPNextLFieldCode( para.id , &region , &objId , NULL )")) {
       const LS_OBJID copy = kReporter.CheckId(L_LPAddLFieldCode(m_target, range),
                                               "fieldCodeId = L_LPAddLFieldCode( newParaId , region )");
-      CheckedOpen opened(kReporter, copy, L_LFCCloseLFieldCode);
+      CheckedOpen opened(kReporter, copy, L_LFCCloseLFieldCode, CheckedOpen::kLeaveOpen);
       _LE_FIELDCODETYPE type = L_FC_NONE;
       kReporter.Check(L_LFCGetType(id, &type), "L_LFCGetType( objId , &fieldCodeType )");
       kReporter.Check(L_LFCSetType(copy, type), "L_LFCSetType( fieldCodeId , fieldCodeType )");
@@ -113,7 +113,7 @@ class ParaCopier {
          CheckedCrossRefs(kReporter, m_source, "L_LPInitLCrossRefIterator( para.id , NULL , L_FALSE )",
                           "L_LPNextLCrossRefId( para.id , &region , &objId , NULL )")) {
       const LS_OBJID copy = kReporter.CheckId(L_LPAddLCrossRef(m_target), "CrossRefId = L_LPAddLCrossRef( newParaId )");
-      CheckedOpen opened(kReporter, copy, L_LCRCloseLCrossRef);
+      CheckedOpen opened(kReporter, copy, L_LCRCloseLCrossRef, CheckedOpen::kLeaveOpen);
       kReporter.Check(L_LCRSetRange(copy, OnTargetPage(range)), "L_LCRSetRange( CrossRefId , region )");
       LS_OBJID referent;
       kReporter.Check(L_LCRGetObjectId(id, &referent), "L_LCRGetObjectId( objId, &refId )");
@@ -135,7 +135,7 @@ class ParaCopier {
              L_LPNextTextElement, "L_LPNextTextElement( para.id , &objId , &objType , NULL )")) {
       if (type != L_OT_LTEXTLINE) continue;
       const LS_OBJID copy = kReporter.CheckId(L_LPAddLTextLine(m_target), "TextLineId = L_LPAddLTextLine( newParaId )");
-      CheckedOpen opened(kReporter, copy, L_LTLCloseLTextLine);
+      CheckedOpen opened(kReporter, copy, L_LTLCloseLTextLine, CheckedOpen::kLeaveOpen);
       _LS_COUNTRANGE range;
       kReporter.Check(L_LTLGetRange(id, &range), "L_LTLGetRange( objId , &region )");
       range = OnTargetPage({range.low - m_sourceRegion.low, range.high - m_sourceRegion.low});
@@ -161,7 +161,7 @@ class ParaCopier {
                                                     "L_LPNextPWordInfoId( para.id , &objId , &region )")) {
       const LS_OBJID copy =
           kReporter.CheckId(L_PPGAddPWordInfo(m_page.physical), "WordInfoId = L_PPGAddPWordInfo( physPageId )");
-      CheckedOpen opened(kReporter, copy, L_PWIClosePWordInfo);
+      CheckedOpen opened(kReporter, copy, L_PWIClosePWordInfo, CheckedOpen::kLeaveOpen);
       _LS_SHAPE shape;
       kReporter.Check(L_PWIGetShape(id, &shape), "L_PWIGetShape( objId , &shape )");
       kReporter.Check(L_PWISetShape(copy, shape), "L_PWISetShape( WordInfoId , shape )");
@@ -219,11 +219,11 @@ void CopyAreaLooks(const DFReporter& reporter, LS_OBJID source, LS_OBJID target)
 ParaCopy CopyParaToThisPage(CDocFormatter& formatter, LS_OBJID paraId, LS_OBJID areaId, PageLayerIds page,
                             const ParaCopyOptions& options) {
   const DFTrace trace(kDFFormatterSource, kOperation);
-  CheckedOpen source(trace, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(para.id)");
+  CheckedOpen source(trace, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(para.id)", CheckedOpen::kLeaveOpen);
   const LS_OBJID newParaId = options.after ? trace.CheckId(L_LAInsertLPara(areaId, *options.after),
                                                            "newParaId = L_LAInsertLPara(areaId, *afterId)")
                                            : trace.CheckId(L_LAAddLPara(areaId), "newParaId=L_LAAddLPara(areaId)");
-  CheckedOpen target(trace, newParaId, L_LPCloseLPara);
+  CheckedOpen target(trace, newParaId, L_LPCloseLPara, CheckedOpen::kLeaveOpen);
 
   ParaCopy copy;
   trace.Guard(kParaFailures, [&] { copy = ParaCopier(formatter, paraId, newParaId, page).Run(options); });
@@ -236,7 +236,7 @@ ParaCopy CopyParaToThisPage(CDocFormatter& formatter, LS_OBJID paraId, LS_OBJID 
 
 LS_OBJID CopyFontToPage(const DFReporter& reporter, CLogDoc& logDoc, LS_OBJID fontId, LS_OBJID logPageId) {
   const LS_OBJID copy = reporter.CheckId(L_LPGAddLFont(logPageId), "newFontId = L_LPGAddLFont( logPageId )");
-  CheckedOpen opened(reporter, copy, L_LFCloseLFont);
+  CheckedOpen opened(reporter, copy, L_LFCloseLFont, CheckedOpen::kLeaveOpen);
   _LS_FONTATTR attributes;
   reporter.Check(L_LFGetAttr(fontId, &attributes), "L_LFGetAttr( fontId , &fontAttr )");
   reporter.Check(L_LFSetAttr(copy, attributes), "L_LFSetAttr( newFontId , fontAttr )");
@@ -246,9 +246,9 @@ LS_OBJID CopyFontToPage(const DFReporter& reporter, CLogDoc& logDoc, LS_OBJID fo
 }
 
 LS_OBJID CopyEmptyArea(const DFReporter& reporter, LS_OBJID areaId, LS_OBJID logPageId, AreaShapeCopy shapeCopy) {
-  CheckedOpen source(reporter, areaId, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(AreaId)");
+  CheckedOpen source(reporter, areaId, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(AreaId)", CheckedOpen::kLeaveOpen);
   const LS_OBJID newAreaId = reporter.CheckId(L_LPGAddLArea(logPageId), "newAreaId=L_LPGAddLArea(logPageId)");
-  CheckedOpen target(reporter, newAreaId, L_LACloseLArea);
+  CheckedOpen target(reporter, newAreaId, L_LACloseLArea, CheckedOpen::kLeaveOpen);
   reporter.Guard(kAreaFailures, [&] {
     if (shapeCopy == AreaShapeCopy::Copied) {
       _LS_SHAPE shape;

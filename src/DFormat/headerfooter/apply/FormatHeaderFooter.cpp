@@ -4,6 +4,7 @@
 #include "DFormat/core/CheckedOpen.h"
 #include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
 #include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
+#include "DFormat/headerfooter/apply/LeaveUnfoundHdrFooters.h"
 #include "DFormat/headerfooter/apply/OmitHFParas.h"
 #include "DFormat/headerfooter/apply/RebuildDocHeaderFooters.h"
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
@@ -131,11 +132,11 @@ void RunPass(CDocFormatter& formatter, const DFReporter& reporter) {
   reporter.Check(L_PGGetLogicalPage(formatter.m_virtualPageId, &logical),
                  "L_PGGetLogicalPage( m_virtualPageId, &putHereLogPageId )");
   CheckedOpen logicalPage(reporter, logical, L_LPGOpenLLogicalPage, L_LPGCloseLLogicalPage,
-                          "L_LPGOpenLLogicalPage( putHereLogPageId )");
+                          "L_LPGOpenLLogicalPage( putHereLogPageId )", CheckedOpen::kLeaveOpen);
   reporter.Check(L_PGGetPhysicalPage(formatter.m_virtualPageId, &physical),
                  "L_PGGetPhysicalPage( m_virtualPageId, &putHerePhysPageId )");
   CheckedOpen physicalPage(reporter, physical, L_PPGOpenLPhysicalPage, L_PPGCloseLPhysicalPage,
-                           "L_PPGOpenLPhysicalPage( putHerePhysPageId )");
+                           "L_PPGOpenLPhysicalPage( putHerePhysPageId )", CheckedOpen::kLeaveOpen);
 
   std::optional<CPleadingNumbers> pleadingNumbers;
   if (sts_hfLineNumbers) context.pleadingNumbers = &pleadingNumbers.emplace(formatter);
@@ -143,6 +144,7 @@ void RunPass(CDocFormatter& formatter, const DFReporter& reporter) {
   HFList list = Detect(formatter, context, splits);
   context.rebuildOld = LayOutPages(formatter, list);
   RebuildDocHeaderFooters(formatter, list, context);
+  LeaveUnfoundHdrFooters(formatter, list, physical);
   CleanupSplitParaList(splits);
   kDFFormatterLog.Line(2, "END OF FormatHeaderFooter()");
 

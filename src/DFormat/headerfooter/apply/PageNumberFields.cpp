@@ -29,7 +29,7 @@ bool HasFieldAt(const DFReporter& reporter, LS_OBJID paraId, _LS_COUNTRANGE rang
 void AddPageNumberField(const DFReporter& reporter, LS_OBJID paraId, _LS_COUNTRANGE range, int32_t pageNumber) {
   const LS_OBJID field =
       reporter.CheckId(L_LPAddLFieldCode(paraId, range), "fieldCodeId = L_LPAddLFieldCode( temppara.id , fieldrange )");
-  CheckedOpen opened(reporter, field, L_LFCCloseLFieldCode);
+  CheckedOpen opened(reporter, field, L_LFCCloseLFieldCode, CheckedOpen::kLeaveOpen);
   reporter.Check(L_LFCSetType(field, L_FC_PAGENUMBER), "L_LFCSetType( fieldCodeId , L_FC_PAGENUMBER )");
   reporter.Check(L_LFCSetIntParam1(field, pageNumber), "L_LFCSetIntParam1( fieldCodeId , setPageNumber )");
   opened.Close("L_LFCCloseLFieldCode( fieldCodeId )");
@@ -45,7 +45,8 @@ bool ApplyPageNumberFieldCodes(const DFReporter& reporter, const HFPageEntry& en
     const auto digits = para ? FirstNumberIn(*para, entry.numSet) : std::nullopt;
     if (!digits) continue;
 
-    CheckedOpen opened(reporter, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(temppara.id)");
+    CheckedOpen opened(reporter, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(temppara.id)",
+                       CheckedOpen::kLeaveOpen);
     if (!HasFieldAt(reporter, paraId, *digits)) {
       AddPageNumberField(reporter, paraId, *digits, page.m_startPageNumberValue);
       added = true;

@@ -22,7 +22,7 @@ ObjIdPairList CollectContent(LS_OBJID rootArticle) {
   std::queue<LS_OBJID> articles;
   for (articles.push(rootArticle); !articles.empty(); articles.pop()) {
     CheckedOpen opened(kReporter, articles.front(), L_LARTOpenLArticle, L_LARTCloseLArticle,
-                       "L_LARTOpenLArticle( articleId )");
+                       "L_LARTOpenLArticle( articleId )", CheckedOpen::kLeaveOpen);
     for (const auto& [type, id] :
          CheckedChildren(kReporter, articles.front(), L_LARTInitLGrouplikeIterator,
                          "L_LARTInitLGrouplikeIterator(articleId,NULL,L_FALSE)", L_LARTNextLGrouplikeId,

@@ -75,7 +75,7 @@ void RemoveFonts(CLogDoc& document, LS_OBJID paraId) {
 
 void RemovePara(CDocFormatter& formatter, LS_OBJID paraId, LS_OBJID physPageId) {
   const DFTrace trace(kDFFormatterSource, kOperation);
-  CheckedOpen opened(trace, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(paraId)");
+  CheckedOpen opened(trace, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(paraId)", CheckedOpen::kLeaveOpen);
   RemoveFieldCodes(paraId);
   RemoveCrossRefs(paraId);
   RemoveAttribute(formatter, paraId);

@@ -1,0 +1,117 @@
+#include "core/ListMarkers.h"
+
+#include <algorithm>
+
+#include "Nupa/base/Letters.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "dorvu/Conversions.h"
+
+namespace {
+
+bool IsShownLetter(const _LS_LETTER& letter) { return letter.charCode != 0 && !IsWhitespaceCode(letter.charCode); }
+
+bool HasLetters(const NupaLPara& para) { return para.m_Range.low >= 0 && para.m_Range.high > para.m_Range.low; }
+
+struct Insertion {
+  int32_t position;
+  LetterArray letters;
+};
+
+// Letters put in front of a range's first letter join what the range names, save for word information: a marker is
+// no part of the word behind it.
+class RangeShifter {
+ public:
+  explicit RangeShifter(const std::vector<Insertion>& insertions) : m_insertions(insertions) {}
+
+  void Shift(NupaNode& node) const {
+    _LS_COUNTRANGE& range = node.m_Range;
+    // A cross-reference keeps its mark and its length there. A table cell's range is taken over by its logical cell as
+    // it stands, and no step of the run writes it anew: moved here, it would move on with every run.
+    const bool keepsRange = node.Is(NodeType::CrossRef) || node.Is(NodeType::PCell);
+    if (!keepsRange && range.low >= 0 && range.high >= range.low) {
+      const bool takesMarkerIn = !node.Is(NodeType::PWordInfo) && range.high > range.low;
+      const int32_t lowShift = InsertedBefore(range.low, takesMarkerIn ? Bound::Before : Bound::AtOrBefore);
+      range.high += range.high > range.low ? InsertedBefore(range.high, Bound::Before) : lowShift;
+      range.low += lowShift;
+    }
+    for (const NupaNodePtr& child : node.m_list) Shift(*child);
+  }
+
+ private:
+  enum class Bound { Before, AtOrBefore };
+
+  int32_t InsertedBefore(int32_t position, Bound bound) const {
+    int32_t count = 0;
+    for (const Insertion& insertion : m_insertions) {
+      if (insertion.position < position || (bound == Bound::AtOrBefore && insertion.position == position)) {
+        count += insertion.letters.Count();
+      }
+    }
+    return count;
+  }
+
+  const std::vector<Insertion>& m_insertions;
+};
+
+// The marker's letters take the font of the paragraph's first letter.
+void Dress(LetterArray& marker, const LetterArray& page, int32_t position) {
+  if (!page.Holds(position)) return;
+  for (_LS_LETTER& letter : marker) letter.pFontLocalId = page[position].pFontLocalId;
+}
+
+}  // namespace
+
+std::optional<LetterArray> ListMarkerSpeller::Spell(const NupaLPara& para) {
+  const _LS_BULLETS& bullets = para.m_Format.bullets;
+  if (bullets.type == L_BULT_NONE) return LetterArray();
+  int32_t& number = m_numbers[{bullets.bulletsLevel, bullets.type}];
+  number = bullets.restart > 0 ? bullets.restart : number + 1;
+  std::vector<_LS_LETTER> spelled;
+  if (Failed(L_Bullets2Letters(bullets, &spelled, number)) || std::ranges::none_of(spelled, IsShownLetter)) {
+    return std::nullopt;
+  }
+  LetterArray letters(spelled.begin(), spelled.end());
+  if (bullets.type == L_BULT_BULLET) letters.front().makeUp |= L_MU_BULLET;
+  return letters;
+}
+
+std::vector<Ref<NupaLPara>> ParagraphsInTextOrder(const NupaNode& logPage) {
+  std::vector<Ref<NupaLPara>> paras = CollectNodes<NupaLPara>(logPage);
+  std::ranges::stable_sort(paras, [](const Ref<NupaLPara>& a, const Ref<NupaLPara>& b) {
+    if (HasLetters(*a) != HasLetters(*b)) return HasLetters(*a);
+    return a->m_Range.low < b->m_Range.low;
+  });
+  return paras;
+}
+
+bool RestoreListMarkers(NupaPageHeader& header) {
+  if (!header.m_logPage || !header.m_physPage) return true;
+  LetterArray& letters = header.m_physPage->m_letterArray;
+  ListMarkerSpeller speller;
+  std::vector<Insertion> insertions;
+  for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(*header.m_logPage)) {
+    std::optional<LetterArray> marker = speller.Spell(*para);
+    if (!marker) return false;
+    if (marker->empty()) continue;
+    if (!HasLetters(*para) || para->m_Range.low >= letters.Count()) return false;
+    Dress(*marker, letters, para->m_Range.low);
+    insertions.push_back({para->m_Range.low, std::move(*marker)});
+  }
+  if (insertions.empty()) return true;
+
+  LetterArray restored;
+  restored.reserve(letters.size());
+  int32_t copied = 0;
+  for (const Insertion& insertion : insertions) {
+    restored.Append(letters.Slice(std::exchange(copied, insertion.position), insertion.position));
+    restored.Append(insertion.letters);
+  }
+  restored.Append(letters.Slice(copied, letters.Count()));
+  letters = std::move(restored);
+  RangeShifter(insertions).Shift(header);
+  return true;
+}

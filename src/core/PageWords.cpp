@@ -1,0 +1,52 @@
+#include "core/PageWords.h"
+
+#include "Nupa/base/Letters.h"
+#include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "core/ListMarkers.h"
+
+namespace {
+
+// The marks of line ends, paragraph ends and pictures hold no text.
+bool PartsWords(char16_t code) { return code == 0 || code == kObjectLetter || IsWhitespaceCode(code); }
+
+}  // namespace
+
+// A hyphen ends a word too: whether a hyphenated word is joined across a line end is the layout's choice, and a run
+// that ends a paragraph there keeps all of its letters.
+void PageWords::Add(std::span<const _LS_LETTER> letters) {
+  std::u16string word;
+  for (const _LS_LETTER& letter : letters) {
+    if (!PartsWords(letter.charCode)) word += letter.charCode;
+    if ((PartsWords(letter.charCode) || letter.charCode == u'-') && !word.empty()) ++m_counts[std::exchange(word, {})];
+  }
+  if (!word.empty()) ++m_counts[word];
+}
+
+bool PageWords::HasAllOf(const PageWords& other) const {
+  for (const auto& [word, count] : other.m_counts) {
+    const auto found = m_counts.find(word);
+    if (found == m_counts.end() || found->second < count) return false;
+  }
+  return true;
+}
+
+PageWords WordsOfLetters(const NupaPageHeader& header) {
+  PageWords words;
+  if (header.m_physPage) words.Add(header.m_physPage->m_letterArray);
+  return words;
+}
+
+PageWords WordsOfParagraphs(const NupaPageHeader& header) {
+  PageWords words;
+  if (!header.m_logPage || !header.m_physPage) return words;
+  const LetterArray& letters = header.m_physPage->m_letterArray;
+  ListMarkerSpeller speller;
+  for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(*header.m_logPage)) {
+    if (const std::optional<LetterArray> marker = speller.Spell(*para)) words.Add(*marker);
+    words.Add(letters.Slice(para->m_Range.low, para->m_Range.high));
+  }
+  return words;
+}

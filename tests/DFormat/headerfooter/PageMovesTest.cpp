@@ -1,0 +1,207 @@
+// Running headers and footers of a document whose pages are moved, swapped and removed.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "Nupa/base/StoreCall.h"
+#include "dibrel/Format.h"
+#include "dorvu/Store.h"
+#include "morvat/DocFormatter.h"
+#include "morvat/Formatter.h"
+#include "support/Format.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
+#include "support/SourceTree.h"
+#include "zontak/Hocr.h"
+
+namespace {
+
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+constexpr int kSid = 0;
+
+std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(" \n") + 1); }
+
+std::string TextOf(LS_OBJID paragraph) {
+  std::string text;
+  for (const stored::Run& run : stored::ReadRuns(paragraph)) text += run.text;
+  return Trimmed(text);
+}
+
+std::string Joined(const Texts& texts) {
+  std::string line;
+  for (const std::string& text : texts) line += (line.empty() ? "" : " | ") + text;
+  return line;
+}
+
+// "H 3 4 5: text", with the positions of the pages that a document header or footer is stored for.
+Texts DocumentHeaders(LS_OBJID storage) {
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  const stored::Ids pages = stored::Pages(storage);
+  Texts lines;
+  for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    _LE_HDRFOOTYPE kind = L_HDRFOO_HEADER;
+    LS_OBJID article;
+    L_DHFGetType(object.id, &kind);
+    L_DHFGetLArticleId(object.id, &article);
+    std::set<long> positions;
+    for (const TypedObjId& page : StoreChildren(object.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      positions.insert(std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin() + 1);
+    }
+    uint32_t where = 0;
+    L_DHFGetWhereVisible(object.id, &where);
+    std::string line = kind == L_HDRFOO_HEADER ? "H" : "F";
+    if (!(where & L_WHERE_EVENPAGE)) line += " odd";
+    if (!(where & L_WHERE_ODDPAGE)) line += " even";
+    for (const long position : positions) line += StrFormat(" %d", position);
+    Texts texts;
+    for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) texts.push_back(TextOf(paragraph));
+    lines.push_back(line + ": " + Joined(texts));
+  }
+  std::ranges::sort(lines);
+  return lines;
+}
+
+// "2 H: text" for each page that carries a header or footer group.
+Texts PageGroups(LS_OBJID storage) {
+  Texts lines;
+  const stored::Ids pages = stored::Pages(storage);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const FormattedPage page(pages[i]);
+    for (const auto& [type, label] : {std::pair{L_GT_DOC_HEADER, "H"}, std::pair{L_GT_DOC_FOOTER, "F"}}) {
+      for (const FormattedBlock& group : page.Groups(type)) {
+        Texts texts;
+        for (const LS_OBJID paragraph : stored::Descendants(group.id, L_OT_LPARA)) texts.push_back(TextOf(paragraph));
+        lines.push_back(StrFormat("%d %s: ", i + 1, label) + Joined(texts));
+      }
+    }
+  }
+  return lines;
+}
+
+std::vector<CPage> SamplePages() {
+  std::vector<CPage> pages;
+  for (const char* file : {"letter", "newsletter", "report"}) {
+    for (CPage& page : LoadHocrFile(SourceTree() / "samples" / (std::string(file) + ".hocr"))) {
+      pages.push_back(std::move(page));
+    }
+  }
+  return pages;
+}
+
+// The samples in this order, formatted as one document.
+struct SampleDocument {
+  explicit SampleDocument(const std::vector<size_t>& order) {
+    std::vector<CPage> samples = SamplePages();
+    for (const size_t index : order) document.Add(samples.at(index));
+    EXPECT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  }
+  LS_OBJID Storage() const { return document.Storage(); }
+
+  TestDocument document;
+};
+
+class PageMoves : public testing::Test {
+ protected:
+  const ScopedSetting mode{"Formatter.df.mode", std::to_string(DFM_Essay)};
+};
+
+// A change of the samples' document, and the order of the samples that it leaves.
+struct PageChange {
+  const char* name;
+  std::function<RECERR(LS_OBJID storage, const stored::Ids& pages)> apply;
+  std::vector<size_t> order;
+};
+
+const PageChange kChanges[] = {
+    {"the last page moved behind the first",
+     [](LS_OBJID storage, const stored::Ids& p) { return MovePage(kSid, storage, p[4], p[0], nullptr, nullptr); },
+     {0, 4, 1, 2, 3}},
+    {"the first and the fourth page swapped",
+     [](LS_OBJID storage, const stored::Ids& p) {
+       return ChangePageOrder(kSid, storage, p[0], p[3], nullptr, nullptr);
+     },
+     {3, 1, 2, 0, 4}},
+    {"the first page removed",
+     [](LS_OBJID storage, const stored::Ids& p) {
+       return RemovePageFromStorage(kSid, storage, p[0], nullptr, nullptr, nullptr, 0);
+     },
+     {1, 2, 3, 4}},
+    {"a batch that removes the first page and moves the report's first page to the end",
+     [](LS_OBJID storage, const stored::Ids& p) {
+       const DF_TCommand commands[] = {
+           {.code = DF_CMD_REMOVE_PAGE, .onePage = {p[0], DFM_Essay}},
+           {.code = DF_CMD_MOVE_PAGE, .twoPages = {p[2], p[4], DFM_Essay}},
+       };
+       return MultipleCommand(storage, commands, std::size(commands), nullptr, nullptr);
+     },
+     {1, 3, 4, 2}},
+};
+
+// Both, so that two documents compare.
+Texts HeadersAndCarriers(LS_OBJID storage) {
+  Texts lines = DocumentHeaders(storage);
+  for (const std::string& line : PageGroups(storage)) lines.push_back("page " + line);
+  return lines;
+}
+
+TEST_F(PageMoves, HeadersAndFootersAreThoseOfAFreshBuildInTheNewOrder) {
+  for (const bool inSection : {false, true}) {
+    for (const PageChange& change : kChanges) {
+      SCOPED_TRACE(std::string(change.name) + (inSection ? ", in a section" : ""));
+      const SampleDocument changed({0, 1, 2, 3, 4});
+      const LogCapture log;
+      if (inSection) ASSERT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+      ASSERT_EQ(change.apply(changed.Storage(), stored::Pages(changed.Storage())), RECERR::Ok);
+      const Texts expected = HeadersAndCarriers(SampleDocument(change.order).Storage());
+      EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+      // The next pass has nothing left to mend.
+      EXPECT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+      EXPECT_EQ(EndIncrementalSection(changed.Storage(), nullptr, nullptr), RECERR::Ok);
+      EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+      EXPECT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+      EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+      EXPECT_THAT(log.errors, IsEmpty());
+    }
+  }
+}
+
+// Pages of a running title that stands on some of them only.
+class PartlyTitled : public PageMoves {
+ protected:
+  static constexpr const char* kOpenings[] = {"Ships", "Weather", "Cargo", "Pilots", "Dredging"};
+
+  void AddPages(const std::vector<bool>& titled) {
+    for (size_t i = 0; i < titled.size(); ++i) {
+      PageBuilder page = PageBuilder().Seed(i + 1);
+      if (titled[i]) page.Label({1440, 720}, "Annual report of the harbour board");
+      page.Text({1440, 1800, 10800, 13600}, kOpenings[i]);
+      document.Add(page);
+    }
+  }
+
+  TestDocument document;
+};
+
+// The title that two pages share is no running header once one of them has gone: the other keeps it as its own text,
+// as a fresh build of the pages that are left has no header either.
+TEST_F(PartlyTitled, ThePageThatIsLeftOfARunningHeaderLosesIt) {
+  AddPages({false, false, true, true, false});
+  ASSERT_EQ(StartIncrementalSection(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_THAT(
+      HeadersAndCarriers(document.Storage()),
+      testing::ElementsAre("H 3 4: Annual report of the harbour board", "page 3 H: Annual report of the harbour board",
+                           "page 4 H: Annual report of the harbour board"));
+  const LogCapture log;
+  ASSERT_EQ(RemovePageFromStorage(kSid, document.Storage(), document.Page(3).Id(), nullptr, nullptr, nullptr, 0),
+            RECERR::Ok);
+  EXPECT_THAT(HeadersAndCarriers(document.Storage()), IsEmpty());
+  EXPECT_THAT(document.Page(2).FirstWords(), testing::ElementsAre("Annual", "Cargo"));
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The document after stored logical pages have gone: pages formatted again in place, with or without a section, and a
+// page removed while the document keeps a formatter between calls.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "Nupa/base/StoreCall.h"
+#include "dibrel/Format.h"
+#include "dorvu/Store.h"
+#include "morvat/DocFormatter.h"
+#include "morvat/PageFormatter.h"
+#include "support/Format.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
+#include "support/SourceTree.h"
+#include "zontak/Hocr.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+using Texts = std::vector<std::string>;
+
+constexpr int kSid = 0;
+constexpr char kRunningTitle[] = "Annual report of the harbour board";
+constexpr const char* kOpenings[] = {"Ships", "Weather", "Cargo", "Pilots"};
+
+// "H 1 2 4": a stored document header or footer, with the positions of the pages that it names.
+Texts HdrFooters(const TestDocument& document) {
+  const stored::Ids pages = stored::Pages(document.Storage());
+  Texts lines;
+  for (const TypedObjId& object :
+       StoreChildren(document.Document(), L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    _LE_HDRFOOTYPE kind = L_HDRFOO_HEADER;
+    L_DHFGetType(object.id, &kind);
+    std::string line = kind == L_HDRFOO_HEADER ? "H" : "F";
+    for (const TypedObjId& page : StoreChildren(object.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      line += StrFormat(" %d", std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin() + 1);
+    }
+    lines.push_back(line);
+  }
+  std::ranges::sort(lines);
+  return lines;
+}
+
+// What the virtual page holds of them.
+Texts VirtualPageTexts(const TestDocument& document) {
+  LS_OBJID page;
+  L_SGetVirtualPage(document.Storage(), &page);
+  return FormattedPage(page).Texts();
+}
+
+RECERR Pass(const TestDocument& document) { return DocFormatter(kSid, document.Storage(), nullptr, nullptr); }
+
+class PageGone : public testing::Test {
+ protected:
+  PageGone() {
+    for (int i = 0; i < 4; ++i) {
+      PageBuilder page = PageBuilder().Seed(i + 1);
+      page.Label({1440, 720}, kRunningTitle);
+      page.Text({1440, 1800, 10800, 13600}, kOpenings[i]);
+      page.Label({5800, 14800}, StrFormat("Page %d", 11 + i));
+      document.Add(page);
+    }
+  }
+
+  RECERR FormatAgain(size_t index) { return document.Formatter().FormatPageInPlace(document.Page(index).Id()); }
+
+  const ScopedSetting mode{"Formatter.df.mode", "4"};
+  TestDocument document;
+};
+
+TEST_F(PageGone, PagesFormattedAgainGetTheHeadersAndFootersOfOnePass) {
+  ASSERT_EQ(Pass(document), RECERR::Ok);
+  const Texts once = HdrFooters(document);
+  ASSERT_THAT(once, ElementsAre("F 1 2 3 4", "H 1 2 3 4"));
+  const Texts shown = VirtualPageTexts(document);
+
+  const LogCapture log;
+  for (size_t i = 0; i < 4; ++i) ASSERT_EQ(FormatAgain(i), RECERR::Ok);
+  EXPECT_EQ(Pass(document), RECERR::Ok);
+  EXPECT_EQ(HdrFooters(document), once);
+  EXPECT_THAT(VirtualPageTexts(document), UnorderedElementsAreArray(shown));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(PageGone, InASectionAPageFormattedAgainLeavesTheDocumentNothingToReportWhenItIsUpdated) {
+  ASSERT_EQ(StartIncrementalSection(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_THAT(HdrFooters(document), ElementsAre("F 1 2 3 4", "H 1 2 3 4"));
+
+  const LogCapture log;
+  ASSERT_EQ(FormatAgain(1), RECERR::Ok);
+  EXPECT_EQ(UpdatePage(kSid, document.Storage(), document.Page(1).Id(), nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  EXPECT_THAT(log.errors, IsEmpty());
+  // One header and one footer, neither without a page.
+  EXPECT_THAT(HdrFooters(document), ElementsAre(testing::StartsWith("F "), testing::StartsWith("H ")));
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+}
+
+std::vector<CPage> Sample(const char* name) { return LoadHocrFile(SourceTree() / "samples" / name); }
+
+// Every page formatted again, each taken up by the section at once.
+TEST(PageGoneInASection, PagesFormattedAgainAreTakenUpWithoutInternalErrors) {
+  const ScopedSetting mode("Formatter.df.mode", "47");
+  for (const char* sample : {"letter.hocr", "newsletter.hocr", "report.hocr"}) {
+    TestDocument document;
+    for (CPage& page : Sample(sample)) document.Add(std::move(page));
+    const LS_OBJID storage = document.Storage();
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+
+    const LogCapture log;
+    for (const LS_OBJID page : stored::Pages(storage)) {
+      EXPECT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok) << sample;
+      EXPECT_EQ(UpdatePage(kSid, storage, page, nullptr, nullptr, nullptr, 0), RECERR::Ok) << sample;
+    }
+    EXPECT_THAT(log.errors, IsEmpty()) << sample;
+    EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+  }
+}
+
+// The first incremental call makes a formatter that the document keeps; a pass of its own then saves new styles,
+// headers and footers over the ones that formatter knew.
+TEST(KeptFormatter, AfterAPassOfItsOwnTheSectionStartsAndTheDocumentStaysWhole) {
+  using Change = RECERR (*)(LS_OBJID storage, const stored::Ids& pages);
+  const Change changes[] = {
+      [](LS_OBJID storage, const stored::Ids& pages) {
+        return RemovePageFromStorage(kSid, storage, pages[2], nullptr, nullptr, nullptr, 0);
+      },
+      [](LS_OBJID storage, const stored::Ids& pages) {
+        return MovePage(kSid, storage, pages[2], L_NULL_ID, nullptr, nullptr);
+      },
+      [](LS_OBJID storage, const stored::Ids& pages) {
+        return ChangePageOrder(kSid, storage, pages[1], pages[2], nullptr, nullptr);
+      },
+  };
+  const ScopedSetting mode("Formatter.df.mode", "47");
+  for (const Change change : changes) {
+    TestDocument document;
+    for (CPage& page : Sample("report.hocr")) document.Add(std::move(page));
+    const LS_OBJID storage = document.Storage();
+    const LogCapture log;
+    ASSERT_EQ(change(storage, stored::Pages(storage)), RECERR::Ok);
+    ASSERT_EQ(Pass(document), RECERR::Ok);
+
+    EXPECT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    const stored::Ids pages = stored::Pages(storage);
+    EXPECT_EQ(document.Formatter().FormatPageInPlace(pages[0]), RECERR::Ok);
+    EXPECT_EQ(MovePage(kSid, storage, pages[0], pages[1], nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(stored::Pages(storage).at(1), pages[0]);
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::FormatterFailed);
+  }
+}
+
+}  // namespace
