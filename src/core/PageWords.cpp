@@ -1,5 +1,8 @@
 #include "core/PageWords.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Nupa/base/Letters.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
@@ -33,9 +36,28 @@ bool PageWords::HasAllOf(const PageWords& other) const {
   return true;
 }
 
-PageWords WordsOfLetters(const NupaPageHeader& header) {
+PageWords WordsShown(const NupaPageHeader& header) {
   PageWords words;
-  if (header.m_physPage) words.Add(header.m_physPage->m_letterArray);
+  if (!header.m_logPage || !header.m_physPage) return words;
+  const LetterArray& letters = header.m_physPage->m_letterArray;
+  // Each letter once, also where two paragraphs name it: the run may show it once.
+  std::vector<bool> shown(letters.size());
+  ListMarkerSpeller speller;
+  for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(*header.m_logPage)) {
+    if (const std::optional<LetterArray> marker = speller.Spell(*para)) words.Add(*marker);
+    const int32_t low = std::clamp(para->m_Range.low, 0, letters.Count());
+    const int32_t high = std::clamp(para->m_Range.high, low, letters.Count());
+    std::fill(shown.begin() + low, shown.begin() + high, true);
+  }
+  std::vector<_LS_LETTER> text;
+  for (int32_t i = 0; i < letters.Count(); ++i) {
+    if (shown[i]) {
+      text.push_back(letters[i]);
+    } else if (!text.empty() && text.back().charCode != 0) {
+      text.emplace_back();  // no letter: the words on either side of a gap are not one
+    }
+  }
+  words.Add(text);
   return words;
 }
 

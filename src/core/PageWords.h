@@ -18,7 +18,8 @@ class PageWords {
   std::map<std::u16string, int> m_counts;
 };
 
-// All the letters of the physical page, as a run starts from them.
-PageWords WordsOfLetters(const NupaPageHeader& header);
+// What the stored paragraphs of the page show before a run: their letters and their markers. A page that was never
+// formatted, or whose objects were all deleted, shows none, and its run has none to lose.
+PageWords WordsShown(const NupaPageHeader& header);
 // What the paragraphs of the page's logical page show: their letters and their markers.
 PageWords WordsOfParagraphs(const NupaPageHeader& header);

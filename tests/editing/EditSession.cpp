@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaStorage.h"
 #include "Nupa/diag/NodeCheck.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
@@ -18,11 +23,24 @@
 namespace {
 
 CRTPageFormatter* g_newestEditor = nullptr;
+// The editors of the managers that a session or a watched manager made, while one of them holds it.
+std::map<QMVFormatterMgr*, CRTPageFormatter*> g_editors;
 
 std::unique_ptr<QMVCommandProcessor> MakeWatchedEditor() {
   auto editor = std::make_unique<CRTPageFormatter>();
   g_newestEditor = editor.get();
   return editor;
+}
+
+// The document's manager, and whether this call made it.
+std::pair<QMVFormatterMgr*, bool> GetWatchedManager(LS_OBJID storage) {
+  g_newestEditor = nullptr;
+  const CommandProcessorFactory installed = SetCommandProcessorFactory(MakeWatchedEditor);
+  QMVFormatterMgr* manager = QMVFormatterMgr::GetFormatterMgr(storage);
+  SetCommandProcessorFactory(installed);
+  if (!g_newestEditor) return {manager, false};
+  g_editors[manager] = g_newestEditor;
+  return {manager, true};
 }
 
 struct LoadedPage {
@@ -47,6 +65,16 @@ bool IsKeptDirection(const NupaCheckError& finding) {
   return area && area->IsPicture() && area->m_txtDirection != L_TD_UNKNOWN;
 }
 
+// The store keeps the range of a paragraph's line but not its runs, which a loaded paragraph holds itself. Such a line
+// has runs to check only when it names letters of its paragraph.
+bool IsLoadedLine(const NupaCheckError& finding) {
+  if (finding.message != "TextRuns doesn't overlap line" || finding.nodes.size() != 1) return false;
+  const Ref<NupaLTextLine> line = finding.nodes.front().As<NupaLTextLine>();
+  const NupaNodePtr paragraph = line ? line->m_Parent : nullptr;
+  if (!paragraph.Is(NodeType::Para) || HasChildOfType(*line, NodeType::TextRun)) return false;
+  return paragraph->m_Range.low <= line->m_Range.low && line->m_Range.high <= paragraph->m_Range.high;
+}
+
 std::vector<std::string> Findings(NupaNode& page) {
   NodeCheckSetting setting;
   setting.containmentCheck = setting.overlapChecks = false;
@@ -54,7 +82,8 @@ std::vector<std::string> Findings(NupaNode& page) {
   CheckNodeTree(page, setting, findings);
   std::vector<std::string> messages;
   for (const NupaCheckError& finding : findings) {
-    if (!IsHarmless(finding.message) && !IsKeptDirection(finding)) messages.push_back(finding.message);
+    if (!IsHarmless(finding.message) && !IsKeptDirection(finding) && !IsLoadedLine(finding))
+      messages.push_back(finding.message);
   }
   return messages;
 }
@@ -75,17 +104,34 @@ Command& Command::IntAt(unsigned id, int32_t value) {
   return *this;
 }
 
-EditSession::EditSession(CPage page) : m_page(m_document.Add(std::move(page))) {
-  const CommandProcessorFactory installed = SetCommandProcessorFactory(MakeWatchedEditor);
-  m_manager = QMVFormatterMgr::GetFormatterMgr(m_document.Storage());
-  SetCommandProcessorFactory(installed);
-  m_editor = g_newestEditor;
+EditSession::EditSession(CPage page) : m_page(m_document.Add(std::move(page))) { Open(); }
+
+EditSession::EditSession(TestDocument document, LS_OBJID page, Report report, std::set<std::string> tolerated)
+    : tolerated(std::move(tolerated)), report(std::move(report)), m_document(std::move(document)), m_page(page) {
+  Open();
+}
+
+WatchedManager::WatchedManager(LS_OBJID storage) : m_storage(storage) { m_manager = GetWatchedManager(storage).first; }
+
+WatchedManager::~WatchedManager() {
+  g_editors.erase(m_manager);
+  QMVFormatterMgr::ReleaseFormatterMgr(m_storage);
+}
+
+void EditSession::Open() {
+  bool made = false;
+  std::tie(m_manager, made) = GetWatchedManager(m_document.Storage());
+  if (made) m_madeManager = true;
+  const auto editor = g_editors.find(m_manager);
+  if (editor == g_editors.end()) throw std::logic_error("the document's manager was made before it was watched");
+  m_editor = editor->second;
   m_clientId = m_manager->RegisterClient(this);
   Do(Command(MI_LoadPage, m_page.Id()));
 }
 
 EditSession::~EditSession() {
   m_manager->UnRegisterClient(m_clientId);
+  if (m_madeManager) g_editors.erase(m_manager);
   QMVFormatterMgr::ReleaseFormatterMgr(m_document.Storage());
 }
 
@@ -102,7 +148,10 @@ EditSession::Codes EditSession::Do(const QMVMessageList& messages) {
   EXPECT_EQ(results.size(), 1u);
   Codes codes;
   while (const RECERR* code = results[0].m_attrs.Find<QMVErrorCodeMsgAttr>(codes.size())) codes.push_back(*code);
-  if (std::ranges::count(codes, RECERR::GeneralError) == 0) EXPECT_THAT(log.errors, testing::IsEmpty());
+  if (std::ranges::count(codes, RECERR::GeneralError) == 0) {
+    if (!report) EXPECT_THAT(log.errors, testing::IsEmpty());
+    if (report && !log.errors.empty()) report("failure logged", testing::PrintToString(log.errors));
+  }
   ExpectStoreEqualsModel();
   return codes;
 }
@@ -110,10 +159,16 @@ EditSession::Codes EditSession::Do(const QMVMessageList& messages) {
 void EditSession::ExpectStoreEqualsModel() const {
   if (!m_editor->m_pageRoot) return;
   const LoadedPage stored(m_editor->m_pageRoot->m_ownID);
-  EXPECT_EQ(DescribePage(*stored.page), DescribePage(*m_editor->m_pageRoot)) << "the store differs from the model";
+  const std::string inStore = DescribePage(*stored.page), inModel = DescribePage(*m_editor->m_pageRoot);
   std::vector<std::string> findings = Findings(*stored.page);
   std::erase_if(findings, [this](const std::string& finding) { return tolerated.contains(finding); });
-  EXPECT_THAT(findings, testing::IsEmpty());
+  if (!report) {
+    EXPECT_EQ(inStore, inModel) << "the store differs from the model";
+    EXPECT_THAT(findings, testing::IsEmpty());
+    return;
+  }
+  if (inStore != inModel) report("the store differs from the model", inStore + "\n--- model:\n" + inModel);
+  for (const std::string& finding : findings) report("model check: " + finding, "");
 }
 
 EditSession::Codes EditSession::Check(const QMVMessage& message) {

@@ -8,6 +8,7 @@
 // failed, and that the consistency check finds nothing wrong with the links and ranges.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,19 @@ class Command {
 // All that the store keeps of a tree, a line for each node. It leaves out ids, physical fonts and unused letters.
 std::string DescribePage(const NupaPageHeader& page);
 
+// Holds a document's manager while it lives, made so that edit sessions see into its editor. A document formatter
+// takes the manager that exists: make this first where sessions and a document formatter share a document.
+class WatchedManager {
+ public:
+  explicit WatchedManager(LS_OBJID storage);
+  WatchedManager(const WatchedManager&) = delete;
+  ~WatchedManager();
+
+ private:
+  LS_OBJID m_storage;
+  QMVFormatterMgr* m_manager = nullptr;
+};
+
 class EditSession : private QMVSendNotification {
  public:
   using Codes = std::vector<RECERR>;
@@ -50,6 +64,9 @@ class EditSession : private QMVSendNotification {
   // The page is formatted and loaded.
   explicit EditSession(const PageBuilder& page) : EditSession(page.Build()) {}
   explicit EditSession(CPage page);
+  // A page of a document that is already formatted. `report` and `tolerated` are set before the page is loaded.
+  using Report = std::function<void(const std::string& kind, const std::string& detail)>;
+  EditSession(TestDocument document, LS_OBJID page, Report report = nullptr, std::set<std::string> tolerated = {});
   ~EditSession() override;
 
   // These give the result codes.
@@ -84,14 +101,18 @@ class EditSession : private QMVSendNotification {
   std::vector<QMVMessage> received;
   // Findings of the consistency check that the test asks for.
   std::set<std::string> tolerated;
+  // When set, what the checks after a command find goes here, each with a short kind, instead of failing the test.
+  Report report;
 
  private:
   bool Send(const QMVMessageList& messages) override;
+  void Open();
   void ExpectStoreEqualsModel() const;
 
   TestDocument m_document;
   FormattedPage m_page;
   QMVFormatterMgr* m_manager = nullptr;
+  bool m_madeManager = false;
   CRTPageFormatter* m_editor = nullptr;
   unsigned m_clientId = 0;
 };

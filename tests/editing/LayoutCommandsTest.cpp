@@ -573,4 +573,14 @@ TEST_F(Layout, AFrameWithNothingInItKeepsItsBoxUnderAnEdit) {
   EXPECT_EQ(Node(frame)->Box(), box);
 }
 
+// What the user deleted is no text that a run on the page could lose.
+TEST_F(Layout, APageWhoseObjectsWereAllDeletedFormatsAgainAsAnEmptyPage) {
+  const ObjIdList all{session.TLO("Title"), session.TLO("Left"), session.TLO("Name"), session.TLO("Closing")};
+  EXPECT_THAT(session.Do(Command(MI_DeleteTLO).Ids(all)), Each(kOk));
+  ASSERT_EQ(session.Stored().Text(), "");
+
+  EXPECT_EQ(session.Document().Formatter().FormatPageInPlace(session.Stored().Id()), kOk);
+  EXPECT_EQ(session.Stored().Text(), "");
+}
+
 }  // namespace

@@ -111,10 +111,9 @@ TEST(FormLetters, AnEmptyRangeIsPlacedWhereTheNextLettersWouldGo) {
     bool trailingSpace;
     _LS_COUNTRANGE placed;
   } cases[] = {
-      {{1, 1}, false, {1, 1}},
-      {{2, 2}, true, {1, 1}},
-      {{0, 2}, true, {1, 4}},
-      {{1, 3}, false, kNoFormLetters},
+      {{1, 1}, false, {1, 1}}, {{2, 2}, true, {1, 2}},                                            // only the space
+      {{0, 2}, true, {1, 4}},  {{1, 3}, false, kNoFormLetters}, {kNoFormLetters, false, {1, 3}},  // all of them
+      {{2, 0}, true, {1, 0}},  // backwards: nothing, and it says so
   };
   for (const auto& [range, trailingSpace, placed] : cases) {
     LetterArray target;
@@ -125,6 +124,10 @@ TEST(FormLetters, AnEmptyRangeIsPlacedWhereTheNextLettersWouldGo) {
     EXPECT_EQ(writer.AppendFormLetters(range, trailingSpace), placed) << range.low << " " << range.high;
     EXPECT_EQ(target.Count(), std::max(placed.high, 1)) << range.low << " " << range.high;
     EXPECT_EQ(target[0].makeUp, 0u) << range.low << " " << range.high;
+    if (trailingSpace && placed.high > placed.low) {
+      EXPECT_EQ(target.back().charCode, u' ') << range.low << " " << range.high;
+      EXPECT_EQ(target.back().makeUp, L_MU_ENDOFLINE) << range.low << " " << range.high;
+    }
   }
 }
 

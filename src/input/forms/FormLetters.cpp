@@ -46,21 +46,27 @@ _LS_LETTER FormLetterWriter::ToRecord(const LETTER& letter) {
 
 _LS_COUNTRANGE FormLetterWriter::AppendFormLetters(_LS_COUNTRANGE range, bool trailingSpace) {
   const std::span<const LETTER> letters = m_source.GetText();
-  if (letters.empty() || range.low < 0 || range.high < range.low || range.high > std::ssize(letters)) {
-    return kNoFormLetters;
-  }
+  if (letters.empty()) return kNoFormLetters;
+  const int32_t available = static_cast<int32_t>(letters.size());
+  const _LS_COUNTRANGE source = range == kNoFormLetters ? _LS_COUNTRANGE{0, available} : range;
+  // A single unset end would have letters read before the first one.
+  if (source.high > available || source.low < 0) return kNoFormLetters;
+
   const int32_t start = m_target.Count();
-  // With no letter to follow, a line end has nothing to mark and a trailing space nothing to copy.
-  if (range.high == range.low) return {start, start};
-  for (const LETTER& letter : letters.subspan(range.low, range.high - range.low)) m_target.push_back(ToRecord(letter));
+  const int32_t length = source.high - source.low;
+  const int32_t made = length + (trailingSpace ? 1 : 0);
+  // A range that ends before it begins makes nothing.
+  if (made < 1) return {start, start + made};
+  for (const LETTER& letter : letters.subspan(source.low, std::max(length, 0))) m_target.push_back(ToRecord(letter));
   if (trailingSpace) {
-    m_target.push_back(LineEndAfter(m_target.back()));
+    // A line of no letters still gets its space: a blank one, placed with the line.
+    m_target.push_back(LineEndAfter(length > 0 ? m_target.back() : _LS_LETTER{}));
   } else {
     // Without its space the line still ends here, or it would run on into the next field's letters and its text
     // would be placed in that field's area.
     m_target.back().makeUp |= L_MU_ENDOFLINE;
   }
-  return {start, m_target.Count()};
+  return {start, start + made};
 }
 
 _LS_COUNTRANGE FormLetterWriter::AppendSyntheticLetters(const LETTER& letter, int32_t count) {

@@ -125,6 +125,14 @@ const PageChange kChanges[] = {
        return ChangePageOrder(kSid, storage, p[0], p[3], nullptr, nullptr);
      },
      {3, 1, 2, 0, 4}},
+    {"the report's second page moved first",
+     [](LS_OBJID storage, const stored::Ids& p) { return MovePage(kSid, storage, p[3], L_NULL_ID, nullptr, nullptr); },
+     {3, 0, 1, 2, 4}},
+    {"the report's middle page removed",
+     [](LS_OBJID storage, const stored::Ids& p) {
+       return RemovePageFromStorage(kSid, storage, p[3], nullptr, nullptr, nullptr, 0);
+     },
+     {0, 1, 2, 4}},
     {"the first page removed",
      [](LS_OBJID storage, const stored::Ids& p) {
        return RemovePageFromStorage(kSid, storage, p[0], nullptr, nullptr, nullptr, 0);

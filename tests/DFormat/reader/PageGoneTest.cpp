@@ -51,6 +51,15 @@ Texts VirtualPageTexts(const TestDocument& document) {
   return FormattedPage(page).Texts();
 }
 
+// The document paragraph styles in the store.
+stored::Ids ParaStyles(const TestDocument& document) {
+  stored::Ids styles;
+  for (const TypedObjId& style : StoreChildren(document.Document(), L_DDInitDParaStyleIterator, L_DDNextDParaStyleId)) {
+    styles.push_back(style.id);
+  }
+  return styles;
+}
+
 RECERR Pass(const TestDocument& document) { return DocFormatter(kSid, document.Storage(), nullptr, nullptr); }
 
 class PageGone : public testing::Test {
@@ -96,6 +105,38 @@ TEST_F(PageGone, InASectionAPageFormattedAgainLeavesTheDocumentNothingToReportWh
   // One header and one footer, neither without a page.
   EXPECT_THAT(HdrFooters(document), ElementsAre(testing::StartsWith("F "), testing::StartsWith("H ")));
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+}
+
+// Without a run of its own, an updated page waits for the section's next run, which gives it its header and footer
+// back.
+TEST_F(PageGone, InASectionAnUpdatedPageGetsItsHeaderAndFooterBackFromTheNextRun) {
+  ASSERT_EQ(StartIncrementalSection(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const Texts started = HdrFooters(document);
+  ASSERT_THAT(started, ElementsAre("F 1 2 3 4", "H 1 2 3 4"));
+
+  EXPECT_EQ(UpdatePage(kSid, document.Storage(), document.Page(1).Id(), nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  EXPECT_EQ(UpdatePage(kSid, document.Storage(), L_NULL_ID, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  EXPECT_EQ(HdrFooters(document), started);
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+}
+
+// A section whose start failed on the store stays open, and the calls that follow work on it.
+TEST_F(PageGone, AfterAStartThatFailedTheSectionGoesOnAndEndsOnce) {
+  ASSERT_EQ(Pass(document), RECERR::Ok);
+  const stored::Ids styles = ParaStyles(document);
+  ASSERT_THAT(styles, testing::Not(IsEmpty()));
+  {
+    const OnRecord failure("CDocFormatter::Format : Start", [&] {
+      for (const LS_OBJID style : styles) L_DPSDeleteDParaStyle(style);
+    });
+    ASSERT_EQ(StartIncrementalSection(kSid, document.Storage(), nullptr, nullptr), RECERR::StoreError);
+  }
+
+  const stored::Ids pages = stored::Pages(document.Storage());
+  EXPECT_EQ(MovePage(kSid, document.Storage(), pages[0], pages[1], nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(stored::Pages(document.Storage()).at(1), pages[0]);
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::FormatterFailed);
 }
 
 std::vector<CPage> Sample(const char* name) { return LoadHocrFile(SourceTree() / "samples" / name); }

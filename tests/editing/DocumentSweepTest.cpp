@@ -1,0 +1,1241 @@
+// Seeded random sequences of what a host does to a small document of three to five recognised pages: format a page
+// again, in place and into another page, run the document pass, move, swap, remove and add pages in and outside an
+// incremental section, edit through the dispatcher with undo and redo, search and redact, save and load. After every
+// step the store is read back and checked:
+//
+//   - every zone's and cell's letter range lies inside the page's letters and names only its own text; a zone with no
+//     shape names no letters
+//   - a header or footer names only pages of the document that carry it, and none twice
+//   - every style, paragraph attribute and font of the document opens
+//   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose
+//   - a call that fails says so, a call that answers Ok logs no failure, and undo and redo give back each state
+//   - the model check at the end of page formatting finds nothing
+//
+// Each finding has a kind. At the end the test prints the count of findings by kind, with the shortest sequence that
+// gave each, and fails on any kind that is not listed as still open. CI runs a few dozen seeds of the samples; for a
+// long run over more pages
+//
+//   MORVAT_SWEEP_SEEDS=2000 MORVAT_SWEEP_PAGES=path/to/pages editing_tests --gtest_filter='DocumentSweep.*'
+//
+// where the folder holds hOCR files (at any depth). MORVAT_SWEEP_SEED starts from another seed, so that
+// `MORVAT_SWEEP_SEED=n MORVAT_SWEEP_SEEDS=1` runs one sequence alone, and MORVAT_SWEEP_STRICT=1 fails on the open
+// kinds too.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "EditSession.h"
+#include "RandomCommands.h"
+#include "dibrel/Format.h"
+#include "dibrel/Strings.h"
+#include "dorvu/Store.h"
+#include "morvat/DocFormatter.h"
+#include "morvat/FindText.h"
+#include "morvat/PageFormatter.h"
+#include "stored/Failures.h"
+#include "stored/StoredPage.h"
+#include "support/RandomPage.h"
+#include "support/ScopedSetting.h"
+#include "support/SourceTree.h"
+#include "support/TempDirectory.h"
+#include "zontak/Hocr.h"
+
+namespace {
+
+using Ids = std::vector<LS_OBJID>;
+using Words = std::map<std::string, int>;  // each word of a page, with how often it stands there
+
+constexpr int kStepsPerSequence = 12;
+constexpr int kMostEditsInABurst = 4;
+constexpr int kMostRedactionRounds = 4;  // a word split by a hyphen is found only once the plain hits are gone
+constexpr size_t kShortestSearchedWord = 4;
+constexpr size_t kWordsShown = 6;
+
+// The kinds whose faults are known and still being mended: the run reports them but does not fail on them, unless
+// MORVAT_SWEEP_STRICT is set. A kind leaves this list as soon as its mend is in; a kind that is not on it fails the
+// run.
+const std::set<std::string> kOpenKinds = {
+    // Zone and cell ranges that name other zones' letters or reach past the page's letters, and letters out of their
+    // zone after formatting.
+    "cell range names other text",
+    "cell range outside the page",
+    "edit: model check: Wrong PCell Range",
+    "edit: model check: Wrong Zone Range",
+    "model check after FormatPage: Letter out of zone",
+    "model check after FormatPageInPlace: Letter out of zone",
+    "model check after a fresh format: Letter out of zone",
+    "zone range names other text",
+    "zone range outside the page",
+    // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and
+    // what the run then leaves in the model.
+    "fails: FormatPage FormatterFailed",
+    "fails: FormatPageInPlace FormatterFailed",
+    "letters grow on formatting again",
+    "markers lost: FormatPageInPlace",
+    "model check after FormatPage: Area doesn't contains zone",
+    "model check after FormatPage: Bad Margin",
+    "model check after FormatPage: Dosn't contains - LArea",
+    "model check after FormatPage: Dosn't contains - LFramed",
+    "model check after FormatPage: Dosn't contains - LMultiColumn",
+    "model check after FormatPage: Dosn't contains - LPara",
+    "model check after FormatPage: Dosn't contains - LTable",
+    "model check after FormatPage: Dosn't contains - PTable",
+    "model check after FormatPage: Dosn't contains - PZone",
+    "model check after FormatPage: Dosn't contains - TextRun",
+    "model check after FormatPage: Empty rect of letter",
+    "model check after FormatPage: Empty shape",
+    "model check after FormatPage: Empty shape of zone",
+    "model check after FormatPage: Isn't pizzabox - LPara",
+    "model check after FormatPage: Letter out of PCell, Tolva can't fix it",
+    "model check after FormatPage: N.th characters doesn't belongs to any para!",
+    "model check after FormatPage: Negative shape - LArea",
+    "model check after FormatPage: Negative shape - LColumn",
+    "model check after FormatPage: Negative shape - LFramed",
+    "model check after FormatPage: Negative shape - LMultiColumn",
+    "model check after FormatPage: Negative shape - LPara",
+    "model check after FormatPage: Overlapped Areas",
+    "model check after FormatPage: Overlapped Text or Table Zones",
+    "model check after FormatPage: Overlapped Zone",
+    "model check after FormatPage: Unknown TextDirection",
+    "model check after FormatPageInPlace: Area doesn't contains zone",
+    "model check after FormatPageInPlace: Bad Margin",
+    "model check after FormatPageInPlace: Dosn't contains - LArea",
+    "model check after FormatPageInPlace: Dosn't contains - LMultiColumn",
+    "model check after FormatPageInPlace: Dosn't contains - LPara",
+    "model check after FormatPageInPlace: Dosn't contains - LTable",
+    "model check after FormatPageInPlace: Dosn't contains - PTable",
+    "model check after FormatPageInPlace: Dosn't contains - PZone",
+    "model check after FormatPageInPlace: Dosn't contains - TextRun",
+    "model check after FormatPageInPlace: Empty shape",
+    "model check after FormatPageInPlace: Empty shape of zone",
+    "model check after FormatPageInPlace: Isn't pizzabox - LPara",
+    "model check after FormatPageInPlace: Letter out of PCell, Tolva can't fix it",
+    "model check after FormatPageInPlace: N.th characters doesn't belongs to any para!",
+    "model check after FormatPageInPlace: Negative shape - LArea",
+    "model check after FormatPageInPlace: Negative shape - LColumn",
+    "model check after FormatPageInPlace: Negative shape - LMultiColumn",
+    "model check after FormatPageInPlace: Negative shape - LPara",
+    "model check after FormatPageInPlace: Overlapped Areas",
+    "model check after FormatPageInPlace: Overlapped Text or Table Zones",
+    "model check after FormatPageInPlace: Overlapped Zone",
+    "model check after FormatPageInPlace: Overlapped nonFlowingAreas",
+    "model check after FormatPageInPlace: Overlapped flowing Text",
+    "model check after FormatPageInPlace: Unknown TextDirection",
+    "words added: FormatPage",
+    "words added: FormatPageInPlace",
+    "words lost: FormatPage",
+    "words lost: FormatPageInPlace",
+    // Headers and footers after pages move, go or are formatted again.
+    "header or footer names a page without it",
+    // Styles withdrawn from the document while something still names them, and the calls that answer Ok with a
+    // failure in the log.
+    "answers Ok and logs a failure: AddPageToStorage",
+    "answers Ok and logs a failure: ChangePageOrder",
+    "answers Ok and logs a failure: DocFormatter",
+    "answers Ok and logs a failure: FormatPage",
+    "answers Ok and logs a failure: FormatPageInPlace",
+    "answers Ok and logs a failure: FormatRecognizedPage",
+    "answers Ok and logs a failure: MovePage",
+    "answers Ok and logs a failure: RemovePageFromStorage",
+    "answers Ok and logs a failure: StartIncrementalSection",
+    "answers Ok and logs a failure: UpdatePage",
+    "document style does not open",
+    "edit: failure logged",
+    // Editing after the document pass: its text runs, and undo and redo.
+    "edit: model check: TextRuns doesn't overlap line",
+    "edit: the store differs from the model",
+    "redo does not restore the page",
+    "undo does not restore the page",
+    // Zones without a shape that still name letters, after a page moves in a section.
+    "zone without shape names letters",
+    // A whole-word redaction that takes part of a word joined across a line-end hyphen.
+    "redaction takes part of another word",
+    // What the model check finds at the end of formatting a recognised page.
+    "model check after a fresh format: Area doesn't contains zone",
+    "model check after a fresh format: Dosn't contains - LPara",
+    "model check after a fresh format: Dosn't contains - TextRun",
+    "model check after a fresh format: Letter out of PCell, Tolva can't fix it",
+    // Found by this sweep with no mend under way yet: the model check on edited pages, and after formatting them.
+    "edit: model check: Bad Margin",
+    "edit: model check: Bad para range",
+    "edit: model check: Dosn't contains - PTable",
+    "edit: model check: Dosn't contains - PZone",
+    "edit: model check: Empty Range",
+    "edit: model check: Empty rect of letter",
+    "edit: model check: Empty shape of zone",
+    "edit: model check: Empty space for text",
+    "edit: model check: Isn't pizzabox - LPara",
+    "edit: model check: Negative shape - LFramed",
+    "edit: model check: Negative shape - LMultiColumn",
+    "edit: model check: Overlapped Paras (N)",
+    "edit: model check: Overlapped Zone",
+    "letters added: an edit",
+    "edit: model check: Isn't pizzabox - PZone",
+    "model check after FormatPage: Isn't pizzabox - LArea",
+    "model check after FormatPage: Isn't pizzabox - PZone",
+    "model check after FormatPageInPlace: Isn't pizzabox - LArea",
+    "model check after FormatPageInPlace: Isn't pizzabox - PZone",
+};
+
+bool IsOpen(const std::string& kind) { return kOpenKinds.contains(kind); }
+
+// A message of the model check names the letter or the object: "12.th characters doesn't belongs to any para!" is
+// one kind whatever the letter.
+std::string WithoutNumbers(std::string_view message) {
+  std::string kind;
+  for (const char c : message) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) {
+      kind += c;
+    } else if (kind.empty() || kind.back() != 'N') {
+      kind += 'N';
+    }
+  }
+  while (!kind.empty() && (kind.back() == '"' || kind.back() == ' ')) kind.pop_back();
+  return kind;
+}
+
+// Of "store\n--- model:\nmodel", the first line where the two differ.
+std::string FirstDifferentLine(const std::string& detail) {
+  constexpr std::string_view kMark = "\n--- model:\n";
+  const size_t mark = detail.find(kMark);
+  if (mark == std::string::npos) return detail;
+  const std::vector<std::string_view> store = SplitAtAny(std::string_view(detail).substr(0, mark), "\n");
+  const std::vector<std::string_view> model = SplitAtAny(std::string_view(detail).substr(mark + kMark.size()), "\n");
+  for (size_t line = 0; line < std::min(store.size(), model.size()); ++line) {
+    if (store[line] != model[line]) return StrFormat("store \"%s\", model \"%s\"", store[line], model[line]);
+  }
+  return "the store and the model differ in length";
+}
+
+std::string OnOneLine(std::string text) {
+  std::ranges::replace(text, '\n', '/');
+  std::ranges::replace(text, '\r', '/');
+  return text;
+}
+
+// MORVAT_SWEEP_VERBOSE=1 prints each step as it is done, to find one that does not come back.
+bool IsVerbose() { return CountFromEnvironment("MORVAT_SWEEP_VERBOSE", 0) != 0; }
+
+std::string CodeName(RECERR code) {
+  switch (code) {
+    case RECERR::Ok:
+      return "Ok";
+    case RECERR::StoreError:
+      return "StoreError";
+    case RECERR::FormatterFailed:
+      return "FormatterFailed";
+    case RECERR::InvalidParameter:
+      return "InvalidParameter";
+    case RECERR::InvalidArgument:
+      return "InvalidArgument";
+    case RECERR::OpenFailed:
+      return "OpenFailed";
+    case RECERR::GeneralError:
+      return "GeneralError";
+    case RECERR::NotSupported:
+      return "NotSupported";
+    default:
+      return StrFormat("%08x", ResultValue(code));
+  }
+}
+
+// --- The pages that documents are made of ---
+
+struct PoolPage {
+  std::string name;
+  CPage page;
+};
+
+std::vector<PoolPage> LoadPool() {
+  std::vector<std::filesystem::path> files;
+  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
+    files.push_back(SourceTree() / "samples" / name);
+  if (const char* folder = std::getenv("MORVAT_SWEEP_PAGES")) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (entry.path().extension() == ".hocr") found.push_back(entry.path());
+    }
+    std::ranges::sort(found);
+    files.insert(files.end(), found.begin(), found.end());
+  }
+  std::vector<PoolPage> pool;
+  for (const std::filesystem::path& file : files) {
+    std::vector<CPage> pages = LoadHocrFile(file.string());
+    for (size_t index = 0; index < pages.size(); ++index) {
+      std::string name = file.stem().string();
+      if (pages.size() > 1) name += StrFormat(" page %zu", index + 1);
+      pool.push_back({name, std::move(pages[index])});
+    }
+  }
+  return pool;
+}
+
+const std::vector<PoolPage>& Pool() {
+  static const std::vector<PoolPage> pool = LoadPool();
+  return pool;
+}
+
+// --- Reading the store ---
+
+bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' || code == u'\r' || code == u'\t'; }
+
+Words WordsOf(LS_OBJID page) {
+  Words words;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) {
+      if (!word.empty()) ++words[std::string(word)];
+    }
+  }
+  return words;
+}
+
+std::vector<std::string> MarkersOf(LS_OBJID page) {
+  std::vector<std::string> markers;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    if (!paragraph.marker.empty()) markers.push_back(paragraph.marker);
+  }
+  return markers;
+}
+
+// The letters of the page's paragraphs, sorted: blanks, redaction bars and the hyphens that line ends show aside.
+std::u16string LettersOf(LS_OBJID page) {
+  std::u16string letters;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    // With the marker: a list item's marker may turn into its text.
+    for (const char16_t letter : Utf8toUtf16(paragraph.TextWithMarker())) {
+      if (!IsBlank(letter) && letter != u'|' && letter != u'-') letters += letter;
+    }
+  }
+  std::ranges::sort(letters);
+  return letters;
+}
+
+// Those of the list markers alone: a list that an edit orders anew numbers its items anew.
+std::u16string MarkerLettersOf(LS_OBJID page) {
+  std::u16string letters;
+  for (const std::string& marker : MarkersOf(page)) letters += Utf8toUtf16(marker);
+  std::ranges::sort(letters);
+  return letters;
+}
+
+// What the first sorted text has more of than the second.
+std::u16string Surplus(const std::u16string& of, const std::u16string& than) {
+  std::u16string surplus;
+  std::ranges::set_difference(of, than, std::back_inserter(surplus));
+  return surplus;
+}
+
+// The words of `from` that `of` has fewer times, as text.
+std::string Missing(const Words& of, const Words& from) {
+  std::string text;
+  size_t shown = 0;
+  for (const auto& [word, count] : from) {
+    const auto found = of.find(word);
+    const int missing = count - (found == of.end() ? 0 : found->second);
+    if (missing <= 0) continue;
+    if (++shown > kWordsShown) return text + " ...";
+    text += (text.empty() ? "" : " ") + word + (missing > 1 ? StrFormat(" (%d times)", missing) : "");
+  }
+  return text;
+}
+
+int32_t LetterCountOfParagraphs(LS_OBJID page) {
+  int32_t count = 0;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    _LS_COUNTRANGE region;
+    if (Succeeded(L_LPGetTextRegion(paragraph.id, &region))) count += std::max(0, region.high - region.low);
+  }
+  return count;
+}
+
+LS_OBJID PhysicalPageOf(LS_OBJID page) {
+  LS_OBJID physical;
+  return Succeeded(L_PGGetPhysicalPage(page, &physical)) ? physical : L_NULL_ID;
+}
+
+template <class Next>
+Ids Drain(Next next) {
+  Ids ids;
+  for (LS_OBJID id; Succeeded(next(&id)) && id;) ids.push_back(id);
+  return ids;
+}
+
+template <class Init, class Next>
+Ids Members(LS_OBJID owner, Init init, Next next) {
+  init(owner, nullptr, false);
+  return Drain([&](LS_OBJID* id) { return next(owner, id, nullptr); });
+}
+
+_LE_GROUPTYPE GroupType(LS_OBJID group) {
+  _LE_GROUPTYPE type = L_GT_NONE;
+  L_LGGetType(group, &type);
+  return type;
+}
+
+bool Carries(LS_OBJID page, _LE_GROUPTYPE type) {
+  for (const LS_OBJID article : stored::Articles(page)) {
+    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+      if (GroupType(group) == type) return true;
+    }
+  }
+  return false;
+}
+
+std::string RangeText(_LS_COUNTRANGE range) { return StrFormat("[%d, %d)", range.low, range.high); }
+
+// A step's findings: "kind: subject" and a detail.
+struct Finding {
+  std::string what;
+  std::string detail;
+  std::string key;  // of the object that it is about
+};
+
+// Which paragraph owns each letter of a page.
+class LetterOwners {
+ public:
+  explicit LetterOwners(LS_OBJID page) {
+    const LS_OBJID physical = PhysicalPageOf(page);
+    const _LS_LETTER* letters = nullptr;
+    if (!physical || Failed(L_PPGGetLetters(physical, &letters, &m_count)) || !letters) m_count = 0;
+    m_letters.assign(letters, letters + m_count);
+    m_owners.assign(m_count, L_NULL_ID);
+    if (const LS_OBJID logical = stored::LogicalPageOf(page)) {
+      for (const LS_OBJID paragraph : stored::Descendants(logical, L_OT_LPARA)) {
+        _LS_COUNTRANGE region;
+        if (Failed(L_LPGetTextRegion(paragraph, &region))) continue;
+        for (int32_t index = std::max(0, region.low); index < std::min(region.high, m_count); ++index) {
+          m_owners[index] = paragraph;
+        }
+      }
+    }
+  }
+
+  int32_t Count() const { return m_count; }
+
+  // The letters in the range, blanks aside, that a paragraph outside `own` holds.
+  std::string ForeignText(_LS_COUNTRANGE range, const std::set<LS_OBJID>& own) const {
+    std::u16string text;
+    for (int32_t index = std::max(0, range.low); index < std::min(range.high, m_count); ++index) {
+      if (IsBlank(m_letters[index].charCode) || !m_owners[index] || own.contains(m_owners[index])) continue;
+      text += m_letters[index].charCode;
+    }
+    return Utf8Str(text);
+  }
+
+  std::string Text(_LS_COUNTRANGE range) const {
+    std::u16string text;
+    for (int32_t index = std::max(0, range.low); index < std::min(range.high, m_count); ++index) {
+      text += m_letters[index].charCode;
+    }
+    return Utf8Str(text);
+  }
+
+ private:
+  int32_t m_count = 0;
+  std::vector<_LS_LETTER> m_letters;
+  Ids m_owners;
+};
+
+std::set<LS_OBJID> ParagraphsOf(LS_OBJID object) {
+  if (!object) return {};
+  const Ids paragraphs = stored::Descendants(object, L_OT_LPARA);
+  std::set<LS_OBJID> own(paragraphs.begin(), paragraphs.end());
+  if (L_GetObjType(object) == L_OT_LPARA) own.insert(object);
+  return own;
+}
+
+std::string Shorten(const std::string& text) { return text.size() <= 60 ? text : text.substr(0, 60) + "..."; }
+
+void CheckRange(const LetterOwners& letters, _LS_COUNTRANGE range, const std::set<LS_OBJID>& own, const char* what,
+                const std::string& where, LS_OBJID object, std::vector<Finding>& findings) {
+  const std::string key = StrFormat("%u/%u/%u %s", object.sectionId, object.pageId, object.localId, RangeText(range));
+  if (range.low == range.high) return;  // no letters; (-1, -1) stands for that too
+  if (range.low > range.high || range.low < 0 || range.high > letters.Count()) {
+    findings.push_back({StrFormat("%s range outside the page", what),
+                        StrFormat("%s: %s of %d letters", where, RangeText(range), letters.Count()), key});
+    return;
+  }
+  const std::string foreign = letters.ForeignText(range, own);
+  if (!foreign.empty()) {
+    findings.push_back({StrFormat("%s range names other text", what),
+                        StrFormat("%s: %s \"%s\", of other paragraphs \"%s\"", where, RangeText(range),
+                                  Shorten(letters.Text(range)), Shorten(foreign)),
+                        key});
+  }
+}
+
+// The cells of a zone's table, each with its own paragraphs where the logical table has the same grid.
+void CheckCells(const LetterOwners& letters, LS_OBJID zone, LS_OBJID object, const std::set<LS_OBJID>& zoneOwn,
+                const std::string& where, std::vector<Finding>& findings) {
+  LS_OBJID table;
+  if (Failed(L_PZGetPTableId(zone, &table)) || !table) return;
+  int32_t rows = 0, columns = 0;
+  L_PTGetRowColNumber(table, &rows, &columns);
+  LS_OBJID logicalTable;
+  if (object && L_GetObjType(object) == L_OT_LTABLE) {
+    logicalTable = object;
+  } else if (const Ids tables = object ? stored::Descendants(object, L_OT_LTABLE) : Ids{}; !tables.empty()) {
+    logicalTable = tables.front();
+  }
+  int32_t logicalRows = -1, logicalColumns = -1;
+  if (logicalTable) L_LTGetRowColNumber(logicalTable, &logicalRows, &logicalColumns);
+  const bool sameGrid = logicalRows == rows && logicalColumns == columns;
+  for (int32_t row = 0; row < rows; ++row) {
+    for (int32_t column = 0; column < columns; ++column) {
+      LS_OBJID cell;
+      if (Failed(L_PTGetPCellInGrid(table, row, column, &cell)) || !cell) continue;
+      _LS_COUNTRANGE range;
+      if (Failed(L_PCGetRange(cell, &range))) continue;
+      std::set<LS_OBJID> own = zoneOwn;
+      if (sameGrid) {
+        LS_OBJID logicalCell;
+        if (Succeeded(L_LTGetLCell(logicalTable, row, column, &logicalCell))) own = ParagraphsOf(logicalCell);
+      }
+      CheckRange(letters, range, own, "cell", StrFormat("%s cell (%d, %d)", where, row, column), cell, findings);
+    }
+  }
+}
+
+void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& findings) {
+  const LetterOwners letters(page);
+  const LS_OBJID physical = PhysicalPageOf(page);
+  if (!physical) return;
+  for (const LS_OBJID zone : Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
+    _LS_COUNTRANGE range;
+    if (Failed(L_PZGetRange(zone, &range))) continue;
+    _LS_SHAPE shape;
+    const bool hasShape = Succeeded(L_PZGetShape(zone, &shape)) && shape.numberOfRects > 0;
+    const std::string where = StrFormat("%s zone %d", name, zone.localId);
+    if (!hasShape) {
+      if (range.high > range.low && range.high > 0) {
+        findings.push_back({"zone without shape names letters",
+                            StrFormat("%s: %s \"%s\"", where, RangeText(range), Shorten(letters.Text(range))),
+                            StrFormat("%u/%u %s", zone.pageId, zone.localId, RangeText(range))});
+      }
+      continue;
+    }
+    LS_OBJID object;
+    if (Failed(L_PZGetLObjId(zone, &object))) object = L_NULL_ID;
+    const std::set<LS_OBJID> own = ParagraphsOf(object);
+    CheckRange(letters, range, own, "zone", where, zone, findings);
+    CheckCells(letters, zone, object, own, where, findings);
+  }
+}
+
+// --- The document and its model ---
+
+struct PageModel {
+  std::string name;  // of the page of the pool it was made of, to find a sequence again
+  Words words;
+  std::vector<std::string> markers;
+};
+
+// Collects the failures that the store's log tells of.
+class FailureLog {
+ public:
+  FailureLog()
+      : m_previous(L_SetLogSink([this](const _LS_LOGRECORD& record) {
+          if (stored::ReportsFailure(record)) failures.push_back(StrFormat("%s: %s", record.source, record.text));
+        })) {}
+  FailureLog(const FailureLog&) = delete;
+  ~FailureLog() { L_SetLogSink(m_previous); }
+
+  std::vector<std::string> failures;
+
+ private:
+  L_LOGSINK m_previous;
+};
+
+// The findings of the model check that page formatting runs at its end, from the file that it lists them in.
+class ModelCheckFile {
+ public:
+  explicit ModelCheckFile(std::string path) : m_path(std::move(path)) {}
+
+  std::vector<std::string> NewFindings() {
+    std::ifstream file(m_path);
+    std::vector<std::string> findings;
+    std::string line;
+    for (size_t number = 0; std::getline(file, line); ++number) {
+      if (number < m_linesRead) continue;
+      m_linesRead = number + 1;
+      constexpr std::string_view kPoint = " - AfterPF - ";
+      const size_t at = line.find(kPoint);
+      if (at != std::string::npos) findings.push_back(line.substr(at + kPoint.size()));
+    }
+    return findings;
+  }
+
+ private:
+  std::string m_path;
+  size_t m_linesRead = 0;
+};
+
+class DocumentSweep {
+ public:
+  DocumentSweep(int sid, uint32_t seed, ModelCheckFile& modelCheck, const std::string& scratch)
+      : m_sid(sid), m_random(seed), m_modelCheck(modelCheck), m_scratch(scratch) {}
+
+  // The steps, each followed by the checks.
+  void Run() {
+    const WatchedManager manager(Storage());
+    for (int pages = Between(3, 5); pages > 0; --pages) Step([&] { return AddFirstPage(); });
+    for (int step = 0; step < kStepsPerSequence; ++step) Step([&] { return AnyStep(); });
+    if (m_inSection) Step([&] { return EndSection(); });
+  }
+
+  const std::vector<Finding>& Findings() const { return m_findings; }
+  const std::vector<std::string>& Steps() const { return m_steps; }
+  // The number of steps up to each finding.
+  const std::vector<size_t>& FindingSteps() const { return m_findingSteps; }
+
+ private:
+  int Below(size_t limit) { return limit == 0 ? 0 : static_cast<int>(m_random() % limit); }
+  int Between(int low, int high) { return low + Below(static_cast<size_t>(high - low + 1)); }
+  LS_OBJID AnyPage() { return m_order.empty() ? L_NULL_ID : m_order[Below(m_order.size())]; }
+  // Null, for the front, now and then.
+  LS_OBJID AnyPlace() { return Below(m_order.size() + 1) == 0 ? L_NULL_ID : AnyPage(); }
+  LS_OBJID Storage() const { return m_document.Storage(); }
+  std::string PageName(LS_OBJID page) const {
+    const auto found = std::ranges::find(m_order, page);
+    return found == m_order.end() ? StrFormat("page %u", page.pageId) : StrFormat("p%td", found - m_order.begin() + 1);
+  }
+
+  // A fault that stays is found once, at the step that made it. The key tells one fault from another where the detail
+  // would change with the page's place.
+  void Find(std::string what, std::string detail = {}, const std::string& key = {}) {
+    if (!m_seen.insert(what + '\n' + (key.empty() ? detail : key)).second) return;
+    m_findings.push_back({std::move(what), std::move(detail)});
+    m_findingSteps.push_back(m_steps.size() + (m_inStep ? 1 : 0));
+  }
+
+  // A call that should answer Ok. A failure is a finding, and so is an Ok with a failure in the log.
+  bool Expect(const char* call, RECERR result, const FailureLog& log) {
+    if (Failed(result)) {
+      Find(StrFormat("fails: %s %s", call, CodeName(result)), log.failures.empty() ? "" : log.failures.front());
+      return false;
+    }
+    if (!log.failures.empty()) Find(StrFormat("answers Ok and logs a failure: %s", call), log.failures.front());
+    return true;
+  }
+
+  template <class Action>
+  void Step(Action action) {
+    m_inStep = true;
+    std::string done = action();
+    m_inStep = false;
+    m_steps.push_back(std::move(done));
+    if (IsVerbose()) std::cout << StrFormat("%zu. %s", m_steps.size(), m_steps.back()) << std::endl;
+    for (const std::string& finding : m_modelCheck.NewFindings()) {
+      const std::string call = Call();
+      const bool isFresh = call == "add" || call == "AddPageToStorage";
+      Find(StrFormat("model check after %s: %s", isFresh ? "a fresh format" : call, WithoutNumbers(finding)),
+           m_steps.back());
+    }
+    CheckDocument();
+  }
+
+  std::string AnyStep() {
+    switch (Below(12)) {
+      case 0:
+        return FormatInPlace();
+      case 1:
+        return FormatIntoNewPage();
+      case 2:
+        return m_inSection ? Update() : Pass();
+      case 3:
+        return Move();
+      case 4:
+        return Swap();
+      case 5:
+        return Remove();
+      case 6:
+        return AddPage();
+      case 7:
+      case 8:
+        return Edit();
+      case 9:
+        return Redact();
+      case 10:
+        return SaveAndLoad();
+      default:
+        return m_inSection ? EndSection() : StartSection();
+    }
+  }
+
+  // --- Steps ---
+
+  const PoolPage& AnyPoolPage() { return Pool()[Below(Pool().size())]; }
+
+  // Formats a recognised page into a page of the document and checks its words against the input.
+  void Fill(LS_OBJID page, const PoolPage& source, const FailureLog& log) {
+    CPage input = source.page;
+    Expect("FormatRecognizedPage", m_document.Formatter().FormatRecognizedPage(&input, page), log);
+    for (const std::string& difference : WordDifferences(source.page, FormattedPage(page))) {
+      Find(difference.starts_with("lost") ? "words lost: formatting a recognised page"
+                                          : "words added: formatting a recognised page",
+           difference);
+      break;
+    }
+    m_pages[page] = {source.name, WordsOf(page), MarkersOf(page)};
+  }
+
+  std::string AddFirstPage() {
+    const PoolPage& source = AnyPoolPage();
+    const LS_OBJID page = m_document.AddEmptyPage();
+    m_order.push_back(page);
+    const FailureLog log;
+    Fill(page, source, log);
+    return "add " + source.name;
+  }
+
+  void TakeUp(LS_OBJID page) {
+    if (!m_inSection) return;
+    const FailureLog log;
+    const DF_TUpdatePageStruct update{page, 0};
+    Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log);
+  }
+
+  // An empty page behind `after`, in the order; null when the call fails.
+  LS_OBJID NewPage(LS_OBJID after, const FailureLog& log) {
+    LS_OBJID page;
+    const RECERR result = AddPageToStorage(m_sid, Storage(), u"", after, &page, nullptr, nullptr, nullptr, 0);
+    if (!Expect("AddPageToStorage", result, log) || !page) {
+      AfterFailure("AddPageToStorage");
+      return L_NULL_ID;
+    }
+    InsertAfter(page, after);
+    return page;
+  }
+
+  std::string AddPage() {
+    const PoolPage& source = AnyPoolPage();
+    const LS_OBJID after = AnyPlace();
+    const std::string description =
+        StrFormat("AddPageToStorage %s after %s", source.name, after ? PageName(after) : "none");
+    LS_OBJID added;
+    {
+      const FailureLog log;
+      added = NewPage(after, log);
+      if (!added) return description;
+      Fill(added, source, log);
+    }
+    TakeUp(added);
+    return description;
+  }
+
+  std::string FormatInPlace() {
+    const LS_OBJID page = AnyPage();
+    const std::string description = "FormatPageInPlace " + PageName(page);
+    const int32_t letters = LetterCountOfParagraphs(page);
+    {
+      const FailureLog log;
+      Expect("FormatPageInPlace", m_document.Formatter().FormatPageInPlace(page), log);
+    }
+    TakeUp(page);
+    if (LetterCountOfParagraphs(page) > letters) {
+      Find("letters grow on formatting again",
+           StrFormat("%s: %d letters, then %d", PageName(page), letters, LetterCountOfParagraphs(page)));
+    }
+    return description;
+  }
+
+  std::string FormatIntoNewPage() {
+    const LS_OBJID source = AnyPage();
+    const LS_OBJID after = AnyPlace();
+    const std::string description =
+        StrFormat("FormatPage %s into a new page after %s", PageName(source), after ? PageName(after) : "none");
+    LS_OBJID target;
+    {
+      const FailureLog log;
+      target = NewPage(after, log);
+      if (!target) return description;
+      Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
+    }
+    m_pages[target] = m_pages[source];
+    TakeUp(target);
+    const int32_t letters = LetterCountOfParagraphs(source), copied = LetterCountOfParagraphs(target);
+    if (copied > letters) {
+      Find("letters grow on formatting again",
+           StrFormat("%s: %d letters, formatted into a new page %d", PageName(source), letters, copied));
+    }
+    return description;
+  }
+
+  std::string Pass() {
+    const FailureLog log;
+    Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log);
+    return "DocFormatter";
+  }
+
+  std::string Update() {
+    const LS_OBJID page = AnyPage();
+    const FailureLog log;
+    const DF_TUpdatePageStruct update{page, 0};
+    Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log);
+    return "UpdatePage " + PageName(page);
+  }
+
+  // A start that fails leaves no section open: there is none to end.
+  std::string StartSection() {
+    const FailureLog log;
+    m_inSection = Expect("StartIncrementalSection", StartIncrementalSection(m_sid, Storage(), nullptr, nullptr), log);
+    if (!m_inSection && EndIncrementalSection(Storage(), nullptr, nullptr) == RECERR::Ok) {
+      Find("failed call leaves a section open: StartIncrementalSection");
+    }
+    return "StartIncrementalSection";
+  }
+
+  std::string EndSection() {
+    const FailureLog log;
+    Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log);
+    m_inSection = false;
+    return "EndIncrementalSection";
+  }
+
+  // Where a call answers a failure, the order is the store's from then on, so that one fault does not count again at
+  // each step.
+  void AfterFailure(const char* call) {
+    const Ids pages = stored::Pages(Storage());
+    if (pages != m_order) Find(StrFormat("failed call changes the page order: %s", call));
+    m_order = pages;
+  }
+
+  void ChangeOrder(const char* call, RECERR result, const FailureLog& log, const Ids& expected) {
+    if (Expect(call, result, log)) {
+      m_order = expected;
+    } else {
+      AfterFailure(call);
+    }
+  }
+
+  std::string Move() {
+    const LS_OBJID page = AnyPage(), after = AnyPlace();
+    if (page == after) return Update();
+    const std::string description = StrFormat("MovePage %s after %s", PageName(page), after ? PageName(after) : "none");
+    Ids expected = m_order;
+    std::erase(expected, page);
+    expected.insert(after ? std::ranges::find(expected, after) + 1 : expected.begin(), page);
+    const FailureLog log;
+    ChangeOrder("MovePage", MovePage(m_sid, Storage(), page, after, nullptr, nullptr), log, expected);
+    return description;
+  }
+
+  std::string Swap() {
+    const LS_OBJID first = AnyPage(), second = AnyPage();
+    if (first == second) return Move();
+    const std::string description = StrFormat("ChangePageOrder %s %s", PageName(first), PageName(second));
+    Ids expected = m_order;
+    std::iter_swap(std::ranges::find(expected, first), std::ranges::find(expected, second));
+    const FailureLog log;
+    ChangeOrder("ChangePageOrder", ChangePageOrder(m_sid, Storage(), first, second, nullptr, nullptr), log, expected);
+    return description;
+  }
+
+  std::string Remove() {
+    if (m_order.size() <= 1) return AddPage();
+    const LS_OBJID page = AnyPage();
+    const std::string description = "RemovePageFromStorage " + PageName(page);
+    Ids expected = m_order;
+    std::erase(expected, page);
+    const FailureLog log;
+    ChangeOrder("RemovePageFromStorage", RemovePageFromStorage(m_sid, Storage(), page, nullptr, nullptr, nullptr, 0),
+                log, expected);
+    return description;
+  }
+
+  void InsertAfter(LS_OBJID page, LS_OBJID after) {
+    m_order.insert(after ? std::ranges::find(m_order, after) + 1 : m_order.begin(), page);
+  }
+
+  // A few commands through the dispatcher, then some undone and redone. Each undo and redo must give back the state
+  // of its level, and no command may bring words onto the page.
+  std::string Edit() {
+    const LS_OBJID page = AnyPage();
+    if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
+    std::string description = "edit " + PageName(page) + ":";
+    {
+      const auto report = [&](const std::string& kind, const std::string& detail) {
+        Find("edit: " + WithoutNumbers(kind), description + " | " + FirstDifferentLine(detail));
+      };
+      EditSession session(m_document, page, report, kEditedPageFindings);
+      if (!session.Editor().m_logPage) {
+        Find("edit: the page does not load", PageName(page) + " (" + m_pages[page].name + ")");
+        return description;
+      }
+      RandomCommands commands(session, m_random());
+      const auto undoCount = [&session] {
+        session.Do(Command(MI_QueryUndoState));
+        for (const QMVMessage& message : session.received) {
+          if (message.GetId() == MI_UndoCount) return *message.m_attrs.Find<QMVIntMsgAttr>(0);
+        }
+        return -1;
+      };
+      std::vector<std::string> states{session.State()};
+      std::u16string letters = LettersOf(page);
+      for (int count = Between(1, kMostEditsInABurst); count > 0; --count) {
+        const QMVMessage command = commands.Next();
+        description += " [" + Describe(command) + "]";
+        DoTolerantly(session, command);
+        // An edit may part a word or take letters away, but no letter that was not there comes back.
+        const std::u16string now = LettersOf(page);
+        if (const std::u16string added = Surplus(Surplus(now, letters), MarkerLettersOf(page)); !added.empty()) {
+          Find("letters added: an edit", PageName(page) + ": \"" + Shorten(Utf8Str(added)) + "\"");
+        }
+        letters = now;
+        if (undoCount() == static_cast<int32_t>(states.size())) states.push_back(session.State());
+      }
+      const int undone = Below(states.size());
+      for (int level = static_cast<int>(states.size()) - 1; level >= static_cast<int>(states.size()) - undone;
+           --level) {
+        description += " [undo]";
+        session.Undo();
+        if (session.State() != states[level - 1]) Find("undo does not restore the page", description);
+      }
+      for (int redone = Below(undone + 1), level = static_cast<int>(states.size()) - undone; redone > 0;
+           --redone, ++level) {
+        description += " [redo]";
+        session.Redo();
+        if (session.State() != states[level]) Find("redo does not restore the page", description);
+      }
+      // What the page holds now is its text from here on; closing the session must keep it.
+      m_pages[page].words = WordsOf(page);
+      m_pages[page].markers = MarkersOf(page);
+    }
+    return description;
+  }
+
+  // Redacts every whole-word hit of one of a page's words, and looks whether it is gone and all else is there.
+  std::string Redact() {
+    const LS_OBJID page = AnyPage();
+    const size_t index = std::ranges::find(m_order, page) - m_order.begin();
+    std::vector<std::string> candidates;
+    for (const auto& [word, count] : m_pages[page].words) {
+      if (word.size() >= kShortestSearchedWord &&
+          std::ranges::all_of(word, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+        candidates.push_back(word);
+      }
+    }
+    if (candidates.empty()) return Update();
+    const std::string word = candidates[Below(candidates.size())];
+    const std::string description = StrFormat("redact \"%s\" on %s", word, PageName(page));
+    const std::u16string pattern = Utf8toUtf16(word);
+    const char16_t* patterns[] = {pattern.c_str(), nullptr};
+    const Words before = WordsOf(page);
+    const FailureLog log;
+    for (int round = 0; round < kMostRedactionRounds; ++round) {
+      RECFT* search = nullptr;
+      _FoundText hit;
+      RECERR result = DFFindTextFirst(Storage(), static_cast<int>(index), 0, patterns, FindWholeWord | FindMatchCase,
+                                      20, &search, &hit, /*thisPageOnly=*/true);
+      int hits = 0;
+      for (; result == RECERR::Ok; result = DFFindTextNext(search, &hit, true), ++hits) {
+        if (!Expect("DFRedactText", DFRedactText(search, &hit), log)) break;
+      }
+      if (search) DFFindTextClose(search);
+      if (result != RECERR::NoMoreHits && Failed(result)) Expect("DFFindTextFirst", result, log);
+      if (hits == 0) break;
+    }
+    const Words after = WordsOf(page);
+    // The words that hold the pattern whole go, and the rest stays.
+    Words kept = before, hit;
+    for (const auto& [text, count] : before) {
+      if (HoldsWholeWord(text, word)) {
+        kept.erase(text);
+        hit[text] = count;
+      }
+    }
+    if (const std::string taken = Missing(after, kept); !taken.empty()) {
+      Find("redaction takes part of another word", PageName(page) + ": " + taken);
+    }
+    for (const auto& [text, count] : after) {
+      if (HoldsWholeWord(text, word)) Find("redacted text still readable", PageName(page) + ": " + text);
+    }
+    m_pages[page].words = after;
+    return description;
+  }
+
+  // Letters and digits make words; whatever else stands between them parts them.
+  static bool HoldsWholeWord(const std::string& text, const std::string& word) {
+    const auto isWordLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80); };
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      const bool startsWord = at == 0 || !isWordLetter(text[at - 1]);
+      const size_t end = at + word.size();
+      if (startsWord && (end == text.size() || !isWordLetter(text[end]))) return true;
+    }
+    return false;
+  }
+
+  // The document written to a file and opened again reads as it is.
+  std::string SaveAndLoad() {
+    const std::string path = m_scratch + "/saved";
+    const std::u16string widePath = Utf8toUtf16(path);
+    const FailureLog log;
+    if (!Expect("L_SaveDorvuStorageAs", L_SaveDorvuStorageAs(Storage(), widePath.c_str()), log)) return "save";
+    const LS_OBJID reopened = L_OpenDorvuStorage(widePath.c_str(), L_OM_READ_ONLY);
+    if (!reopened) {
+      Find("fails: L_OpenDorvuStorage");
+      return "save and load";
+    }
+    const std::string saved = Snapshot(reopened), kept = Snapshot(Storage());
+    if (saved != kept) Find("saved document reads back otherwise", FirstDifference(kept, saved));
+    L_CloseDorvuStorage(reopened);
+    std::filesystem::remove(path);
+    return "save and load";
+  }
+
+  static std::string Snapshot(LS_OBJID storage) {
+    std::string text;
+    for (const LS_OBJID page : stored::Pages(storage)) {
+      text += "page\n";
+      for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) text += paragraph.TextWithMarker() + '\n';
+      if (const LS_OBJID physical = PhysicalPageOf(page)) {
+        for (const LS_OBJID zone : Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
+          _LS_COUNTRANGE range{};
+          L_PZGetRange(zone, &range);
+          text += "zone " + RangeText(range) + '\n';
+        }
+      }
+    }
+    return text;
+  }
+
+  static std::string FirstDifference(const std::string& expected, const std::string& found) {
+    const auto [at, other] = std::ranges::mismatch(expected, found);
+    const size_t offset = at - expected.begin();
+    const size_t start = offset < 30 ? 0 : offset - 30;
+    return StrFormat("kept \"%s\", saved \"%s\"", Shorten(expected.substr(start)), Shorten(found.substr(start)));
+  }
+
+  // --- Checks after every step ---
+
+  // What the last step called.
+  std::string Call() const { return m_steps.back().substr(0, m_steps.back().find(' ')); }
+
+  void CheckDocument() {
+    const Ids pages = stored::Pages(Storage());
+    if (pages != m_order) {
+      Find("page order differs: " + Call(),
+           StrFormat("%zu pages where %zu were expected", pages.size(), m_order.size()));
+      m_order = pages;
+    }
+    std::map<LS_OBJID, LS_OBJID> pageOfLogical;
+    for (const LS_OBJID page : m_order) {
+      const std::string name = PageName(page) + " (" + m_pages[page].name + ")";
+      std::vector<Finding> findings;
+      CheckZones(page, name, findings);
+      for (Finding& finding : findings) Find(std::move(finding.what), std::move(finding.detail), finding.key);
+      CheckWords(page, name);
+      if (const LS_OBJID logical = stored::LogicalPageOf(page)) pageOfLogical[logical] = page;
+    }
+    CheckHeadersAndFooters(pageOfLogical);
+    CheckStyles();
+  }
+
+  void CheckWords(LS_OBJID page, const std::string& name) {
+    PageModel& model = m_pages[page];
+    const Words words = WordsOf(page);
+    const std::string call = Call();
+    if (const std::string lost = Missing(words, model.words); !lost.empty()) {
+      Find("words lost: " + call, name + ": " + lost);
+    }
+    if (const std::string added = Missing(model.words, words); !added.empty()) {
+      Find("words added: " + call, name + ": " + added);
+    }
+    const std::vector<std::string> markers = MarkersOf(page);
+    if (markers.size() < model.markers.size()) {
+      Find("markers lost: " + call, StrFormat("%s: %zu markers, then %zu", name, model.markers.size(), markers.size()));
+    }
+    model.words = words;
+    model.markers = markers;
+  }
+
+  void CheckHeadersAndFooters(const std::map<LS_OBJID, LS_OBJID>& pageOfLogical) {
+    LS_OBJID document;
+    if (Failed(L_SGetLogicalDocument(Storage(), &document)) || !document) return;
+    for (const LS_OBJID header : Members(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+      _LE_HDRFOOTYPE type = L_HDRFOO_HEADER;
+      L_DHFGetType(header, &type);
+      const char* what = type == L_HDRFOO_HEADER ? "header" : "footer";
+      const _LE_GROUPTYPE group = type == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
+      std::set<LS_OBJID> named;
+      for (const LS_OBJID logical : Members(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+        const auto page = pageOfLogical.find(logical);
+        if (page == pageOfLogical.end()) {
+          Find("header or footer names a page not in the document", StrFormat("%s %d", what, header.localId));
+        } else if (!named.insert(logical).second) {
+          Find("header or footer names a page twice",
+               StrFormat("%s %d, %s", what, header.localId, PageName(page->second)));
+        } else if (!Carries(page->second, group)) {
+          Find("header or footer names a page without it",
+               StrFormat("%s %d, %s", what, header.localId, PageName(page->second)));
+        }
+      }
+    }
+  }
+
+  template <class Init, class Next, class Open, class Close>
+  void CheckOpens(LS_OBJID document, const char* what, Init init, Next next, Open open, Close close) {
+    for (const LS_OBJID id : Members(document, init, next)) {
+      const RECERR result = open(id);
+      if (Failed(result)) {
+        Find("document style does not open", StrFormat("%s %d: %s", what, id.localId, CodeName(result)));
+      } else {
+        close(id);
+      }
+    }
+  }
+
+  void CheckStyles() {
+    LS_OBJID document;
+    if (Failed(L_SGetLogicalDocument(Storage(), &document)) || !document) return;
+    CheckOpens(document, "character style", L_DDInitDCharStyleIterator, L_DDNextDCharStyleId, L_DCSOpenDCharStyle,
+               L_DCSCloseDCharStyle);
+    CheckOpens(document, "paragraph style", L_DDInitDParaStyleIterator, L_DDNextDParaStyleId, L_DPSOpenDParaStyle,
+               L_DPSCloseDParaStyle);
+    CheckOpens(document, "paragraph attributes", L_DDInitDParaAttrIterator, L_DDNextDParaAttrId, L_DPOpenDParaAttr,
+               L_DPCloseDParaAttr);
+    CheckOpens(document, "font", L_DDInitDFontIterator, L_DDNextDFontId, L_DFOpenDFont, L_DFCloseDFont);
+    // And what the document's objects and the pages' paragraphs name.
+    for (const LS_OBJID attributes : Members(document, L_DDInitDParaAttrIterator, L_DDNextDParaAttrId)) {
+      CheckNamed("paragraph attributes", attributes, "paragraph style", L_DPGetDParaStyleId, L_DPSOpenDParaStyle,
+                 L_DPSCloseDParaStyle);
+    }
+    for (const LS_OBJID style : Members(document, L_DDInitDParaStyleIterator, L_DDNextDParaStyleId)) {
+      CheckNamed("paragraph style", style, "character style", L_DPSGetDCharStyle, L_DCSOpenDCharStyle,
+                 L_DCSCloseDCharStyle);
+    }
+    for (const LS_OBJID page : m_order) {
+      const LS_OBJID logical = stored::LogicalPageOf(page);
+      for (const LS_OBJID paragraph : logical ? stored::Descendants(logical, L_OT_LPARA) : Ids{}) {
+        CheckNamed("paragraph", paragraph, "paragraph attributes", L_LPGetDParaAttrId, L_DPOpenDParaAttr,
+                   L_DPCloseDParaAttr);
+      }
+    }
+  }
+
+  // The object that `owner` names, if any, opens.
+  template <class Get, class Open, class Close>
+  void CheckNamed(const char* what, LS_OBJID owner, const char* named, Get get, Open open, Close close) {
+    LS_OBJID id;
+    if (Failed(get(owner, &id)) || !id) return;
+    const RECERR result = open(id);
+    if (Failed(result)) {
+      Find("document style does not open",
+           StrFormat("%s %d names %s %d: %s", what, owner.localId, named, id.localId, CodeName(result)),
+           StrFormat("%s %u/%u", named, id.pageId, id.localId));
+    } else {
+      close(id);
+    }
+  }
+
+  int m_sid;
+  std::mt19937 m_random;
+  ModelCheckFile& m_modelCheck;
+  std::string m_scratch;
+  TestDocument m_document;
+  Ids m_order;
+  std::map<LS_OBJID, PageModel> m_pages;
+  bool m_inSection = false;
+  std::vector<std::string> m_steps;
+  bool m_inStep = false;
+  std::set<std::string> m_seen;
+  std::vector<Finding> m_findings;
+  std::vector<size_t> m_findingSteps;
+};
+
+// What a run found, by kind, with the shortest sequence of each.
+class FindingTable {
+ public:
+  void Add(uint32_t seed, const DocumentSweep& sweep) {
+    ++m_sequences;
+    if (!sweep.Findings().empty()) ++m_broken;
+    if (std::ranges::any_of(sweep.Findings(), [](const Finding& finding) { return !IsOpen(finding.what); }))
+      ++m_failing;
+    std::set<std::string> kinds;
+    for (size_t index = 0; index < sweep.Findings().size(); ++index) {
+      const Finding& finding = sweep.Findings()[index];
+      const std::string& kind = finding.what;
+      Entry& entry = m_entries[kind];
+      ++entry.findings;
+      if (kinds.insert(kind).second) ++entry.sequences;
+      const size_t steps = sweep.FindingSteps()[index];
+      if (entry.example.empty() || steps < entry.exampleSteps) {
+        entry.exampleSteps = steps;
+        entry.example = StrFormat("seed %u", seed);
+        if (!finding.detail.empty()) entry.example += ": " + OnOneLine(finding.detail);
+        for (size_t step = 0; step < steps; ++step)
+          entry.example += StrFormat("\n      %zu. %s", step + 1, sweep.Steps()[step]);
+      }
+    }
+  }
+
+  // The kinds that fail the run.
+  std::vector<std::string> Failing(bool strict) const {
+    std::vector<std::string> kinds;
+    for (const auto& [kind, entry] : m_entries) {
+      if (strict || !IsOpen(kind)) kinds.push_back(kind);
+    }
+    return kinds;
+  }
+
+  void Print() const {
+    std::cout << StrFormat("%d sequences, %d with findings, %d with findings of kinds that are not open; by kind:\n",
+                           m_sequences, m_broken, m_failing);
+    for (const auto& [kind, entry] : m_entries) {
+      std::cout << StrFormat("  %6d in %5d sequences  %s%s\n", entry.findings, entry.sequences, kind,
+                             IsOpen(kind) ? " (open)" : "");
+    }
+    if (m_entries.empty()) std::cout << "  none\n";
+    for (const auto& [kind, entry] : m_entries) std::cout << StrFormat("%s:\n    %s\n", kind, entry.example);
+  }
+
+ private:
+  struct Entry {
+    int findings = 0;
+    int sequences = 0;
+    size_t exampleSteps = 0;
+    std::string example;
+  };
+
+  std::map<std::string, Entry> m_entries;
+  int m_sequences = 0;
+  int m_broken = 0;
+  int m_failing = 0;
+};
+
+TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
+  const int count = CountFromEnvironment("MORVAT_SWEEP_SEEDS", 24);
+  const uint32_t first = static_cast<uint32_t>(CountFromEnvironment("MORVAT_SWEEP_SEED", 1));
+  const bool strict = CountFromEnvironment("MORVAT_SWEEP_STRICT", 0) != 0;
+  ASSERT_FALSE(Pool().empty());
+
+  const ScopedSettingsCollection settings;
+  const TempDirectory directory;
+  const std::string findings = directory.Path("findings.txt").string();
+  const ScopedSetting debug("Formatter.pf.debug", true), check("Formatter.pf.debug.check", true),
+      afterFormatting("Formatter.pf.debug.check.afterPF", true), list("Formatter.pf.debug.check.list", true),
+      log("Formatter.pf.debug.statistics", true), logName("Formatter.pf.debug.statistics.filePathType", 0),
+      logPath("Formatter.pf.debug.statistics.statisticsFilePath", findings);
+  ModelCheckFile modelCheck(findings);
+
+  FindingTable table;
+  for (int i = 0; i < count; ++i) {
+    const uint32_t seed = first + static_cast<uint32_t>(i);
+    const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
+    if (IsVerbose()) std::cout << "seed " << seed << std::endl;
+    DocumentSweep sweep(settings.Sid(), seed, modelCheck, directory.Path("").string());
+    sweep.Run();
+    table.Add(seed, sweep);
+  }
+  table.Print();
+  EXPECT_THAT(table.Failing(strict), testing::IsEmpty());
+}
+
+}  // namespace
