@@ -75,6 +75,22 @@ class LogDoc : public LogDocFixture {
     return chain;
   }
 
+  // Automatic document styles in the store, with no page styles tied to them.
+  LS_OBJID StoredCharStyle(int32_t size) {
+    const LS_OBJID style = L_DDAddDCharStyle(m_document);
+    L_DCSSetState(style, DSS_Automatic);
+    L_DCSSetCharFormat(style, Sized(size));
+    return style;
+  }
+
+  LS_OBJID StoredParaStyle(int32_t indent, LS_OBJID charStyle = L_NULL_ID) {
+    const LS_OBJID style = L_DDAddDParaStyle(m_document);
+    L_DPSSetState(style, DSS_Automatic);
+    L_DPSSetParFormat(style, Indented(indent));
+    if (charStyle) L_DPSSetDCharStyle(style, charStyle);
+    return style;
+  }
+
   void ExpectFoldedOnSave(CLogDoc& document, const Chain& survivor, const Chain& folded) {
     EXPECT_EQ(document.m_fontid.at(folded.pageFont)->m_ownID, survivor.font);
     document.Save();
@@ -191,16 +207,8 @@ TEST_F(LogDoc, UpdateFoldsEveryEqualCharacterStyleButOnlyAnAutomaticParagraphSty
 // A style folds into one that the walk has not reached yet, and that one folds in its turn when it is read: what named
 // the first names the last, which the save keeps.
 TEST_F(LogDoc, UpdateFoldsAlongAChainIntoTheLastSurvivor) {
-  const auto storeCharStyle = [&](int32_t size) {
-    const LS_OBJID style = L_DDAddDCharStyle(m_document);
-    L_DCSSetState(style, DSS_Automatic);
-    L_DCSSetCharFormat(style, Sized(size));
-    return style;
-  };
-  const LS_OBJID first = storeCharStyle(800), second = storeCharStyle(900), last = storeCharStyle(1000);
-  const LS_OBJID paraStyle = L_DDAddDParaStyle(m_document);
-  L_DPSSetState(paraStyle, DSS_Automatic);
-  L_DPSSetDCharStyle(paraStyle, first);
+  const LS_OBJID first = StoredCharStyle(800), second = StoredCharStyle(900), last = StoredCharStyle(1000);
+  const LS_OBJID paraStyle = StoredParaStyle(100, first);
   const Ref<CLogDoc> document = Load();
   L_DCSSetCharFormat(first, Sized(900));
   L_DCSSetCharFormat(second, Sized(1000));
@@ -220,14 +228,8 @@ TEST_F(LogDoc, UpdateFoldsAlongAChainIntoTheLastSurvivor) {
 // A style whose format changed in memory keeps its entry under the key it had. When it has folded into a second style,
 // and the second one comes back from the store with that key, the second one stays: what named either names it.
 TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
-  const auto storeParaStyle = [&](int32_t indent) {
-    const LS_OBJID style = L_DDAddDParaStyle(m_document);
-    L_DPSSetState(style, DSS_Automatic);
-    L_DPSSetParFormat(style, Indented(indent));
-    return style;
-  };
-  const LS_OBJID first = storeParaStyle(100), second = storeParaStyle(200);
-  storeParaStyle(300);
+  const LS_OBJID first = StoredParaStyle(100), second = StoredParaStyle(200);
+  StoredParaStyle(300);
   const LS_OBJID attribute = L_DDAddDParaAttr(m_document);
   L_DPSetDParaStyleId(attribute, first);
   const Ref<CLogDoc> document = Load();
