@@ -87,8 +87,21 @@ void RestartLibraryWithSettings() {
 
 }  // namespace
 
+void StartLibrary(bool withSettings) {
+  if (!withSettings) {
+    InitFormatter();
+    return;
+  }
+  const ScratchDirectory empty;
+  const DataDirectoryAt data(empty.Path());
+  InitFormatter();
+}
+
 void ApplySettings(const std::string& file, const std::vector<std::string>& assignments) {
   if (file.empty() && assignments.empty()) return;
+  // Where the library's first start would have read it.
+  const std::u16string own = kRecGetDataPathW() + u"formatter.sts";
+  if (CFMUtil::IsExistingStream(own)) kRecSettingLoadW(kGetSID(), own);
   DeclareFormatterKeys();
   const std::set<std::string> unknownBefore = kRecListUnknownSettingsU8(kGetSID());
   if (!file.empty()) LoadFile(file);

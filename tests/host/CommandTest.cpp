@@ -149,6 +149,23 @@ TEST_F(Command, TheDocumentFormattersDebugSettingsTakeEffect) {
   previous.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", previous.c_str(), /*overwrite=*/1);
 }
 
+// The data directory is the program's own: a copy of it reads the "formatter.sts" beside it. The library prepares the
+// dump directory that the file names once, whatever the command is given: the last run's dumps move aside and stay.
+TEST_F(Command, ItsSettingsKeepTheDumpsOfTheLastRun) {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("morvat");
+  std::filesystem::create_directory(directory.Path("bin"));
+  std::filesystem::copy_file(program, directory.Path("bin/morvat"));
+  directory.Write("bin/formatter.sts",
+                  "Formatter.debug = true\nFormatter.debug.dump = true\nFormatter.debug.dump.keepLast = 1\n"
+                  "Formatter.debug.dump.dumpDir = " +
+                      directory.Path("dump").string() + "\n");
+  directory.Write("dump/last.txt", "the last run");
+  const std::string line =
+      StrFormat("cd '%s' && bin/morvat format letter.hocr %s >out 2>err", directory.Path().string(), kSimple);
+  ASSERT_EQ(std::system(line.c_str()), 0) << directory.Read("err");
+  EXPECT_EQ(directory.Read("dump_Old/last.txt"), "the last run");
+}
+
 // Saving writes a new file beside the old one and renames it over, so a kill at any moment leaves one of the two whole.
 // What a kill leaves beside is only a file with a name of its own.
 TEST_F(Command, KillingItWhileItSavesLeavesTheOldStoreWhole) {
