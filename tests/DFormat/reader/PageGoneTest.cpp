@@ -160,6 +160,46 @@ TEST(PageGoneInASection, PagesFormattedAgainAreTakenUpWithoutInternalErrors) {
   }
 }
 
+// While a page is formatted again, the formatter that the document keeps reads it and takes it off its headers and
+// footers. The last page of a running header is compared only with the pages before it, so they must take part in the
+// run that takes the page up: else it keeps no header or footer, and no later run looks for them again.
+TEST(PageGoneInASection, PagesFormattedAgainKeepTheHeadersAndFootersOfOnePass) {
+  using TakeUp = RECERR (*)(LS_OBJID storage, LS_OBJID page);
+  const struct {
+    const char* wholeDocument;
+    TakeUp takeUp;
+  } ways[] = {
+      {"false",
+       [](LS_OBJID storage, LS_OBJID page) { return UpdatePage(kSid, storage, page, nullptr, nullptr, nullptr, 0); }},
+      {"true",
+       [](LS_OBJID storage, LS_OBJID page) {
+         const DF_TUpdatePageStruct listed{page, 47};
+         return UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, &listed, 1);
+       }},
+  };
+  const ScopedSetting mode("Formatter.df.mode", "47");
+  for (const auto& way : ways) {
+    const ScopedSetting wholeDocument("Formatter.df.nonincrementalMode", way.wholeDocument);
+    TestDocument document;
+    for (const char* sample : {"report.hocr", "letter.hocr"}) {
+      for (CPage& page : Sample(sample)) document.Add(std::move(page));
+    }
+    const LS_OBJID storage = document.Storage();
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    const Texts once = HdrFooters(document);
+    ASSERT_THAT(once, ElementsAre("F 1 2 3", "H 1 2 3"));
+
+    for (const LS_OBJID page : stored::Pages(storage)) {
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+      ASSERT_EQ(way.takeUp(storage, page), RECERR::Ok);
+      EXPECT_EQ(HdrFooters(document), once) << "whole document " << way.wholeDocument << ", page " << page.pageId;
+    }
+    EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(Pass(document), RECERR::Ok);
+    EXPECT_EQ(HdrFooters(document), once) << "whole document " << way.wholeDocument;
+  }
+}
+
 // The first incremental call makes a formatter that the document keeps; a pass of its own then saves new styles,
 // headers and footers over the ones that formatter knew.
 TEST(KeptFormatter, AfterAPassOfItsOwnTheSectionStartsAndTheDocumentStaysWhole) {
