@@ -5,9 +5,11 @@
 //
 //   - every zone's and cell's letter range lies inside the page's letters and names only its own text; a zone with no
 //     shape names no letters
-//   - a header or footer names only pages of the document that carry it, and none twice
+//   - a header or footer names only pages of the document that carry it, and none twice; an odd-page or even-page one
+//     also those between and beside them
 //   - every style, paragraph attribute and font of the document opens
-//   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose
+//   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
+//     whole-word redaction takes a part of a word that a line's end splits, and no part of any other)
 //   - a call that fails says so, a call that answers Ok logs no failure, and undo and redo give back each state
 //   - the model check at the end of page formatting finds nothing
 //
