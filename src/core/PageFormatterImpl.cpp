@@ -13,6 +13,7 @@
 #include "Util/FeatureSettings.h"
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "Util/GuardedStep.h"
+#include "core/BlankLettersOfNoParagraph.h"
 #include "core/ConvInfo.h"
 #include "core/ListMarkers.h"
 #include "core/PageLog.h"
@@ -170,6 +171,7 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
   {
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
+    BlankLettersOfNoParagraph(*header);
     run.Register();
     // Taken before the markers go back, which moves the paragraphs' ranges. A run that would show fewer words than the
     // stored paragraphs did fails and saves nothing, also when each of its steps succeeded.

@@ -120,17 +120,17 @@ TEST_F(NodeGeometry, RangesRollUp) {
   EXPECT_EQ(empty->m_Range, (_LS_COUNTRANGE{-1, -1}));
 }
 
-// A picture's cell holds (0, 0); counted as position 0, it would stretch the cell, its table and its zone back to the
-// page's first letter.
-TEST_F(NodeGeometry, AnEmptyChildAddsNothingToTheRange) {
+// A picture's cell holds (0, 0); counted as position 0, it would stretch its table and its zone back to the page's
+// first letter. The cell itself, and an area of the picture alone, keep (0, 0): nothing in them has letters.
+TEST_F(NodeGeometry, AnEmptyChildAddsNothingBesideChildrenWithLetters) {
   const NupaNodePtr table = Node('t');
-  const NupaNodePtr picture = Child(*table, 'p');
-  picture->m_Range = {0, 0};
+  const NupaNodePtr pictureCell = Child(*table, 'p');
+  Child(*pictureCell, 'i')->m_Range = {0, 0};
   Child(*table, 'c')->m_Range = {40, 45};
   Child(*table, 'e')->m_Range = {50, 50};
 
   EXPECT_EQ(table->CalcRange(true), (_LS_COUNTRANGE{40, 45}));
-  EXPECT_EQ(picture->m_Range, (_LS_COUNTRANGE{0, 0}));
+  EXPECT_EQ(pictureCell->m_Range, (_LS_COUNTRANGE{0, 0}));
 }
 
 TEST_F(NodeGeometry, OnlyBackgroundsThatRepeatAndLieFreeAreCleared) {

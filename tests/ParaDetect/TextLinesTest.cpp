@@ -8,6 +8,7 @@
 #include "ParaDetect/TypedText.h"
 #include "ParaDetect/lines/BuildTabStops.h"
 #include "ParaDetect/lines/CompensateSlope.h"
+#include "ParaDetect/lines/FindContainingNode.h"
 #include "ParaDetect/lines/LineGeometry.h"
 #include "ParaDetect/lines/LineLetters.h"
 #include "ParaDetect/lines/PageBuilding.h"
@@ -75,6 +76,31 @@ TEST(TextLines, GoToTheSmallestAreaAroundThemWithCopiesOfTheirRuns) {
   EXPECT_EQ(runs.front()->m_Range, (_LS_COUNTRANGE{1, 4}));
   EXPECT_EQ(runs.back()->m_Range, (_LS_COUNTRANGE{0, 1}));
   EXPECT_EQ(LinesOf(*small).at(0)->m_list.size(), 1u);
+}
+
+// A line reaching from an area into a smaller one drawn inside it stays where the whole of it lies; an area that only
+// overlaps the one around the line, or holds all of it, takes it by being smaller.
+TEST(TextLines, GoToTheSmallestAreaAroundTheirCentreUnlessThatOneLiesInsideAnAreaAroundTheWholeLine) {
+  struct Case {
+    const char* what;
+    tagRECT smaller;
+    bool toSmaller;
+  };
+  const Case kCases[] = {{"inside the area around the line", {2000, 1100, 6000, 3000}, false},
+                         {"overlapping the area around the line", {2000, 1100, 9500, 3000}, true},
+                         {"around the whole line", {900, 900, 6000, 1300}, true}};
+  const Ref<NupaLTextLine> line = MakeNode<NupaLTextLine>();
+  line->m_shape = NupaShape(tagRECT{1000, 1000, 5000, 1200});
+  for (const Case& test : kCases) {
+    const Ref<NupaLArea> around = MakeNode<NupaLArea>();
+    around->m_shape = NupaShape(tagRECT{500, 500, 9000, 9000});
+    const Ref<NupaLArea> smaller = MakeNode<NupaLArea>();
+    smaller->m_shape = NupaShape(test.smaller);
+
+    const NupaNodePtr found = FindContainingNode({around, smaller}, *line, false);
+
+    EXPECT_EQ(found, test.toSmaller ? NupaNodePtr(smaller) : NupaNodePtr(around)) << test.what;
+  }
 }
 
 // A page formatted before holds the marks of that run: a line feed made of the end space, one put behind the last

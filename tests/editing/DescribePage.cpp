@@ -9,6 +9,7 @@
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPWordInfo.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -44,17 +45,32 @@ class PageDescription {
 
   std::string Text() const {
     std::string text;
-    for (const auto& [node, depth] : m_nodes) {
-      text += std::string(2 * depth, ' ') + Name(node) + Shape(*node) + Attributes(*node) + '\n';
+    for (auto entry = m_nodes.begin(); entry != m_nodes.end(); ++entry) {
+      const auto& [node, depth] = *entry;
+      std::string attributes;
+      if (const auto* run = node->As<NupaTextRun>()) {
+        // The store keeps a format for each letter, not where one run ends and the next begins, and reads neighbours
+        // apart as its last reader asked: those in the same format are one.
+        _LS_COUNTRANGE range = run->m_Range;
+        for (; std::next(entry) != m_nodes.end() && ContinuesRun(*run, depth, range, *std::next(entry)); ++entry) {
+          range.high = std::next(entry)->first->m_Range.high;
+        }
+        attributes = Letters(range) + RunFormat(*run);
+      } else {
+        attributes = Attributes(*node);
+      }
+      text += std::string(2 * depth, ' ') + Name(node) + Shape(*node) + attributes + '\n';
     }
     return text;
   }
 
  private:
   void Number(const NupaNodePtr& node, int depth) {
-    if (node.Is(NodeType::PFont) || node.Is(NodeType::Font) || node.Is(NodeType::TextLine)) return;
+    if (node.Is(NodeType::PFont) || node.Is(NodeType::Font)) return;
     m_nodes.emplace_back(node, depth);
     m_numbers[node] = node.Is(NodeType::TextRun) ? 0 : ++m_counts[node->GetType()];
+    // The store keeps a line's range and box, not its runs.
+    if (node.Is(NodeType::TextLine)) return;
     std::vector<NupaNodePtr> children = NodesOf(node->m_list);
     std::ranges::stable_sort(children, {}, OrderKey);
     for (const NupaNodePtr& child : children) Number(child, depth + 1);
@@ -73,8 +89,18 @@ class PageDescription {
     return text;
   }
 
-  std::string Letters(const NupaNode& node) const {
-    const auto [low, high] = node.m_Range;
+  // The two runs could be read as one: the second begins where the first ends, on the same level, in the same format.
+  static bool ContinuesRun(const NupaTextRun& run, int depth, const _LS_COUNTRANGE& range,
+                           const std::pair<NupaNodePtr, int>& next) {
+    const auto* nextRun = next.first->As<NupaTextRun>();
+    return nextRun && next.second == depth && nextRun->m_Range.low == range.high &&
+           static_cast<const _LS_CHARACTERFORMAT&>(nextRun->m_charFormat) == run.m_charFormat &&
+           RunFormat(*nextRun) == RunFormat(run) && nextRun->m_charStyle.get() == run.m_charStyle.get();
+  }
+
+  std::string Letters(const NupaNode& node) const { return Letters(node.m_Range); }
+  std::string Letters(const _LS_COUNTRANGE& range) const {
+    const auto [low, high] = range;
     uint32_t sum = 0;
     for (const _LS_LETTER& letter : m_physPage.m_letterArray.Slice(low, high)) {
       const bool hasFont = static_cast<bool>(m_physPage.FindPFont(letter.pFontLocalId));
@@ -114,12 +140,8 @@ class PageDescription {
                        ifSet(L_PF_SPACEAFTER, format.spaceAfter), ifSet(L_PF_LEFTINDENT, format.leftIndent)) +
              Name(paragraph->m_para2Link);
     }
-    if (const auto* run = node.As<NupaTextRun>()) {
-      const NupaCharFormat& format = run->m_charFormat;
-      const Ref<NupaLFont> font = run->m_font.As<NupaLFont>();
-      return Letters(node) + StrFormat(" set %x size %d style %x colours %x/%x %s", format.set, format.fontSize,
-                                       format.fontStyle, format.foregroundColor, format.backgroundColor,
-                                       font ? Utf8Str(font->m_fontAttr.name) : "");
+    if (const auto* line = node.As<NupaLTextLine>()) {
+      return StrFormat(" [%d,%d)", line->m_Range.low, line->m_Range.high) + Describe(line->m_shape.boundingRect);
     }
     if (const auto* link = node.As<NupaLCrossRef>()) return Letters(node) + ' ' + Utf8Str(link->m_URL);
     if (const auto* table = node.As<NupaLTable>()) {
@@ -130,6 +152,13 @@ class PageDescription {
       return StrFormat(" type %d:", group->m_groupType) + Names(group->m_groupLikeList);
     }
     return "";
+  }
+
+  static std::string RunFormat(const NupaTextRun& run) {
+    const NupaCharFormat& format = run.m_charFormat;
+    const Ref<NupaLFont> font = run.m_font.As<NupaLFont>();
+    return StrFormat(" set %x size %d style %x colours %x/%x %s", format.set, format.fontSize, format.fontStyle,
+                     format.foregroundColor, format.backgroundColor, font ? Utf8Str(font->m_fontAttr.name) : "");
   }
 
   std::string Names(const NodeList& nodes) const {

@@ -134,11 +134,9 @@ const std::set<std::string> kOpenKinds = {
     "words lost: FormatPageInPlace",
     // Headers and footers after pages move, go or are formatted again.
     "header or footer names a page without it",
-    // Styles withdrawn from the document while something still names them, and the calls that answer Ok with a
-    // failure in the log.
+    // The calls that answer Ok with a failure in the log.
     "answers Ok and logs a failure: AddPageToStorage",
     "answers Ok and logs a failure: ChangePageOrder",
-    "answers Ok and logs a failure: DocFormatter",
     "answers Ok and logs a failure: FormatPage",
     "answers Ok and logs a failure: FormatPageInPlace",
     "answers Ok and logs a failure: FormatRecognizedPage",
@@ -146,7 +144,6 @@ const std::set<std::string> kOpenKinds = {
     "answers Ok and logs a failure: RemovePageFromStorage",
     "answers Ok and logs a failure: StartIncrementalSection",
     "answers Ok and logs a failure: UpdatePage",
-    "document style does not open",
     "edit: failure logged",
     // Editing after the document pass: its text runs, and undo and redo.
     "edit: model check: TextRuns doesn't overlap line",

@@ -10,6 +10,7 @@
 #include "Nupa/base/NupaStorage.h"
 #include "Nupa/diag/NodeCheck.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
@@ -64,6 +65,16 @@ bool IsKeptDirection(const NupaCheckError& finding) {
   return area && area->IsPicture() && area->m_txtDirection != L_TD_UNKNOWN;
 }
 
+// The store keeps the range of a paragraph's line but not its runs, which a loaded paragraph holds itself. Such a line
+// has runs to check only when it names letters of its paragraph.
+bool IsLoadedLine(const NupaCheckError& finding) {
+  if (finding.message != "TextRuns doesn't overlap line" || finding.nodes.size() != 1) return false;
+  const Ref<NupaLTextLine> line = finding.nodes.front().As<NupaLTextLine>();
+  const NupaNodePtr paragraph = line ? line->m_Parent : nullptr;
+  if (!paragraph.Is(NodeType::Para) || HasChildOfType(*line, NodeType::TextRun)) return false;
+  return paragraph->m_Range.low <= line->m_Range.low && line->m_Range.high <= paragraph->m_Range.high;
+}
+
 std::vector<std::string> Findings(NupaNode& page) {
   NodeCheckSetting setting;
   setting.containmentCheck = setting.overlapChecks = false;
@@ -71,7 +82,8 @@ std::vector<std::string> Findings(NupaNode& page) {
   CheckNodeTree(page, setting, findings);
   std::vector<std::string> messages;
   for (const NupaCheckError& finding : findings) {
-    if (!IsHarmless(finding.message) && !IsKeptDirection(finding)) messages.push_back(finding.message);
+    if (!IsHarmless(finding.message) && !IsKeptDirection(finding) && !IsLoadedLine(finding))
+      messages.push_back(finding.message);
   }
   return messages;
 }

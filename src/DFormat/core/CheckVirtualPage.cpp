@@ -9,12 +9,11 @@
 
 namespace {
 
-LS_OBJID OpenOrAddVirtualPage(const DFReporter& reporter, LS_OBJID storageId) {
+LS_OBJID OpenOrAddVirtualPage(const DFReporter& reporter, LS_OBJID storageId, const char* addText) {
   LS_OBJID page;
   L_SGetVirtualPage(storageId, &page);
   if (!page) {
-    return reporter.CheckId(L_SAddNewVirtualPage(storageId, CFMUtil::GetTempStreamName().c_str()),
-                            "virtualPageId = L_SAddNewVirtualPage( storage.GetId(),tempstr )");
+    return reporter.CheckId(L_SAddNewVirtualPage(storageId, CFMUtil::GetTempStreamName().c_str()), addText);
   }
   reporter.Check(L_PGOpenPage(page), "L_PGOpenPage(virtualPageId)");
   return page;
@@ -36,10 +35,10 @@ void AddMissingLayers(const DFReporter& reporter, LS_OBJID page) {
 
 }  // namespace
 
-LS_OBJID CheckVirtualPage(LS_OBJID storageId, const char* source) {
+LS_OBJID CheckVirtualPage(LS_OBJID storageId, const char* source, const char* addText) {
   DFTrace trace(source, "CheckVirtualPage");
   try {
-    const LS_OBJID page = OpenOrAddVirtualPage(trace, storageId);
+    const LS_OBJID page = OpenOrAddVirtualPage(trace, storageId, addText);
     CheckedOpen opened(trace, page, L_PGClosePage, CheckedOpen::kLeaveOpen);
     AddMissingLayers(trace, page);
     opened.Close("L_PGClosePage(virtualPageId)");

@@ -79,13 +79,14 @@ void CopyRuns(CLogDoc& logDoc, LS_OBJID source, LS_OBJID target, LS_OBJID logPag
 
 // The copy stands where `paraId` does, and has the text of `textParaId`.
 LS_OBJID CopyParaIntoArea(CLogDoc& logDoc, LS_OBJID paraId, LS_OBJID textParaId, LS_OBJID areaId, PageLayerIds page) {
-  CheckedOpen para(kReporter, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(paraId)");
+  CheckedOpen para(kReporter, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(paraId)", CheckedOpen::kLeaveOpen);
   std::optional<CheckedOpen> textPara;
   if (textParaId != paraId) {
-    textPara.emplace(kReporter, textParaId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(fixLParaId)");
+    textPara.emplace(kReporter, textParaId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(fixLParaId)",
+                     CheckedOpen::kLeaveOpen);
   }
   const LS_OBJID newParaId = kReporter.CheckId(L_LAAddLPara(areaId), "newParaId=L_LAAddLPara(areaId)");
-  CheckedOpen newPara(kReporter, newParaId, L_LPCloseLPara);
+  CheckedOpen newPara(kReporter, newParaId, L_LPCloseLPara, CheckedOpen::kLeaveOpen);
 
   kReporter.Guard(kParaFailures, [&] {
     CopyLetters(textParaId, newParaId, page);

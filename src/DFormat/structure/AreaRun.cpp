@@ -27,22 +27,26 @@ _LS_COUNTRANGE ParagraphRange(const CPageInfo& page, LS_OBJID paragraph) {
   return range;
 }
 
-tagRECT ParagraphRect(const CPageInfo& page, LS_OBJID paragraph) {
-  if (const DFParaInfo* record = FindParaRecord(page, paragraph)) return record->logicalRect;
-  return ReadShape(L_LPGetShape, paragraph, "L_LPGetShape( *it , &tempShape )").boundingRect;
-}
-
-std::optional<tagRECT> MemberRect(const CPageInfo& page, LS_OBJID member) {
+// The shape that the store keeps for a paragraph-like; none for other objects.
+std::optional<NupaShape> StoredShape(LS_OBJID member) {
   switch (L_GetObjType(member)) {
     case L_OT_LPARA:
-      return ParagraphRect(page, member);
+      return ReadShape(L_LPGetShape, member, "L_LPGetShape( *it , &tempShape )");
     case L_OT_LPICTURE:
-      return ReadShape(L_LPIGetShape, member, "L_LPIGetShape( *it , &tempShape )").boundingRect;
+      return ReadShape(L_LPIGetShape, member, "L_LPIGetShape( *it , &tempShape )");
     case L_OT_LTABLE:
-      return ReadShape(L_LTGetShape, member, "L_LTGetShape( *it , &tempShape )").boundingRect;
+      return ReadShape(L_LTGetShape, member, "L_LTGetShape( *it , &tempShape )");
     default:
       return std::nullopt;
   }
+}
+
+std::optional<tagRECT> MemberRect(const CPageInfo& page, LS_OBJID member) {
+  if (L_GetObjType(member) == L_OT_LPARA) {
+    if (const DFParaInfo* record = FindParaRecord(page, member)) return record->logicalRect;
+  }
+  const std::optional<NupaShape> shape = StoredShape(member);
+  return shape ? std::optional(shape->boundingRect) : std::nullopt;
 }
 
 void MeasureMembers(AreaRun& run, const CPageInfo& page, const IndexedObjIdList& members) {
@@ -84,10 +88,12 @@ std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const
   return whole;
 }
 
-NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
+NupaShape BoxesOf(std::span<const TypedObjId> objects) {
   NupaShape boxes;
   for (const TypedObjId& object : objects) {
-    if (const std::optional<tagRECT> box = MemberRect(page, object.id)) boxes.AddRect(*box);
+    // The store's boxes, not the page record's: a paragraph's record can hold its edges swapped.
+    const std::optional<NupaShape> shape = StoredShape(object.id);
+    if (shape && shape->IsSet()) boxes.AddRect(shape->boundingRect);
   }
   return boxes;
 }

@@ -36,8 +36,8 @@ struct AreaRun {
 // one; none when there is no paragraph.
 std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 
-// The boxes of the objects that have a shape, one rectangle each.
-NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
+// The boxes that the store keeps for the objects that have a shape, one rectangle each.
+NupaShape BoxesOf(std::span<const TypedObjId> objects);
 
 // An unset shape when nothing is left.
 NupaShape ShapePartAbove(NupaShape shape, int32_t limit);

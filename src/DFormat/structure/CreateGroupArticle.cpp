@@ -1,54 +1,65 @@
 #include "DFormat/structure/CreateGroupArticle.h"
 
-#include "DFormat/core/CheckedOpen.h"
 #include "DFormat/structure/Ancestors.h"
+#include "Util/DFTrace.h"
 #include "dorvu/Store.h"
 
 namespace {
 
-using Stretch = std::vector<LS_OBJID>;
+// The article's new group and the area group that lists the stretch of paragraphs in one area. Each is made when the
+// first paragraph that needs it is met, so that a paragraph that fails leaves what came before it in the store.
+class GroupArticle {
+ public:
+  GroupArticle(const DFTrace& trace, LS_OBJID logPageId, LS_OBJID articleId, _LE_GROUPTYPE groupType)
+      : m_trace(trace), m_logPageId(logPageId), m_article(articleId), m_groupType(groupType) {}
 
-std::vector<Stretch> StretchesByArea(const DFParaInfoMap& paras) {
-  std::vector<Stretch> stretches;
-  LS_OBJID previousArea;
-  for (const DFParaInfo& para : paras) {
-    const LS_OBJID area = FindAncestorOfType(para.id, L_OT_LAREA);
-    if (std::exchange(previousArea, area) != area) stretches.emplace_back();
-    stretches.back().push_back(para.id);
+  void Add(LS_OBJID paraId) {
+    const LS_OBJID area = FindAncestorOfType(paraId, L_OT_LAREA);
+    if (!m_areaGroup || area != m_area) StartAreaGroup(area);
+    m_trace.Check(L_LGAddLParaId(m_areaGroup, paraId), "L_LGAddLParaId( lastGroupId , it->id )");
   }
-  return stretches;
-}
 
-void AddAreaGroup(const DFTrace& trace, LS_OBJID articleGroup, const Stretch& stretch) {
-  const LS_OBJID group =
-      trace.CheckId(L_LGAddLGroup(articleGroup), "lastGroupId = L_LGAddLGroup( lastArticleGroupId )");
-  CheckedOpen opened(trace, group, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
-  trace.Check(L_LGSetType(group, L_GT_AREA), "L_LGSetType( lastGroupId , L_GT_AREA)");
-  for (const LS_OBJID para : stretch)
-    trace.Check(L_LGAddLParaId(group, para), "L_LGAddLParaId( lastGroupId , it->id )");
-  opened.Close("L_LGCloseLGroup( lastGroupId )");
-}
+  LS_OBJID Close() {
+    if (m_areaGroup) m_trace.Check(L_LGCloseLGroup(m_areaGroup), "L_LGCloseLGroup( lastGroupId )");
+    if (m_article) {
+      m_trace.Check(L_LGCloseLGroup(m_group), "L_LGCloseLGroup( lastArticleGroupId )");
+      m_trace.Check(L_LARTCloseLArticle(m_article), "L_LARTCloseLArticle( ArticleId )");
+    }
+    return m_article;
+  }
+
+ private:
+  // The objects made here are left open by their add calls, and stay so until the end.
+  void StartAreaGroup(LS_OBJID area) {
+    if (!m_article) {
+      m_article = m_trace.CheckId(L_LPGAddLArticle(m_logPageId), "ArticleId = L_LPGAddLArticle( logPageId )");
+    }
+    if (!m_group) {
+      m_group = m_trace.CheckId(L_LARTAddLGroup(m_article), "lastArticleGroupId = L_LARTAddLGroup( ArticleId )");
+      m_trace.Check(L_LGSetType(m_group, m_groupType), "L_LGSetType( lastArticleGroupId , groupType)");
+    }
+    if (m_areaGroup) m_trace.Check(L_LGCloseLGroup(m_areaGroup), "L_LGCloseLGroup( lastGroupId )");
+    m_areaGroup = m_trace.CheckId(L_LGAddLGroup(m_group), "lastGroupId = L_LGAddLGroup( lastArticleGroupId )");
+    m_trace.Check(L_LGSetType(m_areaGroup, L_GT_AREA), "L_LGSetType( lastGroupId , L_GT_AREA)");
+    m_area = area;
+  }
+
+  const DFTrace& m_trace;
+  const LS_OBJID m_logPageId;
+  LS_OBJID m_article;
+  const _LE_GROUPTYPE m_groupType;
+  LS_OBJID m_group;
+  LS_OBJID m_areaGroup;
+  LS_OBJID m_area;
+};
 
 }  // namespace
 
 LS_OBJID CreateGroupArticle(const DFParaInfoMap& paras, LS_OBJID logPageId, LS_OBJID articleId,
                             _LE_GROUPTYPE groupType) {
   const DFTrace trace(kDFFormatterSource, "CDocFormatter::CreateGroupArticle");
-  const std::vector<Stretch> stretches = StretchesByArea(paras);
-  if (stretches.empty()) return L_NULL_ID;
-
-  // A given article is opened as well: the close at the end would otherwise end an opening of the caller's.
-  if (articleId) {
-    trace.Check(L_LARTOpenLArticle(articleId), "L_LARTOpenLArticle( ArticleId )");
-  } else {
-    articleId = trace.CheckId(L_LPGAddLArticle(logPageId), "ArticleId = L_LPGAddLArticle( logPageId )");
-  }
-  CheckedOpen openedArticle(trace, articleId, L_LARTCloseLArticle, CheckedOpen::kLeaveOpen);
-  const LS_OBJID group = trace.CheckId(L_LARTAddLGroup(articleId), "lastArticleGroupId = L_LARTAddLGroup( ArticleId )");
-  CheckedOpen openedGroup(trace, group, L_LGCloseLGroup, CheckedOpen::kLeaveOpen);
-  trace.Check(L_LGSetType(group, groupType), "L_LGSetType( lastArticleGroupId , groupType)");
-  for (const Stretch& stretch : stretches) AddAreaGroup(trace, group, stretch);
-  openedGroup.Close("L_LGCloseLGroup( lastArticleGroupId )");
-  openedArticle.Close("L_LARTCloseLArticle( ArticleId )");
-  return articleId;
+  if (paras.empty()) return L_NULL_ID;
+  GroupArticle article(trace, logPageId, articleId, groupType);
+  for (const DFParaInfo& para : paras) article.Add(para.id);
+  return article.Close();
 }

@@ -35,6 +35,7 @@ void CollectGroup(LS_OBJID group, GroupFilter filter, ObjIdPairList& list) {
 void CollectArticle(LS_OBJID outermost, GroupFilter filter, ObjIdPairList& list) {
   DFTrace trace(kDFFormatterSource, "GetParPicTablesFromArticle");
   EndOnFailure(trace, [&] {
+    // The given article is opened once more when the walk takes it up, and closed once: the first opening stays.
     trace.Check(L_LARTOpenLArticle(outermost), "L_LARTOpenLArticle( objId )");
     std::queue<LS_OBJID> articles;
     for (articles.push(outermost); !articles.empty(); articles.pop()) {
@@ -49,8 +50,6 @@ void CollectArticle(LS_OBJID outermost, GroupFilter filter, ObjIdPairList& list)
       }
       opened.Close("L_LARTCloseLArticle( articleId )");
     }
-    // The first opening of the given article ends quietly on the way out; a failure leaves it open.
-    L_LARTCloseLArticle(outermost);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "DFormat/structure/RemoveFromArticleView.h"
 
+#include <optional>
 #include <queue>
 
 #include "DFormat/core/CPageInfo.h"
@@ -23,17 +24,27 @@ void DeleteArticle(LS_OBJID article) {
 
 void DeleteGroup(LS_OBJID group) { kReporter.Check(L_LGDeleteLGroup(group), "L_LGDeleteLGroup( it->first )"); }
 
-// True when that leaves the article empty.
-bool TakeOutOfArticle(LS_OBJID object, LS_OBJID article) {
-  CheckedOpen opened(kReporter, article, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( it->second )");
+// The container's parent, read while the container is still open, when it is left empty.
+std::optional<LS_OBJID> ParentIfEmpty(LS_OBJID container, int32_t members) {
+  if (members != 0) return std::nullopt;
+  LS_OBJID parent;
+  kReporter.Check(L_LOGetParentId(container, &parent), "L_LOGetParentId( it->second , &parentId )");
+  return parent;
+}
+
+// A failure leaves the container open: the removal undoes nothing of what it interrupts.
+std::optional<LS_OBJID> TakeOutOfArticle(LS_OBJID object, LS_OBJID article) {
+  CheckedOpen opened(kReporter, article, L_LARTOpenLArticle, L_LARTCloseLArticle, "L_LARTOpenLArticle( it->second )",
+                     CheckedOpen::kLeaveOpen);
   const L_OBJTYPE type = L_GetObjType(object);
   if (type == L_OT_NONE) RefuseLostObject();
   if (type == L_OT_LARTICLE) DeleteArticle(object);
   if (type == L_OT_LGROUP) DeleteGroup(object);
   int32_t members = 0;
   kReporter.Check(L_LARTGetNumberOfLGrouplike(article, &members), "L_LARTGetNumberOfLGrouplike( it->second,&numberOf)");
+  const std::optional<LS_OBJID> parent = ParentIfEmpty(article, members);
   opened.Close("L_LARTCloseLArticle( it->second )");
-  return members == 0;
+  return parent;
 }
 
 void DeleteGroupMember(LS_OBJID object, LS_OBJID group) {
@@ -53,18 +64,19 @@ void DeleteGroupMember(LS_OBJID object, LS_OBJID group) {
   }
 }
 
-// True when that leaves the group empty.
-bool TakeOutOfGroup(LS_OBJID object, LS_OBJID group) {
-  CheckedOpen opened(kReporter, group, L_LGOpenLGroup, L_LGCloseLGroup, "L_LGOpenLGroup( it->second )");
+std::optional<LS_OBJID> TakeOutOfGroup(LS_OBJID object, LS_OBJID group) {
+  CheckedOpen opened(kReporter, group, L_LGOpenLGroup, L_LGCloseLGroup, "L_LGOpenLGroup( it->second )",
+                     CheckedOpen::kLeaveOpen);
   DeleteGroupMember(object, group);
   int32_t members = 0;
   kReporter.Check(L_LGGetNumberOfLGrouplike(group, &members), "L_LGGetNumberOfLGrouplike( it->second,&numberOf)");
+  const std::optional<LS_OBJID> parent = ParentIfEmpty(group, members);
   opened.Close("L_LGCloseLGroup( it->second )");
-  return members == 0;
+  return parent;
 }
 
-// True when the container has to go in its turn.
-bool TakeOut(CPageInfo& page, LS_OBJID object, LS_OBJID container) {
+// The container's parent when the container has to go in its turn.
+std::optional<LS_OBJID> TakeOut(CPageInfo& page, LS_OBJID object, LS_OBJID container) {
   switch (L_GetObjType(container)) {
     case L_OT_LARTICLE:
       return TakeOutOfArticle(object, container);
@@ -73,11 +85,11 @@ bool TakeOut(CPageInfo& page, LS_OBJID object, LS_OBJID container) {
     case L_OT_LOGICALPAGE:
       DeleteArticle(object);
       page.m_pagearticles.EraseKey(object);
-      return false;
+      return std::nullopt;
     case L_OT_NONE:
       throw RECERR::InvalidObject;
     default:
-      return false;
+      return std::nullopt;
   }
 }
 
@@ -92,10 +104,7 @@ void RemoveFromArticleView(CPageInfo& page, std::span<const LS_OBJID> objects) {
   EndOnFailure(trace, [&] {
     for (; !work.empty(); work.pop()) {
       const auto [object, container] = work.front();
-      if (!TakeOut(page, object, container)) continue;
-      LS_OBJID parent;
-      trace.Check(L_LOGetParentId(container, &parent), "L_LOGetParentId( it->second , &parentId )");
-      work.emplace(container, parent);
+      if (const std::optional<LS_OBJID> parent = TakeOut(page, object, container)) work.emplace(container, *parent);
     }
   });
 }

@@ -250,16 +250,26 @@ void NupaNode::ClearRedundantBackground(const NodeList& covers) {
 
 _LS_COUNTRANGE NupaNode::CalcRange(bool store) {
   constexpr int32_t kNoLow = std::numeric_limits<int32_t>::max();
-  _LS_COUNTRANGE range{m_Range.low == kUnsetPosition ? kNoLow : m_Range.low,
-                       m_Range.high == kUnsetPosition ? 0 : m_Range.high};
+  const auto widen = [](_LS_COUNTRANGE& range, _LS_COUNTRANGE by) {
+    if (by.low != kUnsetPosition) range.low = std::min(range.low, by.low);
+    if (by.high != kUnsetPosition && by.high != kNoLow) range.high = std::max(range.high, by.high);
+  };
+  const _LS_COUNTRANGE own{m_Range.low == kUnsetPosition ? kNoLow : m_Range.low,
+                           m_Range.high == kUnsetPosition ? 0 : m_Range.high};
+  // A child without letters, such as a picture's (0, 0), names no position: beside children with letters, counted, it
+  // would pull the range back to the page's first letter. Where no child has letters, all of them count: the picture's
+  // own cell keeps (0, 0).
+  _LS_COUNTRANGE everyChild = own;
+  _LS_COUNTRANGE childrenWithLetters = own;
+  bool anyLetters = false;
   for (const NupaNodePtr& child : m_list) {
-    const auto [low, high] = child->CalcRange(store);
-    // A child without letters, such as a picture's (0, 0), names no position: counted, it would pull the range back
-    // to the page's first letter.
-    if (low == high) continue;
-    if (low != kUnsetPosition) range.low = std::min(range.low, low);
-    if (high != kUnsetPosition && high != kNoLow) range.high = std::max(range.high, high);
+    const _LS_COUNTRANGE range = child->CalcRange(store);
+    widen(everyChild, range);
+    if (range.low == range.high) continue;
+    widen(childrenWithLetters, range);
+    anyLetters = true;
   }
+  _LS_COUNTRANGE range = anyLetters ? childrenWithLetters : everyChild;
   if (range.low == kNoLow) range.low = kUnsetPosition;
   if (range.high == 0 && range.low != 0) range.high = kUnsetPosition;
   if (store) m_Range = range;

@@ -22,17 +22,23 @@ NupaNodePtr FindContainingNode(const NodeList& containers, const NupaNode& node,
   const tagPOINT centre{CenterX(node.Box()), CenterY(node.Box())};
   if (centre == tagPOINT{}) return nullptr;
 
-  // A zone that the recogniser drew inside another is smaller than the one around it, and a line of the outer zone
-  // that reaches into its box would be taken from its paragraph: a container that holds the whole node comes first.
-  NupaNodePtr smallest;
-  bool holdsWhole = false;
+  std::vector<NupaNodePtr> candidates;
   for (const NupaNodePtr& container : containers) {
-    if (!HoldsPoint(container->m_shape, centre)) continue;
-    const bool holds = HoldsBox(container->m_shape, node.Box());
-    if (holdsWhole && !holds) continue;
-    const bool isSmaller = smallest && SurfaceOfRects(container->m_shape) < SurfaceOfRects(smallest->m_shape);
-    if (!smallest || (holds && !holdsWhole) || isSmaller) smallest = container;
-    holdsWhole = holdsWhole || holds;
+    if (HoldsPoint(container->m_shape, centre)) candidates.push_back(container);
+  }
+  const auto holdsWhole = [&node](const NupaNodePtr& container) { return HoldsBox(container->m_shape, node.Box()); };
+  // A zone that the recogniser drew inside another is smaller than the one around it, and a line of the outer zone
+  // that reaches into its box would be taken from its paragraph: an area that holds only the line's centre does not
+  // take it from an area around it that holds the whole line.
+  const auto liesInsideAHolder = [&](const NupaNodePtr& candidate) {
+    return !holdsWhole(candidate) && std::ranges::any_of(candidates, [&](const NupaNodePtr& outer) {
+      return holdsWhole(outer) && HoldsBox(outer->m_shape, candidate->m_shape.boundingRect);
+    });
+  };
+  NupaNodePtr smallest;
+  for (const NupaNodePtr& candidate : candidates) {
+    if (liesInsideAHolder(candidate)) continue;
+    if (!smallest || SurfaceOfRects(candidate->m_shape) < SurfaceOfRects(smallest->m_shape)) smallest = candidate;
   }
   if (smallest || !orOverlapping) return smallest;
 

@@ -289,13 +289,19 @@ TEST_F(DocumentRun, ClosingAFormatterDoesNotWaitForItsLock) {
 TEST_F(DocumentRun, AFormatterThatCannotBeMadeLeavesWhatWasMadeToTheCallerAndNothingRegistered) {
   const LS_OBJID fresh = L_NewDorvuStorage();
   L_DDCloseDLogicalDocument(L_SAddNewLogicalDocument(fresh));
+  std::vector<std::string> texts;
   const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
+    texts.emplace_back(record.text);
     if (record.text == "CheckVirtualPage : Start") L_CloseDorvuStorage(fresh);
   });
   CDocFormatters& registry = *DocFormatterRegistry();
   DocFormatterEntry entry;
   EXPECT_FALSE(registry.GetDocFormatter(fresh, entry, 0));
   L_SetLogSink(previous);
+  // The registry names the storage through the formatter it was making.
+  EXPECT_THAT(texts, Contains(HasSubstr(
+                         "CheckVirtualPage calling : virtualPageId = L_SAddNewVirtualPage( formatter.storage->GetId(),"
+                         "tempstr )")));
   EXPECT_NE(entry.reader, nullptr);
   EXPECT_EQ(entry.formatter, nullptr);
   EXPECT_FALSE(registry.FindDocFormatter(fresh.sectionId));

@@ -52,7 +52,8 @@ TEST_F(ArticleView, CollectsOwnGroupsDepthFirstAndInnerArticlesAfterThem) {
   ObjIdPairList body;
   GetParPicTablesFromArticle(article, L_GT_BODY, body);
   EXPECT_EQ(Names(body), "abc");
-  EXPECT_EQ(L_GetOpenCount(article), 1);
+  // Each walk opens the article twice and closes it once, on the fixture's own opening.
+  EXPECT_EQ(L_GetOpenCount(article), 3);
 }
 
 TEST_F(ArticleView, WalksUpEndAtTheRoot) {
@@ -210,12 +211,28 @@ TEST_F(ArticleView, AFailedNewArticleLeavesItsObjectsOpen) {
   const std::vector<TypedObjId> added = StoreChildren(article, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId);
   ASSERT_EQ(added.size(), 2u);
   const LS_OBJID headerGroup = added.back().id;
-  EXPECT_EQ(L_GetOpenCount(article), 2);  // the fixture's and the failed call's
+  EXPECT_EQ(L_GetOpenCount(article), 1);  // the fixture's: a given article is not opened again
   EXPECT_EQ(L_GetOpenCount(headerGroup), 1);
   const std::vector<TypedObjId> areaGroups =
       StoreChildren(headerGroup, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
   ASSERT_EQ(areaGroups.size(), 1u);
   EXPECT_EQ(L_GetOpenCount(areaGroups.front().id), 1);
+}
+
+// The paragraphs before one that has no area are listed when it fails.
+TEST_F(ArticleView, ANewArticleKeepsTheParagraphsBeforeOneThatFails) {
+  Build("17[a b]");
+  DFParaInfoMap paras;
+  for (const char name : {'a', 'b'}) paras.PushBack({.id = ids[name]});
+  L_LPDeleteLPara(ids['b']);
+  const LogCapture log;
+  EXPECT_THROW(CreateGroupArticle(paras, logical, article, L_GT_DOC_HEADER), RECERR);
+  const std::vector<TypedObjId> added = StoreChildren(article, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId);
+  ASSERT_EQ(added.size(), 2u);
+  const std::vector<TypedObjId> areaGroups =
+      StoreChildren(added.back().id, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
+  ASSERT_EQ(areaGroups.size(), 1u);
+  EXPECT_EQ(Joined(StoreChildren(areaGroups.front().id, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId)), "a");
 }
 
 // Regrouping that fails on a move keeps the article it opened and the group it inserted open.
@@ -247,7 +264,7 @@ TEST_F(ArticleView, ANewArticleHasAnAreaGroupForEachStretchOfOneArea) {
 
   EXPECT_EQ(CreateGroupArticle({paras.front()}, logical, article, L_GT_DOC_FOOTER), article);
   EXPECT_EQ(Outline(article), "17[a b c d] 16[17[a]]");
-  EXPECT_EQ(L_GetOpenCount(article), 1);
+  EXPECT_EQ(L_GetOpenCount(article), 0);  // the call closes a given article at its end
 }
 
 TEST_F(ArticleView, RemovalTakesAlongWhatItEmptiesAndLeavesTheLayout) {
@@ -267,6 +284,25 @@ TEST_F(ArticleView, RemovalTakesAlongWhatItEmptiesAndLeavesTheLayout) {
 
   record.m_parasToGroup[ids['a']] = groups['a'];
   EXPECT_THROW(RemoveFromArticleView(record, std::vector{ids['a']}), RECERR);
+}
+
+// An object that is gone leaves the container that was opened to take it out open.
+TEST_F(ArticleView, RemovalOfALostObjectLeavesItsContainerOpen) {
+  Build("4[17[a b]]");
+  const LS_OBJID inner = groups['a'];
+  const LS_OBJID outer = stored::Read(L_LOGetParentId, inner);
+  const LS_OBJID lostGroup = L_LGAddLGroup(outer);
+  L_LGDeleteLGroup(lostGroup);
+  L_LPDeleteLPara(ids['b']);
+  L_LARTCloseLArticle(article);
+  CPageInfo record(page);
+  record.m_parasToGroup[ids['b']] = inner;
+  record.m_parasToGroup[lostGroup] = article;
+  const LogCapture log;
+  EXPECT_THROW(RemoveFromArticleView(record, std::vector{ids['b']}), RECERR);
+  EXPECT_EQ(L_GetOpenCount(inner), 1);
+  EXPECT_THROW(RemoveFromArticleView(record, std::vector{lostGroup}), RECERR);
+  EXPECT_EQ(L_GetOpenCount(article), 1);
 }
 
 }  // namespace

@@ -211,6 +211,22 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheBoxOfWhatMovedIntoIt) {
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
 }
 
+// The page record of a paragraph can hold its top below its bottom; the zone takes the box the store keeps for it.
+TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheStoredBoxNotTheRecordOfWhatMovedIntoIt) {
+  Fill("17[a b]");
+  EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(Band(200, 300)).ToStore()));
+  EXPECT_OK(L_LPSetShape(ids['b'], NupaShape(Band(100, 200)).ToStore()));
+  tagRECT swapped = Band(100, 200);
+  std::swap(swapped.top, swapped.bottom);
+  record->m_tempparas.PushBack({.id = ids['b'], .logicalRect = swapped, .range = {10, 20}});
+  SetBand(L_PZSetShape, AddZone(), 80, 300);
+
+  Replace("a");
+
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 20}));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
+}
+
 TEST_F(AreaGroups, WithoutAnOldZoneTheNewOneTakesTheOriginalShape) {
   Fill("17[P a]");
   const LS_OBJID frame = L_LPGAddLFramed(logical);

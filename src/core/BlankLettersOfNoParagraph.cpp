@@ -1,0 +1,57 @@
+#include "core/BlankLettersOfNoParagraph.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/geometry/NupaShape.h"
+#include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "dorvu/Page.h"
+
+namespace {
+
+// A letter that is no word letter: a run of them makes no line. Its line ends stay, so that the runs are cut where
+// they were.
+void Blank(_LS_LETTER& letter) { letter = {.charCode = u' ', .makeUp = letter.makeUp}; }
+
+std::vector<bool> HeldByParagraphs(const NupaLogPage& logPage, int32_t letterCount) {
+  std::vector<bool> held(letterCount, false);
+  for (const Ref<NupaLPara>& paragraph : CollectNodes<NupaLPara>(logPage)) {
+    const int32_t low = std::clamp(paragraph->m_Range.low, 0, letterCount);
+    const int32_t high = std::clamp(paragraph->m_Range.high, low, letterCount);
+    std::fill(held.begin() + low, held.begin() + high, true);
+  }
+  return held;
+}
+
+// A zone that is still on the page keeps the letters it covers by more than half, a picture made of text among them:
+// the run gives them a place again. A letter without a box goes with the one before it.
+void HoldLettersOfZones(const NupaPhysPage& page, std::vector<bool>& held) {
+  const std::vector<Ref<NupaPZone>> zones = CollectNodes<NupaPZone>(page);
+  bool previousInZone = false;
+  for (int32_t position = 0; position < page.m_letterArray.Count(); ++position) {
+    const _LS_LETTER& letter = page.m_letterArray[position];
+    const tagRECT box = letter.Rect();
+    if (box != tagRECT{}) {
+      previousInZone = std::ranges::any_of(
+          zones, [&](const Ref<NupaPZone>& zone) { return GetShapeCoverRatio(zone->m_shape, box) > 0.5f; });
+    }
+    if (previousInZone) held[position] = true;
+  }
+}
+
+}  // namespace
+
+void BlankLettersOfNoParagraph(NupaPageHeader& page) {
+  if (!(page.m_pageState & L_PS_PAGE_FORMATTED) || !page.m_logPage || !page.m_physPage) return;
+  LetterArray& letters = page.m_physPage->m_letterArray;
+  std::vector<bool> held = HeldByParagraphs(*page.m_logPage, letters.Count());
+  HoldLettersOfZones(*page.m_physPage, held);
+  for (int32_t position = 0; position < letters.Count(); ++position) {
+    if (!held[position]) Blank(letters[position]);
+  }
+}
