@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/geometry/NupaShape.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "dorvu/Page.h"
@@ -26,12 +28,29 @@ std::vector<bool> HeldByParagraphs(const NupaLogPage& logPage, int32_t letterCou
   return held;
 }
 
+// A zone that is still on the page keeps the letters it covers by more than half, a picture made of text among them:
+// the run gives them a place again. A letter without a box goes with the one before it.
+void HoldLettersOfZones(const NupaPhysPage& page, std::vector<bool>& held) {
+  const std::vector<Ref<NupaPZone>> zones = CollectNodes<NupaPZone>(page);
+  bool previousInZone = false;
+  for (int32_t position = 0; position < page.m_letterArray.Count(); ++position) {
+    const _LS_LETTER& letter = page.m_letterArray[position];
+    const tagRECT box = letter.Rect();
+    if (box != tagRECT{}) {
+      previousInZone = std::ranges::any_of(
+          zones, [&](const Ref<NupaPZone>& zone) { return GetShapeCoverRatio(zone->m_shape, box) > 0.5f; });
+    }
+    if (previousInZone) held[position] = true;
+  }
+}
+
 }  // namespace
 
 void BlankLettersOfNoParagraph(NupaPageHeader& page) {
   if (!(page.m_pageState & L_PS_PAGE_FORMATTED) || !page.m_logPage || !page.m_physPage) return;
   LetterArray& letters = page.m_physPage->m_letterArray;
-  const std::vector<bool> held = HeldByParagraphs(*page.m_logPage, letters.Count());
+  std::vector<bool> held = HeldByParagraphs(*page.m_logPage, letters.Count());
+  HoldLettersOfZones(*page.m_physPage, held);
   for (int32_t position = 0; position < letters.Count(); ++position) {
     if (!held[position]) Blank(letters[position]);
   }

@@ -4,7 +4,7 @@
 class NupaPageHeader;
 
 // Edits leave the letters of what they take away or replace in the page's letters, where no paragraph holds them any
-// more. A page that the formatter has made keeps only the letters of its paragraphs for the next run: the others are
-// blanked, so that they make no line, and a deleted area does not come back. A page that was stored unformatted has
-// no paragraphs to say so, and keeps all of its letters.
+// more. A page that the formatter has made keeps for the next run only the letters of its paragraphs and of its zones:
+// the others, those of deleted areas, are blanked, so that they make no line, and a deleted area does not come back. A
+// page that was stored unformatted has no paragraphs to say so, and keeps all of its letters.
 void BlankLettersOfNoParagraph(NupaPageHeader& page);

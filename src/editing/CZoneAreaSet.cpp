@@ -32,7 +32,8 @@ void CopyLogicalTable(const NupaLArea& source, NupaLArea& area) {
   table->m_alignment = L_ALIGN_LEFT;
   table->m_leftIndent = table->m_rightIndent = table->m_spaceBefore = table->m_spaceAfter = 0;
 
-  // The old physical table goes with its zone, and its copy has no cells yet.
+  // Built from the old physical table, the new one has no cells in the model, where the store gives it one for each
+  // place of its grid; and the copy would name the old table, which leaves with its zone.
   table->m_pTables.clear();
   if (const Ref<NupaPTable> physical = FindFirstNode<NupaPTable>(*area.m_pZone)) {
     physical->BuildFromLTable(table);
@@ -40,10 +41,8 @@ void CopyLogicalTable(const NupaLArea& source, NupaLArea& area) {
   }
 }
 
-void CopyContent(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
-  area.m_shape = source.m_shape;
-  if (source.IsPicture()) return;
-
+// The letters of the old area, as the page has them now.
+void CopyLetters(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
   LetterArray& pageLetters = editor.m_physPage->m_letterArray;
   source.RecalcRange();
   // The copy's letters are emptied, not the old area's: that one leaves with the edit as it was, and undo brings it
@@ -51,7 +50,6 @@ void CopyContent(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
   area.m_letterArray.Free();
   const _LS_COUNTRANGE range = source.m_Range;
   if (source.IsTable()) {
-    CopyLogicalTable(source, area);
     // Also for a table area without a table: its paragraphs hold its words, which a copy without letters would lose.
     if (!IsLetterRangeOf(pageLetters, range)) return;
     area.m_letterArray.Append(pageLetters.Slice(range.low, range.high));
@@ -70,7 +68,10 @@ void Duplicate(CZoneAreaSet& set, CRTPageFormatter* editor) {
   const NupaNodePtr table = FindChildOfType(*sourceZone, NodeType::PTable);
   if (table && sourceZone->m_zoneType == L_ZONE_TABLE) CreateChildNode<NupaPTable>(*zone)->BuildFromLTable(table);
   area->SetAttachedZone(zone);
-  if (editor) CopyContent(*editor, *set.SoleOldArea(), *area);
+  NupaLArea& sourceArea = *set.SoleOldArea();
+  if (sourceArea.IsTable()) CopyLogicalTable(sourceArea, *area);
+  if (editor && !sourceArea.IsPicture()) CopyLetters(*editor, sourceArea, *area);
+  area->m_shape = sourceArea.m_shape;
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ using ZoneAreaSets = std::list<CZoneAreaSet>;
 
 // These append one set for each zone or area that has its partner. The first lists only the old ones.
 void BuildZoneAreaSets(ZoneAreaSets& sets, const NodeList& nodes, uint32_t doneSteps);
-// With a new pair like the old one. Given the editor, the new area also gets the old one's letters, table and shape.
+// With a new pair like the old one. The new area gets the old one's shape and logical table, and given the editor, the
+// letters that the page has for it.
 void BuildDuplicateZoneAreaSets(ZoneAreaSets& sets, const NodeList& nodes, uint32_t doneSteps,
                                 CRTPageFormatter* editor);

@@ -151,6 +151,21 @@ TEST_F(ZoneCommands, ACopyOfATableAreaWithoutATableTakesItsLetters) {
   EXPECT_THAT(Utf8Str(letters.Text(0, letters.Count())), testing::StartsWith("Right"));
 }
 
+// Only the letters come from the page: the shape and the logical table are copied also without an editor.
+TEST_F(ZoneCommands, ACopyWithoutAnEditorHasTheShapeAndTableButNoLetters) {
+  const ScopedNodeOwner nodes;
+  const Ref<NupaLArea> area = FindZone(*session.Editor().m_physPage, session.Zone("Name"))->m_pArea;
+  ASSERT_TRUE(area && area->IsTable());
+  ZoneAreaSets changes;
+  BuildDuplicateZoneAreaSets(changes, {area}, 0, nullptr);
+  ASSERT_EQ(changes.size(), 1u);
+  const Ref<NupaLArea> copy = changes.front().SoleNewArea();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->m_shape, area->m_shape);
+  EXPECT_EQ(CollectNodesOfType(*copy, NodeType::Table).size(), 1u);
+  EXPECT_TRUE(copy->m_letterArray.empty());
+}
+
 // The copy starts empty and takes what the page has of the area's letters; the area copied keeps its own.
 TEST_F(ZoneCommands, ACopyLeavesItsSourceAsItIsAndRecordsTheLettersItTook) {
   const ScopedNodeOwner nodes;

@@ -1,6 +1,8 @@
 // Editing a page of a document that the document pass has been over.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/logical/NupaLogPage.h"
@@ -8,6 +10,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
+#include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/PageFormatter.h"
 #include "support/ScopedSetting.h"
@@ -77,6 +80,36 @@ TEST(DocumentEdits, ADeletedAreaStaysDeletedWhenThePageIsFormattedAgain) {
   ASSERT_EQ(zones.size(), 1u);
   EXPECT_EQ(Utf8Str(letters.m_letterArray.Text(zones[0]->m_Range.low, zones[0]->m_Range.high)).substr(0, 8),
             "Page 13\n");
+}
+
+// Text made a picture is no deleted text: the picture's zone keeps its letters, and formatting the page again places
+// them as it places any letters in a picture.
+TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) {
+  const std::vector<std::pair<const char*, std::function<Command(const EditSession&)>>> edits = {
+      {"zone type",
+       [](const EditSession& s) { return Command(MI_ChangeZoneType, s.Zone("Annual")).Int(L_ZONE_GRAPHIC); }},
+      {"picture area", [](const EditSession& s) { return Command(MI_CreatePictureArea).Ids({s.TLO("Annual")}); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(2));
+    {
+      EditSession session(document, page.Id());
+      session.Do(edit(session));
+      ASSERT_EQ(page.Text(), "Page 13\n");
+    }
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    LS_OBJID layer;
+    ASSERT_EQ(L_PGGetPhysicalPage(page.Id(), &layer), RECERR::Ok);
+    const _LS_LETTER* letters = nullptr;
+    int32_t count = 0;
+    ASSERT_EQ(L_PPGGetLetters(layer, &letters, &count), RECERR::Ok);
+    std::u16string codes;
+    for (int32_t i = 0; i < count; ++i) codes += letters[i].charCode;
+    EXPECT_THAT(Utf8Str(codes), HasSubstr("Annual report of the harbour board"));
+    EXPECT_THAT(page.Text(), HasSubstr("Mooring fees paid"));
+  }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 //
 //   - every zone's and cell's letter range lies inside the page's letters and names only its own text; a zone with no
 //     shape names no letters
-//   - a header or footer names only pages of the document that carry it, and none twice
+//   - a header or footer names only pages of the document, none twice, and each that it shows on carries it (an odd-
+//     or even-page one names the pages of the other parity between and beside those too)
 //   - every style, paragraph attribute and font of the document opens
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose
 //   - a call that fails says so, a call that answers Ok logs no failure, and undo and redo give back each state
@@ -29,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <set>
 
 #include "EditSession.h"
@@ -134,11 +136,9 @@ const std::set<std::string> kOpenKinds = {
     "words lost: FormatPageInPlace",
     // Headers and footers after pages move, go or are formatted again.
     "header or footer names a page without it",
-    // Styles withdrawn from the document while something still names them, and the calls that answer Ok with a
-    // failure in the log.
+    // The calls that answer Ok with a failure in the log.
     "answers Ok and logs a failure: AddPageToStorage",
     "answers Ok and logs a failure: ChangePageOrder",
-    "answers Ok and logs a failure: DocFormatter",
     "answers Ok and logs a failure: FormatPage",
     "answers Ok and logs a failure: FormatPageInPlace",
     "answers Ok and logs a failure: FormatRecognizedPage",
@@ -146,7 +146,6 @@ const std::set<std::string> kOpenKinds = {
     "answers Ok and logs a failure: RemovePageFromStorage",
     "answers Ok and logs a failure: StartIncrementalSection",
     "answers Ok and logs a failure: UpdatePage",
-    "document style does not open",
     "edit: failure logged",
     // Editing after the document pass: its text runs, and undo and redo.
     "edit: model check: TextRuns doesn't overlap line",
@@ -386,6 +385,17 @@ bool Carries(LS_OBJID page, _LE_GROUPTYPE type) {
     }
   }
   return false;
+}
+
+// Whether a page that a header or footer lists must carry it. An odd-page or an even-page one also lists the pages
+// between and beside those that show it, so that it runs on across them when the document is read back: a page of the
+// other parity may be listed without carrying it, unless it is the first page listed and the header is visible on its
+// first page.
+bool MustCarry(uint32_t whereVisible, int number, int first) {
+  const uint32_t parity = whereVisible & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE);
+  if (parity != L_WHERE_ODDPAGE && parity != L_WHERE_EVENPAGE) return true;
+  if (number == first && (whereVisible & L_WHERE_FIRSTPAGE)) return true;
+  return (number % 2 == 0) == (parity == L_WHERE_EVENPAGE);
 }
 
 std::string RangeText(_LS_COUNTRANGE range) { return StrFormat("[%d, %d)", range.low, range.high); }
@@ -1064,7 +1074,10 @@ class DocumentSweep {
       L_DHFGetType(header, &type);
       const char* what = type == L_HDRFOO_HEADER ? "header" : "footer";
       const _LE_GROUPTYPE group = type == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
+      uint32_t whereVisible = L_WHERE_EVERYWHERE;
+      L_DHFGetWhereVisible(header, &whereVisible);
       std::set<LS_OBJID> named;
+      std::vector<LS_OBJID> listed;
       for (const LS_OBJID logical : Members(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
         const auto page = pageOfLogical.find(logical);
         if (page == pageOfLogical.end()) {
@@ -1072,13 +1085,23 @@ class DocumentSweep {
         } else if (!named.insert(logical).second) {
           Find("header or footer names a page twice",
                StrFormat("%s %d, %s", what, header.localId, PageName(page->second)));
-        } else if (!Carries(page->second, group)) {
+        } else {
+          listed.push_back(page->second);
+        }
+      }
+      if (listed.empty()) continue;
+      const int first = std::ranges::min(listed | std::views::transform([&](LS_OBJID page) { return NumberOf(page); }));
+      for (const LS_OBJID page : listed) {
+        if (MustCarry(whereVisible, NumberOf(page), first) && !Carries(page, group)) {
           Find("header or footer names a page without it",
-               StrFormat("%s %d, %s", what, header.localId, PageName(page->second)));
+               StrFormat("%s %d, %s", what, header.localId, PageName(page)));
         }
       }
     }
   }
+
+  // The place of a page in the document, from 1.
+  int NumberOf(LS_OBJID page) const { return static_cast<int>(std::ranges::find(m_order, page) - m_order.begin()) + 1; }
 
   template <class Init, class Next, class Open, class Close>
   void CheckOpens(LS_OBJID document, const char* what, Init init, Next next, Open open, Close close) {

@@ -20,6 +20,7 @@
 #include "dorvu/Picture.h"
 #include "dorvu/Zone.h"
 #include "editing/NodeLookup.h"
+#include "editing/undo/CUndoList.h"
 #include "editing/zones/ZoneCommands.h"
 #include "editing/zones/ZonePasses.h"
 #include "editing/zones/ZoneRecognition.h"
@@ -74,6 +75,21 @@ TEST_F(ZoneContent, TheZoneTakesTheNormalisedShapeTheKernelWasGiven) {
   ocr::SetRecogniser(ReadFresh);
   EXPECT_THAT(session.Do(Reread(id)), ElementsAre(kOk));
   EXPECT_EQ(ZoneOf(session, id)->m_shape, NupaShape(tagRECT{1440, 2400, 5800, 6000}));  // and so does the store
+}
+
+TEST_F(ZoneContent, AReadingThatFindsNothingIsUndoneWithItsArea) {
+  // The area is recorded before its letters are replaced: undoing the command tells the clients of the area again.
+  ocr::SetRecogniser([](const CImage&, ocr::Scope, ocr::PageContent&) { return RECERR::Ok; });
+  const CUndoList& history = session.Editor().m_undoList;
+  const int32_t levels = history.UndoCount();
+  EXPECT_THAT(session.CheckRefused(Reread(session.Zone("Left"))), testing::IsEmpty());
+  ASSERT_EQ(history.UndoCount(), levels + 1);
+  const std::string state = session.State();
+  session.Undo();
+  EXPECT_EQ(session.State(), state);
+  std::vector<std::pair<QMVMessageId, LS_OBJID>> reports;
+  for (const QMVMessage& message : session.received) reports.emplace_back(message.GetId(), message.GetObjId());
+  EXPECT_THAT(reports, testing::Contains(testing::Pair(MI_ModifyObject, session.Area("Left"))));
 }
 
 TEST_F(ZoneContent, OnlyATableZoneGetsALogicalTable) {

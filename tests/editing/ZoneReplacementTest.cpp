@@ -5,6 +5,7 @@
 #include "EditSession.h"
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/StoreCall.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLogPage.h"
@@ -223,6 +224,46 @@ TEST_F(ZoneReplacement, TheGroupsOfASplitAreaStandWhereItsGroupStoodAlsoWhenThat
   ASSERT_EQ(body->m_groupLikeList.size(), members + 1);
   EXPECT_EQ(NodeList(body->m_groupLikeList.begin(), std::next(body->m_groupLikeList.begin(), 2)), groups);
   EXPECT_EQ(NodeList(body->m_list.begin(), std::next(body->m_list.begin(), 2)), groups);
+}
+
+TEST_F(ZoneReplacement, ThePartsOfASplitZoneStandInTheStoreInTheOrderOfTheModel) {
+  // Made each right behind the old zone's and the old area's objects, the store would hold them in reverse, and a page
+  // loaded again would read them so.
+  const Ref<NupaPZone> zone = OldZone("Right");
+  const NupaNodePtr areaParent = zone->m_pArea->m_Parent;
+  ASSERT_TRUE(areaParent.Is(NodeType::Column));
+  const NodeOwner::Scope scope(nodes);
+  const tagRECT box = zone->Box();
+  const int32_t third = (box.bottom - box.top) / 3;
+  NodeList parts;
+  for (int32_t i = 0; i < 3; ++i) {
+    parts.push_back(NewZone({box.left, box.top + i * third, box.right, box.top + (i + 1) * third}));
+    parts.back().As<NupaPZone>()->m_pImage = zone->m_pImage;
+  }
+  Editor().m_undoList.OpenLevel();
+  SplitZone(Editor(), zone, parts);
+  Editor().m_undoList.CloseLevel();
+
+  const auto idsOf = [](const NodeList& nodes, NodeType type) {
+    std::vector<LS_OBJID> ids;
+    for (const NupaNodePtr& node : nodes) {
+      if (node.Is(type)) ids.push_back(node->m_ownID);
+    }
+    return ids;
+  };
+  const auto storedIds = [](const std::vector<TypedObjId>& children) {
+    std::vector<LS_OBJID> ids;
+    for (const TypedObjId& child : children) ids.push_back(child.id);
+    return ids;
+  };
+  const std::vector<LS_OBJID> zones = idsOf(Editor().m_physPage->m_list, NodeType::PZone);
+  const std::vector<LS_OBJID> areas = idsOf(areaParent->m_list, NodeType::Area);
+  ASSERT_EQ(areas.size(), 3u);
+  std::vector<LS_OBJID> partAreas;
+  for (const Ref<NupaPZone>& part : NodesOf<NupaPZone>(parts)) partAreas.push_back(part->m_pArea->m_ownID);
+  EXPECT_EQ(areas, partAreas);
+  EXPECT_EQ(storedIds(StoreChildren(Editor().m_physPage->m_ownID, L_PPGInitPZoneIterator, L_PPGNextPZoneId)), zones);
+  EXPECT_EQ(storedIds(StoreChildren(areaParent->m_ownID, L_LCOLInitLAreaIterator, L_LCOLNextLAreaId)), areas);
 }
 
 TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {

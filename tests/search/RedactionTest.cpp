@@ -17,6 +17,7 @@
 #include "search/TextRedactor.h"
 #include "support/ScopedSetting.h"
 #include "support/TempDirectory.h"
+#include "zontak/Hocr.h"
 #include "zontak/ImageEditing.h"
 
 namespace {
@@ -159,6 +160,54 @@ TEST(Redaction, TakesEveryOccurrenceAndNothingElseWhicheverWayItIsAskedFor) {
         << after;
     EXPECT_FALSE(FileHolds(document.Storage(), "secret") || FileHolds(document.Storage(), "Secret")) << after;
     EXPECT_TRUE(FileHolds(document.Storage(), "kilo"));
+  }
+}
+
+TEST(Redaction, AWholeWordEndsAtAHyphenThatEndsItsLine) {
+  // The page text keeps the hyphen that ends a line, and a hyphen is punctuation: each part is a word of its own, and
+  // the two make one more with the hyphen or without it. What a search finds is what its redaction takes, whichever
+  // way it is redacted.
+  const std::string hocr =
+      "<html><body><div class='ocr_page' title='bbox 0 0 2500 3300; scan_res 300 300'>"
+      "<div class='ocr_carea' title='bbox 300 300 2200 400'>"
+      "<span class='ocr_line' title='bbox 300 300 2200 342'>"
+      "<span class='ocrx_word' title='bbox 300 300 500 342'>und</span> "
+      "<span class='ocrx_word' title='bbox 540 300 1300 342'>zusammenhaltende</span> "
+      "<span class='ocrx_word' title='bbox 1340 300 2200 342'>Seelen-</span></span>"
+      "<span class='ocr_line' title='bbox 300 350 1500 392'>"
+      "<span class='ocrx_word' title='bbox 300 350 800 392'>starckende</span> "
+      "<span class='ocrx_word' title='bbox 840 350 1100 392'>Krafft</span></span>"
+      "</div></div></body></html>";
+  struct Case {
+    std::u16string word;
+    int32_t length;  // of the hit, in letters
+    std::string after;
+  };
+  const Case cases[] = {
+      {u"Seelen", 6, "und zusammenhaltende #starckende Krafft"},
+      {u"starckende", 10, "und zusammenhaltende Seelen# Krafft"},
+      {u"Seelenstarckende", 17, "und zusammenhaltende # Krafft"},
+      {u"Seelen-starckende", 17, "und zusammenhaltende # Krafft"},
+  };
+  for (const bool marked : {false, true}) {
+    for (const auto& [word, length, after] : cases) {
+      SCOPED_TRACE(Utf8Str(word) + (marked ? ", marked" : ""));
+      TestDocument document;
+      const FormattedPage page = document.Add(ParseHocr(hocr, "page.hocr").at(0));
+      ASSERT_EQ(page.Text(), "und zusammenhaltende Seelenstarckende Krafft\n");
+      std::vector<int32_t> lengths;
+      for (Search search(document.Storage(), {word}, FindWholeWord); search.HasHit(); search.Next()) {
+        lengths.push_back(search.hit.hitLength);
+        if (marked) {
+          ASSERT_EQ(DFProcessText(search.handle, &search.hit, FTA_MarkForRedaction, true), RECERR::Ok);
+        } else {
+          ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+        }
+      }
+      if (marked) ASSERT_EQ(DFExecuteRedaction(document.Storage(), -1), RECERR::Ok);
+      EXPECT_THAT(lengths, ElementsAre(length));
+      EXPECT_EQ(std::regex_replace(page.Text(), std::regex(R"(\|+)"), "#"), after + "\n");
+    }
   }
 }
 

@@ -153,7 +153,9 @@ Ref<NupaDParaStyle> CLogDoc::AddDParaStyle(const ParagraphStyle& record, int32_t
 
 void CLogDoc::RemoveLParaStyle(LS_OBJID lParaStyleId) {
   const Ref<NupaDParaStyle> unused = Untie(m_paraid, lParaStyleId, "Internal Error - DParaStyle for LParaStyle ");
-  if (unused) RemoveDParaStyle(unused);
+  // A paragraph attribute that still names the style, such as one of a page formatted again, would name nothing once
+  // the save deletes it.
+  if (unused && !m_paraattrsbystyles.contains(unused)) RemoveDParaStyle(unused);
 }
 
 void CLogDoc::RemoveDParaStyle(const Ref<NupaDParaStyle>& style) {

@@ -51,10 +51,17 @@ std::vector<TypedObjId> StoredObjects(const CLogDoc& document, Init init, const 
 template <class T>
 class Folds {
  public:
-  // The first survivor recorded for an object holds.
+  // The first survivor recorded for an object holds. A survivor that has not been walked yet can fold in its turn:
+  // what folded into it then goes on into its own survivor, or a reference to it would be moved to an object that
+  // this update takes out of the document and the next save deletes.
   void Record(const Ref<T>& folded, const Ref<T>& survivor) {
-    m_survivorOf.try_emplace(folded, survivor);
     m_survivors.insert(survivor);
+    const auto [entry, recorded] = m_survivorOf.try_emplace(folded, Follow(survivor));
+    if (!recorded) return;
+    const Ref<T> last = entry->second;
+    for (auto& [object, into] : m_survivorOf) {
+      if (into == folded) into = last;
+    }
   }
 
   // The survivor of a folded object; any other object, null included, as it is.
@@ -111,6 +118,13 @@ void FoldInto(std::map<LS_OBJID, Ref<T>>& byId, const Ref<T>& folded, const Ref<
   folds.Record(folded, survivor);
 }
 
+// An object that folded into this one earlier in the walk can still stand in the map under a key it had before: that
+// key leads back here, and the two would each go into the other and both leave the document.
+template <class T>
+Ref<T> FoldTarget(const Folds<T>& folds, const Ref<T>& found, const Ref<T>& object) {
+  return found && folds.Follow(found) != object ? found : nullptr;
+}
+
 template <class T>
 void EnterOwn(CLogDoc& document, std::map<LS_OBJID, Ref<T>>& byId, const Ref<T>& object) {
   AppendChildNode(document, object);
@@ -130,7 +144,7 @@ void Withdraw(CLogDoc& document, const Ref<NupaDFont>& font) {
 }
 
 void Enter(CLogDoc& document, const Ref<NupaDFont>& font, UpdateFolds& folds) {
-  const Ref<NupaDFont> survivor = FirstWithKey(document.m_fontattr, font->m_fontAttr);
+  const Ref<NupaDFont> survivor = FoldTarget(folds.fonts, FirstWithKey(document.m_fontattr, font->m_fontAttr), font);
   if (survivor) return FoldInto(document.m_fontid, font, survivor, folds.fonts);
   document.m_fontattr.emplace(font->m_fontAttr, font);
   EnterOwn(document, document.m_fontid, font);
@@ -143,7 +157,8 @@ void Withdraw(CLogDoc& document, const Ref<NupaDCharStyle>& style) {
 
 void Enter(CLogDoc& document, const Ref<NupaDCharStyle>& style, UpdateFolds& folds) {
   style->m_Font = folds.fonts.Follow(style->m_Font);
-  const Ref<NupaDCharStyle> survivor = FirstWithKey(document.m_charstyle, KeyOf(*style));
+  const Ref<NupaDCharStyle> survivor =
+      FoldTarget(folds.charStyles, FirstWithKey(document.m_charstyle, KeyOf(*style)), style);
   if (survivor) return FoldInto(document.m_charid, style, survivor, folds.charStyles);
   document.m_charstyle.emplace(KeyOf(*style), style);
   EnterOwn(document, document.m_charid, style);
@@ -163,7 +178,8 @@ void Withdraw(CLogDoc& document, const Ref<NupaDParaStyle>& style) {
 // Only a style that was made automatically folds: the others stay, also beside an equal one.
 void Enter(CLogDoc& document, const Ref<NupaDParaStyle>& style, UpdateFolds& folds) {
   style->m_charStyle = folds.charStyles.Follow(style->m_charStyle);
-  const Ref<NupaDParaStyle> survivor = FirstWithKey(document.m_parastyle, KeyOf(*style));
+  const Ref<NupaDParaStyle> survivor =
+      FoldTarget(folds.paraStyles, FirstWithKey(document.m_parastyle, KeyOf(*style)), style);
   if (survivor && style->m_state == DSS_Automatic) {
     return FoldInto(document.m_paraid, style, survivor, folds.paraStyles);
   }

@@ -25,10 +25,9 @@ enum class AreaFonts { Merged, Moved };
 // Replaces the content of an area that stays in the page.
 class AreaRebuild {
  public:
-  // Takes the old content away.
+  // Takes the old content away. The area's attributes are recorded by the caller.
   AreaRebuild(CRTPageFormatter& editor, const Ref<NupaLArea>& area, LetterArray letters)
       : m_editor(editor), m_area(area), m_group(AreaGroupOf(*editor.m_logPage, *area)) {
-    RecordAttributes(editor, area);
     EmptyAreaGroup(editor, m_group);
     // Every child, not only the paragraphs and tables: one only unlinked, a picture say, would stay in the store.
     for (const NupaNodePtr& child : NodesOf(area->m_list)) RemoveNodeWithUndo(editor, child);
@@ -115,6 +114,7 @@ void ChangeZoneContent(CRTPageFormatter& editor, LS_OBJID zoneId, const Recognit
   if (!area || area->IsPicture() || (isTableZone && !table)) return editor.AddResult(RECERR::NotSupported);
 
   LetterArray letters = RecognizeZoneLetters(editor, *zone, values);
+  RecordAttributes(editor, area);
   if (letters.empty()) return;  // nothing was read: the area keeps its text, and the command gives no code
   // Only now: a command that ends before it leaves the model's shape as the store has it.
   zone->m_shape = KernelShapeOf(*zone);
@@ -151,6 +151,7 @@ void ChangeTableGrids(CRTPageFormatter& editor, LS_OBJID zoneId) {
   editor.m_pageRanges.insert({range.low, std::min(range.high, pageLetters.Count())});
 
   // In this order, undo has the old physical table back when the old logical one is written.
+  RecordAttributes(editor, area);
   AreaRebuild rebuild(editor, area, std::move(letters));
   ReloadZone(editor, zone, table);
   // A grid whose cells hold no letter is refused only now: the old content has gone, and undo brings it back.

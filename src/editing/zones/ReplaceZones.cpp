@@ -162,6 +162,8 @@ void SplitZone(CRTPageFormatter& editor, const Ref<NupaPZone>& oldZone, const No
   NodePlace areaPlace = PlaceOfSplitAreas(editor, *oldZone->m_pArea);
   NodePlace groupPlace = PlaceOfNewGroup(editor, *oldZone->m_pArea);
   for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(newZones)) {
+    // In the store too each part goes behind the one before it: made right behind the old zone's and area's objects,
+    // they would stand there in reverse, against the model, and a page loaded again would read them so.
     InsertZoneAndArea(editor, zone, zonePlace, areaPlace);
     LoadAreaAttributes(*zone->m_pArea);
     zonePlace.prevSibling = zone;

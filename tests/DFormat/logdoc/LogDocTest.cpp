@@ -75,6 +75,22 @@ class LogDoc : public LogDocFixture {
     return chain;
   }
 
+  // Automatic document styles in the store, with no page styles tied to them.
+  LS_OBJID StoredCharStyle(int32_t size) {
+    const LS_OBJID style = L_DDAddDCharStyle(m_document);
+    L_DCSSetState(style, DSS_Automatic);
+    L_DCSSetCharFormat(style, Sized(size));
+    return style;
+  }
+
+  LS_OBJID StoredParaStyle(int32_t indent, LS_OBJID charStyle = L_NULL_ID) {
+    const LS_OBJID style = L_DDAddDParaStyle(m_document);
+    L_DPSSetState(style, DSS_Automatic);
+    L_DPSSetParFormat(style, Indented(indent));
+    if (charStyle) L_DPSSetDCharStyle(style, charStyle);
+    return style;
+  }
+
   void ExpectFoldedOnSave(CLogDoc& document, const Chain& survivor, const Chain& folded) {
     EXPECT_EQ(document.m_fontid.at(folded.pageFont)->m_ownID, survivor.font);
     document.Save();
@@ -186,6 +202,50 @@ TEST_F(LogDoc, UpdateFoldsEveryEqualCharacterStyleButOnlyAnAutomaticParagraphSty
   L_DPSGetDCharStyle(second.paraStyle, &charStyle);
   EXPECT_EQ(charStyle, first.charStyle);
   EXPECT_THAT(m_log.errors, IsEmpty());
+}
+
+// A style folds into one that the walk has not reached yet, and that one folds in its turn when it is read: what named
+// the first names the last, which the save keeps.
+TEST_F(LogDoc, UpdateFoldsAlongAChainIntoTheLastSurvivor) {
+  const LS_OBJID first = StoredCharStyle(800), second = StoredCharStyle(900), last = StoredCharStyle(1000);
+  const LS_OBJID paraStyle = StoredParaStyle(100, first);
+  const Ref<CLogDoc> document = Load();
+  L_DCSSetCharFormat(first, Sized(900));
+  L_DCSSetCharFormat(second, Sized(1000));
+
+  document->Update();
+  document->Save();
+  EXPECT_FALSE(L_IsValidObj(first));
+  EXPECT_FALSE(L_IsValidObj(second));
+  LS_OBJID named;
+  L_DPSGetDCharStyle(paraStyle, &named);
+  EXPECT_EQ(named, last);
+  EXPECT_EQ(L_DCSOpenDCharStyle(named), RECERR::Ok);
+  L_DCSCloseDCharStyle(named);
+  EXPECT_THAT(m_log.errors, IsEmpty());
+}
+
+// A style whose format changed in memory keeps its entry under the key it had. When it has folded into a second style,
+// and the second one comes back from the store with that key, the second one stays: what named either names it.
+TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
+  const LS_OBJID first = StoredParaStyle(100), second = StoredParaStyle(200);
+  StoredParaStyle(300);
+  const LS_OBJID attribute = L_DDAddDParaAttr(m_document);
+  L_DPSetDParaStyleId(attribute, first);
+  const Ref<CLogDoc> document = Load();
+  for (const Ref<NupaDParaStyle>& style : document->m_paraStyles) {
+    if (style->m_ownID == first) style->m_paraFormat = Indented(300);
+  }
+  L_DPSSetParFormat(first, Indented(200));
+  L_DPSSetParFormat(second, Indented(100));
+
+  document->Update();
+  document->Save();
+  EXPECT_FALSE(L_IsValidObj(first));
+  ASSERT_TRUE(L_IsValidObj(second));
+  LS_OBJID named;
+  L_DPGetDParaStyleId(attribute, &named);
+  EXPECT_EQ(named, second);
 }
 
 TEST_F(LogDoc, UpdateTakesANewFontInPlaceOfOneThatLeftTheStoreAndLeavesTheLinksToIt) {
@@ -332,6 +392,26 @@ TEST_F(LogDoc, AFontGoesWithItsLastUseUnlessAStyleHasIt) {
   document->RemoveLFont(one);
   EXPECT_THAT(m_log.errors, Contains(HasSubstr("Internal Error - Dfont for Lfont ")));
   EXPECT_THROW(document->FindOrAddDFont(style), RECERR);
+}
+
+// An attribute of a page formatted again can still name the style after the last page style tied to it has gone.
+TEST_F(LogDoc, AParagraphStyleGoesWithItsLastUseUnlessAnAttributeNamesIt) {
+  const Ref<CLogDoc> document = Load();
+  const LS_OBJID named = PageParaStyle(100), unnamed = PageParaStyle(200);
+  const Ref<NupaDParaStyle> kept = document->FindOrAddDParaStyle(named);
+  const Ref<NupaDParaStyle> dropped = document->FindOrAddDParaStyle(unnamed);
+  const Ref<NupaDParaAttr> attribute = document->AddDParaAttr({}, kept, 30);
+
+  document->RemoveLParaStyle(named);
+  document->RemoveLParaStyle(unnamed);
+  EXPECT_TRUE(document->m_paraStyles.contains(kept));
+  EXPECT_FALSE(document->m_paraStyles.contains(dropped));
+  document->Save();
+  LS_OBJID style;
+  L_DPGetDParaStyleId(attribute->m_ownID, &style);
+  EXPECT_EQ(L_DPSOpenDParaStyle(style), RECERR::Ok);
+  L_DPSCloseDParaStyle(style);
+  EXPECT_THAT(m_log.errors, IsEmpty());
 }
 
 TEST_F(LogDoc, ADroppedStyleFreesItsNameOnlyIfItLeavesTheStore) {

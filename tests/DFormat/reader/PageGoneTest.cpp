@@ -257,4 +257,96 @@ TEST(KeptFormatter, AfterAPassOfItsOwnTheSectionStartsAndTheDocumentStaysWhole) 
   }
 }
 
+// The character styles that the paragraph styles name.
+stored::Ids NamedCharStyles(const TestDocument& document) {
+  stored::Ids named;
+  for (const LS_OBJID style : ParaStyles(document)) {
+    LS_OBJID charStyle;
+    if (L_DPSGetDCharStyle(style, &charStyle) == RECERR::Ok && charStyle) named.push_back(charStyle);
+  }
+  return named;
+}
+
+// The pass that follows the removal of the first page folds the styles of the pages that are left, one into another
+// and that one into a third; every paragraph style still names a character style that opens, and the next pass reads
+// them all without a failure.
+TEST(PageGoneOutsideASection, ThePassLeavesEveryParagraphStyleACharacterStyleThatOpens) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  document.Add(std::move(Sample("letter.hocr").at(0)));
+  for (int i = 0; i < 2; ++i) document.Add(std::move(Sample("report.hocr").at(2)));
+  const LS_OBJID storage = document.Storage();
+  ASSERT_EQ(RemovePageFromStorage(kSid, storage, stored::Pages(storage)[0], nullptr, nullptr, nullptr, 0), RECERR::Ok);
+
+  const LogCapture log;
+  ASSERT_EQ(Pass(document), RECERR::Ok);
+  const stored::Ids named = NamedCharStyles(document);
+  ASSERT_THAT(named, testing::Not(IsEmpty()));
+  for (const LS_OBJID charStyle : named) {
+    EXPECT_EQ(L_DCSOpenDCharStyle(charStyle), RECERR::Ok) << charStyle.localId;
+    L_DCSCloseDCharStyle(charStyle);
+  }
+  EXPECT_EQ(Pass(document), RECERR::Ok);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// After a move, a page formatted again between two passes: the second pass reads the character styles that the first
+// one left without a failure.
+TEST(PageMovedOutsideASection, APassAfterAPageIsFormattedAgainFindsEveryStyleThatThePassBeforeLeft) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  for (const size_t page : {2, 0, 2}) document.Add(std::move(Sample("report.hocr").at(page)));
+  const LS_OBJID storage = document.Storage();
+  const stored::Ids pages = stored::Pages(storage);
+  const LogCapture log;
+  ASSERT_EQ(MovePage(kSid, storage, pages[2], pages[0], nullptr, nullptr), RECERR::Ok);
+
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(document.Formatter().FormatPageInPlace(pages[0]), RECERR::Ok);
+    EXPECT_EQ(Pass(document), RECERR::Ok);
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// The paragraph attributes of the document whose paragraph style does not open.
+std::vector<int> AttributesOfLostStyles(const TestDocument& document) {
+  std::vector<int> lost;
+  for (const TypedObjId& attribute :
+       StoreChildren(document.Document(), L_DDInitDParaAttrIterator, L_DDNextDParaAttrId)) {
+    LS_OBJID style;
+    if (L_DPGetDParaStyleId(attribute.id, &style) != RECERR::Ok || !style) continue;
+    if (L_DPSOpenDParaStyle(style) == RECERR::Ok) {
+      L_DPSCloseDParaStyle(style);
+    } else {
+      lost.push_back(attribute.id.localId);
+    }
+  }
+  return lost;
+}
+
+// A page formatted again keeps the attributes that its paragraphs had, and a page removed later takes the last page
+// style that was tied to their document style: the style stays while they name it.
+TEST(PageGoneOutsideASection, AParagraphStyleThatAnAttributeNamesStaysInTheStore) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  document.Add(std::move(Sample("newsletter.hocr").at(0)));
+  for (int i = 0; i < 2; ++i) document.Add(std::move(Sample("report.hocr").at(2)));
+  const LS_OBJID storage = document.Storage();
+  const auto page = [&](size_t index) { return stored::Pages(storage).at(index); };
+  const auto remove = [&](size_t index) {
+    return RemovePageFromStorage(kSid, storage, page(index), nullptr, nullptr, nullptr, 0);
+  };
+
+  ASSERT_EQ(remove(1), RECERR::Ok);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page(0)), RECERR::Ok);
+  ASSERT_EQ(MovePage(kSid, storage, page(1), L_NULL_ID, nullptr, nullptr), RECERR::Ok);
+  LS_OBJID copy;
+  ASSERT_EQ(AddPageToStorage(kSid, storage, u"", page(0), &copy, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  ASSERT_EQ(document.Formatter().FormatPage(page(0), copy), RECERR::Ok);
+  for (const size_t index : {1, 0}) {
+    ASSERT_EQ(remove(index), RECERR::Ok);
+    EXPECT_THAT(AttributesOfLostStyles(document), IsEmpty());
+  }
+}
+
 }  // namespace
