@@ -233,6 +233,28 @@ TEST(PageGoneInASection, PagesFormattedAgainKeepTheHeadersAndFootersOfOnePass) {
   }
 }
 
+// Formatted into a page of another document, a page is read again too, and is taken off its headers and footers.
+TEST(PageGoneInASection, APageFormattedIntoAnotherKeepsTheHeadersAndFootersOfOnePass) {
+  const ScopedSetting mode("Formatter.df.mode", "47");
+  TestDocument document;
+  for (const char* sample : {"report.hocr", "letter.hocr"}) {
+    for (CPage& page : Sample(sample)) document.Add(std::move(page));
+  }
+  TestDocument other;
+  for (CPage& page : Sample("letter.hocr")) other.Add(std::move(page));
+  const LS_OBJID storage = document.Storage();
+  ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+  const Texts once = HdrFooters(document);
+  ASSERT_THAT(once, ElementsAre("F 1 2 3", "H 1 2 3"));
+
+  for (const LS_OBJID page : stored::Pages(storage)) {
+    ASSERT_EQ(document.Formatter().FormatPage(page, stored::Pages(other.Storage())[0]), RECERR::Ok);
+    ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    EXPECT_EQ(HdrFooters(document), once) << "page " << page.pageId;
+  }
+  EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+}
+
 // The first incremental call makes a formatter that the document keeps; a pass of its own then saves new styles,
 // headers and footers over the ones that formatter knew.
 TEST(KeptFormatter, AfterAPassOfItsOwnTheSectionStartsAndTheDocumentStaysWhole) {
