@@ -212,4 +212,65 @@ TEST_F(PartlyTitled, ThePageThatIsLeftOfARunningHeaderLosesIt) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// Pages whose running title stands on every second page from the third on, so that it is an odd-page header. A page
+// added or removed in front turns every page after it over to the other parity, though their neighbours stay.
+class OddPageTitle : public PageMoves {
+ protected:
+  static constexpr size_t kEmpty = 99;  // an empty page in an order
+
+  static void Add(TestDocument& document, const std::vector<size_t>& order) {
+    static constexpr const char* kOpenings[] = {"Ships", "Weather", "Cargo", "Pilots", "Dredging", "Harbour", "Tides"};
+    for (const size_t i : order) {
+      if (i == kEmpty) {
+        document.AddEmptyPage();
+        continue;
+      }
+      PageBuilder page = PageBuilder().Seed(i + 1);
+      if (i >= 2 && i % 2 == 0) page.Label({1440, 720}, "Annual report of the harbour board");
+      page.Text({1440, 1800, 10800, 13600}, kOpenings[i]);
+      document.Add(page);
+    }
+  }
+};
+
+TEST_F(OddPageTitle, TurnsOverWithThePagesAfterAPageAddedOrRemovedInFront) {
+  const PageChange changes[] = {
+      {"a page added first",
+       [](LS_OBJID storage, const stored::Ids&) {
+         LS_OBJID added;
+         return AddPageToStorage(kSid, storage, u"", L_NULL_ID, &added, nullptr, nullptr, nullptr, 0);
+       },
+       {kEmpty, 0, 1, 2, 3, 4, 5, 6}},
+      {"the first page removed",
+       [](LS_OBJID storage, const stored::Ids& p) {
+         return RemovePageFromStorage(kSid, storage, p[0], nullptr, nullptr, nullptr, 0);
+       },
+       {1, 2, 3, 4, 5, 6}},
+      {"a batch that removes the first page",
+       [](LS_OBJID storage, const stored::Ids& p) {
+         const DF_TCommand commands[] = {{.code = DF_CMD_REMOVE_PAGE, .onePage = {p[0], DFM_Essay}}};
+         return MultipleCommand(storage, commands, std::size(commands), nullptr, nullptr);
+       },
+       {1, 2, 3, 4, 5, 6}},
+  };
+  for (const PageChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    TestDocument changed, fresh;
+    Add(changed, {0, 1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+    ASSERT_THAT(DocumentHeaders(changed.Storage()),
+                testing::ElementsAre("H odd 3 4 5 6 7: Annual report of the harbour board"));
+    const LogCapture log;
+    ASSERT_EQ(change.apply(changed.Storage(), stored::Pages(changed.Storage())), RECERR::Ok);
+    Add(fresh, change.order);
+    ASSERT_EQ(DocFormatter(kSid, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+    const Texts expected = HeadersAndCarriers(fresh.Storage());
+    EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+    EXPECT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+    EXPECT_EQ(EndIncrementalSection(changed.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
 }  // namespace
