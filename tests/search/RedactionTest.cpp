@@ -211,9 +211,10 @@ TEST(Redaction, AWholeWordEndsAtAHyphenThatEndsItsLine) {
   }
 }
 
-// A word that a hyphen splits is found only where nothing plain is left, so a search that redacts hit by hit looks
-// over the page once more before it leaves it.
-TEST(Redaction, BySearchTakesTheWordsThatAHyphenSplitsAroundAPlainOne) {
+// A word that a hyphen splits is found only where nothing plain is left on the rest of the page: a search that
+// redacts hit by hit takes what the same search finds, each hit once, and a second search takes the split word that
+// came before a plain one.
+TEST(Redaction, BySearchTakesWhatTheSearchFindsAndEachHitOnce) {
   const std::string hocr =
       "<html><body><div class='ocr_page' title='bbox 0 0 2500 3300; scan_res 300 300'>"
       "<div class='ocr_carea' title='bbox 300 300 2200 500'>"
@@ -230,34 +231,47 @@ TEST(Redaction, BySearchTakesTheWordsThatAHyphenSplitsAroundAPlainOne) {
       "<span class='ocrx_word' title='bbox 300 400 800 442'>starckende</span> "
       "<span class='ocrx_word' title='bbox 840 400 1100 442'>Ende</span></span>"
       "</div></div></body></html>";
-  const std::string text = "und zusammenhaltende Seelenstarckende Krafft, Seelenstarckende Seelenstarckende Ende\n";
-  // A search that only finds passes over the split word that comes before the plain one in its direction.
   struct Case {
     int options;
     std::vector<std::string> found;
+    std::string afterAll;  // every hit redacted
   };
   const Case cases[] = {
-      {0, {"0:47:Seelenstarckende", "0:64:Seelen-starckende"}},
-      {FindWholeWord, {"0:47:Seelenstarckende", "0:64:Seelen-starckende"}},
-      {FindBackward, {"0:47:Seelenstarckende", "0:21:Seelen-starckende"}},
+      {0,
+       {"0:47:Seelenstarckende", "0:64:Seelen-starckende"},
+       "und zusammenhaltende Seelenstarckende Krafft, # # Ende"},
+      {FindWholeWord,
+       {"0:47:Seelenstarckende", "0:64:Seelen-starckende"},
+       "und zusammenhaltende Seelenstarckende Krafft, # # Ende"},
+      {FindBackward,
+       {"0:47:Seelenstarckende", "0:21:Seelen-starckende"},
+       "und zusammenhaltende # Krafft, # Seelenstarckende Ende"},
   };
-  for (const auto& [options, found] : cases) {
-    SCOPED_TRACE(options);
-    TestDocument document;
-    const FormattedPage page = document.Add(ParseHocr(hocr, "page.hocr").at(0));
-    ASSERT_EQ(page.Text(), text);
-    {
-      Search find(document.Storage(), {u"Seelenstarckende"}, options);
-      EXPECT_EQ(find.Hits(), found);
+  for (const auto& [options, found, afterAll] : cases) {
+    for (const bool onlyTheFirst : {false, true}) {
+      SCOPED_TRACE(std::to_string(options) + (onlyTheFirst ? ", only the first" : ""));
+      TestDocument document;
+      const FormattedPage page = document.Add(ParseHocr(hocr, "page.hocr").at(0));
+      {
+        Search find(document.Storage(), {u"Seelenstarckende"}, options);
+        ASSERT_EQ(find.Hits(), found);
+      }
+      std::vector<int32_t> lengths;
+      for (Search search(document.Storage(), {u"Seelenstarckende"}, options); search.HasHit(); search.Next()) {
+        lengths.push_back(search.hit.hitLength);
+        if (onlyTheFirst && lengths.size() > 1) continue;
+        ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+      }
+      EXPECT_THAT(lengths, ElementsAre(16, 17));
+      const std::string after = std::regex_replace(page.Text(), std::regex(R"(\|+)"), "#");
+      if (onlyTheFirst) {
+        EXPECT_EQ(after, "und zusammenhaltende Seelenstarckende Krafft, # Seelenstarckende Ende\n");
+        continue;
+      }
+      EXPECT_EQ(after, afterAll + "\n");
+      RedactEach(document.Storage(), u"Seelenstarckende", options);
+      EXPECT_FALSE(FileHolds(document.Storage(), "starckende"));
     }
-    std::vector<int32_t> lengths;
-    for (Search search(document.Storage(), {u"Seelenstarckende"}, options); search.HasHit(); search.Next()) {
-      lengths.push_back(search.hit.hitLength);
-      ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
-    }
-    EXPECT_THAT(lengths, ElementsAre(16, 17, 17));
-    EXPECT_EQ(std::regex_replace(page.Text(), std::regex(R"(\|+)"), "#"), "und zusammenhaltende # Krafft, # # Ende\n");
-    EXPECT_FALSE(FileHolds(document.Storage(), "starckende"));
   }
 }
 
