@@ -246,6 +246,38 @@ TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
   LS_OBJID named;
   L_DPGetDParaStyleId(attribute, &named);
   EXPECT_EQ(named, second);
+  EXPECT_EQ(document->FindOrAddDParaStyleByFormat({Indented(100), nullptr}, DSS_Automatic)->m_ownID, second);
+}
+
+// A style read back under the key that a style folded earlier in the walk still holds goes where that one went: the
+// page styles tied to it find a style that the save keeps.
+TEST_F(LogDoc, UpdateTiesWhatFoldsIntoAFoldedStyleToTheLastSurvivor) {
+  const auto storeParaStyle = [&](int32_t indent) {
+    const LS_OBJID style = L_DDAddDParaStyle(m_document);
+    L_DPSSetState(style, DSS_Automatic);
+    L_DPSSetParFormat(style, Indented(indent));
+    return style;
+  };
+  const LS_OBJID first = storeParaStyle(100), second = storeParaStyle(200), third = storeParaStyle(300);
+  const LS_OBJID pageStyle = PageParaStyle(300);
+  L_DPSAddLParaStyle(third, pageStyle);
+  const Ref<CLogDoc> document = Load();
+  for (const Ref<NupaDParaStyle>& style : document->m_paraStyles) {
+    if (style->m_ownID == first) style->m_paraFormat = Indented(300);
+  }
+  L_DPSSetParFormat(first, Indented(200));
+  L_DPSSetParFormat(third, Indented(100));
+
+  document->Update();
+  document->Save();
+  EXPECT_FALSE(L_IsValidObj(first));
+  EXPECT_FALSE(L_IsValidObj(third));
+  EXPECT_EQ(document->FindOrAddDParaStyle(pageStyle)->m_ownID, second);
+  LS_OBJID tied = L_NULL_ID;
+  L_DPSInitLParaStyleIterator(second);
+  L_DPSNextLParaStyleId(second, &tied);
+  EXPECT_EQ(tied, pageStyle);
+  EXPECT_THAT(m_log.errors, IsEmpty());
 }
 
 TEST_F(LogDoc, UpdateTakesANewFontInPlaceOfOneThatLeftTheStoreAndLeavesTheLinksToIt) {
