@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct LibrarySession {
-  LibrarySession() { InitFormatter(); }
+  explicit LibrarySession(bool withSettings = false) { StartLibrary(withSettings); }
   ~LibrarySession() { QuitFormatter(); }
 };
 
@@ -149,7 +149,7 @@ void Print(const std::string& text) {
 }  // namespace
 
 void RunFormat(const FormatOptions& options, const OutputOptions& output) {
-  const LibrarySession session;
+  const LibrarySession session(!options.settingsFile.empty() || !options.assignments.empty());
   // Before the pages are formatted, since they read it too. Any setting of the user's wins.
   if (!kRecGetOwnSettingU8(kGetSID(), "Formatter.df.mode")) *sts_formatterDFMode = DFM_Essay;
   ApplySettings(options.settingsFile, options.assignments);

@@ -38,31 +38,70 @@ void Assign(const std::string& assignment) {
   }
 }
 
+// A directory of its own under the temporary one, made anew or not at all, and removed with all in it at the end.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() : m_path(Utf8Str(CFMUtil::GetTempStreamName())) {
+    std::error_code error;
+    // One that exists already is someone else's: nothing is written into it, and it is not removed.
+    if (!std::filesystem::create_directory(m_path, error))
+      throw CommandError("the settings cannot be handed to the library");
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+  }
+
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
+// Points the data directory somewhere else while it lives.
+class DataDirectoryAt {
+ public:
+  explicit DataDirectoryAt(const std::filesystem::path& directory) {
+    kRecSetDataPathW(Utf8toUtf16(directory.native()));
+  }
+  DataDirectoryAt(const DataDirectoryAt&) = delete;
+  ~DataDirectoryAt() { kRecSetDataPathW(m_previous); }
+
+ private:
+  std::u16string m_previous = kRecGetDataPathW();
+};
+
 // The library reads its own debug group ("Formatter.debug") only as its first InitFormatter loads "formatter.sts" from
 // the data directory. So the settings as they now stand become that file of a fresh start, in a directory of its own,
 // and the data directory is given back afterwards.
 void RestartLibraryWithSettings() {
-  namespace fs = std::filesystem;
-  const fs::path directory = Utf8Str(CFMUtil::GetTempStreamName());
-  std::error_code ignored;
-  fs::create_directory(directory, ignored);
-  const std::u16string dataPath = kRecGetDataPathW();
+  const ScratchDirectory directory;
   const RECERR saved = kRecSettingSaveW(kGetSID(), kRecSettingGetHandle("formatter"),
-                                        Utf8toUtf16((directory / "formatter.sts").native()));
-  if (!Failed(saved)) {
-    QuitFormatter();
-    kRecSetDataPathW(Utf8toUtf16(directory.native()));
-    InitFormatter();
-    kRecSetDataPathW(dataPath);
-  }
-  fs::remove_all(directory, ignored);
+                                        Utf8toUtf16((directory.Path() / "formatter.sts").native()));
   if (Failed(saved)) throw CommandError("the settings cannot be handed to the library");
+  QuitFormatter();
+  const DataDirectoryAt data(directory.Path());
+  InitFormatter();
 }
 
 }  // namespace
 
+void StartLibrary(bool withSettings) {
+  if (!withSettings) {
+    InitFormatter();
+    return;
+  }
+  const ScratchDirectory empty;
+  const DataDirectoryAt data(empty.Path());
+  InitFormatter();
+}
+
 void ApplySettings(const std::string& file, const std::vector<std::string>& assignments) {
   if (file.empty() && assignments.empty()) return;
+  // Where the library's first start would have read it.
+  const std::u16string own = kRecGetDataPathW() + u"formatter.sts";
+  if (CFMUtil::IsExistingStream(own)) kRecSettingLoadW(kGetSID(), own);
   DeclareFormatterKeys();
   const std::set<std::string> unknownBefore = kRecListUnknownSettingsU8(kGetSID());
   if (!file.empty()) LoadFile(file);

@@ -55,7 +55,8 @@ static_assert(sizeof(_FoundText) == 4640 && offsetof(_FoundText, rects) == 532 &
 // number of letters to report on each side, at most 255. Gives NoMoreHits at the end, and a handle to close even then.
 //
 // A word that is split by a hyphen is found only when the rest of its page has no plain hit, so search a page once
-// more after redacting it.
+// more after redacting what was marked on it. A search whose hits are given to DFRedactText looks for those itself
+// before it leaves the page.
 MORVAT_API RECERR DFFindTextFirst(LS_OBJID document, int pageIndex, int position, const char16_t* const* patterns,
                                   int options, int contextSize, RECFT** search, _FoundText* found, bool thisPageOnly);
 MORVAT_API RECERR DFFindTextNext(RECFT* search, _FoundText* found, bool thisPageOnly);

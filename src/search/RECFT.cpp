@@ -81,6 +81,7 @@ RECFT::RECFT(std::unique_ptr<DorvuPageList> pageList, const FindTextOpenArgs& ar
       m_contextSize(args.contextSize),
       m_pageIndex(args.pageIndex == kLast ? m_pageList->Count() - 1 : args.pageIndex),
       m_position(args.position),
+      m_pageStart(args.position),
       m_matchers(CopyPatterns(args.patterns), args.options) {
   m_matchers.ResetStates(m_states);
 }
@@ -103,6 +104,7 @@ std::unique_ptr<RECFT> RECFT::Open(const FindTextOpenArgs& args) {
   }
   if (args.position == kLast) search->m_position = std::max(count - 1, 0);
   if (search->m_position < 0 || (count > 0 && search->m_position >= count)) return nullptr;
+  search->m_pageStart = search->m_position;
   return search;
 }
 
@@ -123,6 +125,9 @@ bool RECFT::TurnPage() {
   const std::unique_ptr<DorvuPage> page = m_pageList->PageAt(m_pageIndex);
   if (!page) return false;
   m_position = IsBackward() ? CFindPageText(page->Id()).Count() - 1 : 0;
+  m_pageStart = m_position;
+  m_redactedOnPage = false;
+  m_lookingBack = false;
   m_matchers.ResetStates(m_states);
   return true;
 }
@@ -133,20 +138,32 @@ bool RECFT::SearchPage(_FoundText& found) {
   const CFindPageText text(page->Id());
   // Redaction may have shortened the page under a backward search, which must not start beyond its last letter.
   if (IsBackward()) m_position = std::min(m_position, text.Count() - 1);
-  return Scan(text, Hyphens::Read, found) || Scan(text, Hyphens::Skip, found);
+  if (m_lookingBack) return Scan(text, Hyphens::Skip, found, Hits::Split);
+  return Scan(text, Hyphens::Read, found) || Scan(text, Hyphens::Skip, found) || LookBackForSplitHits(text, found);
+}
+
+// Hits that a hyphen or dash splits are looked for only where no plain hit is left, so a search that redacts its hits
+// one by one has passed over those before each plain one. It goes over the page once more for them before it leaves
+// it, or they would stay readable.
+bool RECFT::LookBackForSplitHits(const CFindPageText& text, _FoundText& found) {
+  if (!m_redactedOnPage) return false;
+  m_lookingBack = true;
+  m_position = IsBackward() ? std::min(m_pageStart, text.Count() - 1) : m_pageStart;
+  m_matchers.ResetStates(m_states);
+  return Scan(text, Hyphens::Skip, found, Hits::Split);
 }
 
 // Without a hit, the search stays where it was. Each pass starts from the states of the search, not from where the
 // pass before left them at the page's end: a prefix that ends the page would otherwise join the page's first letters
 // into a hit that begins before the page.
-bool RECFT::Scan(const CFindPageText& text, Hyphens hyphens, _FoundText& found) {
+bool RECFT::Scan(const CFindPageText& text, Hyphens hyphens, _FoundText& found, Hits hits) {
   CApproxMatcherSet::States states = m_states;
   for (int32_t index = m_position; index >= 0 && index < text.Count(); index += Direction()) {
     const _LS_LETTER& letter = text.LetterAt(index);
     if (hyphens == Hyphens::Skip && IsHyphenOrDash(letter)) continue;
     const auto match = m_matchers.Feed(states, letter.charCode);
     const auto hit = match ? HitEndingAt(text, index, match->length, hyphens) : std::nullopt;
-    if (!hit) continue;
+    if (!hit || (hits == Hits::Split && hit->high - hit->low == match->length)) continue;
     Report(text, *hit, match->approximate, found);
     m_position = index + Direction();
     m_states = std::move(states);
@@ -224,6 +241,10 @@ bool RECFT::RedactFoundText(const _FoundText& found) {
 // Goes on with the letter that would have come next, or beside the bars when that one is gone.
 void RECFT::FollowRedaction(int32_t pageIndex, _LS_COUNTRANGE hit, int32_t growth) {
   if (pageIndex != m_pageIndex) return;
+  m_redactedOnPage = true;
+  // The letter that the search began with on its page moves with those after the hit; backwards it may be the hit's
+  // last.
+  if (m_pageStart >= hit.high - (IsBackward() ? 1 : 0)) m_pageStart += growth;
   if (m_position >= hit.high) {
     m_position += growth;
   } else if (m_position >= hit.low) {

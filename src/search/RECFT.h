@@ -42,6 +42,7 @@ class RECFT {
 
  private:
   enum class Hyphens { Read, Skip };
+  enum class Hits { All, Split };  // Split: only those with a hyphen or dash inside, which a plain pass cannot see
 
   RECFT(std::unique_ptr<DorvuPageList> pageList, const FindTextOpenArgs& args);
 
@@ -52,7 +53,8 @@ class RECFT {
 
   bool TurnPage();
   bool SearchPage(_FoundText& found);
-  bool Scan(const CFindPageText& text, Hyphens hyphens, _FoundText& found);
+  bool Scan(const CFindPageText& text, Hyphens hyphens, _FoundText& found, Hits hits = Hits::All);
+  bool LookBackForSplitHits(const CFindPageText& text, _FoundText& found);
   std::optional<_LS_COUNTRANGE> HitEndingAt(const CFindPageText& text, int32_t last, int32_t length,
                                             Hyphens hyphens) const;
   void Report(const CFindPageText& text, _LS_COUNTRANGE hit, bool approximate, _FoundText& found) const;
@@ -63,7 +65,10 @@ class RECFT {
   int m_options;
   int32_t m_contextSize;
   int32_t m_pageIndex;
-  int32_t m_position;  // the next letter to examine
+  int32_t m_position;   // the next letter to examine
+  int32_t m_pageStart;  // where the search began on its page
+  bool m_redactedOnPage = false;
+  bool m_lookingBack = false;  // for split hits, over the page once more
   bool m_exhausted = false;
   CApproxMatcherSet m_matchers;
   CApproxMatcherSet::States m_states;  // a hit does not clear them, so that overlapping hits are found

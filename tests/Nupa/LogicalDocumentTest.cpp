@@ -112,6 +112,23 @@ TEST_F(LogicalDocument, APageMovedToTheFrontIsListedThereEvenWhenItWasNot) {
   EXPECT_THAT(document->m_pages, ElementsAre(unlisted, listed.id));
 }
 
+// A page formatted again has deleted its article and has a new one, while the list still names the old one: the pages
+// behind it still go in behind it.
+TEST_F(LogicalDocument, ThePagesBehindAPageWhoseArticleIsGoneKeepTheirPlaces) {
+  Page first = AddPage();
+  const Page second = AddPage();
+  L_LPGDeleteLLogicalPage(first.logical);
+  first.logical = L_PGAddLogicalPage(first.id);
+  first.article = L_LPGAddLArticle(first.logical);
+
+  document->DeletePageArticles(second.id);
+  document->InsertPageArticles(second.id, second.article);
+  document->DeletePageArticles(first.id);
+  document->InsertPageArticles(first.id, first.article);
+  ExpectOrder({first, second});
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(LogicalDocument, APageKeepsAllItsArticlesWhenTheyAreNotTogether) {
   const Page first = AddPage();
   const Page second = AddPage();

@@ -5,14 +5,17 @@
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
+#include "SamplePages.h"
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/PageFormatter.h"
+#include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "zontak/Hocr.h"
@@ -22,6 +25,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TestDocument PassedDocument(std::initializer_list<const char*> samples) {
   TestDocument document;
@@ -110,6 +114,26 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) 
     EXPECT_THAT(Utf8Str(codes), HasSubstr("Annual report of the harbour board"));
     EXPECT_THAT(page.Text(), HasSubstr("Mooring fees paid"));
   }
+}
+
+// Inside a section the document formatter maps each font that an edit makes or changes to a document font. A new
+// grid gives the page fonts of its own, which the document has never tied: they have no document font to forget.
+TEST(DocumentEdits, FontsThatAnEditMakesInASectionAreMappedWithoutAnInternalError) {
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  const FormattedPage page = document.Add(MixedPage());
+  const LogCapture log;  // of the calls and the closing of the page; the session looks at its commands itself
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  {
+    EditSession session(document, page.Id());  // fails the test on a failure in the log
+    const size_t fontsBefore = NodesOf<NupaLFont>(session.Editor().m_logPage->m_list).size();
+    EXPECT_THAT(session.Do(Command(MI_ChangeTableGrids, session.Zone("Name")).Int(0)), ElementsAre(RECERR::Ok));
+    EXPECT_GT(NodesOf<NupaLFont>(session.Editor().m_logPage->m_list).size(), fontsBefore);
+  }
+  const DF_TUpdatePageStruct update{page.Id(), 0};
+  EXPECT_EQ(UpdatePage(0, document.Storage(), page.Id(), nullptr, nullptr, &update, 1), RECERR::Ok);
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 }  // namespace

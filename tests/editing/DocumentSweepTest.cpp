@@ -5,9 +5,11 @@
 //
 //   - every zone's and cell's letter range lies inside the page's letters and names only its own text; a zone with no
 //     shape names no letters
-//   - a header or footer names only pages of the document that carry it, and none twice
+//   - a header or footer names only pages of the document, none twice, and each that it shows on carries it (an odd-
+//     or even-page one names the pages of the other parity between and beside those too)
 //   - every style, paragraph attribute and font of the document opens
-//   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose
+//   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
+//     whole-word redaction takes a part of a word that a line's end splits, and no part of any other)
 //   - a call that fails says so, a call that answers Ok logs no failure, and undo and redo give back each state
 //   - the model check at the end of page formatting finds nothing
 //
@@ -29,12 +31,14 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <set>
 
 #include "EditSession.h"
 #include "RandomCommands.h"
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
+#include "dorvu/Names.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/FindText.h"
@@ -57,6 +61,9 @@ constexpr int kMostEditsInABurst = 4;
 constexpr int kMostRedactionRounds = 4;  // a word split by a hyphen is found only once the plain hits are gone
 constexpr size_t kShortestSearchedWord = 4;
 constexpr size_t kWordsShown = 6;
+constexpr size_t kLettersShown = 60;  // of a text in a finding
+constexpr int kSearchContext = 20;    // letters around a hit
+constexpr int kFewestPages = 3, kMostPages = 5;
 
 // The kinds whose faults are known and still being mended: the run reports them but does not fail on them, unless
 // MORVAT_SWEEP_STRICT is set. A kind leaves this list as soon as its mend is in; a kind that is not on it fails the
@@ -152,8 +159,6 @@ const std::set<std::string> kOpenKinds = {
     "undo does not restore the page",
     // Zones without a shape that still name letters, after a page moves in a section.
     "zone without shape names letters",
-    // A whole-word redaction that takes part of a word joined across a line-end hyphen.
-    "redaction takes part of another word",
     // What the model check finds at the end of formatting a recognised page.
     "model check after a fresh format: Area doesn't contains zone",
     "model check after a fresh format: Dosn't contains - LPara",
@@ -220,27 +225,10 @@ std::string OnOneLine(std::string text) {
 // MORVAT_SWEEP_VERBOSE=1 prints each step as it is done, to find one that does not come back.
 bool IsVerbose() { return CountFromEnvironment("MORVAT_SWEEP_VERBOSE", 0) != 0; }
 
+// The code's name, or its value where it has none.
 std::string CodeName(RECERR code) {
-  switch (code) {
-    case RECERR::Ok:
-      return "Ok";
-    case RECERR::StoreError:
-      return "StoreError";
-    case RECERR::FormatterFailed:
-      return "FormatterFailed";
-    case RECERR::InvalidParameter:
-      return "InvalidParameter";
-    case RECERR::InvalidArgument:
-      return "InvalidArgument";
-    case RECERR::OpenFailed:
-      return "OpenFailed";
-    case RECERR::GeneralError:
-      return "GeneralError";
-    case RECERR::NotSupported:
-      return "NotSupported";
-    default:
-      return StrFormat("%08x", ResultValue(code));
-  }
+  const std::string name = L_GetErrorName(code);
+  return name.empty() ? StrFormat("%08x", ResultValue(code)) : name;
 }
 
 // --- The pages that documents are made of ---
@@ -292,6 +280,48 @@ Words WordsOf(LS_OBJID page) {
   }
   return words;
 }
+
+// A word that a line's end splits keeps a soft hyphen here, where the page's text joins its parts.
+constexpr char16_t kSoftHyphen = 0x00AD;
+constexpr std::string_view kLineEndSplit = "\xc2\xad";  // the soft hyphen in UTF-8
+
+bool IsLineEndSplit(const _LS_LETTER& letter) {
+  return letter.charCode == kSoftHyphen || (letter.makeUp & L_MU_SOFTHYPHEN);
+}
+
+// As `WordsOf`, with the mark in each word that a line's end splits.
+Words WordsWithLineEnds(LS_OBJID page) {
+  Words words;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    std::string word;
+    const auto endWord = [&] {
+      if (!word.empty()) ++words[word];
+      word.clear();
+    };
+    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+      if (IsBlank(letter.charCode)) {
+        endWord();
+      } else if (IsLineEndSplit(letter)) {
+        word += kLineEndSplit;
+      } else {
+        word += Utf8Str(std::u16string(1, letter.charCode));
+      }
+    }
+    endWord();
+  }
+  return words;
+}
+
+std::string Replaced(std::string text, std::string_view mark, std::string_view by) {
+  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size())) {
+    text.replace(at, mark.size(), by);
+  }
+  return text;
+}
+
+// The word as the page's text shows it, and with its parts apart.
+std::string Joined(const std::string& word) { return Replaced(word, kLineEndSplit, ""); }
+std::string Parted(const std::string& word) { return Replaced(word, kLineEndSplit, "-"); }
 
 std::vector<std::string> MarkersOf(LS_OBJID page) {
   std::vector<std::string> markers;
@@ -385,6 +415,20 @@ bool Carries(LS_OBJID page, _LE_GROUPTYPE type) {
   return false;
 }
 
+// Whether a page that a header or footer lists must carry it. An odd-page or an even-page one also lists the pages
+// between and beside those that show it, so that it runs on across them when the document is read back: a page of the
+// other parity may be listed without carrying it, unless it is the first page listed and the header is visible on its
+// first page.
+bool MustCarry(uint32_t whereVisible, int number, int first) {
+  const uint32_t parity = whereVisible & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE);
+  if (parity != L_WHERE_ODDPAGE && parity != L_WHERE_EVENPAGE) return true;
+  if (number == first && (whereVisible & L_WHERE_FIRSTPAGE)) return true;
+  return (number % 2 == 0) == (parity == L_WHERE_EVENPAGE);
+}
+
+// (-1, -1) names none, and so does any empty range.
+bool NamesLetters(_LS_COUNTRANGE range) { return range.high > range.low && range.high > 0; }
+
 std::string RangeText(_LS_COUNTRANGE range) { return StrFormat("[%d, %d)", range.low, range.high); }
 
 // A step's findings: "kind: subject" and a detail.
@@ -448,7 +492,9 @@ std::set<LS_OBJID> ParagraphsOf(LS_OBJID object) {
   return own;
 }
 
-std::string Shorten(const std::string& text) { return text.size() <= 60 ? text : text.substr(0, 60) + "..."; }
+std::string Shorten(const std::string& text) {
+  return text.size() <= kLettersShown ? text : text.substr(0, kLettersShown) + "...";
+}
 
 void CheckRange(const LetterOwners& letters, _LS_COUNTRANGE range, const std::set<LS_OBJID>& own, const char* what,
                 const std::string& where, LS_OBJID object, std::vector<Finding>& findings) {
@@ -511,7 +557,7 @@ void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& fi
     const bool hasShape = Succeeded(L_PZGetShape(zone, &shape)) && shape.numberOfRects > 0;
     const std::string where = StrFormat("%s zone %d", name, zone.localId);
     if (!hasShape) {
-      if (range.high > range.low && range.high > 0) {
+      if (NamesLetters(range)) {
         findings.push_back({"zone without shape names letters",
                             StrFormat("%s: %s \"%s\"", where, RangeText(range), Shorten(letters.Text(range))),
                             StrFormat("%u/%u %s", zone.pageId, zone.localId, RangeText(range))});
@@ -582,7 +628,7 @@ class DocumentSweep {
   // The steps, each followed by the checks.
   void Run() {
     const WatchedManager manager(Storage());
-    for (int pages = Between(3, 5); pages > 0; --pages) Step([&] { return AddFirstPage(); });
+    for (int pages = Between(kFewestPages, kMostPages); pages > 0; --pages) Step([&] { return AddFirstPage(); });
     for (int step = 0; step < kStepsPerSequence; ++step) Step([&] { return AnyStep(); });
     if (m_inSection) Step([&] { return EndSection(); });
   }
@@ -638,32 +684,18 @@ class DocumentSweep {
     CheckDocument();
   }
 
+  // Each step as often as it stands in the list: an edit twice as often as the others.
   std::string AnyStep() {
-    switch (Below(12)) {
-      case 0:
-        return FormatInPlace();
-      case 1:
-        return FormatIntoNewPage();
-      case 2:
-        return m_inSection ? Update() : Pass();
-      case 3:
-        return Move();
-      case 4:
-        return Swap();
-      case 5:
-        return Remove();
-      case 6:
-        return AddPage();
-      case 7:
-      case 8:
-        return Edit();
-      case 9:
-        return Redact();
-      case 10:
-        return SaveAndLoad();
-      default:
-        return m_inSection ? EndSection() : StartSection();
-    }
+    using Kind = std::string (DocumentSweep::*)();
+    static constexpr Kind kKinds[] = {
+        &DocumentSweep::FormatInPlace, &DocumentSweep::FormatIntoNewPage,
+        &DocumentSweep::PassOrUpdate,  &DocumentSweep::Move,
+        &DocumentSweep::Swap,          &DocumentSweep::Remove,
+        &DocumentSweep::AddPage,       &DocumentSweep::Edit,
+        &DocumentSweep::Edit,          &DocumentSweep::Redact,
+        &DocumentSweep::SaveAndLoad,   &DocumentSweep::StartOrEndSection,
+    };
+    return (this->*kKinds[Below(std::size(kKinds))])();
   }
 
   // --- Steps ---
@@ -764,6 +796,10 @@ class DocumentSweep {
     }
     return description;
   }
+
+  // Inside a section a page is updated; outside, the document pass runs.
+  std::string PassOrUpdate() { return m_inSection ? Update() : Pass(); }
+  std::string StartOrEndSection() { return m_inSection ? EndSection() : StartSection(); }
 
   std::string Pass() {
     const FailureLog log;
@@ -867,13 +903,6 @@ class DocumentSweep {
         return description;
       }
       RandomCommands commands(session, m_random());
-      const auto undoCount = [&session] {
-        session.Do(Command(MI_QueryUndoState));
-        for (const QMVMessage& message : session.received) {
-          if (message.GetId() == MI_UndoCount) return *message.m_attrs.Find<QMVIntMsgAttr>(0);
-        }
-        return -1;
-      };
       std::vector<std::string> states{session.State()};
       std::u16string letters = LettersOf(page);
       for (int count = Between(1, kMostEditsInABurst); count > 0; --count) {
@@ -886,7 +915,7 @@ class DocumentSweep {
           Find("letters added: an edit", PageName(page) + ": \"" + Shorten(Utf8Str(added)) + "\"");
         }
         letters = now;
-        if (undoCount() == static_cast<int32_t>(states.size())) states.push_back(session.State());
+        if (session.UndoCount() == static_cast<int32_t>(states.size())) states.push_back(session.State());
       }
       const int undone = Below(states.size());
       for (int level = static_cast<int>(states.size()) - 1; level >= static_cast<int>(states.size()) - undone;
@@ -914,23 +943,20 @@ class DocumentSweep {
     const size_t index = std::ranges::find(m_order, page) - m_order.begin();
     std::vector<std::string> candidates;
     for (const auto& [word, count] : m_pages[page].words) {
-      if (word.size() >= kShortestSearchedWord &&
-          std::ranges::all_of(word, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
-        candidates.push_back(word);
-      }
+      if (IsSearchable(word)) candidates.push_back(word);
     }
     if (candidates.empty()) return Update();
     const std::string word = candidates[Below(candidates.size())];
     const std::string description = StrFormat("redact \"%s\" on %s", word, PageName(page));
     const std::u16string pattern = Utf8toUtf16(word);
     const char16_t* patterns[] = {pattern.c_str(), nullptr};
-    const Words before = WordsOf(page);
+    const Words before = WordsWithLineEnds(page);
     const FailureLog log;
     for (int round = 0; round < kMostRedactionRounds; ++round) {
       RECFT* search = nullptr;
       _FoundText hit;
       RECERR result = DFFindTextFirst(Storage(), static_cast<int>(index), 0, patterns, FindWholeWord | FindMatchCase,
-                                      20, &search, &hit, /*thisPageOnly=*/true);
+                                      kSearchContext, &search, &hit, /*thisPageOnly=*/true);
       int hits = 0;
       for (; result == RECERR::Ok; result = DFFindTextNext(search, &hit, true), ++hits) {
         if (!Expect("DFRedactText", DFRedactText(search, &hit), log)) break;
@@ -939,7 +965,7 @@ class DocumentSweep {
       if (result != RECERR::NoMoreHits && Failed(result)) Expect("DFFindTextFirst", result, log);
       if (hits == 0) break;
     }
-    const Words after = WordsOf(page);
+    const Words after = WordsWithLineEnds(page);
     // The words that hold the pattern whole go, and the rest stays.
     Words kept = before, hit;
     for (const auto& [text, count] : before) {
@@ -954,12 +980,23 @@ class DocumentSweep {
     for (const auto& [text, count] : after) {
       if (HoldsWholeWord(text, word)) Find("redacted text still readable", PageName(page) + ": " + text);
     }
-    m_pages[page].words = after;
+    m_pages[page].words = WordsOf(page);
     return description;
   }
 
-  // Letters and digits make words; whatever else stands between them parts them.
+  // A word of plain letters, long enough to be found in few places.
+  static bool IsSearchable(const std::string& word) {
+    return word.size() >= kShortestSearchedWord &&
+           std::ranges::all_of(word, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+  }
+
+  // Letters and digits make words; whatever else stands between them parts them. A word split at a line's end holds
+  // each of its parts whole, and the two joined.
   static bool HoldsWholeWord(const std::string& text, const std::string& word) {
+    return HoldsWholeWordOf(Joined(text), word) || HoldsWholeWordOf(Parted(text), word);
+  }
+
+  static bool HoldsWholeWordOf(const std::string& text, const std::string& word) {
     const auto isWordLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80); };
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
       const bool startsWord = at == 0 || !isWordLetter(text[at - 1]);
@@ -1006,7 +1043,7 @@ class DocumentSweep {
   static std::string FirstDifference(const std::string& expected, const std::string& found) {
     const auto [at, other] = std::ranges::mismatch(expected, found);
     const size_t offset = at - expected.begin();
-    const size_t start = offset < 30 ? 0 : offset - 30;
+    const size_t start = offset < kLettersShown / 2 ? 0 : offset - kLettersShown / 2;
     return StrFormat("kept \"%s\", saved \"%s\"", Shorten(expected.substr(start)), Shorten(found.substr(start)));
   }
 
@@ -1061,7 +1098,10 @@ class DocumentSweep {
       L_DHFGetType(header, &type);
       const char* what = type == L_HDRFOO_HEADER ? "header" : "footer";
       const _LE_GROUPTYPE group = type == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
+      uint32_t whereVisible = L_WHERE_EVERYWHERE;
+      L_DHFGetWhereVisible(header, &whereVisible);
       std::set<LS_OBJID> named;
+      std::vector<LS_OBJID> listed;
       for (const LS_OBJID logical : Members(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
         const auto page = pageOfLogical.find(logical);
         if (page == pageOfLogical.end()) {
@@ -1069,13 +1109,23 @@ class DocumentSweep {
         } else if (!named.insert(logical).second) {
           Find("header or footer names a page twice",
                StrFormat("%s %d, %s", what, header.localId, PageName(page->second)));
-        } else if (!Carries(page->second, group)) {
+        } else {
+          listed.push_back(page->second);
+        }
+      }
+      if (listed.empty()) continue;
+      const int first = std::ranges::min(listed | std::views::transform([&](LS_OBJID page) { return NumberOf(page); }));
+      for (const LS_OBJID page : listed) {
+        if (MustCarry(whereVisible, NumberOf(page), first) && !Carries(page, group)) {
           Find("header or footer names a page without it",
-               StrFormat("%s %d, %s", what, header.localId, PageName(page->second)));
+               StrFormat("%s %d, %s", what, header.localId, PageName(page)));
         }
       }
     }
   }
+
+  // The place of a page in the document, from 1.
+  int NumberOf(LS_OBJID page) const { return static_cast<int>(std::ranges::find(m_order, page) - m_order.begin()) + 1; }
 
   template <class Init, class Next, class Open, class Close>
   void CheckOpens(LS_OBJID document, const char* what, Init init, Next next, Open open, Close close) {
@@ -1225,6 +1275,7 @@ TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
   FindingTable table;
   for (int i = 0; i < count; ++i) {
     const uint32_t seed = first + static_cast<uint32_t>(i);
+    // Every fourth sequence runs the whole document pass, margins too.
     const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
     if (IsVerbose()) std::cout << "seed " << seed << std::endl;
     DocumentSweep sweep(settings.Sid(), seed, modelCheck, directory.Path("").string());

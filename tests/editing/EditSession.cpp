@@ -192,6 +192,14 @@ EditSession::Codes EditSession::CheckRefused(const QMVMessage& message) {
   return codes;
 }
 
+int32_t EditSession::UndoCount() {
+  Do(Command(MI_QueryUndoState));
+  for (const QMVMessage& message : received) {
+    if (message.GetId() == MI_UndoCount) return *message.m_attrs.Find<QMVIntMsgAttr>(0);
+  }
+  return -1;
+}
+
 void EditSession::Reload() { Do({Command(MI_UnloadPage), Command(MI_LoadPage, m_page.Id())}); }
 
 std::string EditSession::State() const { return DescribePage(*LoadedPage(m_page.Id()).page); }

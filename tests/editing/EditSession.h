@@ -78,6 +78,8 @@ class EditSession : private QMVSendNotification {
   Codes CheckRefused(const QMVMessage& message);
   void Undo() { Do(Command(MI_Undo)); }
   void Redo() { Do(Command(MI_Redo)); }
+  // The levels that can be undone; -1 when the manager does not say.
+  int32_t UndoCount();
   // After the test itself has changed the store.
   void Reload();
 

@@ -30,13 +30,6 @@ RECERR ReadTwoWords(const CImage& image, ocr::Scope, ocr::PageContent& content) 
 
 // A command that fails before it has changed anything may leave no undo level behind; it must leave the page too.
 void CheckRandomEdits(EditSession& session, unsigned seed, bool reads) {
-  const auto undoCount = [&session] {
-    session.Do(Command(MI_QueryUndoState));
-    for (const QMVMessage& message : session.received) {
-      if (message.GetId() == MI_UndoCount) return *message.m_attrs.Find<QMVIntMsgAttr>(0);
-    }
-    return -1;
-  };
   session.tolerated = kEditedPageFindings;
   if (reads) {
     // The zones that are read come back in whole pixels of the image, a few twips larger or smaller than drawn: they
@@ -52,7 +45,7 @@ void CheckRandomEdits(EditSession& session, unsigned seed, bool reads) {
     done += StrFormat("\n%d: ", step) + Describe(command);
     DoTolerantly(session, command);
     ASSERT_FALSE(testing::Test::HasFailure()) << done;
-    if (undoCount() == static_cast<int32_t>(states.size())) {
+    if (session.UndoCount() == static_cast<int32_t>(states.size())) {
       states.push_back(session.State());
     } else {
       ASSERT_EQ(session.State(), states.back()) << done << "\nleft no level, but changed the page";

@@ -115,8 +115,12 @@ TEST_F(Command, AMistakeGivesOneLineAndNoOutput) {
   EXPECT_FALSE(std::filesystem::exists(directory.Path("kept")) || std::filesystem::exists(directory.Path("kept.part")));
 }
 
-// The document formatter's debug group is read only as the library starts, after which the command sets its keys.
+// The document formatter's debug group is read only as the library starts, after which the command sets its keys. The
+// command starts it afresh on them through a directory of its own under the temporary one, which it leaves empty, and
+// the other settings hold as they were given.
 TEST_F(Command, TheDocumentFormattersDebugSettingsTakeEffect) {
+  ASSERT_EQ(Run(StrFormat("format letter.hocr %s", kSimple)), 0) << err;
+  const std::string text = out;
   constexpr const char* kKeys[] = {"Formatter.debug", "Formatter.debug.dump", "Formatter.debug.df",
                                    "Formatter.debug.df.dump"};
   std::string assignments, file;
@@ -132,10 +136,34 @@ TEST_F(Command, TheDocumentFormattersDebugSettingsTakeEffect) {
       {assignments + " --set Formatter.debug.dump.dumpDir=" + directory.Path("fromline").string(), "fromline"},
       {"--settings debug.sts", "fromfile"},
   };
+  const std::filesystem::path temporary = directory.Path("temporary");
+  std::filesystem::create_directory(temporary);
+  const std::string previous(TextOrEmpty(std::getenv("TMPDIR")));
+  setenv("TMPDIR", temporary.c_str(), /*overwrite=*/1);
   for (const auto& c : cases) {
-    ASSERT_EQ(Run("format letter.hocr " + c.arguments), 0) << err;
+    EXPECT_EQ(Run(StrFormat("format letter.hocr %s %s", kSimple, c.arguments)), 0) << err;
     EXPECT_TRUE(std::filesystem::exists(directory.Path(c.folder) / "DocFormatter.txt")) << c.arguments;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary)) << c.arguments;
+    EXPECT_EQ(out, text) << c.arguments;
   }
+  previous.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", previous.c_str(), /*overwrite=*/1);
+}
+
+// The data directory is the program's own: a copy of it reads the "formatter.sts" beside it. The library prepares the
+// dump directory that the file names once, whatever the command is given: the last run's dumps move aside and stay.
+TEST_F(Command, ItsSettingsKeepTheDumpsOfTheLastRun) {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("morvat");
+  std::filesystem::create_directory(directory.Path("bin"));
+  std::filesystem::copy_file(program, directory.Path("bin/morvat"));
+  directory.Write("bin/formatter.sts",
+                  "Formatter.debug = true\nFormatter.debug.dump = true\nFormatter.debug.dump.keepLast = 1\n"
+                  "Formatter.debug.dump.dumpDir = " +
+                      directory.Path("dump").string() + "\n");
+  directory.Write("dump/last.txt", "the last run");
+  const std::string line =
+      StrFormat("cd '%s' && bin/morvat format letter.hocr %s >out 2>err", directory.Path().string(), kSimple);
+  ASSERT_EQ(std::system(line.c_str()), 0) << directory.Read("err");
+  EXPECT_EQ(directory.Read("dump_Old/last.txt"), "the last run");
 }
 
 // Saving writes a new file beside the old one and renames it over, so a kill at any moment leaves one of the two whole.

@@ -211,6 +211,56 @@ TEST(Redaction, AWholeWordEndsAtAHyphenThatEndsItsLine) {
   }
 }
 
+// A word that a hyphen splits is found only where nothing plain is left, so a search that redacts hit by hit looks
+// over the page once more before it leaves it.
+TEST(Redaction, BySearchTakesTheWordsThatAHyphenSplitsAroundAPlainOne) {
+  const std::string hocr =
+      "<html><body><div class='ocr_page' title='bbox 0 0 2500 3300; scan_res 300 300'>"
+      "<div class='ocr_carea' title='bbox 300 300 2200 500'>"
+      "<span class='ocr_line' title='bbox 300 300 2200 342'>"
+      "<span class='ocrx_word' title='bbox 300 300 500 342'>und</span> "
+      "<span class='ocrx_word' title='bbox 540 300 1300 342'>zusammenhaltende</span> "
+      "<span class='ocrx_word' title='bbox 1340 300 2200 342'>Seelen-</span></span>"
+      "<span class='ocr_line' title='bbox 300 350 2200 392'>"
+      "<span class='ocrx_word' title='bbox 300 350 800 392'>starckende</span> "
+      "<span class='ocrx_word' title='bbox 840 350 1100 392'>Krafft,</span> "
+      "<span class='ocrx_word' title='bbox 1140 350 1900 392'>Seelenstarckende</span> "
+      "<span class='ocrx_word' title='bbox 1940 350 2200 392'>Seelen-</span></span>"
+      "<span class='ocr_line' title='bbox 300 400 1100 442'>"
+      "<span class='ocrx_word' title='bbox 300 400 800 442'>starckende</span> "
+      "<span class='ocrx_word' title='bbox 840 400 1100 442'>Ende</span></span>"
+      "</div></div></body></html>";
+  const std::string text = "und zusammenhaltende Seelenstarckende Krafft, Seelenstarckende Seelenstarckende Ende\n";
+  // A search that only finds passes over the split word that comes before the plain one in its direction.
+  struct Case {
+    int options;
+    std::vector<std::string> found;
+  };
+  const Case cases[] = {
+      {0, {"0:47:Seelenstarckende", "0:64:Seelen-starckende"}},
+      {FindWholeWord, {"0:47:Seelenstarckende", "0:64:Seelen-starckende"}},
+      {FindBackward, {"0:47:Seelenstarckende", "0:21:Seelen-starckende"}},
+  };
+  for (const auto& [options, found] : cases) {
+    SCOPED_TRACE(options);
+    TestDocument document;
+    const FormattedPage page = document.Add(ParseHocr(hocr, "page.hocr").at(0));
+    ASSERT_EQ(page.Text(), text);
+    {
+      Search find(document.Storage(), {u"Seelenstarckende"}, options);
+      EXPECT_EQ(find.Hits(), found);
+    }
+    std::vector<int32_t> lengths;
+    for (Search search(document.Storage(), {u"Seelenstarckende"}, options); search.HasHit(); search.Next()) {
+      lengths.push_back(search.hit.hitLength);
+      ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+    }
+    EXPECT_THAT(lengths, ElementsAre(16, 17, 17));
+    EXPECT_EQ(std::regex_replace(page.Text(), std::regex(R"(\|+)"), "#"), "und zusammenhaltende # Krafft, # # Ende\n");
+    EXPECT_FALSE(FileHolds(document.Storage(), "starckende"));
+  }
+}
+
 TEST(Redaction, OfMarkedTextSpansLinesAndPages) {
   TestDocument document;
   const FormattedPage first = document.Add(PageWith("Keep the hid-\nden treasure safe"));

@@ -34,7 +34,9 @@ bool IsModification(const QMVMessage& message) { return message.GetType() == MT_
 
 void UpdateFont(CDocFormatter& formatter, LS_OBJID fontId) {
   CLogDoc& logDoc = *formatter.m_logDoc;
-  logDoc.RemoveLFont(fontId);
+  // A font that an edit has just made, or one of a page that the document has not taken up, is tied to no document
+  // font: it has none to forget, and forgetting it would be reported as an internal error.
+  if (logDoc.m_fontid.contains(fontId)) logDoc.RemoveLFont(fontId);
   const Ref<NupaDFont> font = logDoc.FindOrAddDFont(fontId);
   font->WriteTree(logDoc.m_ownID, NodeType::LogDoc);
   formatter.PostModifications({QMVMessage(MT_Modification, MI_NewObject, font->m_ownID, L_OT_DFONT),

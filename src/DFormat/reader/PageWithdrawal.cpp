@@ -13,11 +13,16 @@
 void MarkRelativePages(CDocFormatter& formatter, LS_OBJID pageId) {
   IndexedObjIdList relatives;
   formatter.FindRelativePages(pageId, relatives, formatter.m_formatFlags);
+}
+
+void MarkRelativePagesOfAReadPage(CDocFormatter& formatter, LS_OBJID pageId) {
+  MarkRelativePages(formatter, pageId);
   if (formatter.HasFormatFlag(DFM_HeaderFooter)) return;
   // A call that does no header and footer work still takes the page off its headers and footers: so does the refresh
   // while a page formatter is at work on the page. The pages that keep them must take part in the run that takes the
   // page up, which can no longer find them. Without them that run compares the page only with the pages after it, and
   // the last page of a running header finds none: it keeps no header or footer, and is never searched for them again.
+  // A removed page needs none of this: the pages that it leaves keep their headers and footers.
   for (const auto& [articleId, hdrFooter] : formatter.m_logDoc->m_hdrfooterarticles) {
     if (!hdrFooter->m_pageIds.contains(pageId)) continue;
     for (const LS_OBJID relative : hdrFooter->m_pageIds) formatter.ForceToFormatPage(relative, DFM_HeaderFooter);

@@ -10,6 +10,9 @@ class DFReporter;
 
 // The page and those that share its document headers and footers will be worked on again.
 void MarkRelativePages(CDocFormatter& formatter, LS_OBJID pageId);
+// As MarkRelativePages, for a page that is read again: the pages that share its headers and footers come back to that
+// work also in a call that does none.
+void MarkRelativePagesOfAReadPage(CDocFormatter& formatter, LS_OBJID pageId);
 // From its document header and footer, which go if no other page shows them.
 void DetachFromHdrFooters(const DFReporter& reporter, CDocFormatter& formatter, LS_OBJID pageId);
 

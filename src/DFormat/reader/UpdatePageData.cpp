@@ -154,7 +154,7 @@ void Reload(const DFTrace& trace, CDocFormatter& formatter, LS_OBJID pageId, CPa
   page.m_pagestate =
       (page.GetPageState(formatter.PageList()) & ~kRecordOnlyPageStates) | (page.m_pagestate & kRecordOnlyPageStates);
 
-  MarkRelativePages(formatter, pageId);
+  MarkRelativePagesOfAReadPage(formatter, pageId);
   UndoHdrFooters(trace, formatter, pageId, page);
   WithdrawUses(*formatter.m_logDoc, page, Withdrawal::DeletedObjects);
   ClearContent(page);

@@ -256,16 +256,26 @@ void NupaLogDoc::DeletePageArticles(LS_OBJID pageId) {
 
 void NupaLogDoc::InsertPageArticles(LS_OBJID pageId, LS_OBJID articleId) {
   std::list<LS_OBJID>& articles = m_pageArticles[pageId.pageId];
-  const LS_OBJID prevArticleId = articles.empty() ? LastArticleBefore(pageId) : articles.back();
+  const LS_OBJID prevArticleId = LastStoredArticle(articles).value_or(LastArticleBefore(pageId));
   NUPA_STORE_CALL(L_DDInsertLArticle(m_ownID, prevArticleId, articleId));
   articles.push_back(articleId);
+}
+
+// A page formatted again deletes its articles, and the store takes them out of the document's sequence, while the lists
+// here still name them until the page is read again. Named as the article to insert after, a deleted one would make the
+// store refuse the page's article, and so the articles of every page behind it: they would drop out of the sequence.
+std::optional<LS_OBJID> NupaLogDoc::LastStoredArticle(const std::list<LS_OBJID>& articles) {
+  const auto stored = std::ranges::find_if(articles.rbegin(), articles.rend(),
+                                           [](LS_OBJID id) { return L_GetObjType(id) == L_OT_LARTICLE; });
+  return stored == articles.rend() ? std::nullopt : std::optional(*stored);
 }
 
 // A page that is not listed comes behind all that are.
 LS_OBJID NupaLogDoc::LastArticleBefore(LS_OBJID pageId) const {
   for (auto page = std::make_reverse_iterator(std::ranges::find(m_pages, pageId)); page != m_pages.rend(); ++page) {
     const auto articles = m_pageArticles.find(page->pageId);
-    if (articles != m_pageArticles.end() && !articles->second.empty()) return articles->second.back();
+    if (articles == m_pageArticles.end()) continue;
+    if (const std::optional<LS_OBJID> last = LastStoredArticle(articles->second)) return *last;
   }
   return L_NULL_ID;
 }

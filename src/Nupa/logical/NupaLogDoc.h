@@ -5,6 +5,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -42,7 +43,7 @@ class NupaLogDoc : public NupaNode {
 
   // Takes the page's articles out of the document's sequence; they themselves stay.
   void DeletePageArticles(LS_OBJID pageId);
-  // As the page's last article.
+  // As the page's last article, behind the last one before it that the store still holds.
   void InsertPageArticles(LS_OBJID pageId, LS_OBJID articleId);
 
   void DumpTree(std::FILE* file, int depth, int index) const override;
@@ -76,6 +77,7 @@ class NupaLogDoc : public NupaNode {
   void WriteObjects();
   void FinishWrite();
   void ListPageAfter(LS_OBJID pageId, LS_OBJID previous);
+  static std::optional<LS_OBJID> LastStoredArticle(const std::list<LS_OBJID>& articles);
   LS_OBJID LastArticleBefore(LS_OBJID pageId) const;
   void ReinsertPageArticles(LS_OBJID pageId);
 };

@@ -83,6 +83,33 @@ TEST_F(PageRecords, ThePageAfterARemovedOneIsFormattedAgainAndAReadPageStaysInTh
   EXPECT_THAT(formatter->m_logDoc->m_removedPages, ElementsAre(pages[1]));
 }
 
+// This formatter does no header and footer work. A page read again still leaves its headers and footers, so the pages
+// that share them come back to that work for the next run that does it; the pages that a removed page leaves keep
+// theirs, and only the page behind the gap comes back, for the work of this formatter.
+TEST_F(PageRecords, APageReadAgainBringsBackThePagesOfItsHeadersAndARemovedOneDoesNot) {
+  // Read first: reading a page takes it off its headers and footers.
+  formatter->UpdateWorkingPages();
+  // Their articles are on the virtual page, as those of the document's own headers and footers.
+  const LS_OBJID logicalPage = L_PGAddLogicalPage(formatter->m_virtualPageId);
+  formatter->m_logDoc->AddDocHeaderPages(L_LPGAddLArticle(logicalPage), std::array{pages[0], pages[1]}, 0, {});
+  formatter->m_logDoc->AddDocFooterPages(L_LPGAddLArticle(logicalPage), std::array{pages[2], pages[3]}, 0, {});
+  const auto nothingToDo = [&] {
+    for (const LS_OBJID page : pages) formatter->FindPage(page)->m_force_to_format = 0;
+  };
+
+  nothingToDo();
+  formatter->AddWorkingPage(pages[0]);
+  formatter->UpdateWorkingPages();
+  EXPECT_THAT(Work(), ElementsAre(DFM_HeaderFooter | DFM_MarginConsolidation, DFM_HeaderFooter, 0u, 0u));
+
+  nothingToDo();
+  formatter->RemovePage(pages[2]);
+  formatter->UpdateDocumentLevel();
+  EXPECT_EQ(WorkOn(pages[0]), 0u);
+  EXPECT_EQ(WorkOn(pages[1]), 0u);
+  EXPECT_EQ(WorkOn(pages[3]), DFM_MarginConsolidation);
+}
+
 TEST_F(PageRecords, EveryWorkingPageIsReloadedAndHasItsShareOfTheSteps) {
   formatter->UpdateWorkingPages();
   CPageInfo& leaving = *formatter->FindPage(pages[1]);

@@ -139,6 +139,39 @@ TEST_F(PageGone, AfterAStartThatFailedTheSectionGoesOnAndEndsOnce) {
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::FormatterFailed);
 }
 
+// The document's articles, and those of its pages in page order, which they must be.
+stored::Ids DocumentArticles(const TestDocument& document) {
+  stored::Ids articles;
+  for (const TypedObjId& article : StoreChildren(document.Document(), L_DDInitLArticleIterator, L_DDNextLArticleId)) {
+    articles.push_back(article.id);
+  }
+  return articles;
+}
+
+stored::Ids PageArticles(const TestDocument& document) {
+  stored::Ids articles;
+  for (const LS_OBJID page : stored::Pages(document.Storage())) {
+    for (const LS_OBJID article : stored::Articles(page)) articles.push_back(article);
+  }
+  return articles;
+}
+
+// Until a call reads it anew, the formatter that the document keeps lists the articles that a page had before it was
+// formatted again. A page added behind it leaves the pages that follow their place among the document's articles.
+TEST_F(PageGone, APageAddedBehindAPageFormattedAgainLeavesEveryPageItsArticles) {
+  ASSERT_EQ(StartIncrementalSection(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(DocumentArticles(document), PageArticles(document));
+
+  ASSERT_EQ(FormatAgain(0), RECERR::Ok);
+  LS_OBJID added;
+  const LS_OBJID formatted = document.Page(0).Id();
+  EXPECT_EQ(AddPageToStorage(kSid, document.Storage(), u"", formatted, &added, nullptr, nullptr, nullptr, 0),
+            RECERR::Ok);
+  EXPECT_EQ(stored::Pages(document.Storage()).at(1), added);
+  EXPECT_EQ(DocumentArticles(document), PageArticles(document));
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+}
+
 std::vector<CPage> Sample(const char* name) { return LoadHocrFile(SourceTree() / "samples" / name); }
 
 // Every page formatted again, each taken up by the section at once.
@@ -198,6 +231,28 @@ TEST(PageGoneInASection, PagesFormattedAgainKeepTheHeadersAndFootersOfOnePass) {
     EXPECT_EQ(Pass(document), RECERR::Ok);
     EXPECT_EQ(HdrFooters(document), once) << "whole document " << way.wholeDocument;
   }
+}
+
+// Formatted into a page of another document, a page is read again too, and is taken off its headers and footers.
+TEST(PageGoneInASection, APageFormattedIntoAnotherKeepsTheHeadersAndFootersOfOnePass) {
+  const ScopedSetting mode("Formatter.df.mode", "47");
+  TestDocument document;
+  for (const char* sample : {"report.hocr", "letter.hocr"}) {
+    for (CPage& page : Sample(sample)) document.Add(std::move(page));
+  }
+  TestDocument other;
+  for (CPage& page : Sample("letter.hocr")) other.Add(std::move(page));
+  const LS_OBJID storage = document.Storage();
+  ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+  const Texts once = HdrFooters(document);
+  ASSERT_THAT(once, ElementsAre("F 1 2 3", "H 1 2 3"));
+
+  for (const LS_OBJID page : stored::Pages(storage)) {
+    ASSERT_EQ(document.Formatter().FormatPage(page, stored::Pages(other.Storage())[0]), RECERR::Ok);
+    ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    EXPECT_EQ(HdrFooters(document), once) << "page " << page.pageId;
+  }
+  EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
 }
 
 // The first incremental call makes a formatter that the document keeps; a pass of its own then saves new styles,
