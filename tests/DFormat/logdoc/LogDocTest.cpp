@@ -91,6 +91,13 @@ class LogDoc : public LogDocFixture {
     return style;
   }
 
+  // The loaded style's format changes in memory only: its entry stays under the key it had.
+  static void IndentInMemory(const CLogDoc& document, LS_OBJID stored, int32_t indent) {
+    for (const Ref<NupaDParaStyle>& style : document.m_paraStyles) {
+      if (style->m_ownID == stored) style->m_paraFormat = Indented(indent);
+    }
+  }
+
   void ExpectFoldedOnSave(CLogDoc& document, const Chain& survivor, const Chain& folded) {
     EXPECT_EQ(document.m_fontid.at(folded.pageFont)->m_ownID, survivor.font);
     document.Save();
@@ -233,9 +240,7 @@ TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
   const LS_OBJID attribute = L_DDAddDParaAttr(m_document);
   L_DPSetDParaStyleId(attribute, first);
   const Ref<CLogDoc> document = Load();
-  for (const Ref<NupaDParaStyle>& style : document->m_paraStyles) {
-    if (style->m_ownID == first) style->m_paraFormat = Indented(300);
-  }
+  IndentInMemory(*document, first, 300);
   L_DPSSetParFormat(first, Indented(200));
   L_DPSSetParFormat(second, Indented(100));
 
@@ -252,19 +257,11 @@ TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
 // A style read back under the key that a style folded earlier in the walk still holds goes where that one went: the
 // page styles tied to it find a style that the save keeps.
 TEST_F(LogDoc, UpdateTiesWhatFoldsIntoAFoldedStyleToTheLastSurvivor) {
-  const auto storeParaStyle = [&](int32_t indent) {
-    const LS_OBJID style = L_DDAddDParaStyle(m_document);
-    L_DPSSetState(style, DSS_Automatic);
-    L_DPSSetParFormat(style, Indented(indent));
-    return style;
-  };
-  const LS_OBJID first = storeParaStyle(100), second = storeParaStyle(200), third = storeParaStyle(300);
+  const LS_OBJID first = StoredParaStyle(100), second = StoredParaStyle(200), third = StoredParaStyle(300);
   const LS_OBJID pageStyle = PageParaStyle(300);
   L_DPSAddLParaStyle(third, pageStyle);
   const Ref<CLogDoc> document = Load();
-  for (const Ref<NupaDParaStyle>& style : document->m_paraStyles) {
-    if (style->m_ownID == first) style->m_paraFormat = Indented(300);
-  }
+  IndentInMemory(*document, first, 300);
   L_DPSSetParFormat(first, Indented(200));
   L_DPSSetParFormat(third, Indented(100));
 
