@@ -111,18 +111,26 @@ void Reread(T& object) {
   SyncTiedIds(wanted, storedBefore, tie, [&](LS_OBJID id) { TiesOf(object).erase(id); });
 }
 
-// The folded object's ties go to the survivor; an id that is mapped already keeps its entry.
+// The folded object's ties go to the survivor; an id that is mapped already keeps its entry. A survivor found under a
+// key that it held before it folded itself earlier in the walk passes them on to where it went, as its own went there.
 template <class T>
 void FoldInto(std::map<LS_OBJID, Ref<T>>& byId, const Ref<T>& folded, const Ref<T>& survivor, Folds<T>& folds) {
-  for (const LS_OBJID id : TiesOf(*folded)) Tie(byId, id, survivor);
+  const Ref<T> last = folds.Follow(survivor);
+  for (const LS_OBJID id : TiesOf(*folded)) Tie(byId, id, last);
   folds.Record(folded, survivor);
 }
 
 // An object that folded into this one earlier in the walk can still stand in the map under a key it had before: that
-// key leads back here, and the two would each go into the other and both leave the document.
-template <class T>
-Ref<T> FoldTarget(const Folds<T>& folds, const Ref<T>& found, const Ref<T>& object) {
-  return found && folds.Follow(found) != object ? found : nullptr;
+// key leads back here, and the two would each go into the other and both leave the document. Such an entry goes, or a
+// later search by the key would find the folded object that the next save deletes.
+template <class KeyMap, class T>
+Ref<T> FoldTarget(KeyMap& byKey, const typename KeyMap::key_type& key, const Folds<T>& folds, const Ref<T>& object) {
+  Ref<T> found = FirstWithKey(byKey, key);
+  while (found && folds.Follow(found) == object) {
+    EraseEntry(byKey, key, found);
+    found = FirstWithKey(byKey, key);
+  }
+  return found;
 }
 
 template <class T>
@@ -144,7 +152,7 @@ void Withdraw(CLogDoc& document, const Ref<NupaDFont>& font) {
 }
 
 void Enter(CLogDoc& document, const Ref<NupaDFont>& font, UpdateFolds& folds) {
-  const Ref<NupaDFont> survivor = FoldTarget(folds.fonts, FirstWithKey(document.m_fontattr, font->m_fontAttr), font);
+  const Ref<NupaDFont> survivor = FoldTarget(document.m_fontattr, font->m_fontAttr, folds.fonts, font);
   if (survivor) return FoldInto(document.m_fontid, font, survivor, folds.fonts);
   document.m_fontattr.emplace(font->m_fontAttr, font);
   EnterOwn(document, document.m_fontid, font);
@@ -157,8 +165,7 @@ void Withdraw(CLogDoc& document, const Ref<NupaDCharStyle>& style) {
 
 void Enter(CLogDoc& document, const Ref<NupaDCharStyle>& style, UpdateFolds& folds) {
   style->m_Font = folds.fonts.Follow(style->m_Font);
-  const Ref<NupaDCharStyle> survivor =
-      FoldTarget(folds.charStyles, FirstWithKey(document.m_charstyle, KeyOf(*style)), style);
+  const Ref<NupaDCharStyle> survivor = FoldTarget(document.m_charstyle, KeyOf(*style), folds.charStyles, style);
   if (survivor) return FoldInto(document.m_charid, style, survivor, folds.charStyles);
   document.m_charstyle.emplace(KeyOf(*style), style);
   EnterOwn(document, document.m_charid, style);
@@ -178,8 +185,7 @@ void Withdraw(CLogDoc& document, const Ref<NupaDParaStyle>& style) {
 // Only a style that was made automatically folds: the others stay, also beside an equal one.
 void Enter(CLogDoc& document, const Ref<NupaDParaStyle>& style, UpdateFolds& folds) {
   style->m_charStyle = folds.charStyles.Follow(style->m_charStyle);
-  const Ref<NupaDParaStyle> survivor =
-      FoldTarget(folds.paraStyles, FirstWithKey(document.m_parastyle, KeyOf(*style)), style);
+  const Ref<NupaDParaStyle> survivor = FoldTarget(document.m_parastyle, KeyOf(*style), folds.paraStyles, style);
   if (survivor && style->m_state == DSS_Automatic) {
     return FoldInto(document.m_paraid, style, survivor, folds.paraStyles);
   }

@@ -91,6 +91,13 @@ class LogDoc : public LogDocFixture {
     return style;
   }
 
+  // The loaded style's format changes in memory only: its entry stays under the key it had.
+  static void IndentInMemory(const CLogDoc& document, LS_OBJID stored, int32_t indent) {
+    for (const Ref<NupaDParaStyle>& style : document.m_paraStyles) {
+      if (style->m_ownID == stored) style->m_paraFormat = Indented(indent);
+    }
+  }
+
   void ExpectFoldedOnSave(CLogDoc& document, const Chain& survivor, const Chain& folded) {
     EXPECT_EQ(document.m_fontid.at(folded.pageFont)->m_ownID, survivor.font);
     document.Save();
@@ -233,9 +240,7 @@ TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
   const LS_OBJID attribute = L_DDAddDParaAttr(m_document);
   L_DPSetDParaStyleId(attribute, first);
   const Ref<CLogDoc> document = Load();
-  for (const Ref<NupaDParaStyle>& style : document->m_paraStyles) {
-    if (style->m_ownID == first) style->m_paraFormat = Indented(300);
-  }
+  IndentInMemory(*document, first, 300);
   L_DPSSetParFormat(first, Indented(200));
   L_DPSSetParFormat(second, Indented(100));
 
@@ -246,6 +251,30 @@ TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
   LS_OBJID named;
   L_DPGetDParaStyleId(attribute, &named);
   EXPECT_EQ(named, second);
+  EXPECT_EQ(document->FindOrAddDParaStyleByFormat({Indented(100), nullptr}, DSS_Automatic)->m_ownID, second);
+}
+
+// A style read back under the key that a style folded earlier in the walk still holds goes where that one went: the
+// page styles tied to it find a style that the save keeps.
+TEST_F(LogDoc, UpdateTiesWhatFoldsIntoAFoldedStyleToTheLastSurvivor) {
+  const LS_OBJID first = StoredParaStyle(100), second = StoredParaStyle(200), third = StoredParaStyle(300);
+  const LS_OBJID pageStyle = PageParaStyle(300);
+  L_DPSAddLParaStyle(third, pageStyle);
+  const Ref<CLogDoc> document = Load();
+  IndentInMemory(*document, first, 300);
+  L_DPSSetParFormat(first, Indented(200));
+  L_DPSSetParFormat(third, Indented(100));
+
+  document->Update();
+  document->Save();
+  EXPECT_FALSE(L_IsValidObj(first));
+  EXPECT_FALSE(L_IsValidObj(third));
+  EXPECT_EQ(document->FindOrAddDParaStyle(pageStyle)->m_ownID, second);
+  LS_OBJID tied = L_NULL_ID;
+  L_DPSInitLParaStyleIterator(second);
+  L_DPSNextLParaStyleId(second, &tied);
+  EXPECT_EQ(tied, pageStyle);
+  EXPECT_THAT(m_log.errors, IsEmpty());
 }
 
 TEST_F(LogDoc, UpdateTakesANewFontInPlaceOfOneThatLeftTheStoreAndLeavesTheLinksToIt) {
