@@ -66,8 +66,7 @@ class CHeaderFooterOrganizer {
   TAdditionalHFInfo MeasureStretch(const NupaDHdrFooter& hdrFooter);
   // The parity that a page can take when both its neighbours show the same. A slot that holds `deciding` counts as
   // free.
-  std::optional<Parity> DecideParity(TPageHFInfo& page, _LE_HDRFOOTYPE kind,
-                                     const NupaDHdrFooter* deciding = nullptr);
+  std::optional<Parity> DecideParity(TPageHFInfo& page, _LE_HDRFOOTYPE kind, const NupaDHdrFooter* deciding = nullptr);
 
   void SpreadBetweenPages(_LE_HDRFOOTYPE kind);
   void ClassifySinglePage(const Ref<NupaDHdrFooter>& hdrFooter);
