@@ -28,19 +28,27 @@ std::vector<bool> HeldByParagraphs(const NupaLogPage& logPage, int32_t letterCou
   return held;
 }
 
+bool NamesLetters(const NupaPZone& zone) { return zone.m_Range.low >= 0 && zone.m_Range.high > zone.m_Range.low; }
+
+// A zone whose range names letters keeps only those: an edit that replaces a zone gives the new one copies of the
+// letters and leaves the old ones under its shape, and undoing it leaves the copies there in the same way. Kept, either
+// would be read twice.
+bool Keeps(const NupaPZone& zone, int32_t position, const tagRECT& box) {
+  if (NamesLetters(zone) && (position < zone.m_Range.low || position >= zone.m_Range.high)) return false;
+  return GetShapeCoverRatio(zone.m_shape, box) > 0.5f;
+}
+
 // A zone that is still on the page keeps the letters it covers by more than half, a picture made of text among them:
-// the run gives them a place again. A letter without a box goes with the one before it.
+// the run gives them a place again. A letter without a box stands where the one before it stands.
 void HoldLettersOfZones(const NupaPhysPage& page, std::vector<bool>& held) {
   const std::vector<Ref<NupaPZone>> zones = CollectNodes<NupaPZone>(page);
-  bool previousInZone = false;
+  tagRECT place{};
   for (int32_t position = 0; position < page.m_letterArray.Count(); ++position) {
-    const _LS_LETTER& letter = page.m_letterArray[position];
-    const tagRECT box = letter.Rect();
-    if (box != tagRECT{}) {
-      previousInZone = std::ranges::any_of(
-          zones, [&](const Ref<NupaPZone>& zone) { return GetShapeCoverRatio(zone->m_shape, box) > 0.5f; });
+    if (const tagRECT box = page.m_letterArray[position].Rect(); box != tagRECT{}) place = box;
+    if (place == tagRECT{}) continue;
+    if (std::ranges::any_of(zones, [&](const Ref<NupaPZone>& zone) { return Keeps(*zone, position, place); })) {
+      held[position] = true;
     }
-    if (previousInZone) held[position] = true;
   }
 }
 

@@ -1,6 +1,7 @@
 // Editing a page of a document that the document pass has been over.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "EditSession.h"
@@ -113,6 +114,48 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) 
     for (int32_t i = 0; i < count; ++i) codes += letters[i].charCode;
     EXPECT_THAT(Utf8Str(codes), HasSubstr("Annual report of the harbour board"));
     EXPECT_THAT(page.Text(), HasSubstr("Mooring fees paid"));
+  }
+}
+
+// The page's words, in their order of sorting: a run may part the page's paragraphs otherwise.
+std::vector<std::string> SortedWords(const FormattedPage& page) {
+  const std::string text = page.Text();
+  std::vector<std::string> words;
+  for (const std::string_view word : SplitAtAny(text, " \t\r\n")) {
+    if (!word.empty()) words.emplace_back(word);
+  }
+  std::ranges::sort(words);
+  return words;
+}
+
+// An edit that replaces a zone gives the new zone copies of the letters and leaves the old ones in the page's
+// letters, under the new zone's shape but outside its range; undoing it leaves the copies behind in the same way.
+// Formatting the page again reads each word once.
+TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgain) {
+  const std::vector<std::pair<const char*, std::function<void(EditSession&)>>> edits = {
+      {"shape, undone",
+       [](EditSession& s) {
+         s.Do(Command(MI_ChangeZoneShape, s.Zone("Annual")).Shape({{1204, 746, 7047, 2624}}));
+         s.Undo();
+       }},
+      {"zone type table", [](EditSession& s) { s.Do(Command(MI_ChangeZoneType, s.Zone("Annual")).Int(L_ZONE_TABLE)); }},
+      {"zone type table, undone",
+       [](EditSession& s) {
+         s.Do(Command(MI_ChangeZoneType, s.Zone("Annual")).Int(L_ZONE_TABLE));
+         s.Undo();
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(1));
+    {
+      EditSession session(document, page.Id());
+      edit(session);
+    }
+    const std::vector<std::string> edited = SortedWords(page);
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(SortedWords(page), edited);
   }
 }
 
