@@ -1,6 +1,8 @@
 #include "core/BlankLettersOfNoParagraph.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "Nupa/base/NodeTree.h"
@@ -38,17 +40,33 @@ bool Keeps(const NupaPZone& zone, int32_t position, const tagRECT& box) {
   return GetShapeCoverRatio(zone.m_shape, box) > 0.5f;
 }
 
+// A letter is known by its place and its code: two with both are the same letter, copied.
+using LetterKey = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
+
+LetterKey KeyOf(const _LS_LETTER& letter) { return {letter.l, letter.t, letter.r, letter.b, letter.charCode}; }
+
 // A zone that is still on the page keeps the letters it covers by more than half, a picture made of text among them:
-// the run gives them a place again. A letter without a box stands where the one before it stands.
+// the run gives them a place again. Each only once: pictures drawn over one another each take a copy of the letters
+// where they meet, and a letter that a paragraph holds is read from there. A letter without a box goes with the one
+// before it.
 void HoldLettersOfZones(const NupaPhysPage& page, std::vector<bool>& held) {
   const std::vector<Ref<NupaPZone>> zones = CollectNodes<NupaPZone>(page);
-  tagRECT place{};
-  for (int32_t position = 0; position < page.m_letterArray.Count(); ++position) {
-    if (const tagRECT box = page.m_letterArray[position].Rect(); box != tagRECT{}) place = box;
-    if (place == tagRECT{}) continue;
-    if (std::ranges::any_of(zones, [&](const Ref<NupaPZone>& zone) { return Keeps(*zone, position, place); })) {
-      held[position] = true;
+  const LetterArray& letters = page.m_letterArray;
+  std::set<LetterKey> read;
+  for (int32_t position = 0; position < letters.Count(); ++position) {
+    if (held[position] && letters[position].Rect() != tagRECT{}) read.insert(KeyOf(letters[position]));
+  }
+  bool previousKept = false;
+  for (int32_t position = 0; position < letters.Count(); ++position) {
+    const _LS_LETTER& letter = letters[position];
+    if (letter.Rect() != tagRECT{}) {
+      const bool isCopy = !held[position] && read.contains(KeyOf(letter));
+      previousKept = !isCopy && std::ranges::any_of(zones, [&](const Ref<NupaPZone>& zone) {
+        return Keeps(*zone, position, letter.Rect());
+      });
+      if (previousKept) read.insert(KeyOf(letter));
     }
+    if (previousKept) held[position] = true;
   }
 }
 
