@@ -638,7 +638,9 @@ std::u16string PictureLetters(LS_OBJID page) {
     return GetShapeCoverRatio(picture.shape, place) > 0.5f;
   };
   using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
-  const auto key = [](const _LS_LETTER& letter) { return Key{letter.l, letter.t, letter.r, letter.b, letter.charCode}; };
+  const auto key = [](const _LS_LETTER& letter) {
+    return Key{letter.l, letter.t, letter.r, letter.b, letter.charCode};
+  };
   const auto hasBox = [](const _LS_LETTER& letter) { return letter.l || letter.t || letter.r || letter.b; };
   std::set<Key> read;
   for (int32_t index = 0; index < count; ++index) {
