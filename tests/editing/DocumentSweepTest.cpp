@@ -881,19 +881,21 @@ class DocumentSweep {
         StrFormat("FormatPage %s into a new page after %s", PageName(source), after ? PageName(after) : "none");
     LS_OBJID target;
     const std::u16string pictured = PictureLetters(source);
+    bool copied = false;
     {
       const FailureLog log;
       target = NewPage(after, log);
       if (!target) return description;
-      Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
+      copied = Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
     }
-    m_pages[target] = m_pages[source];
+    // A run that fails leaves the new page empty.
+    m_pages[target] = copied ? m_pages[source] : PageModel{.name = m_pages[source].name};
     m_pictured[target] = pictured;
     TakeUp(target);
-    const int32_t letters = LetterCountOfParagraphs(source), copied = LetterCountOfParagraphs(target);
-    if (copied > letters && !IsReadFromPictures(target, LettersOf(target), LettersOf(source))) {
+    const int32_t letters = LetterCountOfParagraphs(source), inCopy = LetterCountOfParagraphs(target);
+    if (inCopy > letters && !IsReadFromPictures(target, LettersOf(target), LettersOf(source))) {
       Find("letters grow on formatting again",
-           StrFormat("%s: %d letters, formatted into a new page %d", PageName(source), letters, copied));
+           StrFormat("%s: %d letters, formatted into a new page %d", PageName(source), letters, inCopy));
     }
     return description;
   }
