@@ -33,6 +33,7 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <span>
 
 #include "EditSession.h"
 #include "RandomCommands.h"
@@ -141,16 +142,7 @@ const std::set<std::string> kOpenKinds = {
     "words lost: FormatPageInPlace",
     // Headers and footers after pages move, go or are formatted again.
     "header or footer names a page without it",
-    // The calls that answer Ok with a failure in the log.
-    "answers Ok and logs a failure: AddPageToStorage",
-    "answers Ok and logs a failure: ChangePageOrder",
-    "answers Ok and logs a failure: FormatPage",
-    "answers Ok and logs a failure: FormatPageInPlace",
-    "answers Ok and logs a failure: FormatRecognizedPage",
-    "answers Ok and logs a failure: MovePage",
-    "answers Ok and logs a failure: RemovePageFromStorage",
-    "answers Ok and logs a failure: StartIncrementalSection",
-    "answers Ok and logs a failure: UpdatePage",
+    // A failure in the log of an editing command.
     "edit: failure logged",
     // Editing after the document pass: its text runs, and undo and redo.
     "edit: model check: TextRuns doesn't overlap line",
@@ -580,17 +572,63 @@ struct PageModel {
   std::vector<std::string> markers;
 };
 
+struct LoggedFailure {
+  std::string text;  // "source: text"
+  RECERR code;
+  LS_OBJID object;
+};
+
+// What the document formatter logs, and goes on, where its record of a page still names objects that an edit through
+// the dispatcher took away: the edit reaches the formatter only when the host closes the page, or at the next
+// UpdatePage or pass. Until then the header and footer steps and the style selection meet the old record's paragraphs
+// and groups, log each that no longer opens and pass over it: the page's text stays as the edit left it, and the
+// other pages get their headers and footers.
+constexpr std::string_view kFailuresOnAnEditedPage[] = {
+    "DFormat/DFHeaderFooter: RegenerateTextLines",
+    "DFormat/DFHeaderFooter: CollectTextElementsToLines",
+    "DFormat/DFFormatter: ERROR : L_LOGetParentId( parentId , &parentId )",
+    "DFormat/DFFormatter: ERROR : ApplyHeaderFooterLayout calling : L_LGOpenLGroup(pPageInfo->m_bodygroup)",
+    "DFormat/StyleSelector: ERROR : L_LPOpenLPara(paraInfo.id)",
+};
+// The lines with which those steps report that they passed over the page or the object.
+constexpr std::string_view kStepsStoppedByAnEditedPage[] = {
+    "DFormat/DFFormatter: ApplyHeaderFooterLayout : Dorvu Error - Unable to put a HeaderFooter to Dorvu error "
+    "(StoreError)",
+    "DFormat/DFFormatter: WARNING: Dorvu Error - Unable to put a HeaderFooter to Dorvu error",
+    "DFormat/DFFormatter: CDocFormatter::CreateDocHeaderFooter : Dorvu Error - Unable to put a HeaderFooter to Dorvu "
+    "error (StoreError)",
+    "DFormat/DFFormatter: CDocFormatter::ApplyAreaModifications : Internal Error in "
+    "CDocFormatter::ApplyAreaModification (StoreError)",
+    "DFormat/DFFormatter: WARNING: Internal Error in CDocFormatter::ApplyAreaModification",
+    "DFormat/DFFormatter: CDocFormatter::SetParentGroup : Internal Error - Unable to set the parent group's type "
+    "(StoreError)",
+    "DFormat/DFFormatter: WARNING: Internal Error - Unable to set the parent group's type",
+};
+// Where the formatter's record of a page formatted again outside a section still names the page's deleted article, the
+// logical document logs its insertion and goes on: the store holds the page's new article, and no other.
+constexpr std::string_view kFailureOnAPageFormattedAgain =
+    "../Nupa/NupaLogDoc: L_DDInsertLArticle(m_ownID, prevArticleId, articleId)";
+
+bool IsAmong(std::string_view text, std::span<const std::string_view> texts) {
+  return std::ranges::find(texts, text) != texts.end();
+}
+
+LS_OBJID PageOfObject(LS_OBJID object) { return {object.sectionId, object.pageId, 1}; }
+
 // Collects the failures that the store's log tells of.
 class FailureLog {
  public:
   FailureLog()
       : m_previous(L_SetLogSink([this](const _LS_LOGRECORD& record) {
-          if (stored::ReportsFailure(record)) failures.push_back(StrFormat("%s: %s", record.source, record.text));
+          if (!stored::ReportsFailure(record)) return;
+          failures.push_back(StrFormat("%s: %s", record.source, record.text));
+          records.push_back({failures.back(), record.code, record.object});
         })) {}
   FailureLog(const FailureLog&) = delete;
   ~FailureLog() { L_SetLogSink(m_previous); }
 
   std::vector<std::string> failures;
+  std::vector<LoggedFailure> records;  // the same, with the code and the object that each names
 
  private:
   L_LOGSINK m_previous;
@@ -664,8 +702,23 @@ class DocumentSweep {
       Find(StrFormat("fails: %s %s", call, CodeName(result)), log.failures.empty() ? "" : log.failures.front());
       return false;
     }
-    if (!log.failures.empty()) Find(StrFormat("answers Ok and logs a failure: %s", call), log.failures.front());
+    if (!log.failures.empty() && !IsOfAChangeNotTakenUp(log)) {
+      Find(StrFormat("answers Ok and logs a failure: %s", call), log.failures.front());
+    }
     return true;
+  }
+
+  // Whether each failure in the log is one that the formatter meets, and passes over, in its record of a page that
+  // changed since it last read it: one that names no object, or an object of such a page, that no longer opens.
+  bool IsOfAChangeNotTakenUp(const FailureLog& log) const {
+    const auto isExpected = [&](const LoggedFailure& failure) {
+      if (IsAmong(failure.text, kStepsStoppedByAnEditedPage)) return !m_editedUnseen.empty();
+      if (failure.code != RECERR::InvalidObject) return false;
+      if (failure.text == kFailureOnAPageFormattedAgain) return !m_formattedUnseen.empty();
+      if (!IsAmong(failure.text, kFailuresOnAnEditedPage)) return false;
+      return failure.object ? m_editedUnseen.contains(PageOfObject(failure.object)) : !m_editedUnseen.empty();
+    };
+    return std::ranges::all_of(log.records, isExpected);
   }
 
   template <class Action>
@@ -728,7 +781,9 @@ class DocumentSweep {
     if (!m_inSection) return;
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
-    Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log);
+    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log)) {
+      TakenUp(page);
+    }
   }
 
   // An empty page behind `after`, in the order; null when the call fails.
@@ -767,6 +822,7 @@ class DocumentSweep {
       const FailureLog log;
       Expect("FormatPageInPlace", m_document.Formatter().FormatPageInPlace(page), log);
     }
+    m_formattedUnseen.insert(page);
     TakeUp(page);
     if (LetterCountOfParagraphs(page) > letters) {
       Find("letters grow on formatting again",
@@ -803,7 +859,7 @@ class DocumentSweep {
 
   std::string Pass() {
     const FailureLog log;
-    Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log);
+    if (Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log)) AllTakenUp();
     return "DocFormatter";
   }
 
@@ -811,7 +867,7 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
-    Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log);
+    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log)) TakenUp(page);
     return "UpdatePage " + PageName(page);
   }
 
@@ -827,7 +883,7 @@ class DocumentSweep {
 
   std::string EndSection() {
     const FailureLog log;
-    Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log);
+    if (Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log)) AllTakenUp();
     m_inSection = false;
     return "EndIncrementalSection";
   }
@@ -880,7 +936,21 @@ class DocumentSweep {
     const FailureLog log;
     ChangeOrder("RemovePageFromStorage", RemovePageFromStorage(m_sid, Storage(), page, nullptr, nullptr, nullptr, 0),
                 log, expected);
+    if (std::ranges::find(m_order, page) == m_order.end()) {
+      m_editedUnseen.erase(page);
+      m_formattedUnseen.erase(page);
+    }
     return description;
+  }
+
+  void TakenUp(LS_OBJID page) {
+    m_editedUnseen.clear();
+    m_formattedUnseen.erase(page);
+  }
+
+  void AllTakenUp() {
+    m_editedUnseen.clear();
+    m_formattedUnseen.clear();
   }
 
   void InsertAfter(LS_OBJID page, LS_OBJID after) {
@@ -893,6 +963,7 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
     std::string description = "edit " + PageName(page) + ":";
+    m_editedUnseen.insert(page);
     {
       const auto report = [&](const std::string& kind, const std::string& detail) {
         Find("edit: " + WithoutNumbers(kind), description + " | " + FirstDifferentLine(detail));
@@ -1190,6 +1261,12 @@ class DocumentSweep {
   Ids m_order;
   std::map<LS_OBJID, PageModel> m_pages;
   bool m_inSection = false;
+  // The pages of which the document formatter that the document keeps may hold a record from before their last change.
+  // An edit through the dispatcher reaches it when the host closes the page, which these edits never do, or at the
+  // next UpdatePage of any page or the next pass; a page formatted again outside a section, when it is taken up or at
+  // the next pass. Ending the section ends that formatter.
+  std::set<LS_OBJID> m_editedUnseen;
+  std::set<LS_OBJID> m_formattedUnseen;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
   std::set<std::string> m_seen;
