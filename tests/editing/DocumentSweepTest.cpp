@@ -10,7 +10,9 @@
 //   - every style, paragraph attribute and font of the document opens
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
 //     whole-word redaction takes a part of a word that a line's end splits, and no part of any other)
-//   - a call that fails says so, a call that answers Ok logs no failure, and undo and redo give back each state
+//   - a call that fails says so, a call that answers Ok logs no failure (but those that the document formatter logs and
+//     passes over where its record of a page predates a change it has not been told of), and undo and redo give back
+//     each state
 //   - the model check at the end of page formatting finds nothing
 //
 // Each finding has a kind. At the end the test prints the count of findings by kind, with the shortest sequence that
@@ -692,6 +694,7 @@ class DocumentSweep {
   // would change with the page's place.
   void Find(std::string what, std::string detail = {}, const std::string& key = {}) {
     if (!m_seen.insert(what + '\n' + (key.empty() ? detail : key)).second) return;
+    if (IsVerbose()) std::cout << StrFormat("   found: %s: %s", what, OnOneLine(detail)) << std::endl;
     m_findings.push_back({std::move(what), std::move(detail)});
     m_findingSteps.push_back(m_steps.size() + (m_inStep ? 1 : 0));
   }
@@ -712,11 +715,11 @@ class DocumentSweep {
   // changed since it last read it: one that names no object, or an object of such a page, that no longer opens.
   bool IsOfAChangeNotTakenUp(const FailureLog& log) const {
     const auto isExpected = [&](const LoggedFailure& failure) {
-      if (IsAmong(failure.text, kStepsStoppedByAnEditedPage)) return !m_editedUnseen.empty();
+      if (IsAmong(failure.text, kStepsStoppedByAnEditedPage)) return !m_editedPages.empty();
       if (failure.code != RECERR::InvalidObject) return false;
       if (failure.text == kFailureOnAPageFormattedAgain) return !m_formattedUnseen.empty();
       if (!IsAmong(failure.text, kFailuresOnAnEditedPage)) return false;
-      return failure.object ? m_editedUnseen.contains(PageOfObject(failure.object)) : !m_editedUnseen.empty();
+      return failure.object ? m_editedPages.contains(PageOfObject(failure.object)) : !m_editedPages.empty();
     };
     return std::ranges::all_of(log.records, isExpected);
   }
@@ -883,7 +886,9 @@ class DocumentSweep {
 
   std::string EndSection() {
     const FailureLog log;
-    if (Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log)) AllTakenUp();
+    if (Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log)) {
+      m_formattedUnseen.clear();
+    }
     m_inSection = false;
     return "EndIncrementalSection";
   }
@@ -937,19 +942,19 @@ class DocumentSweep {
     ChangeOrder("RemovePageFromStorage", RemovePageFromStorage(m_sid, Storage(), page, nullptr, nullptr, nullptr, 0),
                 log, expected);
     if (std::ranges::find(m_order, page) == m_order.end()) {
-      m_editedUnseen.erase(page);
+      m_editedPages.erase(page);
       m_formattedUnseen.erase(page);
     }
     return description;
   }
 
   void TakenUp(LS_OBJID page) {
-    m_editedUnseen.clear();
+    m_editedPages.clear();
     m_formattedUnseen.erase(page);
   }
 
   void AllTakenUp() {
-    m_editedUnseen.clear();
+    m_editedPages.clear();
     m_formattedUnseen.clear();
   }
 
@@ -963,7 +968,7 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
     std::string description = "edit " + PageName(page) + ":";
-    m_editedUnseen.insert(page);
+    m_editedPages.insert(page);
     {
       const auto report = [&](const std::string& kind, const std::string& detail) {
         Find("edit: " + WithoutNumbers(kind), description + " | " + FirstDifferentLine(detail));
@@ -1187,6 +1192,10 @@ class DocumentSweep {
       if (listed.empty()) continue;
       const int first = std::ranges::min(listed | std::views::transform([&](LS_OBJID page) { return NumberOf(page); }));
       for (const LS_OBJID page : listed) {
+        // An edit reaches the document formatter as a change to the page, which it takes up only at the next
+        // UpdatePage or document pass (or when the host closes the page, which these edits do not): until then the
+        // headers and footers it had still list it, though an edit took their copy off the page.
+        if (m_editedPages.contains(page)) continue;
         if (MustCarry(whereVisible, NumberOf(page), first) && !Carries(page, group)) {
           Find("header or footer names a page without it",
                StrFormat("%s %d, %s", what, header.localId, PageName(page)));
@@ -1261,11 +1270,11 @@ class DocumentSweep {
   Ids m_order;
   std::map<LS_OBJID, PageModel> m_pages;
   bool m_inSection = false;
-  // The pages of which the document formatter that the document keeps may hold a record from before their last change.
-  // An edit through the dispatcher reaches it when the host closes the page, which these edits never do, or at the
-  // next UpdatePage of any page or the next pass; a page formatted again outside a section, when it is taken up or at
-  // the next pass. Ending the section ends that formatter.
-  std::set<LS_OBJID> m_editedUnseen;
+  // The pages of which the document formatter may hold a record from before their last change (see
+  // CheckHeadersAndFooters and IsOfAChangeNotTakenUp). An edit through the dispatcher reaches it when the host closes
+  // the page, which these edits never do, or at the next UpdatePage of any page or the next pass; a page formatted
+  // again outside a section, when it is taken up, at the next pass, or when the section's end ends the formatter.
+  std::set<LS_OBJID> m_editedPages;
   std::set<LS_OBJID> m_formattedUnseen;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
