@@ -5,9 +5,11 @@
 #include <cctype>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/StoreCall.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -25,10 +27,12 @@
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TestDocument PassedDocument(std::initializer_list<const char*> samples) {
   TestDocument document;
@@ -190,6 +194,60 @@ TEST(DocumentEdits, FontsThatAnEditMakesInASectionAreMappedWithoutAnInternalErro
   EXPECT_EQ(UpdatePage(0, document.Storage(), page.Id(), nullptr, nullptr, &update, 1), RECERR::Ok);
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// The positions of the pages that a document header or footer of the kind lists, where the page carries no group of
+// that type.
+std::vector<size_t> ListedWithoutTheirGroup(LS_OBJID storage, _LE_HDRFOOTYPE kind, _LE_GROUPTYPE type) {
+  const stored::Ids pages = stored::Pages(storage);
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  std::set<size_t> missing;
+  for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    _LE_HDRFOOTYPE objectKind = L_HDRFOO_HEADER;
+    L_DHFGetType(object.id, &objectKind);
+    if (objectKind != kind) continue;
+    for (const TypedObjId& page : StoreChildren(object.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      const size_t position = std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin();
+      if (position == pages.size() || FormattedPage(pages[position]).Groups(type).empty()) missing.insert(position);
+    }
+  }
+  return {missing.begin(), missing.end()};
+}
+
+PageBuilder TitledPage(const char* opening) {
+  PageBuilder page;
+  page.Label({1440, 720}, "Annual report of the harbour board");
+  page.Text({1440, 1800, 10800, 13600}, opening);
+  return page;
+}
+
+// An edit reaches the document formatter when the host closes the page. Until then the formatter's record of the page
+// names the title that the edit deleted, and the header step cannot place it; the pages behind it still get the
+// header, the one that the move brings in among them.
+TEST(DocumentEdits, ARunningHeaderReachesThePagesBehindAnEditedPageThatIsStillOpen) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  for (const char* opening : {"Ships", "Weather", "Cargo", "Pilots"}) document.Add(TitledPage(opening));
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const stored::Ids pages = stored::Pages(document.Storage());
+  // Filled by the page formatter alone: the title stands in its body until the document formatter reads the page.
+  LS_OBJID added;
+  ASSERT_EQ(AddPageToStorage(0, document.Storage(), u"", pages[3], &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  CPage input = TitledPage("Dredging").Build();
+  ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, added), RECERR::Ok);
+  {
+    EditSession session(document, pages[0]);
+    session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Annual")}));
+  }
+
+  ASSERT_EQ(MovePage(0, document.Storage(), added, pages[1], nullptr, nullptr), RECERR::Ok);
+
+  // Only the edited page may be listed without it, until it is closed.
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), Each(0u));
+  EXPECT_THAT(FormattedPage(stored::Pages(document.Storage()).at(2)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
 
 }  // namespace
