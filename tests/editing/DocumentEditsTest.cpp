@@ -65,6 +65,24 @@ TEST(DocumentEdits, DeletionsOnAPassedPageAreUndoneToThePageAsItWas) {
   }
 }
 
+// A redaction that takes letters before a stored line moves that line's range in the store; undo and redo move it back
+// and forth with the model's, whatever paragraph it stands in. The session compares the store with the model after
+// every step.
+TEST(DocumentEdits, RedactionsBeforeStoredLinesAreUndoneAndRedoneWithTheirRanges) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document = PassedDocument({"report.hocr"});
+  for (size_t index = 0; index < 3; ++index) {
+    SCOPED_TRACE(StrFormat("page %d", static_cast<int>(index)));
+    EditSession session(document, document.Page(index).Id());
+    ASSERT_THAT(session.State(), HasSubstr("LTextLine"));
+    for (const NupaNodePtr& paragraph : CollectNodesOfType(*session.Editor().m_logPage, NodeType::Para)) {
+      const int32_t letters = paragraph->m_Range.high - paragraph->m_Range.low;
+      session.Check(Command(MI_RedactTextRegion, paragraph->m_ownID).Int(0).Int(std::min(letters, 7)));
+      session.Undo();
+    }
+  }
+}
+
 // The letters of a deleted area stay among the page's letters, which lines of no area would go to the last area.
 TEST(DocumentEdits, ADeletedAreaStaysDeletedWhenThePageIsFormattedAgain) {
   TestDocument document;
