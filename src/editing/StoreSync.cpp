@@ -82,8 +82,13 @@ void RestoreSubTree(NupaNode& node) {
     if (HasChildOfType(*paragraph, NodeType::TextRun)) NUPA_STORE_CALL(L_LPGClearFormats(page, paragraph->m_Range));
   }
   WriteSubTree(node);
-  // A stored line of a paragraph writes nothing of itself, but the store moved its range with every letter that an
-  // edit took or gave back: the range that undo and redo restore must reach it too, or it names other letters.
+  WriteReadLines(node);
+}
+
+// A stored line of a paragraph writes nothing of itself, but the store moved its range with every letter that an edit
+// took or gave back, and a line put back on its own is made without one: the range that undo and redo restore must
+// reach the store too, or the line names other letters, or none.
+void WriteReadLines(NupaNode& node) {
   for (const Ref<NupaLTextLine>& line : CollectNodes<NupaLTextLine>(node)) {
     if (IsReadLine(*line)) WriteNode(*line);
   }

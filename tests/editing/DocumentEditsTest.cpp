@@ -5,6 +5,7 @@
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -26,6 +27,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TestDocument PassedDocument(std::initializer_list<const char*> samples) {
   TestDocument document;
@@ -81,6 +83,22 @@ TEST(DocumentEdits, RedactionsBeforeStoredLinesAreUndoneAndRedoneWithTheirRanges
       session.Undo();
     }
   }
+}
+
+// The pass gives each footer its page number as a field. A region cut out of the footer formats its text anew, so the
+// field goes with the old paragraph, in the store as in the model, and undo brings it back to both.
+TEST(DocumentEdits, ACutThroughAPageNumberFieldTakesTheFieldAndUndoGivesItBack) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document = PassedDocument({"report.hocr"});
+  EditSession session(document, document.Page(2).Id());
+  const std::string start = session.State();
+  ASSERT_THAT(start, HasSubstr("LFieldCode"));
+  const tagRECT footer = session.ParagraphNode("Page 13")->FindAncestor<NupaLArea>()->Box();
+  const tagRECT region{footer.right - 600, footer.top - 2000, footer.right + 1500, footer.bottom - 30};
+  EXPECT_THAT(session.Check(Command(MI_CreateNewKind5Zone).Shape({region})), ElementsAre(RECERR::Ok));
+  EXPECT_THAT(session.State(), Not(HasSubstr("LFieldCode")));
+  session.Undo();
+  EXPECT_EQ(session.State(), start);
 }
 
 // The letters of a deleted area stay among the page's letters, which lines of no area would go to the last area.
