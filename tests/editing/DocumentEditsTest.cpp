@@ -15,6 +15,7 @@
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
+#include "morvat/FindText.h"
 #include "morvat/PageFormatter.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
@@ -170,6 +171,41 @@ TEST(DocumentEdits, FontsThatAnEditMakesInASectionAreMappedWithoutAnInternalErro
   EXPECT_EQ(UpdatePage(0, document.Storage(), page.Id(), nullptr, nullptr, &update, 1), RECERR::Ok);
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+void RedactEvery(const TestDocument& document, int pageIndex, const char16_t* word) {
+  const char16_t* patterns[] = {word, nullptr};
+  RECFT* search = nullptr;
+  _FoundText hit;
+  RECERR result = DFFindTextFirst(document.Storage(), pageIndex, 0, patterns, FindWholeWord | FindMatchCase, 20,
+                                  &search, &hit, /*thisPageOnly=*/true);
+  for (; result == RECERR::Ok; result = DFFindTextNext(search, &hit, true)) {
+    ASSERT_EQ(DFRedactText(search, &hit), RECERR::Ok);
+  }
+  if (search) DFFindTextClose(search);
+}
+
+// The editor keeps a page loaded from one session to the next. A redaction through the host's call in between makes it
+// load the page afresh: edited from the letters it held before, the page would lose its words to ranges that no longer
+// fit them. The session compares the store with the model as it loads and after every step.
+TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatARedactionLeftThere) {
+  TestDocument document;
+  for (CPage& page : LoadHocrFile(SourceTree() / "samples/report.hocr")) document.Add(std::move(page));
+  const FormattedPage page = document.Page(2);
+  const WatchedManager manager(document.Storage());
+  {
+    EditSession first(document, page.Id());
+    first.Check(Command(MI_DeleteTLO).Ids({first.TLO("Page")}));
+  }
+  RedactEvery(document, 2, u"dredging");
+  ASSERT_THAT(page.Text(), Not(HasSubstr("dredging")));
+
+  EditSession again(document, page.Id());
+  const tagRECT body = again.ParagraphNode("Mooring")->Box();
+  const tagRECT corner{body.right - 800, body.bottom - 150, body.right + 200, body.bottom + 400};
+  again.Check(Command(MI_CreateNewKind5Zone).Shape({corner}));
+  EXPECT_THAT(page.Text(), HasSubstr("Mooring fees paid for the |"));
+  EXPECT_THAT(page.Text(), HasSubstr("|, with a little left over."));
 }
 
 }  // namespace
