@@ -152,9 +152,7 @@ const std::set<std::string> kOpenKinds = {
     "answers Ok and logs a failure: StartIncrementalSection",
     "answers Ok and logs a failure: UpdatePage",
     "edit: failure logged",
-    // Editing after the document pass: its text runs, and undo and redo.
-    "edit: model check: TextRuns doesn't overlap line",
-    "edit: the store differs from the model",
+    // Editing after the document pass: undo and redo.
     "redo does not restore the page",
     "undo does not restore the page",
     // Zones without a shape that still name letters, after a page moves in a section.
