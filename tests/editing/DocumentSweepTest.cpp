@@ -652,6 +652,7 @@ class DocumentSweep {
   // would change with the page's place.
   void Find(std::string what, std::string detail = {}, const std::string& key = {}) {
     if (!m_seen.insert(what + '\n' + (key.empty() ? detail : key)).second) return;
+    if (IsVerbose()) std::cout << StrFormat("   found: %s: %s", what, OnOneLine(detail)) << std::endl;
     m_findings.push_back({std::move(what), std::move(detail)});
     m_findingSteps.push_back(m_steps.size() + (m_inStep ? 1 : 0));
   }
@@ -726,7 +727,9 @@ class DocumentSweep {
     if (!m_inSection) return;
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
-    Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log);
+    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log)) {
+      m_editedPages.clear();
+    }
   }
 
   // An empty page behind `after`, in the order; null when the call fails.
@@ -801,7 +804,7 @@ class DocumentSweep {
 
   std::string Pass() {
     const FailureLog log;
-    Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log);
+    if (Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log)) m_editedPages.clear();
     return "DocFormatter";
   }
 
@@ -809,7 +812,9 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
-    Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log);
+    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log)) {
+      m_editedPages.clear();
+    }
     return "UpdatePage " + PageName(page);
   }
 
@@ -891,6 +896,7 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
     std::string description = "edit " + PageName(page) + ":";
+    m_editedPages.insert(page);
     {
       const auto report = [&](const std::string& kind, const std::string& detail) {
         Find("edit: " + WithoutNumbers(kind), description + " | " + FirstDifferentLine(detail));
@@ -1114,6 +1120,10 @@ class DocumentSweep {
       if (listed.empty()) continue;
       const int first = std::ranges::min(listed | std::views::transform([&](LS_OBJID page) { return NumberOf(page); }));
       for (const LS_OBJID page : listed) {
+        // An edit reaches the document formatter as a change to the page, which it takes up only at the next
+        // UpdatePage or document pass (or when the host closes the page, which these edits do not): until then the
+        // headers and footers it had still list it, though an edit took their copy off the page.
+        if (m_editedPages.contains(page)) continue;
         if (MustCarry(whereVisible, NumberOf(page), first) && !Carries(page, group)) {
           Find("header or footer names a page without it",
                StrFormat("%s %d, %s", what, header.localId, PageName(page)));
@@ -1188,6 +1198,8 @@ class DocumentSweep {
   Ids m_order;
   std::map<LS_OBJID, PageModel> m_pages;
   bool m_inSection = false;
+  // Pages edited since the document formatter last read the changed pages (see CheckHeadersAndFooters).
+  std::set<LS_OBJID> m_editedPages;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
   std::set<std::string> m_seen;

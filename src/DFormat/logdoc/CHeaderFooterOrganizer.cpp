@@ -100,14 +100,18 @@ void CHeaderFooterOrganizer::AddHdrFooter(const Ref<NupaDHdrFooter>& hdrFooter, 
   m_additionalInfo.try_emplace(hdrFooter, info);
 }
 
-auto CHeaderFooterOrganizer::DecideParity(TPageHFInfo& page, _LE_HDRFOOTYPE kind) -> std::optional<Parity> {
+auto CHeaderFooterOrganizer::DecideParity(TPageHFInfo& page, _LE_HDRFOOTYPE kind, const NupaDHdrFooter* deciding)
+    -> std::optional<Parity> {
   if (&page == &m_pages.front() || &page == &m_pages.back()) return std::nullopt;
   const Ref<NupaDHdrFooter>& around = Before(page).Of(kind).shown;
   if (around != After(page).Of(kind).shown) return std::nullopt;
 
   const Slots& slots = page.Of(kind);
-  if (page.pageNumber % 2 == 0 && (!slots.even || slots.even == around)) return Parity::Even;
-  if (!slots.odd || slots.odd == around) return Parity::Odd;
+  const auto isFree = [&](const Ref<NupaDHdrFooter>& slot) {
+    return !slot || slot == around || (deciding && slot.get() == deciding);
+  };
+  if (page.pageNumber % 2 == 0 && isFree(slots.even)) return Parity::Even;
+  if (isFree(slots.odd)) return Parity::Odd;
   return std::nullopt;
 }
 
@@ -135,7 +139,10 @@ void CHeaderFooterOrganizer::SpreadBetweenPages(_LE_HDRFOOTYPE kind) {
 void CHeaderFooterOrganizer::ClassifySinglePage(const Ref<NupaDHdrFooter>& hdrFooter) {
   TPageHFInfo* page = FindPage(*hdrFooter->m_pageIds.begin());
   if (!page) return;
-  if (const std::optional<Parity> parity = DecideParity(*page, hdrFooter->m_hdrfooter)) {
+  // A one-page header that an earlier save made an odd- or even-page one holds that slot of its page itself, from
+  // being added. Taken as another's, it would give the header the other parity, or every page, at each save: a header
+  // on an even page would then be stored and read back on the odd pages beside it, which carry none.
+  if (const std::optional<Parity> parity = DecideParity(*page, hdrFooter->m_hdrfooter, hdrFooter.get())) {
     const bool grewBackward = ClaimIfFree(Before(*page), *parity, hdrFooter);
     const bool grewForward = ClaimIfFree(After(*page), *parity, hdrFooter);
     if (grewBackward || grewForward) {
