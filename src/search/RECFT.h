@@ -43,7 +43,9 @@ class RECFT {
   // As the host gave it when the search was opened.
   LS_OBJID DocumentId() const { return m_documentId; }
   // The page that the record names; null when it names none.
-  LS_OBJID PageOf(const _FoundText& found) const { return HasPage(found.pageIndex) ? PageAt(found.pageIndex) : L_NULL_ID; }
+  LS_OBJID PageOf(const _FoundText& found) const {
+    return HasPage(found.pageIndex) ? PageAt(found.pageIndex) : L_NULL_ID;
+  }
 
  private:
   enum class Hyphens { Read, Skip };
