@@ -208,4 +208,22 @@ TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatARedactionLeftThere) {
   EXPECT_THAT(page.Text(), HasSubstr("|, with a little left over."));
 }
 
+// The same for a run of the document formatter, which gives the page the document's styles.
+TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheDocumentsRunLeftThere) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  document.Add(report.at(0));
+  document.Add(report.at(1));
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
+  const WatchedManager manager(document.Storage());
+  { const EditSession first(document, page.Id()); }
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+  EditSession again(document, page.Id());
+  ASSERT_THAT(again.State(), HasSubstr("LParaStyle"));
+  again.Check(Command(MI_DeleteTLO).Ids({again.IdsOf(NodeType::Area).front()}));
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+}
+
 }  // namespace
