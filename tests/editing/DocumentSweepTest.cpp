@@ -152,9 +152,6 @@ const std::set<std::string> kOpenKinds = {
     "answers Ok and logs a failure: StartIncrementalSection",
     "answers Ok and logs a failure: UpdatePage",
     "edit: failure logged",
-    // Editing after the document pass: undo and redo.
-    "redo does not restore the page",
-    "undo does not restore the page",
     // Zones without a shape that still name letters, after a page moves in a section.
     "zone without shape names letters",
     // What the model check finds at the end of formatting a recognised page.
