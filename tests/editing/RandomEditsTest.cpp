@@ -33,7 +33,8 @@ RECERR ReadTwoWords(const CImage& image, ocr::Scope, ocr::PageContent& content) 
 }
 
 // A command that fails before it has changed anything may leave no undo level behind; it must leave the page too.
-void CheckRandomEdits(EditSession& session, unsigned seed, bool reads, const std::set<std::string>& alsoTolerated = {}) {
+void CheckRandomEdits(EditSession& session, unsigned seed, bool reads,
+                      const std::set<std::string>& alsoTolerated = {}) {
   session.tolerated = kEditedPageFindings;
   session.tolerated.insert(alsoTolerated.begin(), alsoTolerated.end());
   if (reads) {
