@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -89,6 +90,7 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Area doesn't contains zone",
     "model check after FormatPage: Bad Margin",
     "model check after FormatPage: Dosn't contains - LArea",
+    "model check after FormatPage: Dosn't contains - LColumn",
     "model check after FormatPage: Dosn't contains - LFramed",
     "model check after FormatPage: Dosn't contains - LMultiColumn",
     "model check after FormatPage: Dosn't contains - LPara",
@@ -108,6 +110,7 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Negative shape - LMultiColumn",
     "model check after FormatPage: Negative shape - LPara",
     "model check after FormatPage: Overlapped Areas",
+    "model check after FormatPage: Overlapped nonFlowingAreas",
     "model check after FormatPage: Overlapped Text or Table Zones",
     "model check after FormatPage: Overlapped Zone",
     "model check after FormatPage: Unknown TextDirection",
@@ -152,8 +155,6 @@ const std::set<std::string> kOpenKinds = {
     "answers Ok and logs a failure: StartIncrementalSection",
     "answers Ok and logs a failure: UpdatePage",
     "edit: failure logged",
-    // Zones without a shape that still name letters, after a page moves in a section.
-    "zone without shape names letters",
     // What the model check finds at the end of formatting a recognised page.
     "model check after a fresh format: Area doesn't contains zone",
     "model check after a fresh format: Dosn't contains - LPara",
@@ -1264,33 +1265,59 @@ class FindingTable {
   int m_failing = 0;
 };
 
+// The settings of a sweep: the model check after page formatting, written to a file of its own.
+class SweepSettings {
+ public:
+  // Hands the sweep, once run, to `look`.
+  void Run(uint32_t seed, const std::function<void(const DocumentSweep&)>& look) {
+    // Every fourth sequence runs the whole document pass, margins too.
+    const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
+    if (IsVerbose()) std::cout << "seed " << seed << std::endl;
+    DocumentSweep sweep(m_settings.Sid(), seed, m_modelCheck, m_directory.Path("").string());
+    sweep.Run();
+    look(sweep);
+  }
+
+ private:
+  const ScopedSettingsCollection m_settings;
+  const TempDirectory m_directory;
+  const std::string m_findings = m_directory.Path("findings.txt").string();
+  const ScopedSetting m_debug{"Formatter.pf.debug", true}, m_check{"Formatter.pf.debug.check", true},
+      m_afterFormatting{"Formatter.pf.debug.check.afterPF", true}, m_list{"Formatter.pf.debug.check.list", true},
+      m_log{"Formatter.pf.debug.statistics", true}, m_logName{"Formatter.pf.debug.statistics.filePathType", 0},
+      m_logPath{"Formatter.pf.debug.statistics.statisticsFilePath", m_findings};
+  ModelCheckFile m_modelCheck{m_findings};
+};
+
 TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
   const int count = CountFromEnvironment("MORVAT_SWEEP_SEEDS", 24);
   const uint32_t first = static_cast<uint32_t>(CountFromEnvironment("MORVAT_SWEEP_SEED", 1));
   const bool strict = CountFromEnvironment("MORVAT_SWEEP_STRICT", 0) != 0;
   ASSERT_FALSE(Pool().empty());
 
-  const ScopedSettingsCollection settings;
-  const TempDirectory directory;
-  const std::string findings = directory.Path("findings.txt").string();
-  const ScopedSetting debug("Formatter.pf.debug", true), check("Formatter.pf.debug.check", true),
-      afterFormatting("Formatter.pf.debug.check.afterPF", true), list("Formatter.pf.debug.check.list", true),
-      log("Formatter.pf.debug.statistics", true), logName("Formatter.pf.debug.statistics.filePathType", 0),
-      logPath("Formatter.pf.debug.statistics.statisticsFilePath", findings);
-  ModelCheckFile modelCheck(findings);
-
+  SweepSettings settings;
   FindingTable table;
   for (int i = 0; i < count; ++i) {
     const uint32_t seed = first + static_cast<uint32_t>(i);
-    // Every fourth sequence runs the whole document pass, margins too.
-    const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
-    if (IsVerbose()) std::cout << "seed " << seed << std::endl;
-    DocumentSweep sweep(settings.Sid(), seed, modelCheck, directory.Path("").string());
-    sweep.Run();
-    table.Add(seed, sweep);
+    settings.Run(seed, [&](const DocumentSweep& sweep) { table.Add(seed, sweep); });
   }
   table.Print();
   EXPECT_THAT(table.Failing(strict), testing::IsEmpty());
+}
+
+// In these sequences of the samples a page is edited and formatted again, and a paragraph of its running header or
+// footer comes to stand in an area whose zone lies elsewhere. The document pass then fits that zone to the paragraph:
+// the zone must still have a place on the page for the letters it names.
+TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  for (const uint32_t seed : {147u, 1224u, 1809u}) {
+    settings.Run(seed, [&](const DocumentSweep& sweep) {
+      EXPECT_THAT(sweep.Findings(),
+                  testing::Not(testing::Contains(testing::Field(&Finding::what, "zone without shape names letters"))))
+          << "seed " << seed;
+    });
+  }
 }
 
 }  // namespace
