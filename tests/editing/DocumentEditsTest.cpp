@@ -1,7 +1,10 @@
 // Editing a page of a document that the document pass has been over.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <iterator>
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
@@ -150,6 +153,59 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) 
     for (int32_t i = 0; i < count; ++i) codes += letters[i].charCode;
     EXPECT_THAT(Utf8Str(codes), HasSubstr("Annual report of the harbour board"));
     EXPECT_THAT(page.Text(), HasSubstr("Mooring fees paid"));
+  }
+}
+
+// The letters of the page's text, sorted, blanks aside.
+std::string SortedLetters(const FormattedPage& page) {
+  std::string letters = page.Text();
+  std::erase_if(letters, [](char letter) { return std::isspace(static_cast<unsigned char>(letter)); });
+  std::ranges::sort(letters);
+  return letters;
+}
+
+// An edit that replaces a zone gives the new zone copies of the letters and leaves the old ones in the page's
+// letters, under the new zone's shape but outside its range; undoing it leaves the copies there in the same way, and
+// pictures drawn over one another each hold a copy of the letters where they meet. Formatting the page again reads
+// each letter once: no letter more often than the page had before the edit.
+TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgain) {
+  const tagRECT body{1152, 720, 7099, 2650}, left{2000, 1500, 4000, 2400}, right{3000, 1500, 5000, 2400};
+  const std::vector<std::pair<const char*, std::function<void(EditSession&)>>> edits = {
+      {"shape, undone",
+       [&](EditSession& s) {
+         s.Do(Command(MI_ChangeZoneShape, s.Zone("Fog")).Shape({Inflated(body, 0, -100)}));
+         s.Undo();
+       }},
+      {"zone type table", [](EditSession& s) { s.Do(Command(MI_ChangeZoneType, s.Zone("Fog")).Int(L_ZONE_TABLE)); }},
+      {"zone type table, undone",
+       [](EditSession& s) {
+         s.Do(Command(MI_ChangeZoneType, s.Zone("Fog")).Int(L_ZONE_TABLE));
+         s.Undo();
+       }},
+      {"pictures over one another",
+       [&](EditSession& s) {
+         s.Do(Command(MI_AddRect).Rect(left).Int(L_ZONE_GRAPHIC));
+         s.Do(Command(MI_AddRect).Rect(right).Int(L_ZONE_GRAPHIC));
+       }},
+      {"new pictures over one another",
+       [&](EditSession& s) {
+         s.Do(Command(MI_CreateNewGraphicZone).Shape({left}));
+         s.Do(Command(MI_CreateNewGraphicZone).Shape({right}));
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(1));
+    const std::string original = SortedLetters(page);
+    {
+      EditSession session(document, page.Id());
+      edit(session);
+    }
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    std::string twice;
+    std::ranges::set_difference(SortedLetters(page), original, std::back_inserter(twice));
+    EXPECT_EQ(twice, "");
   }
 }
 

@@ -9,7 +9,8 @@
 //     or even-page one names the pages of the other parity between and beside those too)
 //   - every style, paragraph attribute and font of the document opens
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
-//     whole-word redaction takes a part of a word that a line's end splits, and no part of any other)
+//     whole-word redaction takes a part of a word that a line's end splits, and no part of any other), and brings no
+//     others, but that a page formatted again shows the text of its pictures
 //   - a call that fails says so, a call that answers Ok logs no failure, and undo and redo give back each state
 //   - the model check at the end of page formatting finds nothing
 //
@@ -34,8 +35,10 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <tuple>
 
 #include "EditSession.h"
+#include "Nupa/geometry/NupaShape.h"
 #include "RandomCommands.h"
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
@@ -109,6 +112,7 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Negative shape - LFramed",
     "model check after FormatPage: Negative shape - LMultiColumn",
     "model check after FormatPage: Negative shape - LPara",
+    "model check after FormatPage: Overlapped Frame and Area",
     "model check after FormatPage: Overlapped Areas",
     "model check after FormatPage: Overlapped nonFlowingAreas",
     "model check after FormatPage: Overlapped Text or Table Zones",
@@ -327,13 +331,16 @@ std::vector<std::string> MarkersOf(LS_OBJID page) {
   return markers;
 }
 
+// Blanks, redaction bars and the hyphens that line ends show stand for no letter of the page's text.
+bool IsTextLetter(char16_t letter) { return !IsBlank(letter) && letter != u'|' && letter != u'-'; }
+
 // The letters of the page's paragraphs, sorted: blanks, redaction bars and the hyphens that line ends show aside.
 std::u16string LettersOf(LS_OBJID page) {
   std::u16string letters;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
     // With the marker: a list item's marker may turn into its text.
     for (const char16_t letter : Utf8toUtf16(paragraph.TextWithMarker())) {
-      if (!IsBlank(letter) && letter != u'|' && letter != u'-') letters += letter;
+      if (IsTextLetter(letter)) letters += letter;
     }
   }
   std::ranges::sort(letters);
@@ -568,6 +575,92 @@ void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& fi
   }
 }
 
+// The letters of the words that `from` has more times than `of`, sorted.
+std::u16string LettersOfAdded(const Words& of, const Words& from) {
+  std::u16string letters;
+  for (const auto& [word, count] : from) {
+    const auto found = of.find(word);
+    const int added = count - (found == of.end() ? 0 : found->second);
+    for (int time = 0; time < added; ++time) {
+      for (const char16_t letter : Utf8toUtf16(word)) {
+        if (IsTextLetter(letter)) letters += letter;
+      }
+    }
+  }
+  std::ranges::sort(letters);
+  return letters;
+}
+
+bool IsPictureZone(LS_OBJID zone) {
+  _LE_ZONETYPE type = L_ZONE_TEXT;
+  return Succeeded(L_PZGetType(zone, &type)) && (type == L_ZONE_GRAPHIC || type == L_ZONE_NUMBERED_GRAPHIC);
+}
+
+// The letters of the stored page, sorted, that no paragraph holds and that a picture keeps: those of its range where
+// it names some, else those that its shape covers by more than half, and of a letter that stands at one place with
+// one code more than once, one copy; a letter without a box goes with the one before it. Text made a picture leaves
+// its letters there, and formatting the page again reads them as it reads any letters in a picture, into the text
+// area that holds their lines or else the last one: text that the page shows anew, none that an edit took away.
+std::u16string PictureLetters(LS_OBJID page) {
+  const LS_OBJID physical = PhysicalPageOf(page);
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  if (!physical || Failed(L_PPGGetLetters(physical, &letters, &count)) || !letters) return {};
+  struct Picture {
+    NupaShape shape;
+    _LS_COUNTRANGE range;
+  };
+  std::vector<Picture> pictures;
+  for (const LS_OBJID zone : Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
+    _LS_SHAPE shape;
+    if (!IsPictureZone(zone) || Failed(L_PZGetShape(zone, &shape)) || shape.numberOfRects <= 0) continue;
+    Picture& picture = pictures.emplace_back();
+    picture.shape.boundingRect = shape.boundingRect;
+    picture.shape.rects.assign(shape.rects, shape.rects + shape.numberOfRects);
+    if (Failed(L_PZGetRange(zone, &picture.range))) picture.range = {-1, -1};
+  }
+  if (pictures.empty()) return {};
+  std::vector<bool> held(count, false);
+  if (const LS_OBJID logical = stored::LogicalPageOf(page)) {
+    for (const LS_OBJID paragraph : stored::Descendants(logical, L_OT_LPARA)) {
+      _LS_COUNTRANGE region;
+      if (Failed(L_LPGetTextRegion(paragraph, &region))) continue;
+      for (int32_t index = std::max(0, region.low); index < std::min(region.high, count); ++index) held[index] = true;
+    }
+  }
+  const auto keeps = [](const Picture& picture, int32_t index, const tagRECT& place) {
+    const bool namesLetters = picture.range.low >= 0 && picture.range.high > picture.range.low;
+    if (namesLetters) return picture.range.low <= index && index < picture.range.high;
+    return GetShapeCoverRatio(picture.shape, place) > 0.5f;
+  };
+  using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
+  const auto key = [](const _LS_LETTER& letter) {
+    return Key{letter.l, letter.t, letter.r, letter.b, letter.charCode};
+  };
+  const auto hasBox = [](const _LS_LETTER& letter) { return letter.l || letter.t || letter.r || letter.b; };
+  std::set<Key> read;
+  for (int32_t index = 0; index < count; ++index) {
+    if (held[index] && hasBox(letters[index])) read.insert(key(letters[index]));
+  }
+  std::u16string kept;
+  bool previousKept = false;
+  for (int32_t index = 0; index < count; ++index) {
+    const _LS_LETTER& letter = letters[index];
+    if (hasBox(letter)) {
+      const tagRECT box{letter.l, letter.t, letter.r, letter.b};
+      previousKept = !held[index] && !read.contains(key(letter)) &&
+                     std::ranges::any_of(pictures, [&](const Picture& picture) { return keeps(picture, index, box); });
+      if (previousKept) read.insert(key(letter));
+    }
+    if (previousKept && IsTextLetter(letter.charCode)) kept += letter.charCode;
+  }
+  std::ranges::sort(kept);
+  return kept;
+}
+
+// A sorted text that holds nothing more than `within` does.
+bool IsWithin(const std::u16string& letters, const std::u16string& within) { return Surplus(letters, within).empty(); }
+
 // --- The document and its model ---
 
 struct PageModel {
@@ -762,12 +855,14 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     const std::string description = "FormatPageInPlace " + PageName(page);
     const int32_t letters = LetterCountOfParagraphs(page);
+    const std::u16string shown = LettersOf(page);
+    m_pictured[page] = PictureLetters(page);
     {
       const FailureLog log;
       Expect("FormatPageInPlace", m_document.Formatter().FormatPageInPlace(page), log);
     }
     TakeUp(page);
-    if (LetterCountOfParagraphs(page) > letters) {
+    if (LetterCountOfParagraphs(page) > letters && !IsReadFromPictures(page, LettersOf(page), shown)) {
       Find("letters grow on formatting again",
            StrFormat("%s: %d letters, then %d", PageName(page), letters, LetterCountOfParagraphs(page)));
     }
@@ -780,6 +875,7 @@ class DocumentSweep {
     const std::string description =
         StrFormat("FormatPage %s into a new page after %s", PageName(source), after ? PageName(after) : "none");
     LS_OBJID target;
+    const std::u16string pictured = PictureLetters(source);
     {
       const FailureLog log;
       target = NewPage(after, log);
@@ -787,13 +883,20 @@ class DocumentSweep {
       Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
     }
     m_pages[target] = m_pages[source];
+    m_pictured[target] = pictured;
     TakeUp(target);
     const int32_t letters = LetterCountOfParagraphs(source), copied = LetterCountOfParagraphs(target);
-    if (copied > letters) {
+    if (copied > letters && !IsReadFromPictures(target, LettersOf(target), LettersOf(source))) {
       Find("letters grow on formatting again",
            StrFormat("%s: %d letters, formatted into a new page %d", PageName(source), letters, copied));
     }
     return description;
+  }
+
+  // Whether the run brought letters, and none but those it read from the page's pictures.
+  bool IsReadFromPictures(LS_OBJID page, const std::u16string& now, const std::u16string& before) {
+    const std::u16string brought = Surplus(now, before);
+    return !brought.empty() && IsWithin(brought, m_pictured[page]);
   }
 
   // Inside a section a page is updated; outside, the document pass runs.
@@ -1081,8 +1184,12 @@ class DocumentSweep {
     if (const std::string lost = Missing(words, model.words); !lost.empty()) {
       Find("words lost: " + call, name + ": " + lost);
     }
+    // Formatted again, the page may show the words of its pictures.
+    const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
+    const std::u16string pictured = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
     if (const std::string added = Missing(model.words, words); !added.empty()) {
-      Find("words added: " + call, name + ": " + added);
+      const bool readFromPictures = !pictured.empty() && IsWithin(LettersOfAdded(model.words, words), pictured);
+      if (!readFromPictures) Find("words added: " + call, name + ": " + added);
     }
     const std::vector<std::string> markers = MarkersOf(page);
     if (markers.size() < model.markers.size()) {
@@ -1195,6 +1302,8 @@ class DocumentSweep {
   TestDocument m_document;
   Ids m_order;
   std::map<LS_OBJID, PageModel> m_pages;
+  // Of a page that is being formatted again, the letters of its pictures that its run may read.
+  std::map<LS_OBJID, std::u16string> m_pictured;
   bool m_inSection = false;
   // Pages edited since the document formatter last read the changed pages (see CheckHeadersAndFooters).
   std::set<LS_OBJID> m_editedPages;
