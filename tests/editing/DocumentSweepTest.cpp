@@ -153,9 +153,6 @@ const std::set<std::string> kOpenKinds = {
     "header or footer names a page without it",
     // A failure in the log of an editing command.
     "edit: failure logged",
-    // Editing after the document pass: undo and redo.
-    "redo does not restore the page",
-    "undo does not restore the page",
     // What the model check finds at the end of formatting a recognised page.
     "model check after a fresh format: Area doesn't contains zone",
     "model check after a fresh format: Dosn't contains - LPara",
