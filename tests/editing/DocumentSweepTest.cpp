@@ -11,7 +11,9 @@
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
 //     whole-word redaction takes a part of a word that a line's end splits, and no part of any other), and brings no
 //     others, but that a page formatted again shows the text of its pictures
-//   - a call that fails says so, a call that answers Ok logs no failure, and undo and redo give back each state
+//   - a call that fails says so, a call that answers Ok logs no failure (but those that the document formatter logs and
+//     passes over where its record of a page predates a change it has not been told of), and undo and redo give back
+//     each state
 //   - the model check at the end of page formatting finds nothing
 //
 // Each finding has a kind. At the end the test prints the count of findings by kind, with the shortest sequence that
@@ -35,6 +37,7 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "EditSession.h"
@@ -148,22 +151,8 @@ const std::set<std::string> kOpenKinds = {
     "words lost: FormatPageInPlace",
     // Headers and footers after pages move, go or are formatted again.
     "header or footer names a page without it",
-    // The calls that answer Ok with a failure in the log.
-    "answers Ok and logs a failure: AddPageToStorage",
-    "answers Ok and logs a failure: ChangePageOrder",
-    "answers Ok and logs a failure: FormatPage",
-    "answers Ok and logs a failure: FormatPageInPlace",
-    "answers Ok and logs a failure: FormatRecognizedPage",
-    "answers Ok and logs a failure: MovePage",
-    "answers Ok and logs a failure: RemovePageFromStorage",
-    "answers Ok and logs a failure: StartIncrementalSection",
-    "answers Ok and logs a failure: UpdatePage",
+    // A failure in the log of an editing command.
     "edit: failure logged",
-    // Editing after the document pass: its text runs, and undo and redo.
-    "edit: model check: TextRuns doesn't overlap line",
-    "edit: the store differs from the model",
-    "redo does not restore the page",
-    "undo does not restore the page",
     // What the model check finds at the end of formatting a recognised page.
     "model check after a fresh format: Area doesn't contains zone",
     "model check after a fresh format: Dosn't contains - LPara",
@@ -674,17 +663,63 @@ struct PageModel {
   std::vector<std::string> markers;
 };
 
+struct LoggedFailure {
+  std::string text;  // "source: text"
+  RECERR code;
+  LS_OBJID object;
+};
+
+// What the document formatter logs, and goes on, where its record of a page still names objects that an edit through
+// the dispatcher took away: the edit reaches the formatter only when the host closes the page, or at the next
+// UpdatePage or pass. Until then the header and footer steps and the style selection meet the old record's paragraphs
+// and groups, log each that no longer opens and pass over it: the page's text stays as the edit left it, and the
+// other pages get their headers and footers.
+constexpr std::string_view kFailuresOnAnEditedPage[] = {
+    "DFormat/DFHeaderFooter: RegenerateTextLines",
+    "DFormat/DFHeaderFooter: CollectTextElementsToLines",
+    "DFormat/DFFormatter: ERROR : L_LOGetParentId( parentId , &parentId )",
+    "DFormat/DFFormatter: ERROR : ApplyHeaderFooterLayout calling : L_LGOpenLGroup(pPageInfo->m_bodygroup)",
+    "DFormat/StyleSelector: ERROR : L_LPOpenLPara(paraInfo.id)",
+};
+// The lines with which those steps report that they passed over the page or the object.
+constexpr std::string_view kStepsStoppedByAnEditedPage[] = {
+    "DFormat/DFFormatter: ApplyHeaderFooterLayout : Dorvu Error - Unable to put a HeaderFooter to Dorvu error "
+    "(StoreError)",
+    "DFormat/DFFormatter: WARNING: Dorvu Error - Unable to put a HeaderFooter to Dorvu error",
+    "DFormat/DFFormatter: CDocFormatter::CreateDocHeaderFooter : Dorvu Error - Unable to put a HeaderFooter to Dorvu "
+    "error (StoreError)",
+    "DFormat/DFFormatter: CDocFormatter::ApplyAreaModifications : Internal Error in "
+    "CDocFormatter::ApplyAreaModification (StoreError)",
+    "DFormat/DFFormatter: WARNING: Internal Error in CDocFormatter::ApplyAreaModification",
+    "DFormat/DFFormatter: CDocFormatter::SetParentGroup : Internal Error - Unable to set the parent group's type "
+    "(StoreError)",
+    "DFormat/DFFormatter: WARNING: Internal Error - Unable to set the parent group's type",
+};
+// Where the formatter's record of a page formatted again outside a section still names the page's deleted article, the
+// logical document logs its insertion and goes on: the store holds the page's new article, and no other.
+constexpr std::string_view kFailureOnAPageFormattedAgain =
+    "../Nupa/NupaLogDoc: L_DDInsertLArticle(m_ownID, prevArticleId, articleId)";
+
+bool IsAmong(std::string_view text, std::span<const std::string_view> texts) {
+  return std::ranges::find(texts, text) != texts.end();
+}
+
+LS_OBJID PageOfObject(LS_OBJID object) { return {object.sectionId, object.pageId, 1}; }
+
 // Collects the failures that the store's log tells of.
 class FailureLog {
  public:
   FailureLog()
       : m_previous(L_SetLogSink([this](const _LS_LOGRECORD& record) {
-          if (stored::ReportsFailure(record)) failures.push_back(StrFormat("%s: %s", record.source, record.text));
+          if (!stored::ReportsFailure(record)) return;
+          failures.push_back(StrFormat("%s: %s", record.source, record.text));
+          records.push_back({failures.back(), record.code, record.object});
         })) {}
   FailureLog(const FailureLog&) = delete;
   ~FailureLog() { L_SetLogSink(m_previous); }
 
   std::vector<std::string> failures;
+  std::vector<LoggedFailure> records;  // the same, with the code and the object that each names
 
  private:
   L_LOGSINK m_previous;
@@ -759,8 +794,23 @@ class DocumentSweep {
       Find(StrFormat("fails: %s %s", call, CodeName(result)), log.failures.empty() ? "" : log.failures.front());
       return false;
     }
-    if (!log.failures.empty()) Find(StrFormat("answers Ok and logs a failure: %s", call), log.failures.front());
+    if (!log.failures.empty() && !IsOfAChangeNotTakenUp(log)) {
+      Find(StrFormat("answers Ok and logs a failure: %s", call), log.failures.front());
+    }
     return true;
+  }
+
+  // Whether each failure in the log is one that the formatter meets, and passes over, in its record of a page that
+  // changed since it last read it: one that names no object, or an object of such a page, that no longer opens.
+  bool IsOfAChangeNotTakenUp(const FailureLog& log) const {
+    const auto isExpected = [&](const LoggedFailure& failure) {
+      if (IsAmong(failure.text, kStepsStoppedByAnEditedPage)) return !m_editedPages.empty();
+      if (failure.code != RECERR::InvalidObject) return false;
+      if (failure.text == kFailureOnAPageFormattedAgain) return !m_formattedUnseen.empty();
+      if (!IsAmong(failure.text, kFailuresOnAnEditedPage)) return false;
+      return failure.object ? m_editedPages.contains(PageOfObject(failure.object)) : !m_editedPages.empty();
+    };
+    return std::ranges::all_of(log.records, isExpected);
   }
 
   template <class Action>
@@ -824,7 +874,7 @@ class DocumentSweep {
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
     if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log)) {
-      m_editedPages.clear();
+      TakenUp(page);
     }
   }
 
@@ -866,6 +916,7 @@ class DocumentSweep {
       const FailureLog log;
       Expect("FormatPageInPlace", m_document.Formatter().FormatPageInPlace(page), log);
     }
+    m_formattedUnseen.insert(page);
     TakeUp(page);
     if (LetterCountOfParagraphs(page) > letters && !IsReadFromPictures(page, LettersOf(page), shown)) {
       Find("letters grow on formatting again",
@@ -881,19 +932,21 @@ class DocumentSweep {
         StrFormat("FormatPage %s into a new page after %s", PageName(source), after ? PageName(after) : "none");
     LS_OBJID target;
     const std::u16string pictured = PictureLetters(source);
+    bool copied = false;
     {
       const FailureLog log;
       target = NewPage(after, log);
       if (!target) return description;
-      Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
+      copied = Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
     }
-    m_pages[target] = m_pages[source];
+    // A run that fails leaves the new page empty.
+    m_pages[target] = copied ? m_pages[source] : PageModel{.name = m_pages[source].name};
     m_pictured[target] = pictured;
     TakeUp(target);
-    const int32_t letters = LetterCountOfParagraphs(source), copied = LetterCountOfParagraphs(target);
-    if (copied > letters && !IsReadFromPictures(target, LettersOf(target), LettersOf(source))) {
+    const int32_t letters = LetterCountOfParagraphs(source), inCopy = LetterCountOfParagraphs(target);
+    if (inCopy > letters && !IsReadFromPictures(target, LettersOf(target), LettersOf(source))) {
       Find("letters grow on formatting again",
-           StrFormat("%s: %d letters, formatted into a new page %d", PageName(source), letters, copied));
+           StrFormat("%s: %d letters, formatted into a new page %d", PageName(source), letters, inCopy));
     }
     return description;
   }
@@ -910,7 +963,7 @@ class DocumentSweep {
 
   std::string Pass() {
     const FailureLog log;
-    if (Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log)) m_editedPages.clear();
+    if (Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log)) AllTakenUp();
     return "DocFormatter";
   }
 
@@ -918,9 +971,7 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
-    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log)) {
-      m_editedPages.clear();
-    }
+    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log)) TakenUp(page);
     return "UpdatePage " + PageName(page);
   }
 
@@ -936,7 +987,9 @@ class DocumentSweep {
 
   std::string EndSection() {
     const FailureLog log;
-    Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log);
+    if (Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log)) {
+      m_formattedUnseen.clear();
+    }
     m_inSection = false;
     return "EndIncrementalSection";
   }
@@ -989,7 +1042,21 @@ class DocumentSweep {
     const FailureLog log;
     ChangeOrder("RemovePageFromStorage", RemovePageFromStorage(m_sid, Storage(), page, nullptr, nullptr, nullptr, 0),
                 log, expected);
+    if (std::ranges::find(m_order, page) == m_order.end()) {
+      m_editedPages.erase(page);
+      m_formattedUnseen.erase(page);
+    }
     return description;
+  }
+
+  void TakenUp(LS_OBJID page) {
+    m_editedPages.clear();
+    m_formattedUnseen.erase(page);
+  }
+
+  void AllTakenUp() {
+    m_editedPages.clear();
+    m_formattedUnseen.clear();
   }
 
   void InsertAfter(LS_OBJID page, LS_OBJID after) {
@@ -1312,8 +1379,12 @@ class DocumentSweep {
   // Of a page that is being formatted again, the letters of its pictures that its run may read.
   std::map<LS_OBJID, std::u16string> m_pictured;
   bool m_inSection = false;
-  // Pages edited since the document formatter last read the changed pages (see CheckHeadersAndFooters).
+  // The pages of which the document formatter may hold a record from before their last change (see
+  // CheckHeadersAndFooters and IsOfAChangeNotTakenUp). An edit through the dispatcher reaches it when the host closes
+  // the page, which these edits never do, or at the next UpdatePage of any page or the next pass; a page formatted
+  // again outside a section, when it is taken up, at the next pass, or when the section's end ends the formatter.
   std::set<LS_OBJID> m_editedPages;
+  std::set<LS_OBJID> m_formattedUnseen;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
   std::set<std::string> m_seen;
