@@ -36,6 +36,15 @@ std::string Joined(const Texts& texts) {
   return line;
 }
 
+// The positions of the pages that a document header or footer is stored for.
+std::set<long> StoredPositions(LS_OBJID hdrFooter, const stored::Ids& pages) {
+  std::set<long> positions;
+  for (const TypedObjId& page : StoreChildren(hdrFooter, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+    positions.insert(std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin() + 1);
+  }
+  return positions;
+}
+
 // "H 3 4 5: text", with the positions of the pages that a document header or footer is stored for.
 Texts DocumentHeaders(LS_OBJID storage) {
   LS_OBJID document;
@@ -47,10 +56,7 @@ Texts DocumentHeaders(LS_OBJID storage) {
     LS_OBJID article;
     L_DHFGetType(object.id, &kind);
     L_DHFGetLArticleId(object.id, &article);
-    std::set<long> positions;
-    for (const TypedObjId& page : StoreChildren(object.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
-      positions.insert(std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin() + 1);
-    }
+    const std::set<long> positions = StoredPositions(object.id, pages);
     uint32_t where = 0;
     L_DHFGetWhereVisible(object.id, &where);
     std::string line = kind == L_HDRFOO_HEADER ? "H" : "F";
@@ -285,10 +291,7 @@ Texts NamedWithoutIt(LS_OBJID storage) {
     uint32_t where = L_WHERE_EVERYWHERE;
     L_DHFGetType(object.id, &kind);
     L_DHFGetWhereVisible(object.id, &where);
-    std::set<long> positions;
-    for (const TypedObjId& page : StoreChildren(object.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
-      positions.insert(std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin() + 1);
-    }
+    const std::set<long> positions = StoredPositions(object.id, pages);
     const uint32_t parity = where & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE);
     for (const long position : positions) {
       const bool onItsParity = (parity != L_WHERE_ODDPAGE && parity != L_WHERE_EVENPAGE) ||
