@@ -83,6 +83,7 @@ auto CHeaderFooterOrganizer::MeasureStretch(const NupaDHdrFooter& hdrFooter) -> 
 void CHeaderFooterOrganizer::AddHdrFooter(const Ref<NupaDHdrFooter>& hdrFooter, bool assignAll) {
   if (hdrFooter->m_pageIds.empty()) return;
   const TAdditionalHFInfo info = MeasureStretch(*hdrFooter);
+  if (assignAll) TakeParityFromPlaces(*hdrFooter, info);
   const std::optional<Parity> parity = ParityOf(*hdrFooter);
   const auto showsInStretch = [&](const TPageHFInfo& page) {
     if (page.pageId == info.firstPageId) return (hdrFooter->m_wherevisible & L_WHERE_FIRSTPAGE) != 0;
@@ -98,6 +99,23 @@ void CHeaderFooterOrganizer::AddHdrFooter(const Ref<NupaDHdrFooter>& hdrFooter, 
     if (parity) slots.Of(*parity) = hdrFooter;
   }
   m_additionalInfo.try_emplace(hdrFooter, info);
+}
+
+// The formatter may cut an odd-page or even-page header by the printed page numbers, which need not share the parity
+// of the pages' places (a report whose pages 11 and 13 are the document's second and fourth). The store and the load
+// count pages by place: stored as it is, such a header would be read back on none of its pages and on those between
+// them, which carry none. When every page it shows sits on a place of the other parity, it is stored with that parity.
+void CHeaderFooterOrganizer::TakeParityFromPlaces(NupaDHdrFooter& hdrFooter, const TAdditionalHFInfo& info) {
+  const std::optional<Parity> parity = ParityOf(hdrFooter);
+  if (!parity) return;
+  bool placed = false;
+  for (const LS_OBJID pageId : hdrFooter.m_pageIds) {
+    const TPageHFInfo* page = FindPage(pageId);
+    if (!page || (pageId == info.firstPageId && (hdrFooter.m_wherevisible & L_WHERE_FIRSTPAGE))) continue;
+    if ((page->pageNumber % 2 == 0) == (parity == Parity::Even)) return;
+    placed = true;
+  }
+  if (placed) hdrFooter.m_wherevisible ^= L_WHERE_ODDPAGE | L_WHERE_EVENPAGE;
 }
 
 auto CHeaderFooterOrganizer::DecideParity(TPageHFInfo& page, _LE_HDRFOOTYPE kind, const NupaDHdrFooter* deciding)
