@@ -170,7 +170,8 @@ std::string SortedLetters(const FormattedPage& page) {
 // An edit that replaces a zone gives the new zone copies of the letters and leaves the old ones in the page's
 // letters, under the new zone's shape but outside its range; undoing it leaves the copies there in the same way, and
 // pictures drawn over one another each hold a copy of the letters where they meet. Formatting the page again reads
-// each letter once: no letter more often than the page had before the edit.
+// each letter once: none more often than the page had before the edit, and none less, the text under a picture
+// among them.
 TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgain) {
   const tagRECT body{1152, 720, 7099, 2650}, left{2000, 1500, 4000, 2400}, right{3000, 1500, 5000, 2400};
   const std::vector<std::pair<const char*, std::function<void(EditSession&)>>> edits = {
@@ -206,9 +207,12 @@ TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgai
       edit(session);
     }
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-    std::string twice;
-    std::ranges::set_difference(SortedLetters(page), original, std::back_inserter(twice));
+    const std::string again = SortedLetters(page);
+    std::string twice, lost;
+    std::ranges::set_difference(again, original, std::back_inserter(twice));
+    std::ranges::set_difference(original, again, std::back_inserter(lost));
     EXPECT_EQ(twice, "");
+    EXPECT_EQ(lost, "");
   }
 }
 

@@ -1260,7 +1260,9 @@ class DocumentSweep {
     const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
     const std::u16string pictured = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
     if (const std::string added = Missing(model.words, words); !added.empty()) {
-      const bool readFromPictures = !pictured.empty() && IsWithin(LettersOfAdded(model.words, words), pictured);
+      // Words of bars or hyphens alone hold no letter of a picture.
+      const std::u16string letters = LettersOfAdded(model.words, words);
+      const bool readFromPictures = !letters.empty() && IsWithin(letters, pictured);
       if (!readFromPictures) Find("words added: " + call, name + ": " + added);
     }
     const std::vector<std::string> markers = MarkersOf(page);
