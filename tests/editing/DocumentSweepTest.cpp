@@ -730,7 +730,7 @@ class DocumentSweep {
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
     if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log)) {
-      m_editedPages.clear();
+      m_takenOff.clear();
     }
   }
 
@@ -806,7 +806,7 @@ class DocumentSweep {
 
   std::string Pass() {
     const FailureLog log;
-    if (Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log)) m_editedPages.clear();
+    if (Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log)) m_takenOff.clear();
     return "DocFormatter";
   }
 
@@ -815,7 +815,7 @@ class DocumentSweep {
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
     if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log)) {
-      m_editedPages.clear();
+      m_takenOff.clear();
     }
     return "UpdatePage " + PageName(page);
   }
@@ -898,7 +898,7 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
     std::string description = "edit " + PageName(page) + ":";
-    m_editedPages.insert(page);
+    const bool carriedHeader = Carries(page, L_GT_DOC_HEADER), carriedFooter = Carries(page, L_GT_DOC_FOOTER);
     {
       const auto report = [&](const std::string& kind, const std::string& detail) {
         Find("edit: " + WithoutNumbers(kind), description + " | " + FirstDifferentLine(detail));
@@ -939,6 +939,10 @@ class DocumentSweep {
       // What the page holds now is its text from here on; closing the session must keep it.
       m_pages[page].words = WordsOf(page);
       m_pages[page].markers = MarkersOf(page);
+    }
+    for (const auto& [group, carried] :
+         {std::pair(L_GT_DOC_HEADER, carriedHeader), std::pair(L_GT_DOC_FOOTER, carriedFooter)}) {
+      if (carried && !Carries(page, group)) m_takenOff.insert({page, group});
     }
     return description;
   }
@@ -1124,8 +1128,9 @@ class DocumentSweep {
       for (const LS_OBJID page : listed) {
         // An edit reaches the document formatter as a change to the page, which it takes up only at the next
         // UpdatePage or document pass (or when the host closes the page, which these edits do not): until then the
-        // headers and footers it had still list it, though an edit took their copy off the page.
-        if (m_editedPages.contains(page)) continue;
+        // headers and footers it had still list it, though an edit took their copy off the page. A copy that an edit
+        // left and that went with a later step is a finding.
+        if (m_takenOff.contains({page, group})) continue;
         if (MustCarry(whereVisible, NumberOf(page), first) && !Carries(page, group)) {
           Find("header or footer names a page without it",
                StrFormat("%s %d, %s", what, header.localId, PageName(page)));
@@ -1200,8 +1205,9 @@ class DocumentSweep {
   Ids m_order;
   std::map<LS_OBJID, PageModel> m_pages;
   bool m_inSection = false;
-  // Pages edited since the document formatter last read the changed pages (see CheckHeadersAndFooters).
-  std::set<LS_OBJID> m_editedPages;
+  // The copies of headers and footers that edits took off pages since the document formatter last read the changed
+  // pages (see CheckHeadersAndFooters).
+  std::set<std::pair<LS_OBJID, _LE_GROUPTYPE>> m_takenOff;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
   std::set<std::string> m_seen;
