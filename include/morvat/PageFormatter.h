@@ -30,7 +30,7 @@ static_assert(offsetof(STATISTIC, recognitionTime) == 12 && offsetof(STATISTIC, 
 // Every operation replaces both layers of its target. A step that fails is logged, and the page is still stored as long
 // as it has its text and a reading order. These results leave the target as it was:
 //
-//   FormatterFailed  an argument is null, InitFormatter was not called, or the page would have lost text
+//   FormatterFailed  an argument is null, InitFormatter was not called, or the page would have lost text or a picture
 //   Stopped          the progress callback asked to stop before 100, from a recognised page; a run on a stored
 //                    page does not answer a stop, and gives FormatterFailed when the stop has cost the page its text
 //   TextProtected    the recognised page does not give its text away

@@ -55,6 +55,10 @@ class MORVAT_API QMVFormatterMgr {
   // The document's one manager, made on first use; null when it cannot be made. Match every call with a release.
   static QMVFormatterMgr* GetFormatterMgr(LS_OBJID document);
   static void ReleaseFormatterMgr(LS_OBJID document);
+  // For the library's own calls that write a page of the document outside any client (the null id: any page): the
+  // command processor, when the document has a manager, loads that page afresh before it edits it again. Makes no
+  // manager.
+  static void FollowOutsideChange(LS_OBJID document, LS_OBJID page);
 
   explicit QMVFormatterMgr(LS_OBJID document);
   QMVFormatterMgr(const QMVFormatterMgr&) = delete;

@@ -1,6 +1,8 @@
 #include "core/BlankLettersOfNoParagraph.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "Nupa/base/NodeTree.h"
@@ -28,19 +30,43 @@ std::vector<bool> HeldByParagraphs(const NupaLogPage& logPage, int32_t letterCou
   return held;
 }
 
+bool NamesLetters(const NupaPZone& zone) { return zone.m_Range.low >= 0 && zone.m_Range.high > zone.m_Range.low; }
+
+// A zone whose range names letters keeps only those: an edit that replaces a zone gives the new one copies of the
+// letters and leaves the old ones under its shape, and undoing it leaves the copies there in the same way. Kept, either
+// would be read twice.
+bool Keeps(const NupaPZone& zone, int32_t position, const tagRECT& box) {
+  if (NamesLetters(zone) && (position < zone.m_Range.low || position >= zone.m_Range.high)) return false;
+  return GetShapeCoverRatio(zone.m_shape, box) > 0.5f;
+}
+
+// A letter is known by its place and its code: two with both are the same letter, copied.
+using LetterKey = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
+
+LetterKey KeyOf(const _LS_LETTER& letter) { return {letter.l, letter.t, letter.r, letter.b, letter.charCode}; }
+
 // A zone that is still on the page keeps the letters it covers by more than half, a picture made of text among them:
-// the run gives them a place again. A letter without a box goes with the one before it.
+// the run gives them a place again. Each only once: pictures drawn over one another each take a copy of the letters
+// where they meet, and a letter that a paragraph holds is read from there. A letter without a box goes with the one
+// before it.
 void HoldLettersOfZones(const NupaPhysPage& page, std::vector<bool>& held) {
   const std::vector<Ref<NupaPZone>> zones = CollectNodes<NupaPZone>(page);
-  bool previousInZone = false;
-  for (int32_t position = 0; position < page.m_letterArray.Count(); ++position) {
-    const _LS_LETTER& letter = page.m_letterArray[position];
-    const tagRECT box = letter.Rect();
-    if (box != tagRECT{}) {
-      previousInZone = std::ranges::any_of(
-          zones, [&](const Ref<NupaPZone>& zone) { return GetShapeCoverRatio(zone->m_shape, box) > 0.5f; });
+  const LetterArray& letters = page.m_letterArray;
+  std::set<LetterKey> read;
+  for (int32_t position = 0; position < letters.Count(); ++position) {
+    if (held[position] && letters[position].Rect() != tagRECT{}) read.insert(KeyOf(letters[position]));
+  }
+  bool previousKept = false;
+  for (int32_t position = 0; position < letters.Count(); ++position) {
+    const _LS_LETTER& letter = letters[position];
+    if (letter.Rect() != tagRECT{}) {
+      const bool isCopy = !held[position] && read.contains(KeyOf(letter));
+      previousKept = !isCopy && std::ranges::any_of(zones, [&](const Ref<NupaPZone>& zone) {
+        return Keeps(*zone, position, letter.Rect());
+      });
+      if (previousKept) read.insert(KeyOf(letter));
     }
-    if (previousInZone) held[position] = true;
+    if (previousKept) held[position] = true;
   }
 }
 

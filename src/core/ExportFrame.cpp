@@ -3,6 +3,7 @@
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/FormatRun.h"
 #include "Util/FeatureSettings.h"
+#include "morvat/QMVFormatterMgr.h"
 
 namespace {
 
@@ -48,13 +49,18 @@ RECERR ExportFrame::ResultOfCaught(OnStop onStop) {
 
 RECERR ExportFrame::RunFormatter(CDocFormatter& formatter, uint32_t formatFlags, const Body& steps) const {
   const CDocFormatter::Access access(formatter);
+  // A run may write any page of the document: its headers and footers, styles and page numbers. Failed or not, what
+  // it wrote stays.
+  const auto followed = [&] { QMVFormatterMgr::FollowOutsideChange(formatter.m_storageId, L_NULL_ID); };
   try {
     BeginFormat(formatter, formatFlags, m_progress, m_context);
     const RECERR result = steps();
     FinishFormat(formatter, true);
+    followed();
     return result;
   } catch (...) {
     AbandonFormat(formatter);
+    followed();
     throw;
   }
 }

@@ -3,6 +3,7 @@
 #include "DFormat/core/CDocFormatters.h"
 #include "Util/LogSource.h"
 #include "morvat/FindText.h"
+#include "morvat/QMVFormatterMgr.h"
 #include "search/FindTextSessions.h"
 #include "search/RECFT.h"
 
@@ -71,17 +72,32 @@ RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
   return search.FindNext(found, thisPageOnly) ? RECERR::Ok : RECERR::NoMoreHits;
 }
 
+// The page editor may hold the page that an action changed; failed or not, what the action wrote stays.
+template <class Action>
+auto Followed(const RECFT& search, const _FoundText* found, Action action) {
+  const LS_OBJID page = found ? search.PageOf(*found) : L_NULL_ID;
+  try {
+    auto answer = action();
+    if (page) QMVFormatterMgr::FollowOutsideChange(search.DocumentId(), page);
+    return answer;
+  } catch (...) {
+    if (page) QMVFormatterMgr::FollowOutsideChange(search.DocumentId(), page);
+    throw;
+  }
+}
+
 template <class Target>
 RECERR ProcessText(Target target, const _FoundText* found, FindTextAction action, bool apply) {
   return FindTextCall("Error in DFProcessText").On(target, found, [&](const RECFT& search) {
-    return ActionAnswer(found != nullptr && search.ProcessFound(*found, action, apply));
+    return Followed(search, found,
+                    [&] { return ActionAnswer(found != nullptr && search.ProcessFound(*found, action, apply)); });
   });
 }
 
 template <class Target>
 RECERR RedactText(Target target, const _FoundText* found) {
   return FindTextCall("Error in DFRedactText").On(target, found, [&](RECFT& search) {
-    return ActionAnswer(found != nullptr && search.RedactFoundText(*found));
+    return Followed(search, found, [&] { return ActionAnswer(found != nullptr && search.RedactFoundText(*found)); });
   });
 }
 
@@ -126,7 +142,14 @@ RECERR DFExecuteRedaction(LS_OBJID document, int page) {
   return FindTextCall("Error in DFExecuteRedaction").Run([&](const CFindTextSessions&) {
     const auto search = RECFT::Open({document, std::max(page, 0)});
     if (!search) return RECERR::OpenFailed;
-    search->ExecuteRedaction(page);
+    // What a failing page leaves redacted on the others stays so.
+    try {
+      search->ExecuteRedaction(page);
+    } catch (...) {
+      QMVFormatterMgr::FollowOutsideChange(document, L_NULL_ID);
+      throw;
+    }
+    QMVFormatterMgr::FollowOutsideChange(document, L_NULL_ID);
     return RECERR::Ok;
   });
 }

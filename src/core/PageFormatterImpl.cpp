@@ -14,6 +14,7 @@
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "Util/GuardedStep.h"
 #include "core/BlankLettersOfNoParagraph.h"
+#include "core/CellPictures.h"
 #include "core/ConvInfo.h"
 #include "core/ListMarkers.h"
 #include "core/PageLog.h"
@@ -30,6 +31,7 @@ constexpr uint32_t kLastProgressStep = 100;
 constexpr char kConstructionFailure[] = "Error in PageFormatterImpl::PageFormatterImpl!";
 constexpr char kMarkerNotRestored[] = "A list marker cannot be put back into the page's letters";
 constexpr char kTextLost[] = "The page would lose text";
+constexpr char kPictureNotRestored[] = "A picture cannot be put back into its table cell";
 
 std::mutex g_liveFormattersLock;
 std::list<PageFormatterImpl*> g_liveFormatters;  // in the order of their making
@@ -176,6 +178,10 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     // Taken before the markers go back, which moves the paragraphs' ranges. A run that would show fewer words than the
     // stored paragraphs did fails and saves nothing, also when each of its steps succeeded.
     const PageWords before = WordsShown(*header);
+    if (!GiveCellPicturesBack(*header)) {
+      kPageExportLog.Log(kPictureNotRestored);
+      return RECERR::FormatterFailed;
+    }
     if (!RestoreListMarkers(*header)) {
       kPageExportLog.Log(kMarkerNotRestored);
       return RECERR::FormatterFailed;

@@ -176,6 +176,15 @@ bool CRTPageFormatter::Send(const QMVMessageList& messages) {
   return true;
 }
 
+// As another client's change of the page: the page is loaded afresh, and its history, which the store no longer
+// matches, goes. A page kept otherwise would be edited from what it held before, and its next edit would write that
+// back over the call's work, letters and ranges that no longer fit the page's text.
+void CRTPageFormatter::FollowOutsideChange(LS_OBJID page) {
+  if (!m_pageRoot || (page && page.pageId != m_pageId.pageId)) return;
+  m_foreignChanges.push_back(QMVMessage(MT_Modification, MI_ModifyObject, m_pageId, L_OT_PAGE));
+  if (!m_executing) FollowForeignChanges();
+}
+
 void CRTPageFormatter::FollowForeignChanges() {
   for (const QMVMessage& message : std::exchange(m_foreignChanges, {})) {
     if (message.GetObjId().pageId != m_pageId.pageId) continue;

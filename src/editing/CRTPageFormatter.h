@@ -27,6 +27,7 @@ class CRTPageFormatter final : public QMVCommandProcessor {
   void ProcessCommand(QMVCommand* command) override;
   // Another client's change to the loaded page ends its history; only word information is followed.
   bool Send(const QMVMessageList& messages) override;
+  void FollowOutsideChange(LS_OBJID page) override;
 
   // Loads the object's page unless it is loaded and up to date. The null id changes nothing.
   void BindPage(LS_OBJID object);

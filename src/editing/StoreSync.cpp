@@ -4,6 +4,7 @@
 #include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/StoredNodes.h"
 #include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
@@ -31,6 +32,12 @@ NodeList MembersInStore(const NupaLGroup& group) {
     if (NupaNodePtr member = FindStoredNode(group, id.id)) members.push_back(std::move(member));
   }
   return members;
+}
+
+// A line that was read from the store, with a range among the page's letters and neither letters nor runs of its own.
+bool IsReadLine(const NupaLTextLine& line) {
+  return line.IsStored() && line.m_Parent.Is(NodeType::Para) && line.m_letters.empty() &&
+         !HasChildOfType(line, NodeType::TextRun);
 }
 
 void WriteLinks(NupaNode& node) {
@@ -75,6 +82,16 @@ void RestoreSubTree(NupaNode& node) {
     if (HasChildOfType(*paragraph, NodeType::TextRun)) NUPA_STORE_CALL(L_LPGClearFormats(page, paragraph->m_Range));
   }
   WriteSubTree(node);
+  WriteReadLines(node);
+}
+
+// A stored line of a paragraph writes nothing of itself, but the store moved its range with every letter that an edit
+// took or gave back, and a line put back on its own is made without one: the range that undo and redo restore must
+// reach the store too, or the line names other letters, or none.
+void WriteReadLines(NupaNode& node) {
+  for (const Ref<NupaLTextLine>& line : CollectNodes<NupaLTextLine>(node)) {
+    if (IsReadLine(*line)) WriteNode(*line);
+  }
 }
 
 void WriteGroupMembers(const NupaLGroup& group) {

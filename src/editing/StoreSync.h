@@ -9,6 +9,8 @@ void WriteNode(NupaNode& node);
 void WriteSubTree(NupaNode& node);
 // The same for paragraphs whose runs were read from the store: their letters lose every other format.
 void RestoreSubTree(NupaNode& node);
+// The ranges of the subtree's lines that were read from the store, which their paragraphs do not write.
+void WriteReadLines(NupaNode& node);
 // Members that are not stored are left out.
 void WriteGroupMembers(const NupaLGroup& group);
 

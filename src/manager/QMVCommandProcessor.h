@@ -17,6 +17,8 @@ class QMVCommandProcessor : public QMVSendNotification {
   virtual void Attach(LS_OBJID document, QMVFormatterMgr* manager) = 0;
   // Executes the command's messages and adds the result. Runs under the manager's lock and never throws.
   virtual void ProcessCommand(QMVCommand* command) = 0;
+  // A call that is no client changed the page in the store; the null id stands for every page.
+  virtual void FollowOutsideChange(LS_OBJID /*page*/) {}
 };
 
 using CommandProcessorFactory = std::unique_ptr<QMVCommandProcessor> (*)();

@@ -79,6 +79,24 @@ void QMVFormatterMgr::ReleaseFormatterMgr(LS_OBJID document) {
   if (entry != table.byDocument.end() && --entry->second.references == 0) table.byDocument.erase(entry);
 }
 
+void QMVFormatterMgr::FollowOutsideChange(LS_OBJID document, LS_OBJID page) {
+  QMVFormatterMgr* manager = nullptr;
+  {
+    ManagerTable& table = Managers();
+    const QMVCriticalSectionMgr guard(table.lock);
+    const auto found = table.byDocument.find(document);
+    if (found == table.byDocument.end()) return;
+    // Held while the table's lock is not: the manager's own lock is never taken under the table's.
+    ++found->second.references;
+    manager = found->second.manager.get();
+  }
+  {
+    const Entry entry(*manager);
+    if (manager->m_processor) manager->m_processor->FollowOutsideChange(page);
+  }
+  ReleaseFormatterMgr(document);
+}
+
 QMVFormatterMgr::QMVFormatterMgr(LS_OBJID document) : m_clients(this) {
   if (const CommandProcessorFactory factory = g_processorFactory) {
     m_processor = factory();

@@ -76,7 +76,8 @@ int32_t ClampToInt32(int64_t value) {
 void ClearFoundText(_FoundText& found) { found = {}; }
 
 RECFT::RECFT(std::unique_ptr<DorvuPageList> pageList, const FindTextOpenArgs& args)
-    : m_pageList(std::move(pageList)),
+    : m_documentId(args.documentId),
+      m_pageList(std::move(pageList)),
       m_options(args.options),
       m_contextSize(args.contextSize),
       m_pageIndex(args.pageIndex == kLast ? m_pageList->Count() - 1 : args.pageIndex),

@@ -40,6 +40,13 @@ class RECFT {
   // A negative page stands for all of them.
   void ExecuteRedaction(int32_t pageIndex) const;
 
+  // As the host gave it when the search was opened.
+  LS_OBJID DocumentId() const { return m_documentId; }
+  // The page that the record names; null when it names none.
+  LS_OBJID PageOf(const _FoundText& found) const {
+    return HasPage(found.pageIndex) ? PageAt(found.pageIndex) : L_NULL_ID;
+  }
+
  private:
   enum class Hyphens { Read, Skip };
 
@@ -59,6 +66,7 @@ class RECFT {
   // After a hit's letters have been replaced by bars, `growth` letters more than there were.
   void FollowRedaction(int32_t pageIndex, _LS_COUNTRANGE hit, int32_t growth);
 
+  LS_OBJID m_documentId;
   std::unique_ptr<DorvuPageList> m_pageList;
   int m_options;
   int32_t m_contextSize;

@@ -2,11 +2,18 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 
+#include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/PageFormatter.h"
 #include "support/Format.h"
+#include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "support/TempDirectory.h"
 #include "zontak/Hocr.h"
@@ -112,6 +119,226 @@ TEST(FormatAgainRefusal, ARunThatWouldLoseTheTextFailsAlsoWhenNoStepFailed) {
 
   EXPECT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::FormatterFailed);
   EXPECT_EQ(page.Text(), text);
+}
+
+// An equation drawn as a picture beside its number: layout detection makes the two a table, and the picture then
+// lives in the cell of the logical page alone. The run on the stored page would give an empty cell in its place.
+constexpr std::string_view kPictureBesideItsNumber = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
+<div class="ocr_carea" title="bbox 228 230 2321 352">
+<span class="ocr_line" title="bbox 228 230 2321 277"><span class="ocrx_word" title="bbox 228 230 400 277; x_fsize 12">The</span>
+<span class="ocrx_word" title="bbox 420 230 700 277; x_fsize 12">velocity</span>
+<span class="ocrx_word" title="bbox 720 230 900 277; x_fsize 12">can</span>
+<span class="ocrx_word" title="bbox 920 230 1100 277; x_fsize 12">be</span>
+<span class="ocrx_word" title="bbox 1120 230 1500 277; x_fsize 12">assumed</span>
+<span class="ocrx_word" title="bbox 1520 230 2321 277; x_fsize 12">constant</span></span>
+<span class="ocr_line" title="bbox 228 305 751 352"><span class="ocrx_word" title="bbox 228 305 500 352; x_fsize 12">and</span>
+<span class="ocrx_word" title="bbox 520 305 751 352; x_fsize 12">equal:</span></span>
+</div>
+<div class="ocr_carea" title="bbox 515 405 588 461">
+<span class="ocr_line" title="bbox 515 405 588 461"><span class="ocrx_word" title="bbox 515 405 588 461; x_fsize 15">(7)</span></span>
+</div>
+<div class="ocr_photo" title="bbox 228 416 413 464"></div>
+<div class="ocr_carea" title="bbox 228 520 2321 630">
+<span class="ocr_line" title="bbox 228 520 2321 567"><span class="ocrx_word" title="bbox 228 520 400 567; x_fsize 12">The</span>
+<span class="ocrx_word" title="bbox 420 520 700 567; x_fsize 12">vertical</span>
+<span class="ocrx_word" title="bbox 720 520 1100 567; x_fsize 12">component</span>
+<span class="ocrx_word" title="bbox 1120 520 2321 567; x_fsize 12">follows</span></span>
+</div>
+</div></body></html>)";
+
+// The model check after each run lists what it finds in the file.
+std::vector<std::string> ModelCheckFindings(const std::filesystem::path& file) {
+  std::vector<std::string> findings;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(" - AfterPF - ") != std::string::npos) findings.push_back(line);
+  }
+  return findings;
+}
+
+TEST(FormatAgainPicture, ThatATableCellHoldsStaysInItsCell) {
+  const ScopedSettingsCollection settings;
+  const TempDirectory directory;
+  const std::filesystem::path findings = directory.Path("findings.txt");
+  const ScopedSetting debug("Formatter.pf.debug", true), check("Formatter.pf.debug.check", true),
+      afterFormatting("Formatter.pf.debug.check.afterPF", true), list("Formatter.pf.debug.check.list", true),
+      log("Formatter.pf.debug.statistics", true), logName("Formatter.pf.debug.statistics.filePathType", 0),
+      logPath("Formatter.pf.debug.statistics.statisticsFilePath", findings.string());
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kPictureBesideItsNumber, "equation").front()));
+  ASSERT_EQ(page.Tables().size(), 1u) << page;
+  ASSERT_EQ(stored::Descendants(page.Tables()[0].id, L_OT_LPICTURE).size(), 1u) << page;
+  const std::string outline = page.Outline();
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) {
+    ASSERT_EQ(again.Tables().size(), 1u) << again;
+    EXPECT_EQ(stored::Descendants(again.Tables()[0].id, L_OT_LPICTURE).size(), 1u) << again;
+    EXPECT_EQ(again.Outline(), outline);
+  }
+  EXPECT_THAT(ModelCheckFindings(findings), testing::IsEmpty());
+}
+
+// Here no physical cell holds the picture any more, so it cannot go back: the run fails and leaves the page as it was.
+TEST(FormatAgainRefusal, APictureThatCannotBeGivenBackLeavesThePageAsItWas) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kPictureBesideItsNumber, "equation").front()));
+  LS_OBJID layer, zone, table = L_NULL_ID, cell = L_NULL_ID;
+  L_PGGetPhysicalPage(page.Id(), &layer);
+  L_PPGInitPZoneIterator(layer);
+  while (!table && Succeeded(L_PPGNextPZoneId(layer, &zone)) && zone) L_PZGetPTableId(zone, &table);
+  ASSERT_TRUE(table);
+  ASSERT_EQ(L_PTGetPCell(table, 0, 0, &cell), RECERR::Ok);
+  const tagRECT elsewhere{100, 100, 200, 200};
+  ASSERT_EQ(L_PCSetShape(cell, {.boundingRect = elsewhere, .numberOfRects = 1, .rects = &elsewhere}), RECERR::Ok);
+  const std::string outline = page.Outline();
+
+  const FormattedPage copy(document.AddEmptyPage());
+  EXPECT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::FormatterFailed) << copy;
+  EXPECT_EQ(copy.LogicalPage(), L_NULL_ID);
+  EXPECT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::FormatterFailed) << page;
+  EXPECT_EQ(page.Outline(), outline);
+}
+
+// --- Many pages formatted again (opt-in) ---
+//
+//   MORVAT_FORMAT_AGAIN_PAGES=path/to/pages core_tests --gtest_filter='FormatAgainPages.*'
+//
+// Formats the samples and every page under the folder, then in place twice and into a new page, and prints per run
+// the pages that lost words, markers or pictures against the first run, the pages whose letters grew or changed
+// against the run before, and the words that a line end split in the first run and that no longer read as one.
+// A run that fails leaves the page as it was. Words and markers must all stay.
+
+using Counts = std::map<std::string, int>;
+
+bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' || code == u'\r' || code == u'\t'; }
+
+struct Reading {
+  Counts words;   // as the page's text shows them
+  Counts joined;  // those that a line end splits
+  Counts markers;
+  std::u16string letters;  // of the paragraphs, in reading order
+  size_t pictures = 0;
+};
+
+Reading Read(const FormattedPage& page) {
+  Reading reading;
+  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+    std::istringstream in(paragraph.text);
+    for (std::string word; in >> word;) ++reading.words[word];
+    if (!paragraph.marker.empty()) ++reading.markers[paragraph.marker];
+    std::u16string word;
+    bool split = false;
+    const auto endWord = [&] {
+      if (split && !word.empty()) ++reading.joined[Utf8Str(word)];
+      word.clear();
+      split = false;
+    };
+    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+      reading.letters += letter.charCode;
+      if (IsBlank(letter.charCode)) {
+        endWord();
+      } else if (letter.charCode == 0x00AD || (letter.makeUp & L_MU_SOFTHYPHEN)) {
+        split = true;
+      } else {
+        word += letter.charCode;
+      }
+    }
+    endWord();
+  }
+  reading.pictures = stored::Descendants(page.LogicalPage(), L_OT_LPICTURE).size();
+  return reading;
+}
+
+// What `of` has more of than `than`, as text; only the words in `only`, or none of those in `but`.
+std::string Surplus(const Counts& of, const Counts& than, const Counts* only = nullptr, const Counts* but = nullptr) {
+  std::string text;
+  for (const auto& [word, count] : of) {
+    if ((only && !only->contains(word)) || (but && but->contains(word))) continue;
+    const auto found = than.find(word);
+    for (int i = count - (found == than.end() ? 0 : found->second); i > 0; --i)
+      text += (text.empty() ? "" : " ") + word;
+  }
+  return text;
+}
+
+struct Column {
+  std::string name;
+  int wordsLost = 0, markersLost = 0, picturesLost = 0, grew = 0, changed = 0, joinsLost = 0, failed = 0;
+};
+
+TEST(FormatAgainPages, Table) {
+  const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
+  if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
+    files.push_back(SourceTree() / "samples" / name);
+
+  std::vector<Column> columns{{"second"}, {"third"}, {"into a new page"}};
+  int pages = 0;
+  for (const std::filesystem::path& file : files) {
+    std::vector<CPage> scans = LoadHocrFile(file.string());
+    for (size_t index = 0; index < scans.size(); ++index) {
+      const std::string name = file.parent_path().filename().string() + "/" + file.stem().string() +
+                               (scans.size() > 1 ? " page " + std::to_string(index + 1) : "");
+      ++pages;
+      TestDocument document;
+      PageFormatter& formatter = document.Formatter();
+      const FormattedPage page(document.AddEmptyPage());
+      if (formatter.FormatRecognizedPage(&scans[index], page.Id()) != RECERR::Ok) {
+        std::printf("%s: the first run fails\n", name.c_str());
+        continue;
+      }
+      const Reading first = Read(page);
+      Reading before = first;
+      for (Column& column : columns) {
+        const bool intoNewPage = &column == &columns.back();
+        const FormattedPage formatted = intoNewPage ? FormattedPage(document.AddEmptyPage()) : page;
+        const RECERR result =
+            intoNewPage ? formatter.FormatPage(page.Id(), formatted.Id()) : formatter.FormatPageInPlace(page.Id());
+        if (result != RECERR::Ok) {
+          ++column.failed;
+          std::printf("%s, %s: %s\n", name.c_str(), column.name.c_str(), L_GetErrorName(result));
+          continue;
+        }
+        const Reading now = Read(formatted);
+        const std::string lost = Surplus(first.words, now.words, nullptr, &first.joined);
+        const std::string joinsLost = Surplus(first.words, now.words, &first.joined);
+        const std::string markersLost = Surplus(first.markers, now.markers);
+        const bool grew = now.letters.size() > before.letters.size();
+        column.wordsLost += !lost.empty();
+        column.markersLost += !markersLost.empty();
+        column.picturesLost += now.pictures < first.pictures;
+        column.joinsLost += static_cast<int>(std::ranges::count(joinsLost, ' ') + !joinsLost.empty());
+        column.grew += grew;
+        column.changed += now.letters != before.letters;
+        if (!lost.empty() || !markersLost.empty() || !joinsLost.empty() || now.pictures < first.pictures ||
+            now.letters != before.letters) {
+          std::printf("%s, %s: %zu letters, then %zu; %zu pictures, then %zu; lost: %s%s%s%s%s\n", name.c_str(),
+                      column.name.c_str(), before.letters.size(), now.letters.size(), first.pictures, now.pictures,
+                      lost.c_str(), markersLost.empty() ? "" : "; markers ", markersLost.c_str(),
+                      joinsLost.empty() ? "" : "; joins ", joinsLost.c_str());
+        }
+        before = now;
+      }
+    }
+  }
+  std::printf("\n%-16s %6s %8s %9s %8s %8s %6s %6s   (%d pages)\n", "run", "words", "markers", "pictures", "letters",
+              "letters", "joins", "failed", pages);
+  std::printf("%-16s %6s %8s %9s %8s %8s %6s\n", "", "lost", "lost", "lost", "grew", "differ", "lost");
+  for (const Column& column : columns) {
+    std::printf("%-16s %6d %8d %9d %8d %8d %6d %6d\n", column.name.c_str(), column.wordsLost, column.markersLost,
+                column.picturesLost, column.grew, column.changed, column.joinsLost, column.failed);
+    // The rest may follow from a layout that differs on a stored page, or be a run that refused to lose a picture.
+    EXPECT_EQ(column.wordsLost + column.markersLost, 0) << column.name;
+  }
 }
 
 }  // namespace

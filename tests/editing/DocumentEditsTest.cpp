@@ -1,10 +1,16 @@
 // Editing a page of a document that the document pass has been over.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <iterator>
+#include <set>
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/StoreCall.h"
+#include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -14,6 +20,7 @@
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
+#include "morvat/FindText.h"
 #include "morvat/PageFormatter.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
@@ -22,10 +29,12 @@
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TestDocument PassedDocument(std::initializer_list<const char*> samples) {
   TestDocument document;
@@ -63,6 +72,40 @@ TEST(DocumentEdits, DeletionsOnAPassedPageAreUndoneToThePageAsItWas) {
       EXPECT_EQ(session.State(), start);
     }
   }
+}
+
+// A redaction that takes letters before a stored line moves that line's range in the store; undo and redo move it back
+// and forth with the model's, whatever paragraph it stands in. The session compares the store with the model after
+// every step.
+TEST(DocumentEdits, RedactionsBeforeStoredLinesAreUndoneAndRedoneWithTheirRanges) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document = PassedDocument({"report.hocr"});
+  for (size_t index = 0; index < 3; ++index) {
+    SCOPED_TRACE(StrFormat("page %d", static_cast<int>(index)));
+    EditSession session(document, document.Page(index).Id());
+    ASSERT_THAT(session.State(), HasSubstr("LTextLine"));
+    for (const NupaNodePtr& paragraph : CollectNodesOfType(*session.Editor().m_logPage, NodeType::Para)) {
+      const int32_t letters = paragraph->m_Range.high - paragraph->m_Range.low;
+      session.Check(Command(MI_RedactTextRegion, paragraph->m_ownID).Int(0).Int(std::min(letters, 7)));
+      session.Undo();
+    }
+  }
+}
+
+// The pass gives each footer its page number as a field. A region cut out of the footer formats its text anew, so the
+// field goes with the old paragraph, in the store as in the model, and undo brings it back to both.
+TEST(DocumentEdits, ACutThroughAPageNumberFieldTakesTheFieldAndUndoGivesItBack) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document = PassedDocument({"report.hocr"});
+  EditSession session(document, document.Page(2).Id());
+  const std::string start = session.State();
+  ASSERT_THAT(start, HasSubstr("LFieldCode"));
+  const tagRECT footer = session.ParagraphNode("Page 13")->FindAncestor<NupaLArea>()->Box();
+  const tagRECT region{footer.right - 600, footer.top - 2000, footer.right + 1500, footer.bottom - 30};
+  EXPECT_THAT(session.Check(Command(MI_CreateNewKind5Zone).Shape({region})), ElementsAre(RECERR::Ok));
+  EXPECT_THAT(session.State(), Not(HasSubstr("LFieldCode")));
+  session.Undo();
+  EXPECT_EQ(session.State(), start);
 }
 
 // The letters of a deleted area stay among the page's letters, which lines of no area would go to the last area.
@@ -116,6 +159,59 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) 
   }
 }
 
+// The letters of the page's text, sorted, blanks aside.
+std::string SortedLetters(const FormattedPage& page) {
+  std::string letters = page.Text();
+  std::erase_if(letters, [](char letter) { return std::isspace(static_cast<unsigned char>(letter)); });
+  std::ranges::sort(letters);
+  return letters;
+}
+
+// An edit that replaces a zone gives the new zone copies of the letters and leaves the old ones in the page's
+// letters, under the new zone's shape but outside its range; undoing it leaves the copies there in the same way, and
+// pictures drawn over one another each hold a copy of the letters where they meet. Formatting the page again reads
+// each letter once: no letter more often than the page had before the edit.
+TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgain) {
+  const tagRECT body{1152, 720, 7099, 2650}, left{2000, 1500, 4000, 2400}, right{3000, 1500, 5000, 2400};
+  const std::vector<std::pair<const char*, std::function<void(EditSession&)>>> edits = {
+      {"shape, undone",
+       [&](EditSession& s) {
+         s.Do(Command(MI_ChangeZoneShape, s.Zone("Fog")).Shape({Inflated(body, 0, -100)}));
+         s.Undo();
+       }},
+      {"zone type table", [](EditSession& s) { s.Do(Command(MI_ChangeZoneType, s.Zone("Fog")).Int(L_ZONE_TABLE)); }},
+      {"zone type table, undone",
+       [](EditSession& s) {
+         s.Do(Command(MI_ChangeZoneType, s.Zone("Fog")).Int(L_ZONE_TABLE));
+         s.Undo();
+       }},
+      {"pictures over one another",
+       [&](EditSession& s) {
+         s.Do(Command(MI_AddRect).Rect(left).Int(L_ZONE_GRAPHIC));
+         s.Do(Command(MI_AddRect).Rect(right).Int(L_ZONE_GRAPHIC));
+       }},
+      {"new pictures over one another",
+       [&](EditSession& s) {
+         s.Do(Command(MI_CreateNewGraphicZone).Shape({left}));
+         s.Do(Command(MI_CreateNewGraphicZone).Shape({right}));
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(1));
+    const std::string original = SortedLetters(page);
+    {
+      EditSession session(document, page.Id());
+      edit(session);
+    }
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    std::string twice;
+    std::ranges::set_difference(SortedLetters(page), original, std::back_inserter(twice));
+    EXPECT_EQ(twice, "");
+  }
+}
+
 // Inside a section the document formatter maps each font that an edit makes or changes to a document font. A new
 // grid gives the page fonts of its own, which the document has never tied: they have no document font to forget.
 TEST(DocumentEdits, FontsThatAnEditMakesInASectionAreMappedWithoutAnInternalError) {
@@ -134,6 +230,112 @@ TEST(DocumentEdits, FontsThatAnEditMakesInASectionAreMappedWithoutAnInternalErro
   EXPECT_EQ(UpdatePage(0, document.Storage(), page.Id(), nullptr, nullptr, &update, 1), RECERR::Ok);
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// The positions of the pages that a document header or footer of the kind lists, where the page carries no group of
+// that type.
+std::vector<size_t> ListedWithoutTheirGroup(LS_OBJID storage, _LE_HDRFOOTYPE kind, _LE_GROUPTYPE type) {
+  const stored::Ids pages = stored::Pages(storage);
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  std::set<size_t> missing;
+  for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    _LE_HDRFOOTYPE objectKind = L_HDRFOO_HEADER;
+    L_DHFGetType(object.id, &objectKind);
+    if (objectKind != kind) continue;
+    for (const TypedObjId& page : StoreChildren(object.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      const size_t position = std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin();
+      if (position == pages.size() || FormattedPage(pages[position]).Groups(type).empty()) missing.insert(position);
+    }
+  }
+  return {missing.begin(), missing.end()};
+}
+
+PageBuilder TitledPage(const char* opening) {
+  PageBuilder page;
+  page.Label({1440, 720}, "Annual report of the harbour board");
+  page.Text({1440, 1800, 10800, 13600}, opening);
+  return page;
+}
+
+// An edit reaches the document formatter when the host closes the page. Until then the formatter's record of the page
+// names the title that the edit deleted, and the header step cannot place it; the pages behind it still get the
+// header, the one that the move brings in among them.
+TEST(DocumentEdits, ARunningHeaderReachesThePagesBehindAnEditedPageThatIsStillOpen) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  for (const char* opening : {"Ships", "Weather", "Cargo", "Pilots"}) document.Add(TitledPage(opening));
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const stored::Ids pages = stored::Pages(document.Storage());
+  // Filled by the page formatter alone: the title stands in its body until the document formatter reads the page.
+  LS_OBJID added;
+  ASSERT_EQ(AddPageToStorage(0, document.Storage(), u"", pages[3], &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  CPage input = TitledPage("Dredging").Build();
+  ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, added), RECERR::Ok);
+  {
+    EditSession session(document, pages[0]);
+    session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Annual")}));
+  }
+
+  ASSERT_EQ(MovePage(0, document.Storage(), added, pages[1], nullptr, nullptr), RECERR::Ok);
+
+  // Only the edited page may be listed without it, until it is closed.
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), Each(0u));
+  EXPECT_THAT(FormattedPage(stored::Pages(document.Storage()).at(2)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
+}
+
+void RedactEvery(const TestDocument& document, int pageIndex, const char16_t* word) {
+  const char16_t* patterns[] = {word, nullptr};
+  RECFT* search = nullptr;
+  _FoundText hit;
+  RECERR result = DFFindTextFirst(document.Storage(), pageIndex, 0, patterns, FindWholeWord | FindMatchCase, 20,
+                                  &search, &hit, /*thisPageOnly=*/true);
+  for (; result == RECERR::Ok; result = DFFindTextNext(search, &hit, true)) {
+    ASSERT_EQ(DFRedactText(search, &hit), RECERR::Ok);
+  }
+  if (search) DFFindTextClose(search);
+}
+
+// The editor keeps a page loaded from one session to the next. A redaction through the host's call in between makes it
+// load the page afresh: edited from the letters it held before, the page would lose its words to ranges that no longer
+// fit them. The session compares the store with the model as it loads and after every step.
+TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatARedactionLeftThere) {
+  TestDocument document;
+  for (CPage& page : LoadHocrFile(SourceTree() / "samples/report.hocr")) document.Add(std::move(page));
+  const FormattedPage page = document.Page(2);
+  const WatchedManager manager(document.Storage());
+  {
+    EditSession first(document, page.Id());
+    first.Check(Command(MI_DeleteTLO).Ids({first.TLO("Page")}));
+  }
+  RedactEvery(document, 2, u"dredging");
+  ASSERT_THAT(page.Text(), Not(HasSubstr("dredging")));
+
+  EditSession again(document, page.Id());
+  const tagRECT body = again.ParagraphNode("Mooring")->Box();
+  const tagRECT corner{body.right - 800, body.bottom - 150, body.right + 200, body.bottom + 400};
+  again.Check(Command(MI_CreateNewKind5Zone).Shape({corner}));
+  EXPECT_THAT(page.Text(), HasSubstr("Mooring fees paid for the |"));
+  EXPECT_THAT(page.Text(), HasSubstr("|, with a little left over."));
+}
+
+// The same for a run of the document formatter, which gives the page the document's styles.
+TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheDocumentsRunLeftThere) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  document.Add(report.at(0));
+  document.Add(report.at(1));
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
+  const WatchedManager manager(document.Storage());
+  { const EditSession first(document, page.Id()); }
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+  EditSession again(document, page.Id());
+  ASSERT_THAT(again.State(), HasSubstr("LParaStyle"));
+  again.Check(Command(MI_DeleteTLO).Ids({again.IdsOf(NodeType::Area).front()}));
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
 
 }  // namespace

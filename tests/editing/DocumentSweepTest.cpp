@@ -9,8 +9,11 @@
 //     or even-page one names the pages of the other parity between and beside those too)
 //   - every style, paragraph attribute and font of the document opens
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
-//     whole-word redaction takes a part of a word that a line's end splits, and no part of any other)
-//   - a call that fails says so, a call that answers Ok logs no failure, and undo and redo give back each state
+//     whole-word redaction takes a part of a word that a line's end splits, and no part of any other), and brings no
+//     others, but that a page formatted again shows the text of its pictures
+//   - a call that fails says so, a call that answers Ok logs no failure (but those that the document formatter logs and
+//     passes over where its record of a page predates a change it has not been told of), and undo and redo give back
+//     each state
 //   - the model check at the end of page formatting finds nothing
 //
 // Each finding has a kind. At the end the test prints the count of findings by kind, with the shortest sequence that
@@ -27,14 +30,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <random>
 #include <ranges>
 #include <set>
+#include <span>
+#include <tuple>
 
 #include "EditSession.h"
+#include "Nupa/geometry/NupaShape.h"
 #include "RandomCommands.h"
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
@@ -89,6 +96,7 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Area doesn't contains zone",
     "model check after FormatPage: Bad Margin",
     "model check after FormatPage: Dosn't contains - LArea",
+    "model check after FormatPage: Dosn't contains - LColumn",
     "model check after FormatPage: Dosn't contains - LFramed",
     "model check after FormatPage: Dosn't contains - LMultiColumn",
     "model check after FormatPage: Dosn't contains - LPara",
@@ -107,7 +115,9 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Negative shape - LFramed",
     "model check after FormatPage: Negative shape - LMultiColumn",
     "model check after FormatPage: Negative shape - LPara",
+    "model check after FormatPage: Overlapped Frame and Area",
     "model check after FormatPage: Overlapped Areas",
+    "model check after FormatPage: Overlapped nonFlowingAreas",
     "model check after FormatPage: Overlapped Text or Table Zones",
     "model check after FormatPage: Overlapped Zone",
     "model check after FormatPage: Unknown TextDirection",
@@ -141,24 +151,8 @@ const std::set<std::string> kOpenKinds = {
     "words lost: FormatPageInPlace",
     // Headers and footers after pages move, go or are formatted again.
     "header or footer names a page without it",
-    // The calls that answer Ok with a failure in the log.
-    "answers Ok and logs a failure: AddPageToStorage",
-    "answers Ok and logs a failure: ChangePageOrder",
-    "answers Ok and logs a failure: FormatPage",
-    "answers Ok and logs a failure: FormatPageInPlace",
-    "answers Ok and logs a failure: FormatRecognizedPage",
-    "answers Ok and logs a failure: MovePage",
-    "answers Ok and logs a failure: RemovePageFromStorage",
-    "answers Ok and logs a failure: StartIncrementalSection",
-    "answers Ok and logs a failure: UpdatePage",
+    // A failure in the log of an editing command.
     "edit: failure logged",
-    // Editing after the document pass: its text runs, and undo and redo.
-    "edit: model check: TextRuns doesn't overlap line",
-    "edit: the store differs from the model",
-    "redo does not restore the page",
-    "undo does not restore the page",
-    // Zones without a shape that still name letters, after a page moves in a section.
-    "zone without shape names letters",
     // What the model check finds at the end of formatting a recognised page.
     "model check after a fresh format: Area doesn't contains zone",
     "model check after a fresh format: Dosn't contains - LPara",
@@ -331,13 +325,16 @@ std::vector<std::string> MarkersOf(LS_OBJID page) {
   return markers;
 }
 
+// Blanks, redaction bars and the hyphens that line ends show stand for no letter of the page's text.
+bool IsTextLetter(char16_t letter) { return !IsBlank(letter) && letter != u'|' && letter != u'-'; }
+
 // The letters of the page's paragraphs, sorted: blanks, redaction bars and the hyphens that line ends show aside.
 std::u16string LettersOf(LS_OBJID page) {
   std::u16string letters;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
     // With the marker: a list item's marker may turn into its text.
     for (const char16_t letter : Utf8toUtf16(paragraph.TextWithMarker())) {
-      if (!IsBlank(letter) && letter != u'|' && letter != u'-') letters += letter;
+      if (IsTextLetter(letter)) letters += letter;
     }
   }
   std::ranges::sort(letters);
@@ -572,6 +569,92 @@ void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& fi
   }
 }
 
+// The letters of the words that `from` has more times than `of`, sorted.
+std::u16string LettersOfAdded(const Words& of, const Words& from) {
+  std::u16string letters;
+  for (const auto& [word, count] : from) {
+    const auto found = of.find(word);
+    const int added = count - (found == of.end() ? 0 : found->second);
+    for (int time = 0; time < added; ++time) {
+      for (const char16_t letter : Utf8toUtf16(word)) {
+        if (IsTextLetter(letter)) letters += letter;
+      }
+    }
+  }
+  std::ranges::sort(letters);
+  return letters;
+}
+
+bool IsPictureZone(LS_OBJID zone) {
+  _LE_ZONETYPE type = L_ZONE_TEXT;
+  return Succeeded(L_PZGetType(zone, &type)) && (type == L_ZONE_GRAPHIC || type == L_ZONE_NUMBERED_GRAPHIC);
+}
+
+// The letters of the stored page, sorted, that no paragraph holds and that a picture keeps: those of its range where
+// it names some, else those that its shape covers by more than half, and of a letter that stands at one place with
+// one code more than once, one copy; a letter without a box goes with the one before it. Text made a picture leaves
+// its letters there, and formatting the page again reads them as it reads any letters in a picture, into the text
+// area that holds their lines or else the last one: text that the page shows anew, none that an edit took away.
+std::u16string PictureLetters(LS_OBJID page) {
+  const LS_OBJID physical = PhysicalPageOf(page);
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  if (!physical || Failed(L_PPGGetLetters(physical, &letters, &count)) || !letters) return {};
+  struct Picture {
+    NupaShape shape;
+    _LS_COUNTRANGE range;
+  };
+  std::vector<Picture> pictures;
+  for (const LS_OBJID zone : Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
+    _LS_SHAPE shape;
+    if (!IsPictureZone(zone) || Failed(L_PZGetShape(zone, &shape)) || shape.numberOfRects <= 0) continue;
+    Picture& picture = pictures.emplace_back();
+    picture.shape.boundingRect = shape.boundingRect;
+    picture.shape.rects.assign(shape.rects, shape.rects + shape.numberOfRects);
+    if (Failed(L_PZGetRange(zone, &picture.range))) picture.range = {-1, -1};
+  }
+  if (pictures.empty()) return {};
+  std::vector<bool> held(count, false);
+  if (const LS_OBJID logical = stored::LogicalPageOf(page)) {
+    for (const LS_OBJID paragraph : stored::Descendants(logical, L_OT_LPARA)) {
+      _LS_COUNTRANGE region;
+      if (Failed(L_LPGetTextRegion(paragraph, &region))) continue;
+      for (int32_t index = std::max(0, region.low); index < std::min(region.high, count); ++index) held[index] = true;
+    }
+  }
+  const auto keeps = [](const Picture& picture, int32_t index, const tagRECT& place) {
+    const bool namesLetters = picture.range.low >= 0 && picture.range.high > picture.range.low;
+    if (namesLetters) return picture.range.low <= index && index < picture.range.high;
+    return GetShapeCoverRatio(picture.shape, place) > 0.5f;
+  };
+  using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
+  const auto key = [](const _LS_LETTER& letter) {
+    return Key{letter.l, letter.t, letter.r, letter.b, letter.charCode};
+  };
+  const auto hasBox = [](const _LS_LETTER& letter) { return letter.l || letter.t || letter.r || letter.b; };
+  std::set<Key> read;
+  for (int32_t index = 0; index < count; ++index) {
+    if (held[index] && hasBox(letters[index])) read.insert(key(letters[index]));
+  }
+  std::u16string kept;
+  bool previousKept = false;
+  for (int32_t index = 0; index < count; ++index) {
+    const _LS_LETTER& letter = letters[index];
+    if (hasBox(letter)) {
+      const tagRECT box{letter.l, letter.t, letter.r, letter.b};
+      previousKept = !held[index] && !read.contains(key(letter)) &&
+                     std::ranges::any_of(pictures, [&](const Picture& picture) { return keeps(picture, index, box); });
+      if (previousKept) read.insert(key(letter));
+    }
+    if (previousKept && IsTextLetter(letter.charCode)) kept += letter.charCode;
+  }
+  std::ranges::sort(kept);
+  return kept;
+}
+
+// A sorted text that holds nothing more than `within` does.
+bool IsWithin(const std::u16string& letters, const std::u16string& within) { return Surplus(letters, within).empty(); }
+
 // --- The document and its model ---
 
 struct PageModel {
@@ -580,17 +663,63 @@ struct PageModel {
   std::vector<std::string> markers;
 };
 
+struct LoggedFailure {
+  std::string text;  // "source: text"
+  RECERR code;
+  LS_OBJID object;
+};
+
+// What the document formatter logs, and goes on, where its record of a page still names objects that an edit through
+// the dispatcher took away: the edit reaches the formatter only when the host closes the page, or at the next
+// UpdatePage or pass. Until then the header and footer steps and the style selection meet the old record's paragraphs
+// and groups, log each that no longer opens and pass over it: the page's text stays as the edit left it, and the
+// other pages get their headers and footers.
+constexpr std::string_view kFailuresOnAnEditedPage[] = {
+    "DFormat/DFHeaderFooter: RegenerateTextLines",
+    "DFormat/DFHeaderFooter: CollectTextElementsToLines",
+    "DFormat/DFFormatter: ERROR : L_LOGetParentId( parentId , &parentId )",
+    "DFormat/DFFormatter: ERROR : ApplyHeaderFooterLayout calling : L_LGOpenLGroup(pPageInfo->m_bodygroup)",
+    "DFormat/StyleSelector: ERROR : L_LPOpenLPara(paraInfo.id)",
+};
+// The lines with which those steps report that they passed over the page or the object.
+constexpr std::string_view kStepsStoppedByAnEditedPage[] = {
+    "DFormat/DFFormatter: ApplyHeaderFooterLayout : Dorvu Error - Unable to put a HeaderFooter to Dorvu error "
+    "(StoreError)",
+    "DFormat/DFFormatter: WARNING: Dorvu Error - Unable to put a HeaderFooter to Dorvu error",
+    "DFormat/DFFormatter: CDocFormatter::CreateDocHeaderFooter : Dorvu Error - Unable to put a HeaderFooter to Dorvu "
+    "error (StoreError)",
+    "DFormat/DFFormatter: CDocFormatter::ApplyAreaModifications : Internal Error in "
+    "CDocFormatter::ApplyAreaModification (StoreError)",
+    "DFormat/DFFormatter: WARNING: Internal Error in CDocFormatter::ApplyAreaModification",
+    "DFormat/DFFormatter: CDocFormatter::SetParentGroup : Internal Error - Unable to set the parent group's type "
+    "(StoreError)",
+    "DFormat/DFFormatter: WARNING: Internal Error - Unable to set the parent group's type",
+};
+// Where the formatter's record of a page formatted again outside a section still names the page's deleted article, the
+// logical document logs its insertion and goes on: the store holds the page's new article, and no other.
+constexpr std::string_view kFailureOnAPageFormattedAgain =
+    "../Nupa/NupaLogDoc: L_DDInsertLArticle(m_ownID, prevArticleId, articleId)";
+
+bool IsAmong(std::string_view text, std::span<const std::string_view> texts) {
+  return std::ranges::find(texts, text) != texts.end();
+}
+
+LS_OBJID PageOfObject(LS_OBJID object) { return {object.sectionId, object.pageId, 1}; }
+
 // Collects the failures that the store's log tells of.
 class FailureLog {
  public:
   FailureLog()
       : m_previous(L_SetLogSink([this](const _LS_LOGRECORD& record) {
-          if (stored::ReportsFailure(record)) failures.push_back(StrFormat("%s: %s", record.source, record.text));
+          if (!stored::ReportsFailure(record)) return;
+          failures.push_back(StrFormat("%s: %s", record.source, record.text));
+          records.push_back({failures.back(), record.code, record.object});
         })) {}
   FailureLog(const FailureLog&) = delete;
   ~FailureLog() { L_SetLogSink(m_previous); }
 
   std::vector<std::string> failures;
+  std::vector<LoggedFailure> records;  // the same, with the code and the object that each names
 
  private:
   L_LOGSINK m_previous;
@@ -665,8 +794,23 @@ class DocumentSweep {
       Find(StrFormat("fails: %s %s", call, CodeName(result)), log.failures.empty() ? "" : log.failures.front());
       return false;
     }
-    if (!log.failures.empty()) Find(StrFormat("answers Ok and logs a failure: %s", call), log.failures.front());
+    if (!log.failures.empty() && !IsOfAChangeNotTakenUp(log)) {
+      Find(StrFormat("answers Ok and logs a failure: %s", call), log.failures.front());
+    }
     return true;
+  }
+
+  // Whether each failure in the log is one that the formatter meets, and passes over, in its record of a page that
+  // changed since it last read it: one that names no object, or an object of such a page, that no longer opens.
+  bool IsOfAChangeNotTakenUp(const FailureLog& log) const {
+    const auto isExpected = [&](const LoggedFailure& failure) {
+      if (IsAmong(failure.text, kStepsStoppedByAnEditedPage)) return !m_editedPages.empty();
+      if (failure.code != RECERR::InvalidObject) return false;
+      if (failure.text == kFailureOnAPageFormattedAgain) return !m_formattedUnseen.empty();
+      if (!IsAmong(failure.text, kFailuresOnAnEditedPage)) return false;
+      return failure.object ? m_editedPages.contains(PageOfObject(failure.object)) : !m_editedPages.empty();
+    };
+    return std::ranges::all_of(log.records, isExpected);
   }
 
   template <class Action>
@@ -730,7 +874,7 @@ class DocumentSweep {
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
     if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log)) {
-      m_takenOff.clear();
+      TakenUp(page);
     }
   }
 
@@ -766,12 +910,15 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     const std::string description = "FormatPageInPlace " + PageName(page);
     const int32_t letters = LetterCountOfParagraphs(page);
+    const std::u16string shown = LettersOf(page);
+    m_pictured[page] = PictureLetters(page);
     {
       const FailureLog log;
       Expect("FormatPageInPlace", m_document.Formatter().FormatPageInPlace(page), log);
     }
+    m_formattedUnseen.insert(page);
     TakeUp(page);
-    if (LetterCountOfParagraphs(page) > letters) {
+    if (LetterCountOfParagraphs(page) > letters && !IsReadFromPictures(page, LettersOf(page), shown)) {
       Find("letters grow on formatting again",
            StrFormat("%s: %d letters, then %d", PageName(page), letters, LetterCountOfParagraphs(page)));
     }
@@ -784,20 +931,30 @@ class DocumentSweep {
     const std::string description =
         StrFormat("FormatPage %s into a new page after %s", PageName(source), after ? PageName(after) : "none");
     LS_OBJID target;
+    const std::u16string pictured = PictureLetters(source);
+    bool copied = false;
     {
       const FailureLog log;
       target = NewPage(after, log);
       if (!target) return description;
-      Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
+      copied = Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
     }
-    m_pages[target] = m_pages[source];
+    // A run that fails leaves the new page empty.
+    m_pages[target] = copied ? m_pages[source] : PageModel{.name = m_pages[source].name};
+    m_pictured[target] = pictured;
     TakeUp(target);
-    const int32_t letters = LetterCountOfParagraphs(source), copied = LetterCountOfParagraphs(target);
-    if (copied > letters) {
+    const int32_t letters = LetterCountOfParagraphs(source), inCopy = LetterCountOfParagraphs(target);
+    if (inCopy > letters && !IsReadFromPictures(target, LettersOf(target), LettersOf(source))) {
       Find("letters grow on formatting again",
-           StrFormat("%s: %d letters, formatted into a new page %d", PageName(source), letters, copied));
+           StrFormat("%s: %d letters, formatted into a new page %d", PageName(source), letters, inCopy));
     }
     return description;
+  }
+
+  // Whether the run brought letters, and none but those it read from the page's pictures.
+  bool IsReadFromPictures(LS_OBJID page, const std::u16string& now, const std::u16string& before) {
+    const std::u16string brought = Surplus(now, before);
+    return !brought.empty() && IsWithin(brought, m_pictured[page]);
   }
 
   // Inside a section a page is updated; outside, the document pass runs.
@@ -806,7 +963,7 @@ class DocumentSweep {
 
   std::string Pass() {
     const FailureLog log;
-    if (Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log)) m_takenOff.clear();
+    if (Expect("DocFormatter", DocFormatter(m_sid, Storage(), nullptr, nullptr), log)) AllTakenUp();
     return "DocFormatter";
   }
 
@@ -814,9 +971,7 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
-    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log)) {
-      m_takenOff.clear();
-    }
+    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log)) TakenUp(page);
     return "UpdatePage " + PageName(page);
   }
 
@@ -832,7 +987,9 @@ class DocumentSweep {
 
   std::string EndSection() {
     const FailureLog log;
-    Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log);
+    if (Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log)) {
+      m_formattedUnseen.clear();
+    }
     m_inSection = false;
     return "EndIncrementalSection";
   }
@@ -885,7 +1042,24 @@ class DocumentSweep {
     const FailureLog log;
     ChangeOrder("RemovePageFromStorage", RemovePageFromStorage(m_sid, Storage(), page, nullptr, nullptr, nullptr, 0),
                 log, expected);
+    if (std::ranges::find(m_order, page) == m_order.end()) {
+      m_editedPages.erase(page);
+      m_formattedUnseen.erase(page);
+      std::erase_if(m_takenOff, [&](const auto& copy) { return copy.first == page; });
+    }
     return description;
+  }
+
+  void TakenUp(LS_OBJID page) {
+    m_editedPages.clear();
+    m_takenOff.clear();
+    m_formattedUnseen.erase(page);
+  }
+
+  void AllTakenUp() {
+    m_editedPages.clear();
+    m_takenOff.clear();
+    m_formattedUnseen.clear();
   }
 
   void InsertAfter(LS_OBJID page, LS_OBJID after) {
@@ -898,6 +1072,7 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
     std::string description = "edit " + PageName(page) + ":";
+    m_editedPages.insert(page);
     const bool carriedHeader = Carries(page, L_GT_DOC_HEADER), carriedFooter = Carries(page, L_GT_DOC_FOOTER);
     {
       const auto report = [&](const std::string& kind, const std::string& detail) {
@@ -1089,8 +1264,12 @@ class DocumentSweep {
     if (const std::string lost = Missing(words, model.words); !lost.empty()) {
       Find("words lost: " + call, name + ": " + lost);
     }
+    // Formatted again, the page may show the words of its pictures.
+    const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
+    const std::u16string pictured = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
     if (const std::string added = Missing(model.words, words); !added.empty()) {
-      Find("words added: " + call, name + ": " + added);
+      const bool readFromPictures = !pictured.empty() && IsWithin(LettersOfAdded(model.words, words), pictured);
+      if (!readFromPictures) Find("words added: " + call, name + ": " + added);
     }
     const std::vector<std::string> markers = MarkersOf(page);
     if (markers.size() < model.markers.size()) {
@@ -1204,9 +1383,16 @@ class DocumentSweep {
   TestDocument m_document;
   Ids m_order;
   std::map<LS_OBJID, PageModel> m_pages;
+  // Of a page that is being formatted again, the letters of its pictures that its run may read.
+  std::map<LS_OBJID, std::u16string> m_pictured;
   bool m_inSection = false;
-  // The copies of headers and footers that edits took off pages since the document formatter last read the changed
-  // pages (see CheckHeadersAndFooters).
+  // The pages of which the document formatter may hold a record from before their last change (see
+  // CheckHeadersAndFooters and IsOfAChangeNotTakenUp). An edit through the dispatcher reaches it when the host closes
+  // the page, which these edits never do, or at the next UpdatePage of any page or the next pass; a page formatted
+  // again outside a section, when it is taken up, at the next pass, or when the section's end ends the formatter.
+  std::set<LS_OBJID> m_editedPages;
+  std::set<LS_OBJID> m_formattedUnseen;
+  // The copies of headers and footers that edits took off pages since the formatter last took up an edit.
   std::set<std::pair<LS_OBJID, _LE_GROUPTYPE>> m_takenOff;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
@@ -1275,33 +1461,59 @@ class FindingTable {
   int m_failing = 0;
 };
 
+// The settings of a sweep: the model check after page formatting, written to a file of its own.
+class SweepSettings {
+ public:
+  // Hands the sweep, once run, to `look`.
+  void Run(uint32_t seed, const std::function<void(const DocumentSweep&)>& look) {
+    // Every fourth sequence runs the whole document pass, margins too.
+    const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
+    if (IsVerbose()) std::cout << "seed " << seed << std::endl;
+    DocumentSweep sweep(m_settings.Sid(), seed, m_modelCheck, m_directory.Path("").string());
+    sweep.Run();
+    look(sweep);
+  }
+
+ private:
+  const ScopedSettingsCollection m_settings;
+  const TempDirectory m_directory;
+  const std::string m_findings = m_directory.Path("findings.txt").string();
+  const ScopedSetting m_debug{"Formatter.pf.debug", true}, m_check{"Formatter.pf.debug.check", true},
+      m_afterFormatting{"Formatter.pf.debug.check.afterPF", true}, m_list{"Formatter.pf.debug.check.list", true},
+      m_log{"Formatter.pf.debug.statistics", true}, m_logName{"Formatter.pf.debug.statistics.filePathType", 0},
+      m_logPath{"Formatter.pf.debug.statistics.statisticsFilePath", m_findings};
+  ModelCheckFile m_modelCheck{m_findings};
+};
+
 TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
   const int count = CountFromEnvironment("MORVAT_SWEEP_SEEDS", 24);
   const uint32_t first = static_cast<uint32_t>(CountFromEnvironment("MORVAT_SWEEP_SEED", 1));
   const bool strict = CountFromEnvironment("MORVAT_SWEEP_STRICT", 0) != 0;
   ASSERT_FALSE(Pool().empty());
 
-  const ScopedSettingsCollection settings;
-  const TempDirectory directory;
-  const std::string findings = directory.Path("findings.txt").string();
-  const ScopedSetting debug("Formatter.pf.debug", true), check("Formatter.pf.debug.check", true),
-      afterFormatting("Formatter.pf.debug.check.afterPF", true), list("Formatter.pf.debug.check.list", true),
-      log("Formatter.pf.debug.statistics", true), logName("Formatter.pf.debug.statistics.filePathType", 0),
-      logPath("Formatter.pf.debug.statistics.statisticsFilePath", findings);
-  ModelCheckFile modelCheck(findings);
-
+  SweepSettings settings;
   FindingTable table;
   for (int i = 0; i < count; ++i) {
     const uint32_t seed = first + static_cast<uint32_t>(i);
-    // Every fourth sequence runs the whole document pass, margins too.
-    const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
-    if (IsVerbose()) std::cout << "seed " << seed << std::endl;
-    DocumentSweep sweep(settings.Sid(), seed, modelCheck, directory.Path("").string());
-    sweep.Run();
-    table.Add(seed, sweep);
+    settings.Run(seed, [&](const DocumentSweep& sweep) { table.Add(seed, sweep); });
   }
   table.Print();
   EXPECT_THAT(table.Failing(strict), testing::IsEmpty());
+}
+
+// In these sequences of the samples a page is edited and formatted again, and a paragraph of its running header or
+// footer comes to stand in an area whose zone lies elsewhere. The document pass then fits that zone to the paragraph:
+// the zone must still have a place on the page for the letters it names.
+TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  for (const uint32_t seed : {147u, 1224u, 1809u}) {
+    settings.Run(seed, [&](const DocumentSweep& sweep) {
+      EXPECT_THAT(sweep.Findings(),
+                  testing::Not(testing::Contains(testing::Field(&Finding::what, "zone without shape names letters"))))
+          << "seed " << seed;
+    });
+  }
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include "SamplePages.h"
 #include "dibrel/Format.h"
 #include "editing/NodeLookup.h"
+#include "morvat/DocFormatter.h"
+#include "support/ScopedSetting.h"
+#include "support/SourceTree.h"
+#include "zontak/Hocr.h"
 #include "zontak/PageContent.h"
 #include "zontak/Recognition.h"
 
@@ -29,8 +33,10 @@ RECERR ReadTwoWords(const CImage& image, ocr::Scope, ocr::PageContent& content) 
 }
 
 // A command that fails before it has changed anything may leave no undo level behind; it must leave the page too.
-void CheckRandomEdits(EditSession& session, unsigned seed, bool reads) {
+void CheckRandomEdits(EditSession& session, unsigned seed, bool reads,
+                      const std::set<std::string>& alsoTolerated = {}) {
   session.tolerated = kEditedPageFindings;
+  session.tolerated.insert(alsoTolerated.begin(), alsoTolerated.end());
   if (reads) {
     // The zones that are read come back in whole pixels of the image, a few twips larger or smaller than drawn: they
     // may overlap their neighbours, and what the drawn shape cuts (tables, pictures) may stand out of what the zones
@@ -73,6 +79,18 @@ TEST_P(RandomEdits, WithARecogniserAreUndoneAndRedoneStepByStep) {
   EditSession session(MixedPage().Scan(100));
   CheckRandomEdits(session, GetParam(), /*reads=*/true);
   ocr::SetRecogniser(nullptr);
+}
+
+// The document pass leaves in the store the lines of the paragraphs it reads as headers and footers, which a page
+// formatted alone does not have, and the page's number as a field. What the consistency check finds of zones that
+// edits leave outside their areas on this page is a matter of its own.
+TEST_P(RandomEdits, OnAPageOfAPassedDocumentAreUndoneAndRedoneStepByStep) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document;
+  for (CPage& page : LoadHocrFile(SourceTree() / "samples/report.hocr")) document.Add(std::move(page));
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EditSession session(document, document.Page(2).Id());
+  CheckRandomEdits(session, GetParam(), /*reads=*/false, {"Dosn't contains - PZone", "Dosn't contains - PTable"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomEdits, testing::Range(0u, 40u));

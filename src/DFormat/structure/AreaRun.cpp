@@ -1,5 +1,6 @@
 #include "DFormat/structure/AreaRun.h"
 
+#include "Nupa/geometry/BoxGrowth.h"
 #include "dorvu/Store.h"
 
 namespace {
@@ -94,6 +95,24 @@ NupaShape BoxesOf(std::span<const TypedObjId> objects) {
     // The store's boxes, not the page record's: a paragraph's record can hold its edges swapped.
     const std::optional<NupaShape> shape = StoredShape(object.id);
     if (shape && shape->IsSet()) boxes.AddRect(shape->boundingRect);
+  }
+  return boxes;
+}
+
+NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  kReplaceReporter.Check(L_PPGGetLetters(page.m_physicalPage, &letters, &count),
+                         "L_PPGGetLetters( pagePtr->m_physicalPage , &letters , &count )");
+  NupaShape boxes;
+  for (const auto& [type, id] : objects) {
+    if (type != L_OT_LPARA) continue;
+    const _LS_COUNTRANGE range = ParagraphRange(page, id);
+    tagRECT box = kUnsetRect;
+    for (int32_t letter = std::max(range.low, 0); letter < std::min(range.high, count); ++letter) {
+      box = UnionOfSetBoxes(box, letters[letter].Rect());
+    }
+    if (!IsVoidRect(box)) boxes.AddRect(box);
   }
   return boxes;
 }

@@ -39,6 +39,9 @@ std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const
 // The boxes that the store keeps for the objects that have a shape, one rectangle each.
 NupaShape BoxesOf(std::span<const TypedObjId> objects);
 
+// One rectangle around the letters of each paragraph among the objects, from the page's letters.
+NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
+
 // An unset shape when nothing is left.
 NupaShape ShapePartAbove(NupaShape shape, int32_t limit);
 NupaShape ShapePartBelow(NupaShape shape, int32_t limit);

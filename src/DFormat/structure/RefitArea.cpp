@@ -31,7 +31,11 @@ NupaShape WithinBand(const NupaShape& shape, const AreaRun& run) {
 }
 
 void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed) {
-  const NupaShape shape = WithinBand(run.zoneShape, run);
+  NupaShape shape = WithinBand(run.zoneShape, run);
+  // The band of the run can miss the zone: on a page formatted again after an edit, a paragraph can stand in an area
+  // whose zone lies elsewhere. The zone would name the run's letters and have no place on the page; it takes the boxes
+  // of those letters.
+  if (!shape.IsSet()) shape = LetterBoxesOf(page, stayed);
   kReplaceReporter.Check(L_PZSetShape(run.zone, shape.ToStore()), "L_PZSetShape( zoneId, tempShape )");
   if (const auto record = page.m_zoneInfos.find(run.zone); record != page.m_zoneInfos.end()) {
     record->second.rect = shape.boundingRect;

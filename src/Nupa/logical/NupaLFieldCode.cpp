@@ -36,6 +36,17 @@ void NupaLFieldCode::WriteAttributes() {
   NUPA_STORE_CALL(L_LFCSetType(m_ownID, m_fieldCodeType));
 }
 
+RECERR NupaLFieldCode::DeleteInStore() { return NUPA_STORE_CALL(L_LFCDeleteLFieldCode(m_ownID)); }
+
+// The store only appends the fields of a paragraph; their order means nothing.
+void NupaLFieldCode::AddToStore(const NupaNodePtr& parent) {
+  if (!parent.Is(NodeType::Para)) throw RECERR::InvalidObject;
+  AdoptStoreObject(*this, L_LPAddLFieldCode(parent->m_ownID, m_Range));
+  L_LFCCloseLFieldCode(m_ownID);
+}
+
+void NupaLFieldCode::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&) { AddToStore(parent); }
+
 void NupaLFieldCode::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);

@@ -13,6 +13,11 @@ class NupaLFieldCode : public NupaNode {
   void Load(const NupaLoadFilter& filter) override;
   void WriteTree(LS_OBJID parentId, NodeType parentType) override;
   void WriteAttributes() override;
+  // A field goes with the text that an edit formats anew, and undo puts it back: without these, the base would refuse
+  // both half-way through the edit, with the field gone from the model and still in the store.
+  RECERR DeleteInStore() override;
+  void AddToStore(const NupaNodePtr& parent) override;
+  void InsertInStore(const NupaNodePtr& parent, const NupaNodePtr& sibling) override;
 
   void DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const override;
 

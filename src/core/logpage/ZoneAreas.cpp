@@ -10,6 +10,7 @@
 #include "Nupa/physical/NupaPTable.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
+#include "Nupa/table/NupaLCell.h"
 #include "Nupa/table/NupaLPicture.h"
 #include "Nupa/table/NupaLTable.h"
 #include "zontak/Images.h"
@@ -33,12 +34,23 @@ void ForgetInputRanges(NupaNode& node) {
   for (const NupaNodePtr& child : node.m_list) ForgetInputRanges(*child);
 }
 
+// A stored page formatted again gives each picture of a table's cell to its physical cell for the run. The logical cell
+// has taken over the physical cell's children; the picture is the logical cell's alone, or it would be listed twice.
+void HandOverPictures(const NupaPTable& table) {
+  for (const Ref<NupaPCell>& cell : CollectNodes<NupaPCell>(table)) {
+    if (!cell->m_lCell) continue;
+    for (const Ref<NupaLPicture>& picture : NodesOf<NupaLPicture>(cell->m_list)) picture->m_Parent = cell->m_lCell;
+    std::erase_if(cell->m_list, [](const NupaNodePtr& child) { return child.Is(NodeType::Picture); });
+  }
+}
+
 // The cells' runs join the run list too: the lines of the table's text take their runs from that list alone, and
 // would be left without any.
 void AddLogicalTable(NupaLArea& area, const Ref<NupaPTable>& table, NodeList& runs) {
   for (const Ref<NupaPCell>& cell : CollectNodes<NupaPCell>(*table)) TakeRuns(*cell, runs);
   ForgetInputRanges(*table);
   CreateChildNode<NupaLTable>(area)->BuildFromPTable(table);
+  HandOverPictures(*table);
 }
 
 bool IsKnownZoneType(_LE_ZONETYPE type) { return type >= L_ZONE_TEXT && type <= L_ZONE_FORM; }

@@ -68,6 +68,7 @@ void CPresenceUndoElement::PutBack(CRTPageFormatter& editor) {
   m_detached = false;
   // Other edits may have formatted their letters since.
   for (const NupaNodePtr& paragraph : CollectNodesOfType(*m_node, NodeType::Para)) RestoreSubTree(*paragraph);
+  WriteReadLines(*m_node);
   ReportArrival(editor, m_node);
 }
 

@@ -227,6 +227,27 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheStoredBoxNotTheRecordOfWhat
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
 }
 
+// The refit cuts the old zone down to the band of the run. Where the run stands outside its zone, as a paragraph can
+// after its page was edited and formatted again, nothing of the zone is left while it still gets the run's letters:
+// it takes the boxes of those letters.
+TEST_F(AreaGroups, AZoneThatTheRunMissesTakesTheBoxOfTheLettersThatStayInIt) {
+  Fill("17[a b]");
+  const LS_OBJID zone = AddZone();
+  SetBand(L_PZSetShape, zone, 600, 800);
+  std::vector<_LS_LETTER> letters(10);
+  for (int32_t i = 0; i < 10; ++i) letters[i].SetRect({200 + 50 * i, 120 + i, 240 + 50 * i, 170 + i});
+  EXPECT_OK(L_PPGModifyLetters(physical, 0, letters.data(), 10));
+
+  Replace("a");
+
+  EXPECT_EQ(Outline(logical), "(a) (b)");
+  EXPECT_EQ(Read(L_PZGetRange, zone), (Range{0, 10}));
+  const tagRECT box{200, 120, 690, 179};
+  EXPECT_EQ(BoxOf(L_PZGetShape, zone), box);
+  EXPECT_EQ(record->m_zoneInfos.find(zone)->second.rect, box);
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(600, 800));
+}
+
 TEST_F(AreaGroups, WithoutAnOldZoneTheNewOneTakesTheOriginalShape) {
   Fill("17[P a]");
   const LS_OBJID frame = L_LPGAddLFramed(logical);

@@ -232,16 +232,26 @@ class PageLayout {
 void ApplyHeaderFooterLayout(CDocFormatter& formatter, const HFListEntry& entry, std::set<LS_OBJID>& numberedPages) {
   DFTrace trace(kDFFormatterSource, kOperation);
   if (entry.pages.empty()) return trace.OmitEnd();
-  trace.Guard(kPutHeaderFooterFailures, [&] {
-    for (const HFPageEntry& pageEntry : entry.pages) {
-      CPageInfo* page = formatter.FindPage(pageEntry.pageId);
-      if (!page || page->HasState(L_PS_READ_ONLY_PAGE)) continue;
-      PageLayout(formatter, *page, entry.isHeader).Apply(pageEntry);
-      if (ApplyPageNumberFieldCodes(trace, pageEntry, *page) && !page->HasState(L_PS_NEW_PAGE)) {
-        numberedPages.insert(pageEntry.pageId);
+  // Each page on its own: a page whose record names objects that are gone (an edit the formatter has not been told
+  // of yet) would otherwise leave the pages behind it listed by the header or footer without carrying it. A stop
+  // still ends the entry.
+  for (const HFPageEntry& pageEntry : entry.pages) {
+    bool stopped = false;
+    trace.Guard(kPutHeaderFooterFailures, [&] {
+      try {
+        CPageInfo* page = formatter.FindPage(pageEntry.pageId);
+        if (!page || page->HasState(L_PS_READ_ONLY_PAGE)) return;
+        PageLayout(formatter, *page, entry.isHeader).Apply(pageEntry);
+        if (ApplyPageNumberFieldCodes(trace, pageEntry, *page) && !page->HasState(L_PS_NEW_PAGE)) {
+          numberedPages.insert(pageEntry.pageId);
+        }
+      } catch (RECERR code) {
+        stopped = code == RECERR::Stopped;
+        throw;
       }
-    }
-  });
+    });
+    if (stopped) break;
+  }
 }
 
 void ReturnDocHeaderFooterToBody(CDocFormatter& formatter, CPageInfo& page, bool isHeader) {
