@@ -125,11 +125,9 @@ auto CHeaderFooterOrganizer::DecideParity(TPageHFInfo& page, _LE_HDRFOOTYPE kind
   if (around != After(page).Of(kind).shown) return std::nullopt;
 
   const Slots& slots = page.Of(kind);
-  const auto isFree = [&](const Ref<NupaDHdrFooter>& slot) {
-    return !slot || slot == around || (deciding && slot.get() == deciding);
-  };
-  if (page.pageNumber % 2 == 0 && isFree(slots.even)) return Parity::Even;
-  if (isFree(slots.odd)) return Parity::Odd;
+  const bool evenIsFree = !slots.even || slots.even == around || (deciding && slots.even.get() == deciding);
+  if (page.pageNumber % 2 == 0 && evenIsFree) return Parity::Even;
+  if (!slots.odd || slots.odd == around) return Parity::Odd;
   return std::nullopt;
 }
 
@@ -157,9 +155,9 @@ void CHeaderFooterOrganizer::SpreadBetweenPages(_LE_HDRFOOTYPE kind) {
 void CHeaderFooterOrganizer::ClassifySinglePage(const Ref<NupaDHdrFooter>& hdrFooter) {
   TPageHFInfo* page = FindPage(*hdrFooter->m_pageIds.begin());
   if (!page) return;
-  // A one-page header that an earlier save made an odd- or even-page one holds that slot of its page itself, from
-  // being added. Taken as another's, it would give the header the other parity, or every page, at each save: a header
-  // on an even page would then be stored and read back on the odd pages beside it, which carry none.
+  // A one-page header on an even page that an earlier save made an even-page one holds its page's even slot itself,
+  // from being added. Taken as another's, the slot would make the header an odd-page one at the next save: stored over
+  // the odd pages beside it, it would be read back on the one after it and no longer on its own page.
   if (const std::optional<Parity> parity = DecideParity(*page, hdrFooter->m_hdrfooter, hdrFooter.get())) {
     const bool grewBackward = ClaimIfFree(Before(*page), *parity, hdrFooter);
     const bool grewForward = ClaimIfFree(After(*page), *parity, hdrFooter);
