@@ -75,7 +75,7 @@ RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
 // The page editor may hold the page that an action changed; failed or not, what the action wrote stays.
 template <class Action>
 auto Followed(const RECFT& search, const _FoundText* found, Action action) {
-  const LS_OBJID page = found ? search.PageOf(*found) : L_NULL_ID;
+  const LS_OBJID page = found ? search.PageOf(found->pageIndex) : L_NULL_ID;
   try {
     auto answer = action();
     if (page) QMVFormatterMgr::FollowOutsideChange(search.DocumentId(), page);
@@ -142,14 +142,19 @@ RECERR DFExecuteRedaction(LS_OBJID document, int page) {
   return FindTextCall("Error in DFExecuteRedaction").Run([&](const CFindTextSessions&) {
     const auto search = RECFT::Open({document, std::max(page, 0)});
     if (!search) return RECERR::OpenFailed;
-    // What a failing page leaves redacted on the others stays so.
+    // Only the page named is written, and a negative page names them all. What a failing page leaves redacted on the
+    // others stays so.
+    const auto followed = [&] {
+      if (page < 0) return QMVFormatterMgr::FollowOutsideChange(document, L_NULL_ID);
+      if (const LS_OBJID written = search->PageOf(page)) QMVFormatterMgr::FollowOutsideChange(document, written);
+    };
     try {
       search->ExecuteRedaction(page);
     } catch (...) {
-      QMVFormatterMgr::FollowOutsideChange(document, L_NULL_ID);
+      followed();
       throw;
     }
-    QMVFormatterMgr::FollowOutsideChange(document, L_NULL_ID);
+    followed();
     return RECERR::Ok;
   });
 }

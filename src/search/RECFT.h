@@ -42,10 +42,8 @@ class RECFT {
 
   // As the host gave it when the search was opened.
   LS_OBJID DocumentId() const { return m_documentId; }
-  // The page that the record names; null when it names none.
-  LS_OBJID PageOf(const _FoundText& found) const {
-    return HasPage(found.pageIndex) ? PageAt(found.pageIndex) : L_NULL_ID;
-  }
+  // The page at that index of the search's list; null when there is none.
+  LS_OBJID PageOf(int32_t pageIndex) const { return HasPage(pageIndex) ? PageAt(pageIndex) : L_NULL_ID; }
 
  private:
   enum class Hyphens { Read, Skip };

@@ -6,6 +6,7 @@
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/layout/NupaLRuleLine.h"
 #include "Nupa/logical/NupaLCrossRef.h"
+#include "Nupa/logical/NupaLFieldCode.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLPara.h"
@@ -144,6 +145,9 @@ class PageDescription {
       return StrFormat(" [%d,%d)", line->m_Range.low, line->m_Range.high) + Describe(line->m_shape.boundingRect);
     }
     if (const auto* link = node.As<NupaLCrossRef>()) return Letters(node) + ' ' + Utf8Str(link->m_URL);
+    if (const auto* field = node.As<NupaLFieldCode>()) {
+      return Letters(node) + StrFormat(" type %d", field->m_fieldCodeType);
+    }
     if (const auto* table = node.As<NupaLTable>()) {
       return StrFormat(" %dx%d", table->m_grid.rows, table->m_grid.columns) + Names(table->m_pTables);
     }

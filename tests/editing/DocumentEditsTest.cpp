@@ -355,6 +355,38 @@ TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatARedactionLeftThere) {
   EXPECT_THAT(page.Text(), HasSubstr("|, with a little left over."));
 }
 
+// Carrying out the marked redactions of one page writes that page alone: an editor that holds another keeps its
+// history, and one that holds the page edits what the redaction left there.
+TEST(DocumentEdits, CarryingOutTheRedactionsOfOnePageReloadsThatPageOnly) {
+  TestDocument document;
+  for (CPage& page : LoadHocrFile(SourceTree() / "samples/report.hocr")) document.Add(std::move(page));
+  const FormattedPage page = document.Page(2);
+  const WatchedManager manager(document.Storage());
+  const char16_t* patterns[] = {u"dredging", nullptr};
+  RECFT* search = nullptr;
+  _FoundText hit;
+  ASSERT_EQ(DFFindTextFirst(document.Storage(), 2, 0, patterns, FindWholeWord | FindMatchCase, 20, &search, &hit, true),
+            RECERR::Ok);
+  ASSERT_EQ(DFProcessText(search, &hit, FTA_MarkForRedaction, true), RECERR::Ok);
+  DFFindTextClose(search);
+  {
+    EditSession first(document, page.Id());
+    first.Check(Command(MI_DeleteTLO).Ids({first.TLO("Page")}));
+  }
+
+  ASSERT_EQ(DFExecuteRedaction(document.Storage(), 0), RECERR::Ok);
+  EXPECT_EQ(EditSession(document, page.Id()).UndoCount(), 1);
+
+  ASSERT_EQ(DFExecuteRedaction(document.Storage(), 2), RECERR::Ok);
+  ASSERT_THAT(page.Text(), Not(HasSubstr("dredging")));
+  EditSession again(document, page.Id());
+  EXPECT_EQ(again.UndoCount(), 0);
+  const tagRECT body = again.ParagraphNode("Mooring")->Box();
+  const tagRECT corner{body.right - 800, body.bottom - 150, body.right + 200, body.bottom + 400};
+  again.Check(Command(MI_CreateNewKind5Zone).Shape({corner}));
+  EXPECT_THAT(page.Text(), Not(HasSubstr("dredging")));
+}
+
 // The same for a run of the document formatter, which gives the page the document's styles.
 TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheDocumentsRunLeftThere) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");

@@ -149,8 +149,6 @@ const std::set<std::string> kOpenKinds = {
     "words added: FormatPageInPlace",
     "words lost: FormatPage",
     "words lost: FormatPageInPlace",
-    // Headers and footers after pages move, go or are formatted again.
-    "header or footer names a page without it",
     // A failure in the log of an editing command.
     "edit: failure logged",
     // What the model check finds at the end of formatting a recognised page.
@@ -1045,17 +1043,20 @@ class DocumentSweep {
     if (std::ranges::find(m_order, page) == m_order.end()) {
       m_editedPages.erase(page);
       m_formattedUnseen.erase(page);
+      std::erase_if(m_takenOff, [&](const auto& copy) { return copy.first == page; });
     }
     return description;
   }
 
   void TakenUp(LS_OBJID page) {
     m_editedPages.clear();
+    m_takenOff.clear();
     m_formattedUnseen.erase(page);
   }
 
   void AllTakenUp() {
     m_editedPages.clear();
+    m_takenOff.clear();
     m_formattedUnseen.clear();
   }
 
@@ -1070,6 +1071,7 @@ class DocumentSweep {
     if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
     std::string description = "edit " + PageName(page) + ":";
     m_editedPages.insert(page);
+    const bool carriedHeader = Carries(page, L_GT_DOC_HEADER), carriedFooter = Carries(page, L_GT_DOC_FOOTER);
     {
       const auto report = [&](const std::string& kind, const std::string& detail) {
         Find("edit: " + WithoutNumbers(kind), description + " | " + FirstDifferentLine(detail));
@@ -1110,6 +1112,10 @@ class DocumentSweep {
       // What the page holds now is its text from here on; closing the session must keep it.
       m_pages[page].words = WordsOf(page);
       m_pages[page].markers = MarkersOf(page);
+    }
+    for (const auto& [group, carried] :
+         {std::pair(L_GT_DOC_HEADER, carriedHeader), std::pair(L_GT_DOC_FOOTER, carriedFooter)}) {
+      if (carried && !Carries(page, group)) m_takenOff.insert({page, group});
     }
     return description;
   }
@@ -1301,8 +1307,9 @@ class DocumentSweep {
       for (const LS_OBJID page : listed) {
         // An edit reaches the document formatter as a change to the page, which it takes up only at the next
         // UpdatePage or document pass (or when the host closes the page, which these edits do not): until then the
-        // headers and footers it had still list it, though an edit took their copy off the page.
-        if (m_editedPages.contains(page)) continue;
+        // headers and footers it had still list it, though an edit took their copy off the page. A copy that an edit
+        // left and that went with a later step is a finding.
+        if (m_takenOff.contains({page, group})) continue;
         if (MustCarry(whereVisible, NumberOf(page), first) && !Carries(page, group)) {
           Find("header or footer names a page without it",
                StrFormat("%s %d, %s", what, header.localId, PageName(page)));
@@ -1385,6 +1392,8 @@ class DocumentSweep {
   // again outside a section, when it is taken up, at the next pass, or when the section's end ends the formatter.
   std::set<LS_OBJID> m_editedPages;
   std::set<LS_OBJID> m_formattedUnseen;
+  // The copies of headers and footers that edits took off pages since the formatter last took up an edit.
+  std::set<std::pair<LS_OBJID, _LE_GROUPTYPE>> m_takenOff;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
   std::set<std::string> m_seen;

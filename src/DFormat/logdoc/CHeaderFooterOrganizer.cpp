@@ -83,6 +83,7 @@ auto CHeaderFooterOrganizer::MeasureStretch(const NupaDHdrFooter& hdrFooter) -> 
 void CHeaderFooterOrganizer::AddHdrFooter(const Ref<NupaDHdrFooter>& hdrFooter, bool assignAll) {
   if (hdrFooter->m_pageIds.empty()) return;
   const TAdditionalHFInfo info = MeasureStretch(*hdrFooter);
+  if (assignAll) TakeParityFromPlaces(*hdrFooter, info);
   const std::optional<Parity> parity = ParityOf(*hdrFooter);
   const auto showsInStretch = [&](const TPageHFInfo& page) {
     if (page.pageId == info.firstPageId) return (hdrFooter->m_wherevisible & L_WHERE_FIRSTPAGE) != 0;
@@ -100,6 +101,23 @@ void CHeaderFooterOrganizer::AddHdrFooter(const Ref<NupaDHdrFooter>& hdrFooter, 
   m_additionalInfo.try_emplace(hdrFooter, info);
 }
 
+// The formatter may cut an odd-page or even-page header by the printed page numbers, which need not share the parity
+// of the pages' places (a report whose pages 11 and 13 are the document's second and fourth). The store and the load
+// count pages by place: stored as it is, such a header would be read back on none of its pages and on those between
+// them, which carry none. When every page it shows sits on a place of the other parity, it is stored with that parity.
+void CHeaderFooterOrganizer::TakeParityFromPlaces(NupaDHdrFooter& hdrFooter, const TAdditionalHFInfo& info) {
+  const std::optional<Parity> parity = ParityOf(hdrFooter);
+  if (!parity) return;
+  bool placed = false;
+  for (const LS_OBJID pageId : hdrFooter.m_pageIds) {
+    const TPageHFInfo* page = FindPage(pageId);
+    if (!page || (pageId == info.firstPageId && (hdrFooter.m_wherevisible & L_WHERE_FIRSTPAGE))) continue;
+    if ((page->pageNumber % 2 == 0) == (parity == Parity::Even)) return;
+    placed = true;
+  }
+  if (placed) hdrFooter.m_wherevisible ^= L_WHERE_ODDPAGE | L_WHERE_EVENPAGE;
+}
+
 auto CHeaderFooterOrganizer::DecideParity(TPageHFInfo& page, _LE_HDRFOOTYPE kind, const NupaDHdrFooter* deciding)
     -> std::optional<Parity> {
   if (&page == &m_pages.front() || &page == &m_pages.back()) return std::nullopt;
@@ -107,11 +125,9 @@ auto CHeaderFooterOrganizer::DecideParity(TPageHFInfo& page, _LE_HDRFOOTYPE kind
   if (around != After(page).Of(kind).shown) return std::nullopt;
 
   const Slots& slots = page.Of(kind);
-  const auto isFree = [&](const Ref<NupaDHdrFooter>& slot) {
-    return !slot || slot == around || (deciding && slot.get() == deciding);
-  };
-  if (page.pageNumber % 2 == 0 && isFree(slots.even)) return Parity::Even;
-  if (isFree(slots.odd)) return Parity::Odd;
+  const bool evenIsFree = !slots.even || slots.even == around || (deciding && slots.even.get() == deciding);
+  if (page.pageNumber % 2 == 0 && evenIsFree) return Parity::Even;
+  if (!slots.odd || slots.odd == around) return Parity::Odd;
   return std::nullopt;
 }
 
@@ -139,9 +155,9 @@ void CHeaderFooterOrganizer::SpreadBetweenPages(_LE_HDRFOOTYPE kind) {
 void CHeaderFooterOrganizer::ClassifySinglePage(const Ref<NupaDHdrFooter>& hdrFooter) {
   TPageHFInfo* page = FindPage(*hdrFooter->m_pageIds.begin());
   if (!page) return;
-  // A one-page header that an earlier save made an odd- or even-page one holds that slot of its page itself, from
-  // being added. Taken as another's, it would give the header the other parity, or every page, at each save: a header
-  // on an even page would then be stored and read back on the odd pages beside it, which carry none.
+  // A one-page header on an even page that an earlier save made an even-page one holds its page's even slot itself,
+  // from being added. Taken as another's, the slot would make the header an odd-page one at the next save: stored over
+  // the odd pages beside it, it would be read back on the one after it and no longer on its own page.
   if (const std::optional<Parity> parity = DecideParity(*page, hdrFooter->m_hdrfooter, hdrFooter.get())) {
     const bool grewBackward = ClaimIfFree(Before(*page), *parity, hdrFooter);
     const bool grewForward = ClaimIfFree(After(*page), *parity, hdrFooter);

@@ -64,8 +64,9 @@ class CHeaderFooterOrganizer {
   TPageHFInfo& Before(const TPageHFInfo& page) { return m_pages[page.pageNumber - 2]; }
   TPageHFInfo& After(const TPageHFInfo& page) { return m_pages[page.pageNumber]; }
   TAdditionalHFInfo MeasureStretch(const NupaDHdrFooter& hdrFooter);
-  // The parity that a page can take when both its neighbours show the same. A slot that holds `deciding` counts as
-  // free.
+  void TakeParityFromPlaces(NupaDHdrFooter& hdrFooter, const TAdditionalHFInfo& info);
+  // The parity that a page can take when both its neighbours show the same. An even slot that holds `deciding`
+  // counts as free.
   std::optional<Parity> DecideParity(TPageHFInfo& page, _LE_HDRFOOTYPE kind, const NupaDHdrFooter* deciding = nullptr);
 
   void SpreadBetweenPages(_LE_HDRFOOTYPE kind);

@@ -32,9 +32,9 @@ NupaShape WithinBand(const NupaShape& shape, const AreaRun& run) {
 
 void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed) {
   NupaShape shape = WithinBand(run.zoneShape, run);
-  // The band of the run can miss the zone: on a page formatted again after an edit, a paragraph can stand in an area
-  // whose zone lies elsewhere. The zone would name the run's letters and have no place on the page; it takes the boxes
-  // of those letters.
+  // The band of the run can leave nothing of the zone: on a page formatted again after an edit, a paragraph can stand
+  // in an area whose zone lies elsewhere, or its box can hold its top below its bottom. The zone would name the run's
+  // letters and have no place on the page; it takes the boxes of those letters.
   if (!shape.IsSet()) shape = LetterBoxesOf(page, stayed);
   kReplaceReporter.Check(L_PZSetShape(run.zone, shape.ToStore()), "L_PZSetShape( zoneId, tempShape )");
   if (const auto record = page.m_zoneInfos.find(run.zone); record != page.m_zoneInfos.end()) {

@@ -36,6 +36,15 @@ std::string Joined(const Texts& texts) {
   return line;
 }
 
+// The positions of the pages that a document header or footer is stored for.
+std::set<long> StoredPositions(LS_OBJID hdrFooter, const stored::Ids& pages) {
+  std::set<long> positions;
+  for (const TypedObjId& page : StoreChildren(hdrFooter, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+    positions.insert(std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin() + 1);
+  }
+  return positions;
+}
+
 // "H 3 4 5: text", with the positions of the pages that a document header or footer is stored for.
 Texts DocumentHeaders(LS_OBJID storage) {
   LS_OBJID document;
@@ -47,10 +56,7 @@ Texts DocumentHeaders(LS_OBJID storage) {
     LS_OBJID article;
     L_DHFGetType(object.id, &kind);
     L_DHFGetLArticleId(object.id, &article);
-    std::set<long> positions;
-    for (const TypedObjId& page : StoreChildren(object.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
-      positions.insert(std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin() + 1);
-    }
+    const std::set<long> positions = StoredPositions(object.id, pages);
     uint32_t where = 0;
     L_DHFGetWhereVisible(object.id, &where);
     std::string line = kind == L_HDRFOO_HEADER ? "H" : "F";
@@ -269,6 +275,57 @@ TEST_F(OddPageTitle, TurnsOverWithThePagesAfterAPageAddedOrRemovedInFront) {
     EXPECT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
     EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
     EXPECT_EQ(EndIncrementalSection(changed.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
+// "H 3" for each page that a stored header or footer names and must show on by its place, but that carries none: the
+// store and the next load count pages by place.
+Texts NamedWithoutIt(LS_OBJID storage) {
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  const stored::Ids pages = stored::Pages(storage);
+  Texts missing;
+  for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    _LE_HDRFOOTYPE kind = L_HDRFOO_HEADER;
+    uint32_t where = L_WHERE_EVERYWHERE;
+    L_DHFGetType(object.id, &kind);
+    L_DHFGetWhereVisible(object.id, &where);
+    const std::set<long> positions = StoredPositions(object.id, pages);
+    const uint32_t parity = where & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE);
+    for (const long position : positions) {
+      const bool onItsParity = (parity != L_WHERE_ODDPAGE && parity != L_WHERE_EVENPAGE) ||
+                               (position == *positions.begin() && (where & L_WHERE_FIRSTPAGE)) ||
+                               (position % 2 == 0) == (parity == L_WHERE_EVENPAGE);
+      const _LE_GROUPTYPE type = kind == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
+      if (onItsParity && FormattedPage(pages.at(position - 1)).Groups(type).empty()) {
+        missing.push_back(StrFormat("%s %d", kind == L_HDRFOO_HEADER ? "H" : "F", position));
+      }
+    }
+  }
+  return missing;
+}
+
+// The report's pages are printed 11, 12 and 13. Their header and footer are cut for odd or even pages by the printed
+// numbers, which here stand on places of the other parity; the store and the next load count pages by place.
+TEST_F(PageMoves, AHeaderOrFooterCutByPrintedNumbersIsStoredForThePagesThatShowIt) {
+  const std::pair<std::vector<size_t>, const char*> cases[] = {
+      {{0, 2, 1, 2, 1, 4}, "6 F: Page 13"},  // 11, 11 and 13 on the second, fourth and sixth place
+      {{2, 0, 3, 1, 3, 1}, "5 F: Page 12"},  // 12 on the third and the fifth
+  };
+  for (const auto& [order, carrier] : cases) {
+    SCOPED_TRACE(testing::PrintToString(order));
+    const SampleDocument document(order);
+    const LogCapture log;
+    const Texts carriers = PageGroups(document.Storage());
+    ASSERT_THAT(carriers, testing::Contains(carrier));
+    EXPECT_THAT(NamedWithoutIt(document.Storage()), IsEmpty());
+    // Read back, it shows where it did.
+    EXPECT_EQ(StartIncrementalSection(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(PageGroups(document.Storage()), carriers);
+    EXPECT_THAT(NamedWithoutIt(document.Storage()), IsEmpty());
     EXPECT_THAT(log.errors, IsEmpty());
   }
 }

@@ -227,25 +227,40 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheStoredBoxNotTheRecordOfWhat
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
 }
 
-// The refit cuts the old zone down to the band of the run. Where the run stands outside its zone, as a paragraph can
-// after its page was edited and formatted again, nothing of the zone is left while it still gets the run's letters:
-// it takes the boxes of those letters.
-TEST_F(AreaGroups, AZoneThatTheRunMissesTakesTheBoxOfTheLettersThatStayInIt) {
-  Fill("17[a b]");
-  const LS_OBJID zone = AddZone();
-  SetBand(L_PZSetShape, zone, 600, 800);
-  std::vector<_LS_LETTER> letters(10);
-  for (int32_t i = 0; i < 10; ++i) letters[i].SetRect({200 + 50 * i, 120 + i, 240 + 50 * i, 170 + i});
-  EXPECT_OK(L_PPGModifyLetters(physical, 0, letters.data(), 10));
+// The refit cuts the old zone down to the band of the run. Where the run stands outside its zone, or the page record
+// of its paragraph holds its top below its bottom, as a paragraph's can after its page was edited and formatted again,
+// nothing of the zone is left while it still gets the run's letters: it takes the boxes of those letters.
+struct MissedZone : AreaGroups {
+  void RefitWithLettersOfA(int32_t zoneTop, bool swappedRecord, const tagRECT& splitOffZone) {
+    Fill("17[a b]");
+    const LS_OBJID zone = AddZone();
+    SetBand(L_PZSetShape, zone, zoneTop, 800);
+    std::vector<_LS_LETTER> letters(10);
+    for (int32_t i = 0; i < 10; ++i) letters[i].SetRect({200 + 50 * i, 120 + i, 240 + 50 * i, 170 + i});
+    EXPECT_OK(L_PPGModifyLetters(physical, 0, letters.data(), 10));
+    if (swappedRecord) {
+      tagRECT swapped = Band(100, 200);
+      std::swap(swapped.top, swapped.bottom);
+      record->m_tempparas.PushBack({.id = ids['a'], .logicalRect = swapped, .range = {0, 10}});
+    }
 
-  Replace("a");
+    Replace("a");
 
-  EXPECT_EQ(Outline(logical), "(a) (b)");
-  EXPECT_EQ(Read(L_PZGetRange, zone), (Range{0, 10}));
-  const tagRECT box{200, 120, 690, 179};
-  EXPECT_EQ(BoxOf(L_PZGetShape, zone), box);
-  EXPECT_EQ(record->m_zoneInfos.find(zone)->second.rect, box);
-  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(600, 800));
+    EXPECT_EQ(Outline(logical), "(a) (b)");
+    EXPECT_EQ(Read(L_PZGetRange, zone), (Range{0, 10}));
+    const tagRECT box{200, 120, 690, 179};
+    EXPECT_EQ(BoxOf(L_PZGetShape, zone), box);
+    EXPECT_EQ(record->m_zoneInfos.find(zone)->second.rect, box);
+    EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), splitOffZone);
+  }
+};
+
+TEST_F(MissedZone, AZoneThatTheRunMissesTakesTheBoxOfTheLettersThatStayInIt) {
+  RefitWithLettersOfA(600, false, Band(600, 800));
+}
+
+TEST_F(MissedZone, AZoneLeftNothingByAnUpsideDownRecordTakesTheBoxOfTheLettersThatStayInIt) {
+  RefitWithLettersOfA(80, true, Band(100, 800));
 }
 
 TEST_F(AreaGroups, WithoutAnOldZoneTheNewOneTakesTheOriginalShape) {
