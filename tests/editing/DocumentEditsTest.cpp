@@ -216,6 +216,37 @@ TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgai
   }
 }
 
+// The page's words in their order, one blank between each two.
+std::string Words(const FormattedPage& page) {
+  std::string words;
+  for (const char letter : page.Text()) {
+    if (!std::isspace(static_cast<unsigned char>(letter))) {
+      words += letter;
+    } else if (!words.empty() && words.back() != ' ') {
+      words += ' ';
+    }
+  }
+  return words;
+}
+
+// A zone made a table reads its letters into cells, a line of its paragraph to a row here, and keeps every word in
+// its place, in the store as in the model, also in a zone that a cut has just made; undo gives the paragraph back.
+TEST(DocumentEdits, AZoneMadeATableKeepsItsWordsAndUndoGivesBackTheParagraph) {
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(1));
+  EditSession session(document, page.Id());
+  EXPECT_THAT(session.Check(Command(MI_SubRect).Rect({1100, 900, 7150, 1300})), Each(RECERR::Ok));
+  const std::string cut = session.State();
+  const std::string words = Words(page);
+  ASSERT_THAT(words, HasSubstr("on the north pier can be heard"));
+  EXPECT_THAT(session.Check(Command(MI_ChangeZoneType, session.Zone("Fog")).Int(L_ZONE_TABLE)), Each(RECERR::Ok));
+  EXPECT_THAT(session.State(), HasSubstr("LTable"));
+  EXPECT_EQ(Words(page), words);
+  session.Undo();
+  EXPECT_EQ(session.State(), cut);
+  EXPECT_EQ(Words(page), words);
+}
+
 // Inside a section the document formatter maps each font that an edit makes or changes to a document font. A new
 // grid gives the page fonts of its own, which the document has never tied: they have no document font to forget.
 TEST(DocumentEdits, FontsThatAnEditMakesInASectionAreMappedWithoutAnInternalError) {
