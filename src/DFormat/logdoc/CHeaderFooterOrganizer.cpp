@@ -105,9 +105,10 @@ void CHeaderFooterOrganizer::AddHdrFooter(const Ref<NupaDHdrFooter>& hdrFooter, 
 // of the pages' places (a report whose pages 11 and 13 are the document's second and fourth). The store and the load
 // count pages by place: stored as it is, such a header would be read back on none of its pages and on those between
 // them, which carry none. When every page it shows sits on a place of the other parity, it is stored with that parity.
+// A one-page header is left as it is: its parity is decided again by its place when it is organized.
 void CHeaderFooterOrganizer::TakeParityFromPlaces(NupaDHdrFooter& hdrFooter, const TAdditionalHFInfo& info) {
   const std::optional<Parity> parity = ParityOf(hdrFooter);
-  if (!parity) return;
+  if (!parity || hdrFooter.m_pageIds.size() == 1) return;
   bool placed = false;
   for (const LS_OBJID pageId : hdrFooter.m_pageIds) {
     const TPageHFInfo* page = FindPage(pageId);

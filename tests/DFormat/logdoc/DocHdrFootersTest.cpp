@@ -56,6 +56,11 @@ TEST_F(DocHdrFooters, AreStoredAsStretchesAndShowOnTheSamePagesAfterALoad) {
       {"x....", kFirst, "x....", kEvery},
       {".x...", kEvery, "xxx..", kEven},
       {"..x..", kEvery, ".xxx.", kOdd},
+      // Cut for odd or even pages by printed numbers that stand on places of the other parity.
+      {".x.x.", kOdd, "xxxxx", kEven},
+      {"x.x.x", kFirst | kEven, "xxxxx", kFirst | kOdd},
+      {".xx.x", kFirst | kEven, ".xxxx", kFirst | kOdd},
+      {"..x..", kEven, ".xxx.", kOdd},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.shown);
