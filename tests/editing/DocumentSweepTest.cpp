@@ -89,8 +89,6 @@ const std::set<std::string> kOpenKinds = {
     "zone range outside the page",
     // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and
     // what the run then leaves in the model.
-    "fails: FormatPage FormatterFailed",
-    "fails: FormatPageInPlace FormatterFailed",
     "letters grow on formatting again",
     "markers lost: FormatPageInPlace",
     "model check after FormatPage: Area doesn't contains zone",
@@ -265,11 +263,16 @@ const std::vector<PoolPage>& Pool() {
 
 bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' || code == u'\r' || code == u'\t'; }
 
+// A redaction's bar counts as a word of its own, as the page formatter counts it: where bars took the place of the
+// hyphen that joined a word across a line end, a page formatted again parts the two lines with a blank.
 Words WordsOf(LS_OBJID page) {
   Words words;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
-    for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) {
-      if (!word.empty()) ++words[std::string(word)];
+    for (const std::string_view blankFree : SplitAtAny(paragraph.text, " \t")) {
+      for (const std::string_view word : SplitAtAny(blankFree, "|")) {
+        if (!word.empty()) ++words[std::string(word)];
+      }
+      if (const auto bars = std::ranges::count(blankFree, '|'); bars > 0) words["|"] += static_cast<int>(bars);
     }
   }
   return words;
