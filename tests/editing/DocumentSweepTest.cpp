@@ -554,7 +554,9 @@ void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& fi
     _LS_COUNTRANGE range;
     if (Failed(L_PZGetRange(zone, &range))) continue;
     _LS_SHAPE shape;
-    const bool hasShape = Succeeded(L_PZGetShape(zone, &shape)) && shape.numberOfRects > 0;
+    // A rectangle whose top lies below its bottom, or whose left lies right of its right, holds no place.
+    const bool hasShape = Succeeded(L_PZGetShape(zone, &shape)) &&
+                          std::ranges::any_of(std::span(shape.rects, std::max(shape.numberOfRects, 0)), HasSurface);
     const std::string where = StrFormat("%s zone %d", name, zone.localId);
     if (!hasShape) {
       if (NamesLetters(range)) {
@@ -1507,12 +1509,13 @@ TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
 }
 
 // In these sequences of the samples a page is edited and formatted again, and a paragraph of its running header or
-// footer comes to stand in an area whose zone lies elsewhere. The document pass then fits that zone to the paragraph:
-// the zone must still have a place on the page for the letters it names.
+// footer comes to stand in an area whose zone lies elsewhere, or text made a picture comes to stand above the area that
+// the run places it in, which gives its paragraphs boxes whose top lies below their bottom. The document pass then fits
+// a zone to those paragraphs: the zone must still have a place on the page for the letters it names.
 TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
   if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
   SweepSettings settings;
-  for (const uint32_t seed : {147u, 1224u, 1809u}) {
+  for (const uint32_t seed : {147u, 184u, 1224u, 1809u}) {
     settings.Run(seed, [&](const DocumentSweep& sweep) {
       EXPECT_THAT(sweep.Findings(),
                   testing::Not(testing::Contains(testing::Field(&Finding::what, "zone without shape names letters"))))
