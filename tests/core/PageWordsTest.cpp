@@ -1,10 +1,9 @@
-#include "core/PageWords.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/PageWords.h"
 #include "dibrel/Strings.h"
 
 namespace {
