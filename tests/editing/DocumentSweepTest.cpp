@@ -149,8 +149,6 @@ const std::set<std::string> kOpenKinds = {
     "words added: FormatPageInPlace",
     "words lost: FormatPage",
     "words lost: FormatPageInPlace",
-    // Headers and footers that name a page without them after pages move, go or are formatted again.
-    "header or footer names a page without it",
     // A failure in the log of an editing command.
     "edit: failure logged",
     // What the model check finds at the end of formatting a recognised page.
