@@ -6,7 +6,8 @@
 //   - every zone's and cell's letter range lies inside the page's letters and names only its own text; a zone with no
 //     shape names no letters
 //   - a header or footer names only pages of the document, none twice, and each that it shows on carries it (an odd-
-//     or even-page one names the pages of the other parity between and beside those too)
+//     or even-page one names the pages of the other parity between and beside those too); where a call lists it on a
+//     page that an edit changed and the formatter has not read since, once the formatter has read the page again
 //   - every style, paragraph attribute and font of the document opens
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
 //     whole-word redaction takes a part of a word that a line's end splits, and no part of any other), and brings no
