@@ -7,7 +7,8 @@
 //     shape names no letters
 //   - a header or footer names only pages of the document, none twice, and each that it shows on carries it (an odd-
 //     or even-page one names the pages of the other parity between and beside those too); where a call lists it on a
-//     page that an edit changed and the formatter has not read since, once the formatter has read the page again
+//     page that an edit changed and the formatter has not read since, and logs objects of the page that the edit took
+//     away, once the formatter has read the page again
 //   - every style, paragraph attribute and font of the document opens
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
 //     whole-word redaction takes a part of a word that a line's end splits, and no part of any other), and brings no
@@ -842,7 +843,7 @@ class DocumentSweep {
   template <class Action>
   void Step(Action action) {
     m_inStep = true;
-    m_passOnOldRecords = false;
+    m_oldRecordsMet.clear();
     std::string done = action();
     m_inStep = false;
     m_steps.push_back(std::move(done));
@@ -901,7 +902,7 @@ class DocumentSweep {
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
     const RECERR result = UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1);
-    FormatterCalled(Reads::ChangedPages);
+    FormatterCalled(Reads::ChangedPages, log);
     if (Expect("UpdatePage", result, log)) TakenUp(page);
   }
 
@@ -909,7 +910,7 @@ class DocumentSweep {
   LS_OBJID NewPage(LS_OBJID after, const FailureLog& log) {
     LS_OBJID page;
     const RECERR result = AddPageToStorage(m_sid, Storage(), u"", after, &page, nullptr, nullptr, nullptr, 0);
-    FormatterCalled(Reads::NoChangedPage);
+    FormatterCalled(Reads::NoChangedPage, log);
     if (!Expect("AddPageToStorage", result, log) || !page) {
       AfterFailure("AddPageToStorage");
       return L_NULL_ID;
@@ -1000,7 +1001,7 @@ class DocumentSweep {
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
     const RECERR result = UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1);
-    FormatterCalled(Reads::ChangedPages);
+    FormatterCalled(Reads::ChangedPages, log);
     if (Expect("UpdatePage", result, log)) TakenUp(page);
     return "UpdatePage " + PageName(page);
   }
@@ -1009,7 +1010,7 @@ class DocumentSweep {
   std::string StartSection() {
     const FailureLog log;
     m_inSection = Expect("StartIncrementalSection", StartIncrementalSection(m_sid, Storage(), nullptr, nullptr), log);
-    FormatterCalled(Reads::NoChangedPage);
+    FormatterCalled(Reads::NoChangedPage, log);
     if (!m_inSection && EndIncrementalSection(Storage(), nullptr, nullptr) == RECERR::Ok) {
       Find("failed call leaves a section open: StartIncrementalSection");
     }
@@ -1052,7 +1053,7 @@ class DocumentSweep {
     expected.insert(after ? std::ranges::find(expected, after) + 1 : expected.begin(), page);
     const FailureLog log;
     const RECERR result = MovePage(m_sid, Storage(), page, after, nullptr, nullptr);
-    FormatterCalled(Reads::NoChangedPage);
+    FormatterCalled(Reads::NoChangedPage, log);
     ChangeOrder("MovePage", result, log, expected);
     return description;
   }
@@ -1065,7 +1066,7 @@ class DocumentSweep {
     std::iter_swap(std::ranges::find(expected, first), std::ranges::find(expected, second));
     const FailureLog log;
     const RECERR result = ChangePageOrder(m_sid, Storage(), first, second, nullptr, nullptr);
-    FormatterCalled(Reads::NoChangedPage);
+    FormatterCalled(Reads::NoChangedPage, log);
     ChangeOrder("ChangePageOrder", result, log, expected);
     return description;
   }
@@ -1078,7 +1079,7 @@ class DocumentSweep {
     std::erase(expected, page);
     const FailureLog log;
     const RECERR result = RemovePageFromStorage(m_sid, Storage(), page, nullptr, nullptr, nullptr, 0);
-    FormatterCalled(Reads::NoChangedPage);
+    FormatterCalled(Reads::NoChangedPage, log);
     ChangeOrder("RemovePageFromStorage", result, log, expected);
     if (std::ranges::find(m_order, page) == m_order.end()) {
       m_editedPages.erase(page);
@@ -1105,11 +1106,17 @@ class DocumentSweep {
 
   // After an incremental call. The first one makes the document's formatter, which reads every page as it stands.
   // Only UpdatePage reads the pages that edits changed since the kept formatter last read them; the other calls format
-  // what they touch from its record of each page.
+  // what they touch from its record of each page, and log each object of it that an edit took away.
   enum class Reads { ChangedPages, NoChangedPage };
-  void FormatterCalled(Reads reads) {
+  void FormatterCalled(Reads reads, const FailureLog& log) {
     if (!m_formatterKept) m_unreadEdits.clear();
-    if (reads == Reads::NoChangedPage && m_formatterKept) m_passOnOldRecords = true;
+    if (reads == Reads::NoChangedPage && m_formatterKept) {
+      for (const LoggedFailure& failure : log.records) {
+        if (failure.object && failure.code == RECERR::InvalidObject && IsAmong(failure.text, kFailuresOnAnEditedPage)) {
+          m_oldRecordsMet.insert(PageOfObject(failure.object));
+        }
+      }
+    }
     m_formatterKept = true;
   }
 
@@ -1139,7 +1146,7 @@ class DocumentSweep {
   std::string UpdateNone() {
     const FailureLog log;
     const RECERR result = UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, nullptr, 0);
-    FormatterCalled(Reads::ChangedPages);
+    FormatterCalled(Reads::ChangedPages, log);
     if (Expect("UpdatePage", result, log)) AllTakenUp();
     return "UpdatePage";
   }
@@ -1422,14 +1429,14 @@ class DocumentSweep {
 
   // A move, swap, removal, added page or section start formats the pages it touches from the kept formatter's record of
   // them, which for a page that an edit changed is the page before the edit until the formatter reads it again: a
-  // header or footer that such a call lists the page in cannot be placed on paragraphs that the edit deleted. It must
-  // be there once the page has been read again: at the next UpdatePage or pass, when the host closes the page, or
-  // when a formatter made anew reads every page.
+  // header or footer that such a call lists the page in cannot be placed on paragraphs that the edit deleted, and the
+  // call logs those it met. It must be there once the page has been read again: at the next UpdatePage or pass, when
+  // the host closes the page, or when a formatter made anew reads every page.
   bool WaitsForTheEdit(LS_OBJID header, LS_OBJID page) const {
     if (!m_unreadEdits.contains(page)) return false;
     if (m_waiting.contains({header, page})) return true;
     const auto before = m_listedBefore.find(header);
-    return m_passOnOldRecords && (before == m_listedBefore.end() || !before->second.contains(page));
+    return m_oldRecordsMet.contains(page) && (before == m_listedBefore.end() || !before->second.contains(page));
   }
 
   // The place of a page in the document, from 1.
@@ -1512,7 +1519,8 @@ class DocumentSweep {
   // Whether the document has a formatter that lives from one call to the next, and the pages that an edit changed
   // since a document formatter last read them.
   bool m_formatterKept = false;
-  bool m_passOnOldRecords = false;  // in this step, a call formatted pages from the kept formatter's record of them
+  // The pages whose kept record, from before an edit, a call of this step formatted and met objects of that are gone.
+  std::set<LS_OBJID> m_oldRecordsMet;
   std::set<LS_OBJID> m_unreadEdits;
   // Each header and footer, with the pages it listed after the last step; and those (header or footer, page) that a
   // call listed without the page carrying it, while the page waits to be read again (see WaitsForTheEdit).
