@@ -1169,9 +1169,9 @@ class DocumentSweep {
     if (!m_formatterKept) m_unreadEdits.clear();
     if (reads == Reads::NoChangedPage && m_formatterKept) {
       for (const LoggedFailure& failure : log.records) {
-        if (failure.object && failure.code == RECERR::InvalidObject && IsAmong(failure.text, kFailuresOnAnEditedPage)) {
-          m_oldRecordsMet.insert(PageOfObject(failure.object));
-        }
+        if (failure.code != RECERR::InvalidObject || !IsAmong(failure.text, kFailuresOnAnEditedPage)) continue;
+        if (failure.object) m_oldRecordsMet.insert(PageOfObject(failure.object));
+        m_oldRecordsMet.insert(failure.pagesOfGoneObjects.begin(), failure.pagesOfGoneObjects.end());
       }
     }
     m_formatterKept = true;
