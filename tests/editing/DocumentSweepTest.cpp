@@ -172,7 +172,6 @@ const std::set<std::string> kOpenKinds = {
     "edit: model check: Negative shape - LMultiColumn",
     "edit: model check: Overlapped Paras (N)",
     "edit: model check: Overlapped Zone",
-    "letters added: an edit",
     "edit: model check: Isn't pizzabox - PZone",
     "model check after FormatPage: Isn't pizzabox - LArea",
     "model check after FormatPage: Isn't pizzabox - PZone",
@@ -1514,6 +1513,22 @@ TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
       EXPECT_THAT(sweep.Findings(),
                   testing::Not(testing::Contains(testing::Field(&Finding::what, "zone without shape names letters"))))
           << "seed " << seed;
+    });
+  }
+}
+
+// In these sequences of the samples the document pass puts letters into a page ahead of paragraphs that it then moves
+// into areas of their own, so that the page's record of them lags behind the store. Each zone must name the letters
+// of its paragraphs as the store holds them, and no others.
+TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  for (const uint32_t seed : {1018u, 1195u, 1245u}) {
+    settings.Run(seed, [&](const DocumentSweep& sweep) {
+      for (const char* kind : {"zone range names other text", "zone range outside the page"}) {
+        EXPECT_THAT(sweep.Findings(), testing::Not(testing::Contains(testing::Field(&Finding::what, kind))))
+            << "seed " << seed;
+      }
     });
   }
 }
