@@ -86,7 +86,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Letter out of zone",
     "model check after a fresh format: Letter out of zone",
     "zone range names other text",
-    "zone range outside the page",
     // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and
     // what the run then leaves in the model.
     "fails: FormatPage FormatterFailed",
