@@ -1516,9 +1516,9 @@ TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
   }
 }
 
-// In these sequences of the samples the document pass puts letters into a page ahead of paragraphs that it then moves
-// into areas of their own, so that the page's record of them lags behind the store. Each zone must name the letters
-// of its paragraphs as the store holds them, and no others.
+// In these sequences of the samples the document pass moves paragraphs into areas of their own when letters ahead of
+// them have come or gone in the store since the page's record of them was made. Each zone must name the letters of
+// its paragraphs as the store holds them, and no others.
 TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
   if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
   SweepSettings settings;
