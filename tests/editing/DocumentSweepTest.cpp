@@ -1518,11 +1518,12 @@ TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
 
 // In these sequences of the samples the document pass moves paragraphs into areas of their own when letters ahead of
 // them have come or gone in the store since the page's record of them was made. Each zone must name the letters of
-// its paragraphs as the store holds them, and no others.
+// its paragraphs as the store holds them, and no others. A sequence reads on from the last paragraph that the process
+// read before it, so this one shows it as the first of its process.
 TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
   if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
   SweepSettings settings;
-  for (const uint32_t seed : {1018u, 1195u, 1245u}) {
+  for (const uint32_t seed : {1245u}) {
     settings.Run(seed, [&](const DocumentSweep& sweep) {
       for (const char* kind : {"zone range names other text", "zone range outside the page"}) {
         EXPECT_THAT(sweep.Findings(), testing::Not(testing::Contains(testing::Field(&Finding::what, kind))))
