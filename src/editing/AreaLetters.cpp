@@ -29,7 +29,8 @@ LetterIndexMap DropLetters(LetterArray& letters, Drops drops) {
     if (!dropping) {
       kept.push_back(letter);
     } else if (!kept.empty()) {
-      kept.back().makeUp |= letter.makeUp;
+      // A hyphen that goes takes its own mark along: the kept letter would read as a hyphen and its text be lost.
+      kept.back().makeUp |= letter.makeUp & ~L_MU_SOFTHYPHEN;
     }
   }
   letters = std::move(kept);

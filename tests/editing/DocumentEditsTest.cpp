@@ -161,6 +161,30 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) 
   }
 }
 
+// Text made a picture keeps its letters' range in the store. A redaction in front of it moves that range with the
+// letters, and undo and redo move it back and forth with them: it names the picture's letters, none of the text zone
+// before it and none past the page's end.
+TEST(DocumentEdits, TextMadeAPictureKeepsItsRangeThroughARedactionUndoneAndRedone) {
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(0));
+  EditSession session(document, page.Id());
+  const LS_OBJID picture = session.Zone("Page");
+  session.Do(Command(MI_ChangeZoneType, picture).Int(L_ZONE_GRAPHIC));
+  const auto range = [&] {
+    _LS_COUNTRANGE stored{};
+    EXPECT_EQ(L_PZGetRange(picture, &stored), RECERR::Ok);
+    return std::pair(stored.low, stored.high);
+  };
+  const auto before = range();
+  session.Do(Command(MI_RedactTextRegion, session.ParagraphNode("Annual")->m_ownID).Int(0).Int(6));
+  const auto redacted = range();
+  ASSERT_NE(redacted, before);
+  session.Undo();
+  EXPECT_EQ(range(), before);
+  session.Redo();
+  EXPECT_EQ(range(), redacted);
+}
+
 // The letters of the page's text, sorted, blanks aside.
 std::string SortedLetters(const FormattedPage& page) {
   std::string letters = page.Text();
