@@ -158,7 +158,7 @@ void SetZoneDefaults(LS_OBJID zone) {
   kReporter.Check(L_PZSetAppZoneId(zone, kNoAppZoneId), "L_PZSetAppZoneId( newZoneId, -1 )");
 }
 
-void TransferAttributes(const AreaRun& run, RunSide side, const SplitOffObjects& made,
+void TransferAttributes(const CPageInfo& page, const AreaRun& run, RunSide side, const SplitOffObjects& made,
                         std::span<const TypedObjId> objects) {
   const NupaShape originalShape = CopyAreaAttributes(run, side, made.area);
   const std::optional<_LS_COUNTRANGE> range = TextRangeOf(objects);
@@ -200,7 +200,7 @@ SplitOffObjects SplitOffArea(CPageInfo& page, const AreaRun& run, RunSide side, 
   page.m_areaZones.emplace(made.area, made.zone);
 
   MoveObjects(page, run.area, made, objects);
-  TransferAttributes(run, side, made, objects);
+  TransferAttributes(page, run, side, made, objects);
 
   openedArea.Close("L_LACloseLArea(newAreaId)");
   openedZone.Close("L_PZClosePZone(newZoneId)");
