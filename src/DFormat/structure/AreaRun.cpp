@@ -89,30 +89,53 @@ std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const
   return whole;
 }
 
-NupaShape BoxesOf(std::span<const TypedObjId> objects) {
+namespace {
+
+tagRECT LetterBoxOf(const CPageInfo& page, LS_OBJID paragraph, std::span<const _LS_LETTER> letters) {
+  const _LS_COUNTRANGE range = ParagraphRange(page, paragraph);
+  tagRECT box = kUnsetRect;
+  const int32_t count = static_cast<int32_t>(letters.size());
+  for (int32_t letter = std::max(range.low, 0); letter < std::min(range.high, count); ++letter) {
+    box = UnionOfSetBoxes(box, letters[letter].Rect());
+  }
+  return box;
+}
+
+std::span<const _LS_LETTER> PageLetters(const CPageInfo& page) {
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  kReplaceReporter.Check(L_PPGGetLetters(page.m_physicalPage, &letters, &count),
+                         "L_PPGGetLetters( pagePtr->m_physicalPage , &letters , &count )");
+  return letters ? std::span(letters, static_cast<size_t>(std::max(count, 0))) : std::span<const _LS_LETTER>();
+}
+
+}  // namespace
+
+NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
   NupaShape boxes;
+  std::optional<std::span<const _LS_LETTER>> letters;
   for (const TypedObjId& object : objects) {
     // The store's boxes, not the page record's: a paragraph's record can hold its edges swapped.
     const std::optional<NupaShape> shape = StoredShape(object.id);
-    if (shape && shape->IsSet()) boxes.AddRect(shape->boundingRect);
+    if (!shape || !shape->IsSet()) continue;
+    // A paragraph that the page's run placed in an area beside its lines was clipped to that area, which left its box
+    // upside down or without height; a zone made of that box would have no place for the letters it names.
+    if (object.type != L_OT_LPARA || HasSurface(shape->boundingRect)) {
+      boxes.AddRect(shape->boundingRect);
+      continue;
+    }
+    if (!letters) letters = PageLetters(page);
+    if (const tagRECT box = LetterBoxOf(page, object.id, *letters); !IsVoidRect(box)) boxes.AddRect(box);
   }
   return boxes;
 }
 
 NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
-  const _LS_LETTER* letters = nullptr;
-  int32_t count = 0;
-  kReplaceReporter.Check(L_PPGGetLetters(page.m_physicalPage, &letters, &count),
-                         "L_PPGGetLetters( pagePtr->m_physicalPage , &letters , &count )");
+  const std::span<const _LS_LETTER> letters = PageLetters(page);
   NupaShape boxes;
   for (const auto& [type, id] : objects) {
     if (type != L_OT_LPARA) continue;
-    const _LS_COUNTRANGE range = ParagraphRange(page, id);
-    tagRECT box = kUnsetRect;
-    for (int32_t letter = std::max(range.low, 0); letter < std::min(range.high, count); ++letter) {
-      box = UnionOfSetBoxes(box, letters[letter].Rect());
-    }
-    if (!IsVoidRect(box)) boxes.AddRect(box);
+    if (const tagRECT box = LetterBoxOf(page, id, letters); !IsVoidRect(box)) boxes.AddRect(box);
   }
   return boxes;
 }
