@@ -89,53 +89,37 @@ std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const
   return whole;
 }
 
-namespace {
-
-tagRECT LetterBoxOf(const CPageInfo& page, LS_OBJID paragraph, std::span<const _LS_LETTER> letters) {
-  const _LS_COUNTRANGE range = ParagraphRange(page, paragraph);
-  tagRECT box = kUnsetRect;
-  const int32_t count = static_cast<int32_t>(letters.size());
-  for (int32_t letter = std::max(range.low, 0); letter < std::min(range.high, count); ++letter) {
-    box = UnionOfSetBoxes(box, letters[letter].Rect());
-  }
-  return box;
-}
-
-std::span<const _LS_LETTER> PageLetters(const CPageInfo& page) {
-  const _LS_LETTER* letters = nullptr;
-  int32_t count = 0;
-  kReplaceReporter.Check(L_PPGGetLetters(page.m_physicalPage, &letters, &count),
-                         "L_PPGGetLetters( pagePtr->m_physicalPage , &letters , &count )");
-  return letters ? std::span(letters, static_cast<size_t>(std::max(count, 0))) : std::span<const _LS_LETTER>();
-}
-
-}  // namespace
-
 NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
   NupaShape boxes;
-  std::optional<std::span<const _LS_LETTER>> letters;
   for (const TypedObjId& object : objects) {
     // The store's boxes, not the page record's: a paragraph's record can hold its edges swapped.
     const std::optional<NupaShape> shape = StoredShape(object.id);
     if (!shape || !shape->IsSet()) continue;
-    // A paragraph that the page's run placed in an area beside its lines was clipped to that area, which left its box
-    // upside down or without height; a zone made of that box would have no place for the letters it names.
-    if (object.type != L_OT_LPARA || HasSurface(shape->boundingRect)) {
+    if (HasSurface(shape->boundingRect)) {
       boxes.AddRect(shape->boundingRect);
-      continue;
+    } else {
+      // The store's box too can hold its top below its bottom, where a paragraph stands outside the area that a run on
+      // a stored page placed it in: such a box holds no place, and the letters give one.
+      for (const tagRECT& box : LetterBoxesOf(page, std::span(&object, 1)).rects) boxes.AddRect(box);
     }
-    if (!letters) letters = PageLetters(page);
-    if (const tagRECT box = LetterBoxOf(page, object.id, *letters); !IsVoidRect(box)) boxes.AddRect(box);
   }
   return boxes;
 }
 
 NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
-  const std::span<const _LS_LETTER> letters = PageLetters(page);
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  kReplaceReporter.Check(L_PPGGetLetters(page.m_physicalPage, &letters, &count),
+                         "L_PPGGetLetters( pagePtr->m_physicalPage , &letters , &count )");
   NupaShape boxes;
   for (const auto& [type, id] : objects) {
     if (type != L_OT_LPARA) continue;
-    if (const tagRECT box = LetterBoxOf(page, id, letters); !IsVoidRect(box)) boxes.AddRect(box);
+    const _LS_COUNTRANGE range = ParagraphRange(page, id);
+    tagRECT box = kUnsetRect;
+    for (int32_t letter = std::max(range.low, 0); letter < std::min(range.high, count); ++letter) {
+      box = UnionOfSetBoxes(box, letters[letter].Rect());
+    }
+    if (!IsVoidRect(box)) boxes.AddRect(box);
   }
   return boxes;
 }
