@@ -207,11 +207,13 @@ TEST(FormatAgainRefusal, APictureThatCannotBeGivenBackLeavesThePageAsItWas) {
 // A price list: the counts end at one edge and the names start at another, so the lines are cut at a tab, and the
 // tab that goes in front of each line's first words stays, since the first stop is a right one. With and without a
 // heading: without one, the page's letters start with that tab.
-constexpr std::string_view kPriceListHeading = R"(<span class="ocr_line" title="bbox 300 300 2100 350"><span class="ocrx_word" title="bbox 300 300 1000 350; x_fsize 12">Fruit</span>
+constexpr std::string_view kPriceListHeading =
+    R"(<span class="ocr_line" title="bbox 300 300 2100 350"><span class="ocrx_word" title="bbox 300 300 1000 350; x_fsize 12">Fruit</span>
 <span class="ocrx_word" title="bbox 1050 300 1300 350; x_fsize 12">delivered</span>
 <span class="ocrx_word" title="bbox 1350 300 1500 350; x_fsize 12">this</span>
 <span class="ocrx_word" title="bbox 1550 300 2100 350; x_fsize 12">week</span></span>)";
-constexpr std::string_view kPriceListRows = R"(<span class="ocr_line" title="bbox 500 420 1500 470"><span class="ocrx_word" title="bbox 500 420 540 470; x_fsize 12">7</span>
+constexpr std::string_view kPriceListRows =
+    R"(<span class="ocr_line" title="bbox 500 420 1500 470"><span class="ocrx_word" title="bbox 500 420 540 470; x_fsize 12">7</span>
 <span class="ocrx_word" title="bbox 1200 420 1500 470; x_fsize 12">apples</span></span>
 <span class="ocr_line" title="bbox 460 540 1450 590"><span class="ocrx_word" title="bbox 460 540 540 590; x_fsize 12">42</span>
 <span class="ocrx_word" title="bbox 1200 540 1450 590; x_fsize 12">pears</span></span>
