@@ -91,8 +91,6 @@ const std::set<std::string> kOpenKinds = {
     "zone range outside the page",
     // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and
     // what the run then leaves in the model.
-    "fails: FormatPage FormatterFailed",
-    "fails: FormatPageInPlace FormatterFailed",
     "letters grow on formatting again",
     "markers lost: FormatPageInPlace",
     "model check after FormatPage: Area doesn't contains zone",
@@ -267,11 +265,16 @@ const std::vector<PoolPage>& Pool() {
 
 bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' || code == u'\r' || code == u'\t'; }
 
+// A redaction's bar counts as a word of its own, as the page formatter counts it: where bars took the place of the
+// hyphen that joined a word across a line end, a page formatted again parts the two lines with a blank.
 Words WordsOf(LS_OBJID page) {
   Words words;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
-    for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) {
-      if (!word.empty()) ++words[std::string(word)];
+    for (const std::string_view blankFree : SplitAtAny(paragraph.text, " \t")) {
+      for (const std::string_view word : SplitAtAny(blankFree, "|")) {
+        if (!word.empty()) ++words[std::string(word)];
+      }
+      if (const auto bars = std::ranges::count(blankFree, '|'); bars > 0) words["|"] += static_cast<int>(bars);
     }
   }
   return words;
@@ -553,7 +556,9 @@ void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& fi
     _LS_COUNTRANGE range;
     if (Failed(L_PZGetRange(zone, &range))) continue;
     _LS_SHAPE shape;
-    const bool hasShape = Succeeded(L_PZGetShape(zone, &shape)) && shape.numberOfRects > 0;
+    // A rectangle whose top lies below its bottom, or whose left lies right of its right, holds no place.
+    const bool hasShape = Succeeded(L_PZGetShape(zone, &shape)) &&
+                          std::ranges::any_of(std::span(shape.rects, std::max(shape.numberOfRects, 0)), HasSurface);
     const std::string where = StrFormat("%s zone %d", name, zone.localId);
     if (!hasShape) {
       if (NamesLetters(range)) {
@@ -1561,12 +1566,13 @@ TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
 }
 
 // In these sequences of the samples a page is edited and formatted again, and a paragraph of its running header or
-// footer comes to stand in an area whose zone lies elsewhere. The document pass then fits that zone to the paragraph:
-// the zone must still have a place on the page for the letters it names.
+// footer comes to stand in an area whose zone lies elsewhere, or text made a picture comes to stand above the area that
+// the run places it in, which gives its paragraphs boxes whose top lies below their bottom. The document pass then fits
+// a zone to those paragraphs: the zone must still have a place on the page for the letters it names.
 TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
   if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
   SweepSettings settings;
-  for (const uint32_t seed : {147u, 1224u, 1809u}) {
+  for (const uint32_t seed : {147u, 184u, 1224u, 1809u}) {
     settings.Run(seed, [&](const DocumentSweep& sweep) {
       EXPECT_THAT(sweep.Findings(),
                   testing::Not(testing::Contains(testing::Field(&Finding::what, "zone without shape names letters"))))
