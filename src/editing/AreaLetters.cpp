@@ -17,7 +17,8 @@ bool IsLineBreakCode(char16_t code) { return code == u'\r' || code == u'\n'; }
 
 bool IsLineEndBlank(const _LS_LETTER& letter) { return letter.charCode == u' ' || IsLineBreakCode(letter.charCode); }
 
-// `drops` is also told whether the letter before was dropped. The marks of dropped letters go to the last one kept.
+// `drops` is also told whether the letter before was dropped. The marks of dropped letters go to the last one kept,
+// all but a hyphen's softness.
 template <class Drops>
 LetterIndexMap DropLetters(LetterArray& letters, Drops drops) {
   LetterArray kept;
@@ -29,7 +30,9 @@ LetterIndexMap DropLetters(LetterArray& letters, Drops drops) {
     if (!dropping) {
       kept.push_back(letter);
     } else if (!kept.empty()) {
-      kept.back().makeUp |= letter.makeUp;
+      // Not a hyphen's softness: it belongs to the hyphen, and a kept letter that took it would read as a soft hyphen
+      // and run the words on both sides of it together.
+      kept.back().makeUp |= letter.makeUp & ~L_MU_SOFTHYPHEN;
     }
   }
   letters = std::move(kept);
