@@ -68,8 +68,9 @@ constexpr int kMostEditsInABurst = 4;
 constexpr int kMostRedactionRounds = 4;  // a word split by a hyphen is found only once the plain hits are gone
 constexpr size_t kShortestSearchedWord = 4;
 constexpr size_t kWordsShown = 6;
-constexpr size_t kLettersShown = 60;  // of a text in a finding
-constexpr int kSearchContext = 20;    // letters around a hit
+constexpr int kMostStretchRounds = 3;  // of looking again at the words that a step changed
+constexpr size_t kLettersShown = 60;   // of a text in a finding
+constexpr int kSearchContext = 20;     // letters around a hit
 constexpr int kFewestPages = 3, kMostPages = 5;
 
 // The kinds whose faults are known and still being mended: the run reports them but does not fail on them, unless
@@ -460,14 +461,14 @@ Spelling SpellingOf(std::span<const std::string> words) {
 // How a stretch of words stands after a step, where it holds the same letters in the same order as before.
 enum class Parting {
   Otherwise,   // not so: words lost and added
-  JoinLost,    // a word parted at a hyphen, or joined with the hyphen still in it
+  JoinLost,    // a word parted at a hyphen, or one that shows its hyphen inside
   JoinedAgain  // words parted at a hyphen joined again, the hyphen gone: the word reads whole
 };
 
-// Whether two stretches hold the same letters in the same order, and their words part otherwise only at hyphens: in
-// each gap where they differ, the words part on one side and not on the other, a hyphen stands on at least one side,
-// and nothing else does. A hyphen that comes or goes elsewhere, a word that runs into another where no hyphen stands,
-// and any letter more or less, leave the stretch words lost and added.
+// Whether two stretches hold the same letters in the same order, and differ only at hyphens: in each gap where they
+// differ, a hyphen stands on at least one side, nothing but it and a space does, and the words part there on one side
+// only or the hyphen shows on one side only. A word that runs into another where no hyphen stands, more than one
+// hyphen in a gap, and any letter more or less, leave the stretch words lost and added.
 Parting PartingOf(const Stretch& stretch) {
   const Spelling was = SpellingOf(stretch.before), is = SpellingOf(stretch.after);
   if (was.letters.empty() || was.letters != is.letters) return Parting::Otherwise;
@@ -488,7 +489,8 @@ Parting PartingOf(const Stretch& stretch) {
     const std::string hyphenBefore = hyphens(before), hyphenAfter = hyphens(after);
     const bool onlyAHyphen =
         (hyphenBefore.empty() || hyphenBefore == "-") && (hyphenAfter.empty() || hyphenAfter == "-");
-    if (!onlyAHyphen || (hyphenBefore.empty() && hyphenAfter.empty()) || parts(before) == parts(after)) {
+    const bool partsOtherwise = parts(before) != parts(after), hyphenOtherwise = hyphenBefore != hyphenAfter;
+    if (!onlyAHyphen || (hyphenBefore.empty() && hyphenAfter.empty()) || (!partsOtherwise && !hyphenOtherwise)) {
       return Parting::Otherwise;
     }
     changed = true;
@@ -506,6 +508,17 @@ Words Excess(const Words& of, const Words& than) {
     if (const int more = count - (found == than.end() ? 0 : found->second); more > 0) excess[word] = more;
   }
   return excess;
+}
+
+// The pieces of the words between their hyphens.
+Words PiecesOf(const Words& words) {
+  Words pieces;
+  for (const auto& [word, count] : words) {
+    for (const std::string_view piece : SplitAtAny(word, "-")) {
+      if (!piece.empty()) pieces[std::string(piece)] += count;
+    }
+  }
+  return pieces;
 }
 
 // The words of the markers that a page showed before and no longer shows.
@@ -1434,10 +1447,20 @@ class DocumentSweep {
     // A word parted at a hyphen keeps its letters: it is a hyphen join lost, one joined again there is whole, and
     // what else the page lost or gained is what stands outside those stretches.
     Words was = model.words, is = words;
-    if (was != is) {
-      for (const Stretch& stretch : Stretches(model.inOrder, inOrder)) {
+    // A paragraph that the run places elsewhere leaves its words out of the longest common run: the stretches that
+    // stay unexplained are looked at again, their words in order, without what the others kept.
+    WordList restBefore = model.inOrder, restAfter = inOrder;
+    for (int round = 0; round < kMostStretchRounds && was != is; ++round) {
+      WordList unexplainedBefore, unexplainedAfter;
+      bool explained = false;
+      for (const Stretch& stretch : Stretches(restBefore, restAfter)) {
         const Parting parting = PartingOf(stretch);
-        if (parting == Parting::Otherwise) continue;
+        if (parting == Parting::Otherwise) {
+          std::ranges::copy(stretch.before, std::back_inserter(unexplainedBefore));
+          std::ranges::copy(stretch.after, std::back_inserter(unexplainedAfter));
+          continue;
+        }
+        explained = true;
         const std::string change = StrFormat("%s: %s -> %s", name, Spelled(stretch.before), Spelled(stretch.after));
         if (parting == Parting::JoinLost) {
           Find("hyphen join lost: " + call, change);
@@ -1447,6 +1470,18 @@ class DocumentSweep {
         TakeAway(stretch.before, was);
         TakeAway(stretch.after, is);
       }
+      if (!explained) break;
+      restBefore = std::move(unexplainedBefore);
+      restAfter = std::move(unexplainedAfter);
+    }
+    // Where a run reads the pieces of an edited page's lines in another order, the pieces between hyphens stay and
+    // join otherwise: the join of a word that ran on across a line end is lost.
+    if (const Words lost = Excess(was, is), added = Excess(is, was);
+        !lost.empty() && !added.empty() && PiecesOf(lost) == PiecesOf(added)) {
+      Find("hyphen join lost: " + call,
+           StrFormat("%s: %s -> %s (pieces in another order)", name, Missing(is, was), Missing(was, is)));
+      was = Excess(was, lost);
+      is = Excess(is, added);
     }
     // A list item that a run no longer finds keeps its marker as its first words: the letters stay, as text.
     const std::vector<std::string> markers = MarkersOf(page);
