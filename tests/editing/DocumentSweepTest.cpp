@@ -40,6 +40,8 @@
 #include <span>
 #include <tuple>
 
+#include "DFormat/core/CDocFormatter.h"
+#include "DFormat/core/CDocFormatters.h"
 #include "EditSession.h"
 #include "Nupa/geometry/NupaShape.h"
 #include "RandomCommands.h"
@@ -847,7 +849,18 @@ struct LoggedFailure {
   std::string text;  // "source: text"
   RECERR code;
   LS_OBJID object;
+  // For a failure that names no object: the pages whose record in the document's kept formatter named, as it was
+  // logged, such an object that is gone from the store.
+  std::set<LS_OBJID> pagesOfGoneObjects;
 };
+
+// Three lines of the document formatter that name no object. The sweep traces each to a page by what it failed to
+// open.
+constexpr std::string_view kWalkUpFromAParagraphFailed =
+    "DFormat/DFFormatter: ERROR : L_LOGetParentId( parentId , &parentId )";
+constexpr std::string_view kBodyGroupDoesNotOpen =
+    "DFormat/DFFormatter: ERROR : ApplyHeaderFooterLayout calling : L_LGOpenLGroup(pPageInfo->m_bodygroup)";
+constexpr std::string_view kParagraphToStyleDoesNotOpen = "DFormat/StyleSelector: ERROR : L_LPOpenLPara(paraInfo.id)";
 
 // What the document formatter logs, and goes on, where its record of a page still names objects that an edit through
 // the dispatcher took away: the edit reaches the formatter only when the host closes the page, or at the next
@@ -857,9 +870,9 @@ struct LoggedFailure {
 constexpr std::string_view kFailuresOnAnEditedPage[] = {
     "DFormat/DFHeaderFooter: RegenerateTextLines",
     "DFormat/DFHeaderFooter: CollectTextElementsToLines",
-    "DFormat/DFFormatter: ERROR : L_LOGetParentId( parentId , &parentId )",
-    "DFormat/DFFormatter: ERROR : ApplyHeaderFooterLayout calling : L_LGOpenLGroup(pPageInfo->m_bodygroup)",
-    "DFormat/StyleSelector: ERROR : L_LPOpenLPara(paraInfo.id)",
+    kWalkUpFromAParagraphFailed,
+    kBodyGroupDoesNotOpen,
+    kParagraphToStyleDoesNotOpen,
 };
 // The lines with which those steps report that they passed over the page or the object.
 constexpr std::string_view kStepsStoppedByAnEditedPage[] = {
@@ -884,7 +897,32 @@ bool IsAmong(std::string_view text, std::span<const std::string_view> texts) {
   return std::ranges::find(texts, text) != texts.end();
 }
 
-LS_OBJID PageOfObject(LS_OBJID object) { return {object.sectionId, object.pageId, 1}; }
+// What the formatter's record of a page gave the step that logged a failure without an object: the header step opens
+// the page's body group, the style selection the paragraphs it read there, and the header step walks up from those
+// and from the paragraphs that it files in groups.
+std::vector<LS_OBJID> NamesMetBy(std::string_view failure, const CPageInfo& record) {
+  if (failure == kBodyGroupDoesNotOpen) return {record.m_bodygroup};
+  std::vector<LS_OBJID> paragraphs;
+  for (const DFParaInfo& paragraph : record.m_tempparas) paragraphs.push_back(paragraph.id);
+  if (failure == kWalkUpFromAParagraphFailed) {
+    for (const auto& [paragraph, group] : record.m_parasToGroup) paragraphs.push_back(paragraph);
+  }
+  return paragraphs;
+}
+
+// The pages whose record in the document's kept formatter names an object that the failure can have met, and that is
+// gone from the store.
+std::set<LS_OBJID> PagesWhereARecordMeetsAGoneObject(LS_OBJID storage, std::string_view failure) {
+  std::set<LS_OBJID> pages;
+  const CDocFormatters* registry = DocFormatterRegistry();
+  const DocFormatterEntry entry = registry ? registry->FindDocFormatter(storage.sectionId) : DocFormatterEntry{};
+  if (!entry) return pages;
+  const auto gone = [](LS_OBJID id) { return id && L_GetObjType(id) == L_OT_NONE; };
+  for (const auto& [page, record] : entry.formatter->m_pageMap) {
+    if (std::ranges::any_of(NamesMetBy(failure, record), gone)) pages.insert(page);
+  }
+  return pages;
+}
 
 // Collects the failures that the store's log tells of.
 class FailureLog {
@@ -894,14 +932,29 @@ class FailureLog {
           if (!stored::ReportsFailure(record)) return;
           failures.push_back(StrFormat("%s: %s", record.source, record.text));
           records.push_back({failures.back(), record.code, record.object});
+          // Looked at as it is logged: the call may read the page again before it returns.
+          if (!record.object && s_document) {
+            records.back().pagesOfGoneObjects =
+                PagesWhereARecordMeetsAGoneObject(s_document->Storage(), failures.back());
+          }
         })) {}
+
   FailureLog(const FailureLog&) = delete;
   ~FailureLog() { L_SetLogSink(m_previous); }
+
+  // While it lives, a failure that names no object is traced to the pages of the document's kept formatter.
+  class Tracing {
+   public:
+    explicit Tracing(const TestDocument& document) { s_document = &document; }
+    Tracing(const Tracing&) = delete;
+    ~Tracing() { s_document = nullptr; }
+  };
 
   std::vector<std::string> failures;
   std::vector<LoggedFailure> records;  // the same, with the code and the object that each names
 
  private:
+  static inline thread_local const TestDocument* s_document = nullptr;
   L_LOGSINK m_previous;
 };
 
@@ -937,6 +990,7 @@ class DocumentSweep {
   // The steps, each followed by the checks.
   void Run() {
     const WatchedManager manager(Storage());
+    const FailureLog::Tracing tracing(m_document);
     for (int pages = Between(kFewestPages, kMostPages); pages > 0; --pages) Step([&] { return AddFirstPage(); });
     for (int step = 0; step < kStepsPerSequence; ++step) Step([&] { return AnyStep(); });
     if (m_inSection) Step([&] { return EndSection(); });
@@ -981,14 +1035,17 @@ class DocumentSweep {
   }
 
   // Whether each failure in the log is one that the formatter meets, and passes over, in its record of a page that
-  // changed since it last read it: one that names no object, or an object of such a page, that no longer opens.
+  // changed since it last read it: one that names an object of such a page that no longer opens, or names none where
+  // the record of such a page held what the failing step opens, gone from the store.
   bool IsOfAChangeNotTakenUp(const FailureLog& log) const {
     const auto isExpected = [&](const LoggedFailure& failure) {
       if (IsAmong(failure.text, kStepsStoppedByAnEditedPage)) return !m_editedPages.empty();
       if (failure.code != RECERR::InvalidObject) return false;
       if (failure.text == kFailureOnAPageFormattedAgain) return !m_formattedUnseen.empty();
       if (!IsAmong(failure.text, kFailuresOnAnEditedPage)) return false;
-      return failure.object ? m_editedPages.contains(PageOfObject(failure.object)) : !m_editedPages.empty();
+      if (failure.object) return m_editedPages.contains(PageOfObject(failure.object));
+      return std::ranges::any_of(failure.pagesOfGoneObjects,
+                                 [&](LS_OBJID page) { return m_editedPages.contains(page); });
     };
     return std::ranges::all_of(log.records, isExpected);
   }

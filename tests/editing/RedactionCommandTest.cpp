@@ -116,4 +116,28 @@ TEST(RedactionCommand, UndoAndRedoDropTheThumbnail) {
   EXPECT_EQ(thumbnail(), nullptr);
 }
 
+// A picture beside its number or caption makes a table of two cells, the picture's holding no letters. Undo of a
+// redaction in the text above gives every zone and area its range back as it was.
+TEST(RedactionCommand, RangesBesideAPictureComeBackOnUndo) {
+  const struct {
+    tagRECT picture;
+    tagPOINT label;
+    const char* text;
+  } cases[] = {{{1094, 1997, 1982, 2227}, {2472, 1944}, "(7)"}, {{3000, 1950, 9000, 2350}, {1100, 2050}, "Figure 2."}};
+  for (const auto& [picture, label, text] : cases) {
+    SCOPED_TRACE(text);
+    PageBuilder page;
+    page.Zone({1070, 1150, 11170, 1700}).Paragraph("The horizontal distance travelled by the jet in a given time is:");
+    page.Picture(picture);
+    page.Label(label, text);
+    page.Zone({1070, 2500, 11170, 3300}).Paragraph("The vertical component of the path has a constant acceleration.");
+    EditSession session(page);
+    const std::string start = session.State();
+
+    session.Check(Redact(session.ParagraphNode("The horizontal")->m_ownID, 0, 1));
+    session.Undo();
+    EXPECT_EQ(session.State(), start);
+  }
+}
+
 }  // namespace
