@@ -9,6 +9,7 @@
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "core/ListMarkers.h"
+#include "search/RedactItems.h"
 
 namespace {
 
@@ -18,14 +19,21 @@ bool PartsWords(char16_t code) { return code == 0 || code == kObjectLetter || Is
 }  // namespace
 
 // A hyphen ends a word too: whether a hyphenated word is joined across a line end is the layout's choice, and a run
-// that ends a paragraph there keeps all of its letters.
+// that ends a paragraph there keeps all of its letters. A redaction's bar is a word of its own: the bars of a word
+// joined across a line end take the hyphen's place as well, so that a later run no longer sees the join and parts the
+// lines with a blank.
 void PageWords::Add(std::span<const _LS_LETTER> letters) {
   std::u16string word;
+  const auto endWord = [&] {
+    if (!word.empty()) ++m_counts[std::exchange(word, {})];
+  };
   for (const _LS_LETTER& letter : letters) {
+    const bool isBar = letter.charCode == ReplacementChar();
+    if (isBar) endWord();
     if (!PartsWords(letter.charCode)) word += letter.charCode;
-    if ((PartsWords(letter.charCode) || letter.charCode == u'-') && !word.empty()) ++m_counts[std::exchange(word, {})];
+    if (PartsWords(letter.charCode) || letter.charCode == u'-' || isBar) endWord();
   }
-  if (!word.empty()) ++m_counts[word];
+  endWord();
 }
 
 bool PageWords::HasAllOf(const PageWords& other) const {

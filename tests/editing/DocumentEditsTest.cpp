@@ -22,9 +22,11 @@
 #include "morvat/DocFormatter.h"
 #include "morvat/FindText.h"
 #include "morvat/PageFormatter.h"
+#include "morvat/QMVFormatterMgr.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
+#include "support/TempDirectory.h"
 #include "zontak/Hocr.h"
 
 namespace {
@@ -318,6 +320,74 @@ TEST(DocumentEdits, ARunningHeaderReachesThePagesBehindAnEditedPageThatIsStillOp
   // Only the edited page may be listed without it, until it is closed.
   EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), Each(0u));
   EXPECT_THAT(FormattedPage(stored::Pages(document.Storage()).at(2)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
+}
+
+// As a host that is done with a page: the document formatter reads again a page that an edit changed.
+void ClosePage(LS_OBJID storage, LS_OBJID page) {
+  struct Host final : QMVSendNotification {
+    bool Send(const QMVMessageList&) override { return true; }
+  } host;
+  QMVFormatterMgr& manager = *QMVFormatterMgr::GetFormatterMgr(storage);
+  const unsigned id = manager.RegisterClient(&host);
+  manager.SendNotification(id, QMVMessage(MT_Notification, MI_ClosePage, page, L_OT_PAGE));
+  manager.UnRegisterClient(id);
+  QMVFormatterMgr::ReleaseFormatterMgr(storage);
+}
+
+// A page move formats the pages from the formatter's record of them, which for the edited page is the page as it was
+// before the edit: the header lists it, and cannot be placed on the title that the edit deleted. Once the page is read
+// again the header names only pages that carry it, whichever way that comes: the host closes the page, the next
+// UpdatePage, or a formatter made anew after the section's end, also on a copy saved in the meantime.
+TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIsReadAgain) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  const TempDirectory directory;
+  using Ending = std::function<LS_OBJID(LS_OBJID storage, LS_OBJID edited)>;  // gives the storage to look at
+  const std::pair<const char*, Ending> endings[] = {
+      {"closing the page",
+       [](LS_OBJID storage, LS_OBJID edited) {
+         ClosePage(storage, edited);
+         return storage;
+       }},
+      {"UpdatePage",
+       [](LS_OBJID storage, LS_OBJID) {
+         EXPECT_EQ(UpdatePage(0, storage, L_NULL_ID, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+         return storage;
+       }},
+      {"the section's end and the next start",
+       [](LS_OBJID storage, LS_OBJID) {
+         EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+         EXPECT_EQ(StartIncrementalSection(0, storage, nullptr, nullptr), RECERR::Ok);
+         return storage;
+       }},
+      {"a saved copy, loaded and started",
+       [&](LS_OBJID storage, LS_OBJID) {
+         const std::u16string path = Utf8toUtf16(directory.Path("saved").string());
+         EXPECT_EQ(L_SaveDorvuStorageAs(storage, path.c_str()), RECERR::Ok);
+         const LS_OBJID copy = L_OpenDorvuStorage(path.c_str(), L_OM_READ_ONLY);
+         EXPECT_EQ(StartIncrementalSection(0, copy, nullptr, nullptr), RECERR::Ok);
+         return copy;
+       }},
+  };
+  for (const auto& [name, ending] : endings) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const WatchedManager manager(document.Storage());
+    for (const char* opening : {"Ships", "Weather", "Cargo", "Pilots"}) document.Add(TitledPage(opening));
+    ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const stored::Ids pages = stored::Pages(document.Storage());
+    {
+      EditSession session(document, pages[1]);
+      session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Annual")}));
+    }
+    ASSERT_EQ(MovePage(0, document.Storage(), pages[0], pages[2], nullptr, nullptr), RECERR::Ok);
+    ASSERT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), ElementsAre(0u));
+
+    const LS_OBJID storage = ending(document.Storage(), pages[1]);
+    EXPECT_THAT(ListedWithoutTheirGroup(storage, L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
+    EXPECT_THAT(FormattedPage(stored::Pages(storage).at(1)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
+    EndIncrementalSection(storage, nullptr, nullptr);
+    if (storage != document.Storage()) L_CloseDorvuStorage(storage);
+  }
 }
 
 void RedactEvery(const TestDocument& document, int pageIndex, const char16_t* word) {

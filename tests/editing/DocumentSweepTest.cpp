@@ -6,7 +6,9 @@
 //   - every zone's and cell's letter range lies inside the page's letters and names only its own text; a zone with no
 //     shape names no letters
 //   - a header or footer names only pages of the document, none twice, and each that it shows on carries it (an odd-
-//     or even-page one names the pages of the other parity between and beside those too)
+//     or even-page one names the pages of the other parity between and beside those too); where a call lists it on a
+//     page that an edit changed and the formatter has not read since, and logs objects of the page that the edit took
+//     away, once the formatter has read the page again
 //   - every style, paragraph attribute and font of the document opens
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
 //     whole-word redaction takes a part of a word that a line's end splits, and no part of any other), and brings no
@@ -92,8 +94,6 @@ const std::set<std::string> kOpenKinds = {
     "zone range outside the page",
     // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and
     // what the run then leaves in the model.
-    "fails: FormatPage FormatterFailed",
-    "fails: FormatPageInPlace FormatterFailed",
     "letters grow on formatting again",
     "markers lost: FormatPageInPlace",
     "markers read as text: FormatPage",
@@ -156,8 +156,6 @@ const std::set<std::string> kOpenKinds = {
     "words added: FormatPageInPlace",
     "words lost: FormatPage",
     "words lost: FormatPageInPlace",
-    // Headers and footers that name a page without them after pages move, go or are formatted again.
-    "header or footer names a page without it",
     // A failure in the log of an editing command.
     "edit: failure logged",
     // What the model check finds at the end of formatting a recognised page.
@@ -274,11 +272,19 @@ bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' 
 
 using WordList = std::vector<std::string>;  // a page's words in the order of its text
 
+// A redaction's bar counts as a word of its own, as the page formatter counts it: where bars took the place of the
+// hyphen that joined a word across a line end, a page formatted again parts the two lines with a blank.
 WordList WordListOf(LS_OBJID page) {
   WordList words;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
-    for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) {
-      if (!word.empty()) words.emplace_back(word);
+    for (const std::string_view blankFree : SplitAtAny(paragraph.text, " \t")) {
+      size_t start = 0;
+      for (size_t at = 0; at <= blankFree.size(); ++at) {
+        if (at < blankFree.size() && blankFree[at] != '|') continue;
+        if (at > start) words.emplace_back(blankFree.substr(start, at - start));
+        if (at < blankFree.size()) words.emplace_back("|");
+        start = at + 1;
+      }
     }
   }
   return words;
@@ -732,7 +738,9 @@ void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& fi
     _LS_COUNTRANGE range;
     if (Failed(L_PZGetRange(zone, &range))) continue;
     _LS_SHAPE shape;
-    const bool hasShape = Succeeded(L_PZGetShape(zone, &shape)) && shape.numberOfRects > 0;
+    // A rectangle whose top lies below its bottom, or whose left lies right of its right, holds no place.
+    const bool hasShape = Succeeded(L_PZGetShape(zone, &shape)) &&
+                          std::ranges::any_of(std::span(shape.rects, std::max(shape.numberOfRects, 0)), HasSurface);
     const std::string where = StrFormat("%s zone %d", name, zone.localId);
     if (!hasShape) {
       if (NamesLetters(range)) {
@@ -982,6 +990,31 @@ class ModelCheckFile {
   size_t m_linesRead = 0;
 };
 
+// A client of the document's manager that tells it of pages that the host has closed.
+class PageCloser final : private QMVSendNotification {
+ public:
+  explicit PageCloser(LS_OBJID storage)
+      : m_storage(storage),
+        m_manager(*QMVFormatterMgr::GetFormatterMgr(storage)),
+        m_id(m_manager.RegisterClient(this)) {}
+  PageCloser(const PageCloser&) = delete;
+  ~PageCloser() override {
+    m_manager.UnRegisterClient(m_id);
+    QMVFormatterMgr::ReleaseFormatterMgr(m_storage);
+  }
+
+  void Close(LS_OBJID page) const {
+    m_manager.SendNotification(m_id, QMVMessage(MT_Notification, MI_ClosePage, page, L_OT_PAGE));
+  }
+
+ private:
+  bool Send(const QMVMessageList&) override { return true; }
+
+  LS_OBJID m_storage;
+  QMVFormatterMgr& m_manager;
+  unsigned m_id;
+};
+
 class DocumentSweep {
  public:
   DocumentSweep(int sid, uint32_t seed, ModelCheckFile& modelCheck, const std::string& scratch)
@@ -993,6 +1026,8 @@ class DocumentSweep {
     const FailureLog::Tracing tracing(m_document);
     for (int pages = Between(kFewestPages, kMostPages); pages > 0; --pages) Step([&] { return AddFirstPage(); });
     for (int step = 0; step < kStepsPerSequence; ++step) Step([&] { return AnyStep(); });
+    // A header or footer that still waits for an edited page to be read again is checked once it has been.
+    if (!m_waiting.empty()) Step([&] { return EndTheWait(); });
     if (m_inSection) Step([&] { return EndSection(); });
   }
 
@@ -1053,6 +1088,7 @@ class DocumentSweep {
   template <class Action>
   void Step(Action action) {
     m_inStep = true;
+    m_oldRecordsMet.clear();
     std::string done = action();
     m_inStep = false;
     m_steps.push_back(std::move(done));
@@ -1110,15 +1146,16 @@ class DocumentSweep {
     if (!m_inSection) return;
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
-    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1), log)) {
-      TakenUp(page);
-    }
+    const RECERR result = UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, &update, 1);
+    FormatterCalled(Reads::ChangedPages, log);
+    if (Expect("UpdatePage", result, log)) TakenUp(page);
   }
 
   // An empty page behind `after`, in the order; null when the call fails.
   LS_OBJID NewPage(LS_OBJID after, const FailureLog& log) {
     LS_OBJID page;
     const RECERR result = AddPageToStorage(m_sid, Storage(), u"", after, &page, nullptr, nullptr, nullptr, 0);
+    FormatterCalled(Reads::NoChangedPage, log);
     if (!Expect("AddPageToStorage", result, log) || !page) {
       AfterFailure("AddPageToStorage");
       return L_NULL_ID;
@@ -1208,7 +1245,9 @@ class DocumentSweep {
     const LS_OBJID page = AnyPage();
     const FailureLog log;
     const DF_TUpdatePageStruct update{page, 0};
-    if (Expect("UpdatePage", UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1), log)) TakenUp(page);
+    const RECERR result = UpdatePage(m_sid, Storage(), page, nullptr, nullptr, &update, 1);
+    FormatterCalled(Reads::ChangedPages, log);
+    if (Expect("UpdatePage", result, log)) TakenUp(page);
     return "UpdatePage " + PageName(page);
   }
 
@@ -1216,9 +1255,11 @@ class DocumentSweep {
   std::string StartSection() {
     const FailureLog log;
     m_inSection = Expect("StartIncrementalSection", StartIncrementalSection(m_sid, Storage(), nullptr, nullptr), log);
+    FormatterCalled(Reads::NoChangedPage, log);
     if (!m_inSection && EndIncrementalSection(Storage(), nullptr, nullptr) == RECERR::Ok) {
       Find("failed call leaves a section open: StartIncrementalSection");
     }
+    m_formatterKept = m_inSection;
     return "StartIncrementalSection";
   }
 
@@ -1226,6 +1267,7 @@ class DocumentSweep {
     const FailureLog log;
     if (Expect("EndIncrementalSection", EndIncrementalSection(Storage(), nullptr, nullptr), log)) {
       m_formattedUnseen.clear();
+      m_formatterKept = false;
     }
     m_inSection = false;
     return "EndIncrementalSection";
@@ -1255,7 +1297,9 @@ class DocumentSweep {
     std::erase(expected, page);
     expected.insert(after ? std::ranges::find(expected, after) + 1 : expected.begin(), page);
     const FailureLog log;
-    ChangeOrder("MovePage", MovePage(m_sid, Storage(), page, after, nullptr, nullptr), log, expected);
+    const RECERR result = MovePage(m_sid, Storage(), page, after, nullptr, nullptr);
+    FormatterCalled(Reads::NoChangedPage, log);
+    ChangeOrder("MovePage", result, log, expected);
     return description;
   }
 
@@ -1266,7 +1310,9 @@ class DocumentSweep {
     Ids expected = m_order;
     std::iter_swap(std::ranges::find(expected, first), std::ranges::find(expected, second));
     const FailureLog log;
-    ChangeOrder("ChangePageOrder", ChangePageOrder(m_sid, Storage(), first, second, nullptr, nullptr), log, expected);
+    const RECERR result = ChangePageOrder(m_sid, Storage(), first, second, nullptr, nullptr);
+    FormatterCalled(Reads::NoChangedPage, log);
+    ChangeOrder("ChangePageOrder", result, log, expected);
     return description;
   }
 
@@ -1277,10 +1323,12 @@ class DocumentSweep {
     Ids expected = m_order;
     std::erase(expected, page);
     const FailureLog log;
-    ChangeOrder("RemovePageFromStorage", RemovePageFromStorage(m_sid, Storage(), page, nullptr, nullptr, nullptr, 0),
-                log, expected);
+    const RECERR result = RemovePageFromStorage(m_sid, Storage(), page, nullptr, nullptr, nullptr, 0);
+    FormatterCalled(Reads::NoChangedPage, log);
+    ChangeOrder("RemovePageFromStorage", result, log, expected);
     if (std::ranges::find(m_order, page) == m_order.end()) {
       m_editedPages.erase(page);
+      m_unreadEdits.erase(page);
       m_formattedUnseen.erase(page);
       std::erase_if(m_takenOff, [&](const auto& copy) { return copy.first == page; });
     }
@@ -1289,14 +1337,63 @@ class DocumentSweep {
 
   void TakenUp(LS_OBJID page) {
     m_editedPages.clear();
+    m_unreadEdits.clear();
     m_takenOff.clear();
     m_formattedUnseen.erase(page);
   }
 
   void AllTakenUp() {
     m_editedPages.clear();
+    m_unreadEdits.clear();
     m_takenOff.clear();
     m_formattedUnseen.clear();
+  }
+
+  // After an incremental call. The first one makes the document's formatter, which reads every page as it stands.
+  // Only UpdatePage reads the pages that edits changed since the kept formatter last read them; the other calls format
+  // what they touch from its record of each page, and log each object of it that an edit took away.
+  enum class Reads { ChangedPages, NoChangedPage };
+  void FormatterCalled(Reads reads, const FailureLog& log) {
+    if (!m_formatterKept) m_unreadEdits.clear();
+    if (reads == Reads::NoChangedPage && m_formatterKept) {
+      for (const LoggedFailure& failure : log.records) {
+        if (failure.code != RECERR::InvalidObject || !IsAmong(failure.text, kFailuresOnAnEditedPage)) continue;
+        if (failure.object) m_oldRecordsMet.insert(PageOfObject(failure.object));
+        m_oldRecordsMet.insert(failure.pagesOfGoneObjects.begin(), failure.pagesOfGoneObjects.end());
+      }
+    }
+    m_formatterKept = true;
+  }
+
+  // Tells the document's manager that the host has closed each page that it edited, as a host does when it is done
+  // with a page: the document formatter then reads again each that an edit changed.
+  std::string CloseEditedPages() {
+    std::string description = "close";
+    const FailureLog log;
+    {
+      const PageCloser closer(Storage());
+      for (const LS_OBJID page : m_unreadEdits) {
+        closer.Close(page);
+        description += " " + PageName(page);
+      }
+    }
+    Expect("closing a page", RECERR::Ok, log);
+    m_editedPages.clear();
+    m_unreadEdits.clear();
+    m_takenOff.clear();
+    return description;
+  }
+
+  // Where a header or footer still waits for an edited page at the end, the host closes the page, which makes the kept
+  // formatter read it again. Where the section's end has done away with that formatter, the next call reads every page.
+  std::string EndTheWait() { return m_formatterKept ? CloseEditedPages() : UpdateNone(); }
+
+  std::string UpdateNone() {
+    const FailureLog log;
+    const RECERR result = UpdatePage(m_sid, Storage(), L_NULL_ID, nullptr, nullptr, nullptr, 0);
+    FormatterCalled(Reads::ChangedPages, log);
+    if (Expect("UpdatePage", result, log)) AllTakenUp();
+    return "UpdatePage";
   }
 
   void InsertAfter(LS_OBJID page, LS_OBJID after) {
@@ -1310,6 +1407,7 @@ class DocumentSweep {
     if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
     std::string description = "edit " + PageName(page) + ":";
     m_editedPages.insert(page);
+    m_unreadEdits.insert(page);
     const bool carriedHeader = Carries(page, L_GT_DOC_HEADER), carriedFooter = Carries(page, L_GT_DOC_FOOTER);
     {
       const auto report = [&](const std::string& kind, const std::string& detail) {
@@ -1574,8 +1672,19 @@ class DocumentSweep {
   }
 
   void CheckHeadersAndFooters(const std::map<LS_OBJID, LS_OBJID>& pageOfLogical) {
+    std::map<LS_OBJID, std::set<LS_OBJID>> listedNow;
+    std::set<std::pair<LS_OBJID, LS_OBJID>> waiting;
+    const auto saveListing = [&] {
+      for (const auto& [header, page] : waiting) {
+        if (IsVerbose() && !m_waiting.contains({header, page})) {
+          std::cout << StrFormat("   waits for %s to be read again: %d", PageName(page), header.localId) << std::endl;
+        }
+      }
+      m_listedBefore = std::move(listedNow);
+      m_waiting = std::move(waiting);
+    };
     LS_OBJID document;
-    if (Failed(L_SGetLogicalDocument(Storage(), &document)) || !document) return;
+    if (Failed(L_SGetLogicalDocument(Storage(), &document)) || !document) return saveListing();
     for (const LS_OBJID header : Members(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
       _LE_HDRFOOTYPE type = L_HDRFOO_HEADER;
       L_DHFGetType(header, &type);
@@ -1596,20 +1705,38 @@ class DocumentSweep {
           listed.push_back(page->second);
         }
       }
+      listedNow[header].insert(listed.begin(), listed.end());
       if (listed.empty()) continue;
       const int first = std::ranges::min(listed | std::views::transform([&](LS_OBJID page) { return NumberOf(page); }));
       for (const LS_OBJID page : listed) {
         // An edit reaches the document formatter as a change to the page, which it takes up only at the next
-        // UpdatePage or document pass (or when the host closes the page, which these edits do not): until then the
-        // headers and footers it had still list it, though an edit took their copy off the page. A copy that an edit
-        // left and that went with a later step is a finding.
+        // UpdatePage or document pass (or when the host closes the page, which the sweep does only at the end): until
+        // then the headers and footers it had still list it, though an edit took their copy off the page. A copy that
+        // an edit left and that went with a later step is a finding.
         if (m_takenOff.contains({page, group})) continue;
         if (MustCarry(whereVisible, NumberOf(page), first) && !Carries(page, group)) {
+          if (WaitsForTheEdit(header, page)) {
+            waiting.insert({header, page});
+            continue;
+          }
           Find("header or footer names a page without it",
                StrFormat("%s %d, %s", what, header.localId, PageName(page)));
         }
       }
     }
+    saveListing();
+  }
+
+  // A move, swap, removal, added page or section start formats the pages it touches from the kept formatter's record of
+  // them, which for a page that an edit changed is the page before the edit until the formatter reads it again: a
+  // header or footer that such a call lists the page in cannot be placed on paragraphs that the edit deleted, and the
+  // call logs those it met. It must be there once the page has been read again: at the next UpdatePage or pass, when
+  // the host closes the page, or when a formatter made anew reads every page.
+  bool WaitsForTheEdit(LS_OBJID header, LS_OBJID page) const {
+    if (!m_unreadEdits.contains(page)) return false;
+    if (m_waiting.contains({header, page})) return true;
+    const auto before = m_listedBefore.find(header);
+    return m_oldRecordsMet.contains(page) && (before == m_listedBefore.end() || !before->second.contains(page));
   }
 
   // The place of a page in the document, from 1.
@@ -1682,12 +1809,23 @@ class DocumentSweep {
   bool m_inSection = false;
   // The pages of which the document formatter may hold a record from before their last change (see
   // CheckHeadersAndFooters and IsOfAChangeNotTakenUp). An edit through the dispatcher reaches it when the host closes
-  // the page, which these edits never do, or at the next UpdatePage of any page or the next pass; a page formatted
-  // again outside a section, when it is taken up, at the next pass, or when the section's end ends the formatter.
+  // the page, which the sweep does only at the end, or at the next UpdatePage of any page or the next pass; a page
+  // formatted again outside a section, when it is taken up, at the next pass, or when the section's end ends the
+  // formatter.
   std::set<LS_OBJID> m_editedPages;
   std::set<LS_OBJID> m_formattedUnseen;
   // The copies of headers and footers that edits took off pages since the formatter last took up an edit.
   std::set<std::pair<LS_OBJID, _LE_GROUPTYPE>> m_takenOff;
+  // Whether the document has a formatter that lives from one call to the next, and the pages that an edit changed
+  // since a document formatter last read them.
+  bool m_formatterKept = false;
+  // The pages whose kept record, from before an edit, a call of this step formatted and met objects of that are gone.
+  std::set<LS_OBJID> m_oldRecordsMet;
+  std::set<LS_OBJID> m_unreadEdits;
+  // Each header and footer, with the pages it listed after the last step; and those (header or footer, page) that a
+  // call listed without the page carrying it, while the page waits to be read again (see WaitsForTheEdit).
+  std::map<LS_OBJID, std::set<LS_OBJID>> m_listedBefore;
+  std::set<std::pair<LS_OBJID, LS_OBJID>> m_waiting;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
   std::set<std::string> m_seen;
@@ -1796,12 +1934,13 @@ TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
 }
 
 // In these sequences of the samples a page is edited and formatted again, and a paragraph of its running header or
-// footer comes to stand in an area whose zone lies elsewhere. The document pass then fits that zone to the paragraph:
-// the zone must still have a place on the page for the letters it names.
+// footer comes to stand in an area whose zone lies elsewhere, or text made a picture comes to stand above the area that
+// the run places it in, which gives its paragraphs boxes whose top lies below their bottom. The document pass then fits
+// a zone to those paragraphs: the zone must still have a place on the page for the letters it names.
 TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
   if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
   SweepSettings settings;
-  for (const uint32_t seed : {147u, 1224u, 1809u}) {
+  for (const uint32_t seed : {147u, 184u, 1224u, 1809u}) {
     settings.Run(seed, [&](const DocumentSweep& sweep) {
       EXPECT_THAT(sweep.Findings(),
                   testing::Not(testing::Contains(testing::Field(&Finding::what, "zone without shape names letters"))))

@@ -13,6 +13,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
+#include "morvat/PageFormatter.h"
 #include "search/SearchFixture.h"
 #include "search/TextRedactor.h"
 #include "support/ScopedSetting.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -163,21 +165,23 @@ TEST(Redaction, TakesEveryOccurrenceAndNothingElseWhicheverWayItIsAskedFor) {
   }
 }
 
+// "Seelen-" ends the first line and "starckende" starts the second: one word joined across the line end.
+const std::string kJoinedAcrossTheLineEnd =
+    "<html><body><div class='ocr_page' title='bbox 0 0 2500 3300; scan_res 300 300'>"
+    "<div class='ocr_carea' title='bbox 300 300 2200 400'>"
+    "<span class='ocr_line' title='bbox 300 300 2200 342'>"
+    "<span class='ocrx_word' title='bbox 300 300 500 342'>und</span> "
+    "<span class='ocrx_word' title='bbox 540 300 1300 342'>zusammenhaltende</span> "
+    "<span class='ocrx_word' title='bbox 1340 300 2200 342'>Seelen-</span></span>"
+    "<span class='ocr_line' title='bbox 300 350 1500 392'>"
+    "<span class='ocrx_word' title='bbox 300 350 800 392'>starckende</span> "
+    "<span class='ocrx_word' title='bbox 840 350 1100 392'>Krafft</span></span>"
+    "</div></div></body></html>";
+
 TEST(Redaction, AWholeWordEndsAtAHyphenThatEndsItsLine) {
   // The page text keeps the hyphen that ends a line, and a hyphen is punctuation: each part is a word of its own, and
   // the two make one more with the hyphen or without it. What a search finds is what its redaction takes, whichever
   // way it is redacted.
-  const std::string hocr =
-      "<html><body><div class='ocr_page' title='bbox 0 0 2500 3300; scan_res 300 300'>"
-      "<div class='ocr_carea' title='bbox 300 300 2200 400'>"
-      "<span class='ocr_line' title='bbox 300 300 2200 342'>"
-      "<span class='ocrx_word' title='bbox 300 300 500 342'>und</span> "
-      "<span class='ocrx_word' title='bbox 540 300 1300 342'>zusammenhaltende</span> "
-      "<span class='ocrx_word' title='bbox 1340 300 2200 342'>Seelen-</span></span>"
-      "<span class='ocr_line' title='bbox 300 350 1500 392'>"
-      "<span class='ocrx_word' title='bbox 300 350 800 392'>starckende</span> "
-      "<span class='ocrx_word' title='bbox 840 350 1100 392'>Krafft</span></span>"
-      "</div></div></body></html>";
   struct Case {
     std::u16string word;
     int32_t length;  // of the hit, in letters
@@ -193,7 +197,7 @@ TEST(Redaction, AWholeWordEndsAtAHyphenThatEndsItsLine) {
     for (const auto& [word, length, after] : cases) {
       SCOPED_TRACE(Utf8Str(word) + (marked ? ", marked" : ""));
       TestDocument document;
-      const FormattedPage page = document.Add(ParseHocr(hocr, "page.hocr").at(0));
+      const FormattedPage page = document.Add(ParseHocr(kJoinedAcrossTheLineEnd, "page.hocr").at(0));
       ASSERT_EQ(page.Text(), "und zusammenhaltende Seelenstarckende Krafft\n");
       std::vector<int32_t> lengths;
       for (Search search(document.Storage(), {word}, FindWholeWord); search.HasHit(); search.Next()) {
@@ -207,6 +211,34 @@ TEST(Redaction, AWholeWordEndsAtAHyphenThatEndsItsLine) {
       if (marked) ASSERT_EQ(DFExecuteRedaction(document.Storage(), -1), RECERR::Ok);
       EXPECT_THAT(lengths, ElementsAre(length));
       EXPECT_EQ(std::regex_replace(page.Text(), std::regex(R"(\|+)"), "#"), after + "\n");
+    }
+  }
+}
+
+// The bars take the place of the hyphen that ended the line, so that a page formatted again ends that line on a bar and
+// parts the two lines with a blank. Every bar is still there, and no letter of the word comes back.
+TEST(Redaction, AWordJoinedAcrossALineEndStaysRedactedWhenThePageIsFormattedAgain) {
+  const auto bars = [](const FormattedPage& page) { return std::ranges::count(page.Text(), '|'); };
+  const std::pair<std::u16string, std::vector<std::string>> cases[] = {
+      {u"Seelenstarckende", {"Seelen", "starckende"}},
+      {u"Seelen", {"Seelen"}},
+      {u"starckende", {"starckende"}},
+  };
+  for (const auto& [word, hidden] : cases) {
+    SCOPED_TRACE(Utf8Str(word));
+    TestDocument document;
+    const FormattedPage page = document.Add(ParseHocr(kJoinedAcrossTheLineEnd, "page.hocr").at(0));
+    RedactEach(document.Storage(), word, FindWholeWord);
+    const std::ptrdiff_t redacted = bars(page);
+    ASSERT_GT(redacted, 0);
+
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    for (const FormattedPage* again : {&copy, &page}) {
+      EXPECT_EQ(bars(*again), redacted);
+      EXPECT_THAT(again->Text(), AllOf(HasSubstr("und zusammenhaltende"), HasSubstr("Krafft")));
+      for (const std::string& part : hidden) EXPECT_THAT(again->Text(), Not(HasSubstr(part)));
     }
   }
 }

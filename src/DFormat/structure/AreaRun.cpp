@@ -89,12 +89,19 @@ std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const
   return whole;
 }
 
-NupaShape BoxesOf(std::span<const TypedObjId> objects) {
+NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
   NupaShape boxes;
   for (const TypedObjId& object : objects) {
     // The store's boxes, not the page record's: a paragraph's record can hold its edges swapped.
     const std::optional<NupaShape> shape = StoredShape(object.id);
-    if (shape && shape->IsSet()) boxes.AddRect(shape->boundingRect);
+    if (!shape || !shape->IsSet()) continue;
+    if (HasSurface(shape->boundingRect)) {
+      boxes.AddRect(shape->boundingRect);
+    } else {
+      // The store's box too can hold its top below its bottom, where a paragraph stands outside the area that a run on
+      // a stored page placed it in: such a box holds no place, and the letters give one.
+      for (const tagRECT& box : LetterBoxesOf(page, std::span(&object, 1)).rects) boxes.AddRect(box);
+    }
   }
   return boxes;
 }

@@ -36,8 +36,9 @@ struct AreaRun {
 // one; none when there is no paragraph.
 std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 
-// The boxes that the store keeps for the objects that have a shape, one rectangle each.
-NupaShape BoxesOf(std::span<const TypedObjId> objects);
+// The boxes that the store keeps for the objects that have a shape, one rectangle each; for a paragraph whose box holds
+// its top below its bottom, or its left right of its right, the box of its letters.
+NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 
 // One rectangle around the letters of each paragraph among the objects, from the page's letters.
 NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);

@@ -172,7 +172,7 @@ void TransferAttributes(const CPageInfo& page, const AreaRun& run, RunSide side,
   // The cut gives what follows the run the part below it, and what comes before the part above. Text that follows the
   // run but stands higher on the page, a note beside it, can leave nothing of the zone: it would name the text's
   // letters and have no place on the page.
-  if (range && !zoneShape.IsSet()) zoneShape = BoxesOf(objects);
+  if (range && !zoneShape.IsSet()) zoneShape = BoxesOf(page, objects);
   kReporter.Check(L_PZSetShape(made.zone, zoneShape.ToStore()), "L_PZSetShape( newZoneId, tempShape )");
   if (range) kReporter.Check(L_PZSetRange(made.zone, *range), "L_PZSetRange( newZoneId, range )");
   kReporter.Check(L_PZSetLObjId(made.zone, made.area), "L_PZSetLObjId( newZoneId, newAreaId )");

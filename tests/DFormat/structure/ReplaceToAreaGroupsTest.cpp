@@ -227,6 +227,28 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheStoredBoxNotTheRecordOfWhat
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
 }
 
+// The store's box of a paragraph can hold its top below its bottom too, where a run on a stored page placed the
+// paragraph in an area that starts below it. Such a box holds no place; the zone takes the box of the letters.
+TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheLettersOfWhatMovedIntoItWhereItsStoredBoxIsUpsideDown) {
+  Fill("17[a b]");
+  EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(Band(200, 300)).ToStore()));
+  tagRECT swapped = Band(100, 200);
+  std::swap(swapped.top, swapped.bottom);
+  NupaShape upsideDown;
+  upsideDown.boundingRect = swapped;
+  upsideDown.rects = {swapped};
+  EXPECT_OK(L_LPSetShape(ids['b'], upsideDown.ToStore()));
+  std::vector<_LS_LETTER> letters(10);
+  for (int32_t i = 0; i < 10; ++i) letters[i].SetRect({200 + 50 * i, 120 + i, 240 + 50 * i, 170 + i});
+  EXPECT_OK(L_PPGModifyLetters(physical, 10, letters.data(), 10));
+  SetBand(L_PZSetShape, AddZone(), 80, 300);
+
+  Replace("a");
+
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 20}));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), (tagRECT{200, 120, 690, 179}));
+}
+
 // The refit cuts the old zone down to the band of the run. Where the run stands outside its zone, or the page record
 // of its paragraph holds its top below its bottom, as a paragraph's can after its page was edited and formatted again,
 // nothing of the zone is left while it still gets the run's letters: it takes the boxes of those letters.
