@@ -478,8 +478,13 @@ enum class Parting {
 // only or the hyphen shows on one side only. A word that runs into another where no hyphen stands, more than one
 // hyphen in a gap, and any letter more or less, leave the stretch words lost and added.
 Parting PartingOf(const Stretch& stretch) {
-  const Spelling was = SpellingOf(stretch.before), is = SpellingOf(stretch.after);
+  Spelling was = SpellingOf(stretch.before), is = SpellingOf(stretch.after);
   if (was.letters.empty() || was.letters != is.letters) return Parting::Otherwise;
+  // The words around a stretch stand apart from it on both sides: a hyphen that goes at its edge joins nothing.
+  for (Spelling* spelling : {&was, &is}) {
+    spelling->gaps[0] += ' ';
+    spelling->gaps[spelling->letters.size()] += ' ';
+  }
   std::set<size_t> gaps;
   for (const Spelling* spelling : {&was, &is}) {
     for (const auto& [offset, gap] : spelling->gaps) gaps.insert(offset);
@@ -1605,11 +1610,21 @@ class DocumentSweep {
     // A paragraph that the run places elsewhere leaves its words out of the longest common run: the stretches that
     // stay unexplained are looked at again, their words in order, without what the others kept.
     WordList restBefore = model.inOrder, restAfter = inOrder;
+    std::set<std::string> hiddenHyphens;  // the words that the page's text shows joined at a soft hyphen
+    for (const auto& [word, count] : WordsWithLineEnds(page)) {
+      if (word.find(kLineEndSplit) != std::string::npos) hiddenHyphens.insert(Joined(word));
+    }
     for (int round = 0; round < kMostStretchRounds && was != is; ++round) {
       WordList unexplainedBefore, unexplainedAfter;
       bool explained = false;
       for (const Stretch& stretch : Stretches(restBefore, restAfter)) {
-        const Parting parting = PartingOf(stretch);
+        Parting parting = PartingOf(stretch);
+        // A word joined again keeps its hyphen as a letter of the page, where the line's end hides it.
+        if (parting == Parting::JoinedAgain && !std::ranges::all_of(stretch.after, [&](const std::string& word) {
+              return std::ranges::find(stretch.before, word) != stretch.before.end() || hiddenHyphens.contains(word);
+            })) {
+          parting = Parting::Otherwise;
+        }
         if (parting == Parting::Otherwise) {
           std::ranges::copy(stretch.before, std::back_inserter(unexplainedBefore));
           std::ranges::copy(stretch.after, std::back_inserter(unexplainedAfter));
