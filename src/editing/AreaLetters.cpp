@@ -30,8 +30,7 @@ LetterIndexMap DropLetters(LetterArray& letters, Drops drops) {
     if (!dropping) {
       kept.push_back(letter);
     } else if (!kept.empty()) {
-      // Not a hyphen's softness: it belongs to the hyphen, and a kept letter that took it would read as a soft hyphen
-      // and run the words on both sides of it together.
+      // A hyphen that goes takes its own mark along: the kept letter would read as a hyphen and its text be lost.
       kept.back().makeUp |= letter.makeUp & ~L_MU_SOFTHYPHEN;
     }
   }

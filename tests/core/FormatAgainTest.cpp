@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "dibrel/Format.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/PageFormatter.h"
@@ -201,6 +202,52 @@ TEST(FormatAgainRefusal, APictureThatCannotBeGivenBackLeavesThePageAsItWas) {
   EXPECT_EQ(copy.LogicalPage(), L_NULL_ID);
   EXPECT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::FormatterFailed) << page;
   EXPECT_EQ(page.Outline(), outline);
+}
+
+// A price list: the counts end at one edge and the names start at another, so the lines are cut at a tab, and the
+// tab that goes in front of each line's first words stays, since the first stop is a right one. With and without a
+// heading: without one, the page's letters start with that tab.
+constexpr std::string_view kPriceListHeading =
+    R"(<span class="ocr_line" title="bbox 300 300 2100 350"><span class="ocrx_word" title="bbox 300 300 1000 350; x_fsize 12">Fruit</span>
+<span class="ocrx_word" title="bbox 1050 300 1300 350; x_fsize 12">delivered</span>
+<span class="ocrx_word" title="bbox 1350 300 1500 350; x_fsize 12">this</span>
+<span class="ocrx_word" title="bbox 1550 300 2100 350; x_fsize 12">week</span></span>)";
+constexpr std::string_view kPriceListRows =
+    R"(<span class="ocr_line" title="bbox 500 420 1500 470"><span class="ocrx_word" title="bbox 500 420 540 470; x_fsize 12">7</span>
+<span class="ocrx_word" title="bbox 1200 420 1500 470; x_fsize 12">apples</span></span>
+<span class="ocr_line" title="bbox 460 540 1450 590"><span class="ocrx_word" title="bbox 460 540 540 590; x_fsize 12">42</span>
+<span class="ocrx_word" title="bbox 1200 540 1450 590; x_fsize 12">pears</span></span>
+<span class="ocr_line" title="bbox 420 660 1460 710"><span class="ocrx_word" title="bbox 420 660 540 710; x_fsize 12">365</span>
+<span class="ocrx_word" title="bbox 1200 660 1460 710; x_fsize 12">plums</span></span>
+<span class="ocr_line" title="bbox 380 780 1560 830"><span class="ocrx_word" title="bbox 380 780 540 830; x_fsize 12">1208</span>
+<span class="ocrx_word" title="bbox 1200 780 1560 830; x_fsize 12">cherries</span></span>)";
+
+std::string PriceList(bool withHeading) {
+  return StrFormat(R"(<html><body><div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
+<div class="ocr_carea" title="bbox 300 300 2100 1000">%s%s</div></div></body></html>)",
+                   withHeading ? kPriceListHeading : "", kPriceListRows);
+}
+
+TEST(FormatAgainTabs, ALineThatStartsAtATabGetsNoSpaceFromTheRunBefore) {
+  for (const bool withHeading : {true, false}) {
+    SCOPED_TRACE(withHeading ? "with a heading" : "without a heading");
+    TestDocument document;
+    PageFormatter& formatter = document.Formatter();
+    const FormattedPage page = document.Add(std::move(ParseHocr(PriceList(withHeading), "prices").front()));
+    const std::u16string first = LettersOf(page);
+    ASSERT_NE(first.find(u"\t7\tapples"), std::u16string::npos) << Utf8Str(first);
+
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(Utf8Str(LettersOf(copy)), Utf8Str(first));
+    for (int run = 2; run <= 4; ++run) {
+      ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+      EXPECT_EQ(Utf8Str(LettersOf(page)), Utf8Str(first)) << "run " << run;
+    }
+    const FormattedPage later(document.AddEmptyPage());
+    ASSERT_EQ(formatter.FormatPage(page.Id(), later.Id()), RECERR::Ok);
+    EXPECT_EQ(Utf8Str(LettersOf(later)), Utf8Str(first));
+  }
 }
 
 // --- Many pages formatted again (opt-in) ---

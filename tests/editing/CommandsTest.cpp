@@ -30,6 +30,7 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -350,6 +351,46 @@ TEST(ZoneCut, AHyphenCutFromALineEndLeavesTheWordsBeforeAndAfterApart) {
     for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) words.emplace_back(word);
   }
   EXPECT_THAT(words, ElementsAre("alpha", "ma", "delta"));
+}
+
+// A cut that takes the hyphen at a line's end, and no more, leaves the letter in front of it a letter: it neither reads
+// as a hyphen nor goes from its word, in the store as in the model.
+TEST(ZoneCut, TheLetterBeforeAHyphenThatACutTakesStaysInItsWord) {
+  PageBuilder page;
+  page.Typewriter({1440, 1440}, "The board met in the Wil-\nliams hall on the first day\nof spring, as every year.");
+  EditSession session(page);
+  const LetterArray& letters = session.Editor().m_physPage->m_letterArray;
+  const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
+  ASSERT_NE(hyphen, letters.end());
+  ASSERT_NE(hyphen->makeUp & L_MU_SOFTHYPHEN, 0u);
+  const tagRECT box = hyphen->Rect();
+  ASSERT_GE(box.left, (hyphen - 1)->r);
+
+  EXPECT_THAT(session.Check(Command(MI_SubRect).Rect({box.left, box.top - 20, box.right + 200, box.bottom + 20})),
+              Each(kOk));
+  std::string text;
+  for (const stored::Paragraph& paragraph : session.Stored().Paragraphs()) text += paragraph.text + " ";
+  EXPECT_THAT(text, HasSubstr("the Wil"));
+  EXPECT_THAT(text, Not(HasSubstr("Wi-")));
+}
+
+// A lettered list that runs on from the zone above. A cut that takes the first item of the lower zone spells the next
+// item's letter into its text: it is the one that the page showed, not a count begun afresh in the cut zone.
+TEST(ZoneCut, AListItemThatACutSpellsIntoItsTextKeepsItsLetter) {
+  PageBuilder page;
+  page.Typewriter({1440, 1440}, "M. Pime sunt frequentia\nN. Secunde sub verba");
+  page.Typewriter({1440, 6000}, "O. Tertie nominibus\nP. Quarte adiectiuis");
+  EditSession session(page);
+  std::vector<std::string> markers;
+  for (const stored::Paragraph& paragraph : session.Stored().Paragraphs()) markers.push_back(paragraph.marker);
+  ASSERT_THAT(markers, ElementsAre("M.", "N.", "O.", "P."));
+  const tagRECT zone = session.ParagraphNode("Tertie")->FindAncestor<NupaLArea>()->Box();
+  const tagRECT first = session.ParagraphNode("Tertie")->Box();
+
+  EXPECT_THAT(
+      session.Check(Command(MI_SubRect).Rect({zone.left - 100, zone.top - 100, zone.right + 100, first.bottom + 10})),
+      Each(kOk));
+  EXPECT_THAT(session.Stored().Paragraphs(), Contains(Field(&stored::Paragraph::text, "P. Quarte adiectiuis")));
 }
 
 // Each command on a rendered page of its own, with a recogniser for those that read it.

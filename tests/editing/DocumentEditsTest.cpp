@@ -161,6 +161,30 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) 
   }
 }
 
+// Text made a picture keeps its letters' range in the store. A redaction in front of it moves that range with the
+// letters, and undo and redo move it back and forth with them: it names the picture's letters, none of the text zone
+// before it and none past the page's end.
+TEST(DocumentEdits, TextMadeAPictureKeepsItsRangeThroughARedactionUndoneAndRedone) {
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(0));
+  EditSession session(document, page.Id());
+  const LS_OBJID picture = session.Zone("Page");
+  session.Do(Command(MI_ChangeZoneType, picture).Int(L_ZONE_GRAPHIC));
+  const auto range = [&] {
+    _LS_COUNTRANGE stored{};
+    EXPECT_EQ(L_PZGetRange(picture, &stored), RECERR::Ok);
+    return std::pair(stored.low, stored.high);
+  };
+  const auto before = range();
+  session.Do(Command(MI_RedactTextRegion, session.ParagraphNode("Annual")->m_ownID).Int(0).Int(6));
+  const auto redacted = range();
+  ASSERT_NE(redacted, before);
+  session.Undo();
+  EXPECT_EQ(range(), before);
+  session.Redo();
+  EXPECT_EQ(range(), redacted);
+}
+
 // The letters of the page's text, sorted, blanks aside.
 std::string SortedLetters(const FormattedPage& page) {
   std::string letters = page.Text();
@@ -475,4 +499,48 @@ TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheDocumentsRunLeftThere) {
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
 
+// The text of a body made a picture goes, on the next run, to the last text area, the footer's below it, and its
+// paragraphs there are clipped to that area, which leaves their boxes upside down or flat. The document pass then
+// gives the text that follows the footer's first paragraph an area and a zone of its own: the zone must have a place on
+// the page for its letters. Formatted into a new page again and again, with a pass after each run, the page keeps its
+// letters, and no empty paragraph piles up: from the second run on, each gives the paragraphs of the one before.
+TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersThroughRunsAndPasses) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(2));
+  {
+    EditSession session(document, page.Id());
+    session.Do(Command(MI_ChangeZoneType, session.Zone("Annual")).Int(L_ZONE_GRAPHIC));
+  }
+  LS_OBJID source = page.Id();
+  std::vector<int32_t> letters;
+  std::vector<std::vector<std::string>> texts;
+  for (int run = 0; run < 4; ++run) {
+    SCOPED_TRACE(StrFormat("run %d", run));
+    const LS_OBJID target = document.AddEmptyPage();
+    ASSERT_EQ(document.Formatter().FormatPage(source, target), RECERR::Ok);
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const FormattedPage formatted(target);
+    texts.push_back(formatted.Texts());
+    int32_t count = 0;
+    for (const stored::Paragraph& paragraph : formatted.Paragraphs()) {
+      _LS_COUNTRANGE region;
+      ASSERT_EQ(L_LPGetTextRegion(paragraph.id, &region), RECERR::Ok);
+      count += region.high - region.low;
+    }
+    letters.push_back(count);
+    LS_OBJID layer;
+    ASSERT_EQ(L_PGGetPhysicalPage(target, &layer), RECERR::Ok);
+    ASSERT_EQ(L_PPGInitPZoneIterator(layer, nullptr, false), RECERR::Ok);
+    for (LS_OBJID zone; L_PPGNextPZoneId(layer, &zone, nullptr) == RECERR::Ok && zone;) {
+      _LS_SHAPE shape;
+      ASSERT_EQ(L_PZGetShape(zone, &shape), RECERR::Ok);
+      for (int32_t rect = 0; rect < shape.numberOfRects; ++rect) EXPECT_TRUE(HasSurface(shape.rects[rect]));
+    }
+    source = target;
+  }
+  EXPECT_THAT(letters, Each(letters.front()));
+  EXPECT_THAT(std::vector(texts.begin() + 1, texts.end()), Each(texts[1]));
+  EXPECT_THAT(FormattedPage(source).Text(), HasSubstr("Annual report of the harbour board"));
+}
 }  // namespace

@@ -91,7 +91,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Letter out of zone",
     "model check after a fresh format: Letter out of zone",
     "zone range names other text",
-    "zone range outside the page",
     // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and
     // what the run then leaves in the model.
     "letters grow on formatting again",
@@ -177,7 +176,6 @@ const std::set<std::string> kOpenKinds = {
     "edit: model check: Negative shape - LMultiColumn",
     "edit: model check: Overlapped Paras (N)",
     "edit: model check: Overlapped Zone",
-    "letters added: an edit",
     "edit: model check: Isn't pizzabox - PZone",
     "model check after FormatPage: Isn't pizzabox - LArea",
     "model check after FormatPage: Isn't pizzabox - PZone",
@@ -1960,6 +1958,23 @@ TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
       EXPECT_THAT(sweep.Findings(),
                   testing::Not(testing::Contains(testing::Field(&Finding::what, "zone without shape names letters"))))
           << "seed " << seed;
+    });
+  }
+}
+
+// In these sequences of the samples the document pass moves paragraphs into areas of their own when letters ahead of
+// them have come or gone in the store since the page's record of them was made. Each zone must name the letters of
+// its paragraphs as the store holds them, and no others. A sequence reads on from the last paragraph that the process
+// read before it, so this one shows it as the first of its process.
+TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  for (const uint32_t seed : {1245u}) {
+    settings.Run(seed, [&](const DocumentSweep& sweep) {
+      for (const char* kind : {"zone range names other text", "zone range outside the page"}) {
+        EXPECT_THAT(sweep.Findings(), testing::Not(testing::Contains(testing::Field(&Finding::what, kind))))
+            << "seed " << seed;
+      }
     });
   }
 }

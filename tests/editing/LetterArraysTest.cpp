@@ -5,6 +5,7 @@
 #include "Nupa/geometry/NupaShape.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -187,6 +188,42 @@ TEST(BulletLetters, ABulletStaysInFrontOfItsParagraphWhenABlankLineBeforeItGoes)
 
     EXPECT_TRUE(CarryLettersOver(*page, *oldArea, *newArea, order, CarriedText::WithBullets));
     EXPECT_EQ(Read(newArea->m_letterArray), u"ab |*cdef |");
+  }
+}
+
+// A list runs on across areas: the item that an edit spells into letters reads as the page numbers it, also where
+// its list began in an area above ("M." there, so "N." here, not "A."), and a list that starts again keeps its start.
+TEST(BulletLetters, AnItemIsSpelledWithTheNumberThatThePageShowsIt) {
+  const ScopedNodeOwner nodes;
+  const _LS_BULLETS lettered{.type = L_BULT_CAPLETTER, .afterFormatStr = u".", .origRect = {100, 100, 120, 120}};
+  struct Case {
+    int32_t restartAbove;  // 0: no item above
+    int32_t restartHere;
+    const char16_t* expected;
+  };
+  for (const auto& [restartAbove, restartHere, expected] :
+       std::initializer_list<Case>{{13, 0, u"N.sunt |"}, {0, 0, u"A.sunt |"}, {13, 3, u"C.sunt |"}}) {
+    const Ref<NupaLogPage> page = MakeNode<NupaLogPage>();
+    if (restartAbove != 0) {
+      const Ref<NupaLPara> above = CreateChildNode<NupaLPara>(*CreateChildNode<NupaLArea>(*page));
+      above->m_Range = {0, 4};
+      above->m_Format.bullets = lettered;
+      above->m_Format.bullets.restart = restartAbove;
+    }
+    const Ref<NupaLArea> oldArea = CreateChildNode<NupaLArea>(*page);
+    oldArea->m_Range = {4, 9};
+    const Ref<NupaLPara> item = CreateChildNode<NupaLPara>(*oldArea);
+    item->m_Range = {4, 9};
+    item->m_Format.bullets = lettered;
+    item->m_Format.bullets.restart = restartHere;
+    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
+    zone->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
+    const Ref<NupaLArea> newArea = MakeNode<NupaLArea>();
+    newArea->SetAttachedZone(zone);
+    newArea->m_letterArray = Typed({{{130, 100}, u"sunt_|"}});
+
+    InsertBulletLetters(*oldArea, *newArea, {0, 1, 2, 3, 4});
+    EXPECT_EQ(Read(newArea->m_letterArray), expected) << restartAbove << " " << restartHere;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "dorvu/FormFields.h"
 #include "dorvu/FormGroup.h"
 #include "dorvu/Paragraph.h"
+#include "dorvu/Store.h"
 #include "morvat/PageExports.h"
 #include "support/Format.h"
 #include "support/ScopedSetting.h"
@@ -132,6 +133,30 @@ TEST_F(FormFormatting, AFormThatCannotBeReadFailsTheRunAndSavesNothing) {
 
   EXPECT_EQ(document.Page(0).LogicalPage(), layer);
   EXPECT_EQ(document.Page(0).Text(), "");
+}
+
+// The page's letters begin with the text's own line end, which no earlier run wrote.
+TEST(FormText, ThatStartsWithALineEndKeepsIt) {
+  for (const std::string text : {"\nHello there", "\rHello there"}) {
+    SCOPED_TRACE(text.front() == '\n' ? "line feed" : "carriage return");
+    const ScopedSettingsCollection collection;
+    FormBuilder form;
+    form.AddText<CWZRegTextObject>(text, {300, 100, 1500, 150});
+    const FormFile file;
+    file.Write(form.Page());
+    const ScopedSetting read("Formatter.pf.readLFR", Utf8Str(file.WidePath()));
+    TestDocument document;
+    CPage recognised = RecognisedPage();
+    ASSERT_EQ(document.Formatter().FormatRecognizedPage(&recognised, document.AddEmptyPage()), RECERR::Ok);
+
+    LS_OBJID layer;
+    L_PGGetPhysicalPage(document.Page(0).Id(), &layer);
+    const _LS_LETTER* letters = nullptr;
+    int32_t count = 0;
+    L_PPGGetLetters(layer, &letters, &count);
+    ASSERT_GT(count, 0);
+    EXPECT_EQ(letters[0].charCode, text.front());
+  }
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ const DFParaInfo* FindParaRecord(const CPageInfo& page, LS_OBJID paragraph) {
   return nullptr;
 }
 
-_LS_COUNTRANGE ParagraphRange(const CPageInfo& page, LS_OBJID paragraph) {
-  if (const DFParaInfo* record = FindParaRecord(page, paragraph)) return record->range;
+_LS_COUNTRANGE ParagraphRange(LS_OBJID paragraph) {
+  // The store's range, not the page record's: letters that the pass puts in or takes out ahead of the paragraph, and
+  // the split of a header or footer paragraph, move it in the store and leave the record behind. A zone given the
+  // record's range would name another paragraph's letters, or letters past the page's end.
   _LS_COUNTRANGE range;
   kReplaceReporter.Check(L_LPGetTextRegion(paragraph, &range), "L_LPGetTextRegion( paraLike , &tempRange )");
   return range;
@@ -78,11 +80,11 @@ AreaRun::AreaRun(const CPageInfo& page, const IndexedObjIdList& members, LS_OBJI
   container.type = L_GetObjType(container.id);
 }
 
-std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
+std::optional<_LS_COUNTRANGE> TextRangeOf(std::span<const TypedObjId> objects) {
   std::optional<_LS_COUNTRANGE> whole;
   for (const auto& [type, id] : objects) {
     if (type != L_OT_LPARA) continue;
-    const _LS_COUNTRANGE range = ParagraphRange(page, id);
+    const _LS_COUNTRANGE range = ParagraphRange(id);
     if (range.low == kNoLetter) continue;
     whole = whole ? _LS_COUNTRANGE{std::min(whole->low, range.low), std::max(whole->high, range.high)} : range;
   }
@@ -114,7 +116,7 @@ NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objec
   NupaShape boxes;
   for (const auto& [type, id] : objects) {
     if (type != L_OT_LPARA) continue;
-    const _LS_COUNTRANGE range = ParagraphRange(page, id);
+    const _LS_COUNTRANGE range = ParagraphRange(id);
     tagRECT box = kUnsetRect;
     for (int32_t letter = std::max(range.low, 0); letter < std::min(range.high, count); ++letter) {
       box = UnionOfSetBoxes(box, letters[letter].Rect());

@@ -32,9 +32,9 @@ struct AreaRun {
   LS_OBJID lowestMember;
 };
 
-// The letters from the first to the last of the paragraphs among the objects, each from its record where the page has
-// one; none when there is no paragraph.
-std::optional<_LS_COUNTRANGE> TextRangeOf(const CPageInfo& page, std::span<const TypedObjId> objects);
+// The letters from the first to the last of the paragraphs among the objects, as the store holds them; none when there
+// is no paragraph.
+std::optional<_LS_COUNTRANGE> TextRangeOf(std::span<const TypedObjId> objects);
 
 // The boxes that the store keeps for the objects that have a shape, one rectangle each; for a paragraph whose box holds
 // its top below its bottom, or its left right of its right, the box of its letters.

@@ -40,7 +40,7 @@ void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> 
   if (const auto record = page.m_zoneInfos.find(run.zone); record != page.m_zoneInfos.end()) {
     record->second.rect = shape.boundingRect;
   }
-  if (const auto range = TextRangeOf(page, stayed)) {
+  if (const auto range = TextRangeOf(stayed)) {
     kReplaceReporter.Check(L_PZSetRange(run.zone, *range), "L_PZSetRange( zoneId, newAreaRange )");
   }
 }

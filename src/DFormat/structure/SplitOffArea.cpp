@@ -161,7 +161,7 @@ void SetZoneDefaults(LS_OBJID zone) {
 void TransferAttributes(const CPageInfo& page, const AreaRun& run, RunSide side, const SplitOffObjects& made,
                         std::span<const TypedObjId> objects) {
   const NupaShape originalShape = CopyAreaAttributes(run, side, made.area);
-  const std::optional<_LS_COUNTRANGE> range = TextRangeOf(page, objects);
+  const std::optional<_LS_COUNTRANGE> range = TextRangeOf(objects);
 
   if (run.zone) {
     CopyZoneAttributes(run.zone, made.zone);

@@ -29,6 +29,9 @@ bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & (L_MU_ENDOFLIN
 // The line feed of a paragraph's end or the carriage return of a soft break, as a page that was formatted before holds
 // them.
 bool IsBreakMark(const _LS_LETTER& letter) { return letter.charCode == u'\n' || letter.charCode == u'\r'; }
+// The tab that the tab-stop step puts in front of a line's first words, as a page that was formatted before holds it.
+// A tab made of a space keeps the space's box, and a form's tabs have boxes too.
+bool IsLeadingTabMark(const _LS_LETTER& letter) { return letter.charCode == u'\t' && !HasLetterBox(letter); }
 
 // The filling methods of zones whose lines take no space at their end.
 bool KeepsLineEnds(int32_t fillingMethod) { return fillingMethod == 1 || fillingMethod == 2 || fillingMethod == 7; }
@@ -176,8 +179,10 @@ class LineAnalysis {
 
   void Run() {
     const int32_t count = m_letters.Count();
-    int32_t start = 0;
-    for (int32_t position = 0; position < std::min(count, m_letters.Count());) {
+    // The page's first line may start with an earlier run's tab. A line feed or carriage return there has no line end
+    // before it and is a letter like any other: a form's text may start with one.
+    int32_t start = FreesLetters() ? SkipMarks(0, IsLeadingTabMark) : 0;
+    for (int32_t position = start; position < std::min(count, m_letters.Count());) {
       if (const NupaNodePtr made = m_madeLines.At(position)) {
         start = position = FillMadeLine(*made, start);
         continue;
@@ -223,9 +228,15 @@ class LineAnalysis {
   }
 
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
-  // space, and the marks of empty paragraphs. They hold no text, and this run writes the marks it needs anew.
-  int32_t SkipBreakMarks(int32_t position) {
-    while (m_letters.Holds(position) && IsBreakMark(m_letters[position]) && !m_madeLines.At(position)) ++position;
+  // space, the marks of empty paragraphs, and the tab in front of a line's first words. They hold no text, and this run
+  // writes the marks it needs anew: kept, the tab would turn into a space, and the next tab go in front of it, one
+  // more space with every run.
+  int32_t SkipBreakMarks(int32_t position) { return SkipMarks(position, IsMarkBehindLineEnd); }
+
+  static bool IsMarkBehindLineEnd(const _LS_LETTER& letter) { return IsBreakMark(letter) || IsLeadingTabMark(letter); }
+
+  int32_t SkipMarks(int32_t position, bool (*isMark)(const _LS_LETTER&)) {
+    while (m_letters.Holds(position) && isMark(m_letters[position]) && !m_madeLines.At(position)) ++position;
     return position;
   }
 

@@ -3,9 +3,11 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/physical/NupaPImage.h"
+#include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "dorvu/Image.h"
 #include "dorvu/PhysicalPage.h"
+#include "dorvu/Zone.h"
 #include "editing/CRTPageFormatter.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
@@ -27,6 +29,19 @@ void DropThumbnail(const NupaPhysPage& page) {
   if (!image || Failed(L_PIGetHImg(image->m_ownID, &kernel))) return;
   const OpenedObject lent(image->m_ownID, L_PIReleaseHImg);
   kernel->DropImage(IMAGEINDEX::Thumbnail);
+}
+
+// A picture made of text keeps that text's range in the store alone: the model holds none for it. The store moved it
+// with the letters that the edit took or gave, and undo and redo put the letters back without the store's help, so
+// they move the range too, or it names the letters of the zones before it, or letters past the page's end.
+void ShiftRangeOfStoreOnly(const NupaPZone& zone, int32_t from, int32_t to) {
+  if (!zone.IsStored() || IsPlainTextZone(zone.m_zoneType) || IsTableZone(zone.m_zoneType)) return;
+  _LS_COUNTRANGE range;
+  ThrowIfFailed(L_PZGetRange(zone.m_ownID, &range));
+  if (range.high <= range.low || range.high < from) return;
+  if (range.low >= from) range.low += to - from;
+  range.high += to - from;
+  ThrowIfFailed(L_PZSetRange(zone.m_ownID, range));
 }
 
 }  // namespace
@@ -66,6 +81,7 @@ void CRangeShiftUndoElement::Shift(CRTPageFormatter& editor, int32_t from, int32
   NodeList nodes;
   CollectDescendantsExceptType(*m_root, NodeType::Para, nodes);
   for (const NupaNodePtr& node : nodes) {
+    if (const Ref<NupaPZone> zone = node.As<NupaPZone>()) ShiftRangeOfStoreOnly(*zone, from, to);
     _LS_COUNTRANGE& range = node->m_Range;
     // A range that starts where the changed text ended lies behind it, and one that ends there holds it: both
     // follow, or undo would leave ranges that overlap the text or stop short of it.

@@ -17,16 +17,42 @@ namespace {
 constexpr float kHalf = 0.5f;
 constexpr int32_t kTrimMargin = 1;  // twips
 
+// The number that each numbered paragraph of the area's page shows. A list counts on across areas, for each level and
+// kind, from where it starts or jumps, as the page is read.
+using ShownNumbers = std::map<const NupaLPara*, int32_t>;
+
+ShownNumbers NumbersShownOnPage(const NupaNode& area) {
+  const NupaNode* page = &area;
+  while (page->m_Parent && !page->Is(NodeType::LogPage)) page = page->m_Parent.get();
+  std::map<std::pair<int32_t, _LE_BULLETTYPE>, int32_t> counts;
+  ShownNumbers shown;
+  for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*page)) {
+    const _LS_BULLETS& bullets = para->m_Format.bullets;
+    if (bullets.type == L_BULT_NONE || bullets.type == L_BULT_BULLET) continue;
+    int32_t& number = counts[{bullets.bulletsLevel, bullets.type}];
+    number = bullets.restart > 0 ? bullets.restart : number + 1;
+    shown.emplace(para.get(), number);
+  }
+  return shown;
+}
+
 // Spells the markers of a run of paragraphs, counting as it goes.
 class MarkerSpeller {
  public:
-  explicit MarkerSpeller(const NupaShape& zone) : m_zone(zone) {}
+  MarkerSpeller(const NupaShape& zone, ShownNumbers shown) : m_zone(zone), m_shown(std::move(shown)) {}
 
   // Only what lies in the zone.
-  LetterArray Spell(_LS_BULLETS bullets) {
+  LetterArray Spell(const NupaLPara& para) {
+    _LS_BULLETS bullets = para.m_Format.bullets;
     LetterArray letters;
     if (bullets.type == L_BULT_NONE) return letters;
     if (bullets.type == L_BULT_NUMBER && std::exchange(m_restartPending, false)) bullets.restart = 1;
+    // Counted from the area's first paragraph, a list that began in an area above would be numbered anew: its item
+    // would read "A." where the page shows "N.". The number that the page shows is the one spelled.
+    if (const auto shown = m_shown.find(&para); shown != m_shown.end()) {
+      bullets.restart = 0;
+      m_number = shown->second;
+    }
     bullets.bulletsLevel = 0;
     if (L_Bullets2Letters(bullets, &letters, m_number) != RECERR::Ok) return {};
     std::erase_if(letters,
@@ -44,6 +70,7 @@ class MarkerSpeller {
 
  private:
   const NupaShape& m_zone;
+  const ShownNumbers m_shown;
   int32_t m_number = 1;
   bool m_restartPending = true;
 };
@@ -105,14 +132,14 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
 
 void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const LetterIndexMap& indexMap) {
   const LetterArray plain = std::exchange(newArea.m_letterArray, {});
-  MarkerSpeller speller(newArea.m_pZone->m_shape);
+  MarkerSpeller speller(newArea.m_pZone->m_shape, NumbersShownOnPage(oldArea));
   // From the first letter on, also where the first paragraph starts further in: the letters in front of it, which
   // reading by rows may put there, are the area's text too.
   int32_t copied = 0;
   for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(oldArea)) {
     const int64_t start = int64_t{para->m_Range.low} - oldArea.m_Range.low;
     if (start < 0 || start >= std::ssize(indexMap)) continue;
-    const LetterArray marker = speller.Spell(para->m_Format.bullets);
+    const LetterArray marker = speller.Spell(*para);
     if (marker.empty()) continue;
     // A first letter that was dropped maps to 0; going back there would repeat the text.
     const int32_t position = std::max(indexMap[start], copied);

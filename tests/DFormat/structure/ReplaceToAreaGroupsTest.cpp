@@ -184,15 +184,18 @@ TEST_F(AreaGroups, AParagraphInACellStandsForItsTable) {
   EXPECT_EQ(Read(L_LTGetSpaceAfter, ids['T']), 0);
 }
 
-TEST_F(AreaGroups, ARecordGivesTheRectangleAndTheLetters) {
+// The page record gives a paragraph's rectangle; its letters are the store's. A record that lags behind the store (the
+// pass put letters in ahead of the paragraph, or split it) would have the zone name another paragraph's letters.
+TEST_F(AreaGroups, ARecordGivesTheRectangleAndTheStoreTheLetters) {
   Fill("17[a b c]");
   record->m_headerstore.PushBack({.id = ids['a'], .logicalRect = Band(100, 230), .range = {0, 20}});
   record->m_tempparas.PushBack({.id = ids['c'], .logicalRect = Band(300, 400), .range = {40, 45}});
   const LS_OBJID zone = AddZone();
   Replace("a");
   EXPECT_EQ(BoxOf(L_LAGetShape, area), Band(100, 230));
-  EXPECT_EQ(Read(L_PZGetRange, zone), (Range{0, 20}));
-  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 45}));
+  EXPECT_EQ(Read(L_PZGetRange, zone), Read(L_LPGetTextRegion, ids['a']));
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')),
+            (Range{Read(L_LPGetTextRegion, ids['b']).low, Read(L_LPGetTextRegion, ids['c']).high}));
 }
 
 // The cut takes what lies below the run for what follows it. A note that follows the run but stands higher on the page
