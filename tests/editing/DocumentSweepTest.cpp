@@ -327,6 +327,34 @@ Words WordsWithLineEnds(LS_OBJID page) {
   return words;
 }
 
+// The words that the page's text shows joined at a soft hyphen that it still holds. As in the text, a letter marked
+// soft is hidden whatever its code, and a letter without code and an object's place are passed over.
+std::set<std::string> WordsJoinedAtSoftHyphens(LS_OBJID page) {
+  constexpr char16_t kObjectPlace = 0xFFFC;
+  std::set<std::string> joined;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    std::u16string word;
+    bool soft = false;
+    const auto endWord = [&] {
+      if (soft) joined.insert(Utf8Str(word));
+      word.clear();
+      soft = false;
+    };
+    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+      if (letter.charCode == 0 || letter.charCode == kObjectPlace) continue;
+      if (IsLineEndSplit(letter)) {
+        soft = true;
+      } else if (IsBlank(letter.charCode) || letter.charCode == u'|') {
+        endWord();
+      } else {
+        word += letter.charCode;
+      }
+    }
+    endWord();
+  }
+  return joined;
+}
+
 std::string Replaced(std::string text, std::string_view mark, std::string_view by) {
   for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size())) {
     text.replace(at, mark.size(), by);
@@ -1608,10 +1636,7 @@ class DocumentSweep {
     // A paragraph that the run places elsewhere leaves its words out of the longest common run: the stretches that
     // stay unexplained are looked at again, their words in order, without what the others kept.
     WordList restBefore = model.inOrder, restAfter = inOrder;
-    std::set<std::string> hiddenHyphens;  // the words that the page's text shows joined at a soft hyphen
-    for (const auto& [word, count] : WordsWithLineEnds(page)) {
-      if (word.find(kLineEndSplit) != std::string::npos) hiddenHyphens.insert(Joined(word));
-    }
+    const std::set<std::string> hiddenHyphens = WordsJoinedAtSoftHyphens(page);
     for (int round = 0; round < kMostStretchRounds && was != is; ++round) {
       WordList unexplainedBefore, unexplainedAfter;
       bool explained = false;
