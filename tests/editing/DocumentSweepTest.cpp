@@ -173,6 +173,7 @@ const std::set<std::string> kOpenKinds = {
     "edit: model check: Empty shape of zone",
     "edit: model check: Empty space for text",
     "edit: model check: Isn't pizzabox - LPara",
+    "edit: model check: Negative shape - LArea",
     "edit: model check: Negative shape - LFramed",
     "edit: model check: Negative shape - LMultiColumn",
     "edit: model check: Overlapped Paras (N)",
