@@ -92,10 +92,9 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Letter out of zone",
     "model check after a fresh format: Letter out of zone",
     "zone range names other text",
-    // A stored page formatted again: markers lost, line ends piled up, hyphen joins lost, deleted text back, and
-    // what the run then leaves in the model.
+    // A stored page formatted again: line ends piled up, hyphen joins lost, markers read as text, and what the run
+    // then leaves in the model.
     "letters grow on formatting again",
-    "markers lost: FormatPageInPlace",
     "markers read as text: FormatPage",
     "markers read as text: FormatPageInPlace",
     "model check after FormatPage: Area doesn't contains zone",
@@ -152,10 +151,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Unknown TextDirection",
     "hyphen join lost: FormatPage",
     "hyphen join lost: FormatPageInPlace",
-    "words added: FormatPage",
-    "words added: FormatPageInPlace",
-    "words lost: FormatPage",
-    "words lost: FormatPageInPlace",
     // A failure in the log of an editing command.
     "edit: failure logged",
     // What the model check finds at the end of formatting a recognised page.
