@@ -60,6 +60,7 @@
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "support/TempDirectory.h"
+#include "zontak/Characters.h"
 #include "zontak/Hocr.h"
 
 namespace {
@@ -1369,18 +1370,19 @@ class DocumentSweep {
            std::ranges::all_of(word, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
   }
 
-  // Letters and digits make words; whatever else stands between them parts them. A word split at a line's end holds
-  // each of its parts whole, and the two joined.
+  // Punctuation and white space part words, as they do for the search; anything else joins them, a redaction's bar
+  // too, which is a symbol. A word split at a line's end holds each of its parts whole, and the two joined.
   static bool HoldsWholeWord(const std::string& text, const std::string& word) {
-    return HoldsWholeWordOf(Joined(text), word) || HoldsWholeWordOf(Parted(text), word);
+    return HoldsWholeWordOf(Utf8toUtf16(Joined(text)), Utf8toUtf16(word)) ||
+           HoldsWholeWordOf(Utf8toUtf16(Parted(text)), Utf8toUtf16(word));
   }
 
-  static bool HoldsWholeWordOf(const std::string& text, const std::string& word) {
-    const auto isWordLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80); };
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-      const bool startsWord = at == 0 || !isWordLetter(text[at - 1]);
+  static bool HoldsWholeWordOf(const std::u16string& text, const std::u16string& word) {
+    const auto partsWords = [](char16_t c) { return ChrUIsPunct(c) || ChrUIsSpace(c); };
+    for (size_t at = text.find(word); at != std::u16string::npos; at = text.find(word, at + 1)) {
+      const bool startsWord = at == 0 || partsWords(text[at - 1]);
       const size_t end = at + word.size();
-      if (startsWord && (end == text.size() || !isWordLetter(text[end]))) return true;
+      if (startsWord && (end == text.size() || partsWords(text[end]))) return true;
     }
     return false;
   }

@@ -40,6 +40,8 @@ TEST(FindText, WalksThePagesInBothDirections) {
 TEST(FindText, MatchesByItsOptions) {
   EXPECT_THAT(HitsIn("concatenate (cat)", {u"cat"}, FindWholeWord), ElementsAre("0:13:cat"));
   EXPECT_THAT(HitsIn("cat", {u"cat"}, FindWholeWord), ElementsAre("0:0:cat"));
+  // A redaction's bars are a symbol, not punctuation: what is left of a word that was redacted in part is no word.
+  EXPECT_THAT(HitsIn("|||ldren ldren ldren|", {u"ldren"}, FindWholeWord), ElementsAre("0:9:ldren"));
   EXPECT_THAT(HitsIn("an inter-national", {u"international"}), ElementsAre("0:3:inter-national"));
   EXPECT_THAT(HitsIn("an inter-national", {u"international"}, FindBackward), ElementsAre("0:3:inter-national"));
   EXPECT_THAT(HitsIn("1123", {u"123"}), ElementsAre("0:1:123"));
