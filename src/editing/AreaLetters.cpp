@@ -17,7 +17,8 @@ bool IsLineBreakCode(char16_t code) { return code == u'\r' || code == u'\n'; }
 
 bool IsLineEndBlank(const _LS_LETTER& letter) { return letter.charCode == u' ' || IsLineBreakCode(letter.charCode); }
 
-// `drops` is also told whether the letter before was dropped. The marks of dropped letters go to the last one kept.
+// `drops` is also told whether the letter before was dropped. The marks of dropped letters go to the last one kept,
+// all but a hyphen's softness.
 template <class Drops>
 LetterIndexMap DropLetters(LetterArray& letters, Drops drops) {
   LetterArray kept;

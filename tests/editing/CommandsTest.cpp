@@ -328,6 +328,31 @@ TEST(ZoneCut, BulletsStayInFrontOfTheirItemsWhenTheLineAboveLeavesOnlyItsLineEnd
   }
 }
 
+// The cut takes the end of a line whose last word runs on across a soft hyphen. The hyphen goes with it, and its
+// softness with it: the space left at the end of the line is a space, so the words on either side stay apart.
+TEST(ZoneCut, AHyphenCutFromALineEndLeavesTheWordsBeforeAndAfterApart) {
+  PageBuilder page;
+  page.Typewriter({1440, 1440}, "alpha beta gam-\nma delta");
+  CPage recognised = page.Build();
+  for (LETTER& letter : recognised.Letters().GetText()) {
+    if (letter.code == u'-') letter.attributes |= LETTER::kSoftHyphen;
+  }
+  EditSession session(std::move(recognised));
+  ASSERT_THAT(session.Stored().FirstWords(), ElementsAre("alpha"));
+  const LetterArray& letters = session.Editor().m_physPage->m_letterArray;
+  const std::u16string text = letters.Text();
+  const _LS_LETTER& first = letters[static_cast<int32_t>(text.find(u"beta"))];
+  const _LS_LETTER& hyphen = letters[static_cast<int32_t>(text.find(u'-'))];
+  // Over "beta gam-" alone.
+  const tagRECT cut = {first.l - 10, std::min(first.t, hyphen.t) - 10, hyphen.r + 10, std::max(first.b, hyphen.b) + 5};
+  EXPECT_THAT(session.Check(Command(MI_SubRect).Rect(cut)), Each(kOk));
+  std::vector<std::string> words;
+  for (const stored::Paragraph& paragraph : session.Stored().Paragraphs()) {
+    for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) words.emplace_back(word);
+  }
+  EXPECT_THAT(words, ElementsAre("alpha", "ma", "delta"));
+}
+
 // A cut that takes the hyphen at a line's end, and no more, leaves the letter in front of it a letter: it neither reads
 // as a hyphen nor goes from its word, in the store as in the model.
 TEST(ZoneCut, TheLetterBeforeAHyphenThatACutTakesStaysInItsWord) {

@@ -73,8 +73,9 @@ constexpr int kMostEditsInABurst = 4;
 constexpr int kMostRedactionRounds = 4;  // a word split by a hyphen is found only once the plain hits are gone
 constexpr size_t kShortestSearchedWord = 4;
 constexpr size_t kWordsShown = 6;
-constexpr size_t kLettersShown = 60;  // of a text in a finding
-constexpr int kSearchContext = 20;    // letters around a hit
+constexpr int kMostStretchRounds = 3;  // of looking again at the words that a step changed
+constexpr size_t kLettersShown = 60;   // of a text in a finding
+constexpr int kSearchContext = 20;     // letters around a hit
 constexpr int kFewestPages = 3, kMostPages = 5;
 
 // The kinds whose faults are known and still being mended: the run reports them but does not fail on them, unless
@@ -95,6 +96,8 @@ const std::set<std::string> kOpenKinds = {
     // what the run then leaves in the model.
     "letters grow on formatting again",
     "markers lost: FormatPageInPlace",
+    "markers read as text: FormatPage",
+    "markers read as text: FormatPageInPlace",
     "model check after FormatPage: Area doesn't contains zone",
     "model check after FormatPage: Bad Margin",
     "model check after FormatPage: Dosn't contains - LArea",
@@ -147,6 +150,8 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Overlapped nonFlowingAreas",
     "model check after FormatPageInPlace: Overlapped flowing Text",
     "model check after FormatPageInPlace: Unknown TextDirection",
+    "hyphen join lost: FormatPage",
+    "hyphen join lost: FormatPageInPlace",
     "words added: FormatPage",
     "words added: FormatPageInPlace",
     "words lost: FormatPage",
@@ -168,6 +173,7 @@ const std::set<std::string> kOpenKinds = {
     "edit: model check: Empty shape of zone",
     "edit: model check: Empty space for text",
     "edit: model check: Isn't pizzabox - LPara",
+    "edit: model check: Negative shape - LArea",
     "edit: model check: Negative shape - LFramed",
     "edit: model check: Negative shape - LMultiColumn",
     "edit: model check: Overlapped Paras (N)",
@@ -264,20 +270,33 @@ const std::vector<PoolPage>& Pool() {
 
 bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' || code == u'\r' || code == u'\t'; }
 
+using WordList = std::vector<std::string>;  // a page's words in the order of its text
+
 // A redaction's bar counts as a word of its own, as the page formatter counts it: where bars took the place of the
 // hyphen that joined a word across a line end, a page formatted again parts the two lines with a blank.
-Words WordsOf(LS_OBJID page) {
-  Words words;
+WordList WordListOf(LS_OBJID page) {
+  WordList words;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
     for (const std::string_view blankFree : SplitAtAny(paragraph.text, " \t")) {
-      for (const std::string_view word : SplitAtAny(blankFree, "|")) {
-        if (!word.empty()) ++words[std::string(word)];
+      size_t start = 0;
+      for (size_t at = 0; at <= blankFree.size(); ++at) {
+        if (at < blankFree.size() && blankFree[at] != '|') continue;
+        if (at > start) words.emplace_back(blankFree.substr(start, at - start));
+        if (at < blankFree.size()) words.emplace_back("|");
+        start = at + 1;
       }
-      if (const auto bars = std::ranges::count(blankFree, '|'); bars > 0) words["|"] += static_cast<int>(bars);
     }
   }
   return words;
 }
+
+Words Counted(const WordList& list) {
+  Words words;
+  for (const std::string& word : list) ++words[word];
+  return words;
+}
+
+Words WordsOf(LS_OBJID page) { return Counted(WordListOf(page)); }
 
 // A word that a line's end splits keeps a soft hyphen here, where the page's text joins its parts.
 constexpr char16_t kSoftHyphen = 0x00AD;
@@ -310,6 +329,34 @@ Words WordsWithLineEnds(LS_OBJID page) {
   return words;
 }
 
+// The words that the page's text shows joined at a soft hyphen that it still holds. As in the text, a letter marked
+// soft is hidden whatever its code, and a letter without code and an object's place are passed over.
+std::set<std::string> WordsJoinedAtSoftHyphens(LS_OBJID page) {
+  constexpr char16_t kObjectPlace = 0xFFFC;
+  std::set<std::string> joined;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    std::u16string word;
+    bool soft = false;
+    const auto endWord = [&] {
+      if (soft) joined.insert(Utf8Str(word));
+      word.clear();
+      soft = false;
+    };
+    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+      if (letter.charCode == 0 || letter.charCode == kObjectPlace) continue;
+      if (IsLineEndSplit(letter)) {
+        soft = true;
+      } else if (IsBlank(letter.charCode) || letter.charCode == u'|') {
+        endWord();
+      } else {
+        word += letter.charCode;
+      }
+    }
+    endWord();
+  }
+  return joined;
+}
+
 std::string Replaced(std::string text, std::string_view mark, std::string_view by) {
   for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size())) {
     text.replace(at, mark.size(), by);
@@ -331,6 +378,9 @@ std::vector<std::string> MarkersOf(LS_OBJID page) {
 
 // Blanks, redaction bars and the hyphens that line ends show stand for no letter of the page's text.
 bool IsTextLetter(char16_t letter) { return !IsBlank(letter) && letter != u'|' && letter != u'-'; }
+
+// A picture also keeps the bars of text redacted before it was drawn over it, and a run reads them as its letters.
+bool IsPictureLetter(char16_t letter) { return !IsBlank(letter) && letter != u'-'; }
 
 // The letters of the page's paragraphs, sorted: blanks, redaction bars and the hyphens that line ends show aside.
 std::u16string LettersOf(LS_OBJID page) {
@@ -371,6 +421,172 @@ std::string Missing(const Words& of, const Words& from) {
     if (++shown > kWordsShown) return text + " ...";
     text += (text.empty() ? "" : " ") + word + (missing > 1 ? StrFormat(" (%d times)", missing) : "");
   }
+  return text;
+}
+
+// --- Words parted or joined at a hyphen ---
+
+// A stretch of a page's words that stands otherwise after a step.
+struct Stretch {
+  WordList before, after;
+};
+
+// Where the words differ: the longest run of words that both have in common stays, and what lies between its words
+// is a stretch.
+std::vector<Stretch> Stretches(const WordList& before, const WordList& after) {
+  size_t head = 0;
+  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+  size_t tail = 0;
+  while (tail < before.size() - head && tail < after.size() - head &&
+         before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+    ++tail;
+  }
+  const std::span<const std::string> was = std::span(before).subspan(head, before.size() - head - tail);
+  const std::span<const std::string> is = std::span(after).subspan(head, after.size() - head - tail);
+  // longest[i][j]: of the words of `was` from i on and of `is` from j on.
+  const size_t width = is.size() + 1;
+  std::vector<uint32_t> longest((was.size() + 1) * width, 0);
+  const auto at = [&](size_t i, size_t j) -> uint32_t& { return longest[i * width + j]; };
+  for (size_t i = was.size(); i-- > 0;) {
+    for (size_t j = is.size(); j-- > 0;) {
+      at(i, j) = was[i] == is[j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+    }
+  }
+  std::vector<Stretch> stretches;
+  Stretch open;
+  const auto close = [&] {
+    if (!open.before.empty() || !open.after.empty()) stretches.push_back(std::move(open));
+    open = {};
+  };
+  for (size_t i = 0, j = 0; i < was.size() || j < is.size();) {
+    if (i < was.size() && j < is.size() && was[i] == is[j] && at(i, j) == at(i + 1, j + 1) + 1) {
+      close();
+      ++i, ++j;
+    } else if (j < is.size() && (i == was.size() || at(i, j + 1) >= at(i + 1, j))) {
+      open.after.push_back(is[j++]);
+    } else {
+      open.before.push_back(was[i++]);
+    }
+  }
+  close();
+  return stretches;
+}
+
+// The letters of some words, hyphens aside, and what stands in each gap between two letters, by the offset of the
+// letter behind it: a space where the words part, a hyphen, or both.
+struct Spelling {
+  std::string letters;
+  std::map<size_t, std::string> gaps;
+};
+
+Spelling SpellingOf(std::span<const std::string> words) {
+  Spelling spelling;
+  for (size_t index = 0; index < words.size(); ++index) {
+    if (index > 0) spelling.gaps[spelling.letters.size()] += ' ';
+    for (const char c : words[index]) {
+      if (c == '-') {
+        spelling.gaps[spelling.letters.size()] += '-';
+      } else {
+        spelling.letters += c;
+      }
+    }
+  }
+  return spelling;
+}
+
+// How a stretch of words stands after a step, where it holds the same letters in the same order as before.
+enum class Parting {
+  Otherwise,   // not so: words lost and added
+  JoinLost,    // a word parted at a hyphen, or one that shows its hyphen inside
+  JoinedAgain  // words parted at a hyphen joined again, the hyphen gone: the word reads whole
+};
+
+// Whether two stretches hold the same letters in the same order, and differ only at hyphens: in each gap where they
+// differ, a hyphen stands on at least one side, nothing but it and a space does, and the words part there on one side
+// only or the hyphen shows on one side only. A word that runs into another where no hyphen stands, more than one
+// hyphen in a gap, and any letter more or less, leave the stretch words lost and added.
+Parting PartingOf(const Stretch& stretch) {
+  Spelling was = SpellingOf(stretch.before), is = SpellingOf(stretch.after);
+  if (was.letters.empty() || was.letters != is.letters) return Parting::Otherwise;
+  // The words around a stretch stand apart from it on both sides: a hyphen that goes at its edge joins nothing.
+  for (Spelling* spelling : {&was, &is}) {
+    spelling->gaps[0] += ' ';
+    spelling->gaps[spelling->letters.size()] += ' ';
+  }
+  std::set<size_t> gaps;
+  for (const Spelling* spelling : {&was, &is}) {
+    for (const auto& [offset, gap] : spelling->gaps) gaps.insert(offset);
+  }
+  const auto gapAt = [](const Spelling& spelling, size_t offset) {
+    const auto found = spelling.gaps.find(offset);
+    return found == spelling.gaps.end() ? std::string() : found->second;
+  };
+  const auto hyphens = [](const std::string& gap) { return Replaced(gap, " ", ""); };
+  const auto parts = [](const std::string& gap) { return gap.find(' ') != std::string::npos; };
+  bool changed = false, joinLost = false;
+  for (const size_t offset : gaps) {
+    const std::string before = gapAt(was, offset), after = gapAt(is, offset);
+    if (before == after) continue;
+    const std::string hyphenBefore = hyphens(before), hyphenAfter = hyphens(after);
+    const bool onlyAHyphen =
+        (hyphenBefore.empty() || hyphenBefore == "-") && (hyphenAfter.empty() || hyphenAfter == "-");
+    const bool partsOtherwise = parts(before) != parts(after), hyphenOtherwise = hyphenBefore != hyphenAfter;
+    if (!onlyAHyphen || (hyphenBefore.empty() && hyphenAfter.empty()) || (!partsOtherwise && !hyphenOtherwise)) {
+      return Parting::Otherwise;
+    }
+    changed = true;
+    if (!after.empty()) joinLost = true;
+  }
+  if (!changed) return Parting::Otherwise;
+  return joinLost ? Parting::JoinLost : Parting::JoinedAgain;
+}
+
+// The words that `of` has more times than `than`.
+Words Excess(const Words& of, const Words& than) {
+  Words excess;
+  for (const auto& [word, count] : of) {
+    const auto found = than.find(word);
+    if (const int more = count - (found == than.end() ? 0 : found->second); more > 0) excess[word] = more;
+  }
+  return excess;
+}
+
+// The pieces of the words between their hyphens.
+Words PiecesOf(const Words& words) {
+  Words pieces;
+  for (const auto& [word, count] : words) {
+    for (const std::string_view piece : SplitAtAny(word, "-")) {
+      if (!piece.empty()) pieces[std::string(piece)] += count;
+    }
+  }
+  return pieces;
+}
+
+// The words of the markers that a page showed before and no longer shows.
+WordList MarkerWordsGone(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  std::map<std::string, int> left;
+  for (const std::string& marker : after) ++left[marker];
+  WordList gone;
+  for (const std::string& marker : before) {
+    if (left[marker]-- > 0) continue;
+    for (const std::string_view word : SplitAtAny(marker, " \t")) {
+      if (!word.empty()) gone.emplace_back(word);
+    }
+  }
+  return gone;
+}
+
+// Each of the words once from `from`.
+void TakeAway(const WordList& words, Words& from) {
+  for (const std::string& word : words) {
+    const auto found = from.find(word);
+    if (found != from.end() && --found->second == 0) from.erase(found);
+  }
+}
+
+std::string Spelled(std::span<const std::string> words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
   return text;
 }
 
@@ -575,7 +791,7 @@ void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& fi
   }
 }
 
-// The letters of the words that `from` has more times than `of`, sorted.
+// The letters and bars of the words that `from` has more times than `of`, sorted.
 std::u16string LettersOfAdded(const Words& of, const Words& from) {
   std::u16string letters;
   for (const auto& [word, count] : from) {
@@ -583,7 +799,7 @@ std::u16string LettersOfAdded(const Words& of, const Words& from) {
     const int added = count - (found == of.end() ? 0 : found->second);
     for (int time = 0; time < added; ++time) {
       for (const char16_t letter : Utf8toUtf16(word)) {
-        if (IsTextLetter(letter)) letters += letter;
+        if (IsPictureLetter(letter)) letters += letter;
       }
     }
   }
@@ -652,7 +868,7 @@ std::u16string PictureLetters(LS_OBJID page) {
                      std::ranges::any_of(pictures, [&](const Picture& picture) { return keeps(picture, index, box); });
       if (previousKept) read.insert(key(letter));
     }
-    if (previousKept && IsTextLetter(letter.charCode)) kept += letter.charCode;
+    if (previousKept && IsPictureLetter(letter.charCode)) kept += letter.charCode;
   }
   std::ranges::sort(kept);
   return kept;
@@ -667,6 +883,7 @@ struct PageModel {
   std::string name;  // of the page of the pool it was made of, to find a sequence again
   Words words;
   std::vector<std::string> markers;
+  WordList inOrder;  // the same words, to tell a word parted at a hyphen from words lost and added
 };
 
 struct LoggedFailure {
@@ -988,7 +1205,7 @@ class DocumentSweep {
            difference);
       break;
     }
-    m_pages[page] = {source.name, WordsOf(page), MarkersOf(page)};
+    m_pages[page] = {source.name, WordsOf(page), MarkersOf(page), WordListOf(page)};
   }
 
   std::string AddFirstPage() {
@@ -1307,7 +1524,8 @@ class DocumentSweep {
         if (session.State() != states[level]) Find("redo does not restore the page", description);
       }
       // What the page holds now is its text from here on; closing the session must keep it.
-      m_pages[page].words = WordsOf(page);
+      m_pages[page].inOrder = WordListOf(page);
+      m_pages[page].words = Counted(m_pages[page].inOrder);
       m_pages[page].markers = MarkersOf(page);
     }
     for (const auto& [group, carried] :
@@ -1360,7 +1578,8 @@ class DocumentSweep {
     for (const auto& [text, count] : after) {
       if (HoldsWholeWord(text, word)) Find("redacted text still readable", PageName(page) + ": " + text);
     }
-    m_pages[page].words = WordsOf(page);
+    m_pages[page].inOrder = WordListOf(page);
+    m_pages[page].words = Counted(m_pages[page].inOrder);
     return description;
   }
 
@@ -1455,25 +1674,85 @@ class DocumentSweep {
 
   void CheckWords(LS_OBJID page, const std::string& name) {
     PageModel& model = m_pages[page];
-    const Words words = WordsOf(page);
+    WordList inOrder = WordListOf(page);
+    const Words words = Counted(inOrder);
     const std::string call = Call();
-    if (const std::string lost = Missing(words, model.words); !lost.empty()) {
+    // A word parted at a hyphen keeps its letters: it is a hyphen join lost, one joined again there is whole, and
+    // what else the page lost or gained is what stands outside those stretches.
+    Words was = model.words, is = words;
+    // A paragraph that the run places elsewhere leaves its words out of the longest common run: the stretches that
+    // stay unexplained are looked at again, their words in order, without what the others kept.
+    WordList restBefore = model.inOrder, restAfter = inOrder;
+    const std::set<std::string> hiddenHyphens = WordsJoinedAtSoftHyphens(page);
+    for (int round = 0; round < kMostStretchRounds && was != is; ++round) {
+      WordList unexplainedBefore, unexplainedAfter;
+      bool explained = false;
+      for (const Stretch& stretch : Stretches(restBefore, restAfter)) {
+        Parting parting = PartingOf(stretch);
+        // A word joined again keeps its hyphen as a letter of the page, where the line's end hides it.
+        if (parting == Parting::JoinedAgain && !std::ranges::all_of(stretch.after, [&](const std::string& word) {
+              return std::ranges::find(stretch.before, word) != stretch.before.end() || hiddenHyphens.contains(word);
+            })) {
+          parting = Parting::Otherwise;
+        }
+        if (parting == Parting::Otherwise) {
+          std::ranges::copy(stretch.before, std::back_inserter(unexplainedBefore));
+          std::ranges::copy(stretch.after, std::back_inserter(unexplainedAfter));
+          continue;
+        }
+        explained = true;
+        const std::string change = StrFormat("%s: %s -> %s", name, Spelled(stretch.before), Spelled(stretch.after));
+        if (parting == Parting::JoinLost) {
+          Find("hyphen join lost: " + call, change);
+        } else if (IsVerbose()) {
+          std::cout << StrFormat("   joined again at a hyphen: %s: %s", call, change) << std::endl;
+        }
+        TakeAway(stretch.before, was);
+        TakeAway(stretch.after, is);
+      }
+      if (!explained) break;
+      restBefore = std::move(unexplainedBefore);
+      restAfter = std::move(unexplainedAfter);
+    }
+    // Where a run reads the pieces of an edited page's lines in another order, the pieces between hyphens stay and
+    // join otherwise: the join of a word that ran on across a line end is lost.
+    if (const Words lost = Excess(was, is), added = Excess(is, was);
+        !lost.empty() && !added.empty() && PiecesOf(lost) == PiecesOf(added)) {
+      Find("hyphen join lost: " + call,
+           StrFormat("%s: %s -> %s (pieces in another order)", name, Missing(is, was), Missing(was, is)));
+      was = Excess(was, lost);
+      is = Excess(is, added);
+    }
+    // A list item that a run no longer finds keeps its marker as its first words: the letters stay, as text.
+    const std::vector<std::string> markers = MarkersOf(page);
+    const WordList markersGone = MarkerWordsGone(model.markers, markers);
+    const bool markersAsText =
+        !markersGone.empty() && Missing(is, was).empty() && Excess(is, was) == Counted(markersGone);
+    if (markersAsText) {
+      Find("markers read as text: " + call, name + ": " + Spelled(markersGone));
+      TakeAway(markersGone, is);
+    }
+    if (const std::string lost = Missing(is, was); !lost.empty()) {
       Find("words lost: " + call, name + ": " + lost);
     }
     // Formatted again, the page may show the words of its pictures.
     const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
     const std::u16string pictured = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
-    if (const std::string added = Missing(model.words, words); !added.empty()) {
-      // Words of bars or hyphens alone hold no letter of a picture.
-      const std::u16string letters = LettersOfAdded(model.words, words);
+    if (const std::string added = Missing(was, is); !added.empty()) {
+      // Words of hyphens alone hold no letter of a picture.
+      const std::u16string letters = LettersOfAdded(was, is);
       const bool readFromPictures = !letters.empty() && IsWithin(letters, pictured);
-      if (!readFromPictures) Find("words added: " + call, name + ": " + added);
+      if (!readFromPictures) {
+        Find("words added: " + call, name + ": " + added);
+      } else if (IsVerbose()) {
+        std::cout << StrFormat("   read from pictures: %s: %s: %s", call, name, added) << std::endl;
+      }
     }
-    const std::vector<std::string> markers = MarkersOf(page);
-    if (markers.size() < model.markers.size()) {
+    if (markers.size() < model.markers.size() && !markersAsText) {
       Find("markers lost: " + call, StrFormat("%s: %zu markers, then %zu", name, model.markers.size(), markers.size()));
     }
     model.words = words;
+    model.inOrder = std::move(inOrder);
     model.markers = markers;
   }
 

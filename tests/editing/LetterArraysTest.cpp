@@ -61,6 +61,21 @@ TEST(AreaLetters, AShapeKeepsOrDropsWhatItCoversByMoreThanHalf) {
   EXPECT_EQ(Read(outside), u"cd |gh |");
 }
 
+// A soft hyphen that goes keeps its softness to itself: a kept letter that took it would read as a soft hyphen.
+TEST(AreaLetters, AHyphenThatGoesLeavesNoSoftnessBehind) {
+  LetterArray page = Typed({{{100, 100}, u"ab-|"}, {{100, 130}, u"cd_|"}});
+  page[2].makeUp |= L_MU_SOFTHYPHEN;
+  const NupaShape hyphen(tagRECT{118, 95, 135, 125});  // b's right half and the hyphen
+
+  LetterArray inside = page;
+  FilterLettersByShape(inside, NupaShape(tagRECT{95, 95, 125, 155}));  // all but the hyphen
+  LetterArray outside = page;
+  RemoveLettersInShape(outside, hyphen);
+  for (const LetterArray* letters : {&inside, &outside}) {
+    for (const _LS_LETTER& letter : *letters) EXPECT_EQ(letter.makeUp & L_MU_SOFTHYPHEN, 0u);
+  }
+}
+
 TEST(AreaLetters, EveryLineGetsOneEnd) {
   const std::pair<LetterArray, std::u16string> cases[] = {
       {Typed({{{100, 100}, u"a"}}), u"a |"},
