@@ -888,6 +888,9 @@ struct LoggedFailure {
   // For a failure that names no object: the pages whose record in the document's kept formatter named, as it was
   // logged, such an object that is gone from the store.
   std::set<LS_OBJID> pagesOfGoneObjects;
+  // For a failure to regroup the header or footer of a page that leaves: the pages whose record files one of their
+  // header or footer paragraphs in a group that does not hold it itself.
+  std::set<LS_OBJID> pagesFilingAParagraphAbove;
 };
 
 // Three lines of the document formatter that name no object. The sweep traces each to a page by what it failed to
@@ -933,6 +936,39 @@ bool IsAmong(std::string_view text, std::span<const std::string_view> texts) {
   return std::ranges::find(texts, text) != texts.end();
 }
 
+// A page that leaves the document gives its part of the document header and footer back to it as a header and
+// footer of its own. The formatter files a paragraph of a table in a cell under the group that holds the table, so
+// where the header or footer holds a table, the regrouping does not find that paragraph among the group's children,
+// logs it and goes on: the table stays in the document header's group on the page that leaves, and nothing else on it
+// or on the other pages changes.
+constexpr std::string_view kFailuresOnALeavingPage[] = {
+    "DFormat/DFFormatter: CDocFormatter::SetParentGroup : Internal Error - The Object can't found in Parent's child "
+    "list (StoreError)",
+    "DFormat/DFFormatter: WARNING: Internal Error - The Object can't found in Parent's child list",
+};
+
+// The pages whose record in the document's kept formatter files a header or footer paragraph in a group that is not
+// its parent in the store.
+std::set<LS_OBJID> PagesFilingAParagraphAboveItsParent(LS_OBJID storage) {
+  std::set<LS_OBJID> pages;
+  const CDocFormatters* registry = DocFormatterRegistry();
+  const DocFormatterEntry entry = registry ? registry->FindDocFormatter(storage.sectionId) : DocFormatterEntry{};
+  if (!entry) return pages;
+  for (const auto& [page, record] : entry.formatter->m_pageMap) {
+    const auto isFiledAbove = [&](const DFParaInfo& paragraph) {
+      const auto group = record.m_parasToGroup.find(paragraph.id);
+      LS_OBJID parent;
+      return group != record.m_parasToGroup.end() && L_LOGetParentId(paragraph.id, &parent) == RECERR::Ok &&
+             parent != group->second;
+    };
+    if (std::ranges::any_of(record.m_headerstore, isFiledAbove) ||
+        std::ranges::any_of(record.m_footerstore, isFiledAbove)) {
+      pages.insert(page);
+    }
+  }
+  return pages;
+}
+
 // What the formatter's record of a page gave the step that logged a failure without an object: the header step opens
 // the page's body group, the style selection the paragraphs it read there, and the header step walks up from those
 // and from the paragraphs that it files in groups.
@@ -972,6 +1008,9 @@ class FailureLog {
           if (!record.object && s_document) {
             records.back().pagesOfGoneObjects =
                 PagesWhereARecordMeetsAGoneObject(s_document->Storage(), failures.back());
+            if (IsAmong(failures.back(), kFailuresOnALeavingPage)) {
+              records.back().pagesFilingAParagraphAbove = PagesFilingAParagraphAboveItsParent(s_document->Storage());
+            }
           }
         })) {}
 
@@ -1103,6 +1142,9 @@ class DocumentSweep {
   bool IsOfAChangeNotTakenUp(const FailureLog& log) const {
     const auto isExpected = [&](const LoggedFailure& failure) {
       if (IsAmong(failure.text, kStepsStoppedByAnEditedPage)) return !m_editedPages.empty();
+      if (IsAmong(failure.text, kFailuresOnALeavingPage)) {
+        return m_leavingPage && failure.pagesFilingAParagraphAbove.contains(m_leavingPage);
+      }
       if (failure.code != RECERR::InvalidObject) return false;
       if (failure.text == kFailureOnAPageFormattedAgain) return !m_formattedUnseen.empty();
       if (!IsAmong(failure.text, kFailuresOnAnEditedPage)) return false;
@@ -1352,8 +1394,10 @@ class DocumentSweep {
     std::erase(expected, page);
     const FailureLog log;
     const RECERR result = RemovePageFromStorage(m_sid, Storage(), page, nullptr, nullptr, nullptr, 0);
+    m_leavingPage = page;
     FormatterCalled(Reads::NoChangedPage, log);
     ChangeOrder("RemovePageFromStorage", result, log, expected);
+    m_leavingPage = L_NULL_ID;
     if (std::ranges::find(m_order, page) == m_order.end()) {
       m_editedPages.erase(page);
       m_unreadEdits.erase(page);
@@ -1849,6 +1893,7 @@ class DocumentSweep {
   // formatted again outside a section, when it is taken up, at the next pass, or when the section's end ends the
   // formatter.
   std::set<LS_OBJID> m_editedPages;
+  LS_OBJID m_leavingPage;  // while the call that removes it is checked
   std::set<LS_OBJID> m_formattedUnseen;
   // The copies of headers and footers that edits took off pages since the formatter last took up an edit.
   std::set<std::pair<LS_OBJID, _LE_GROUPTYPE>> m_takenOff;
