@@ -1568,7 +1568,7 @@ class DocumentSweep {
     // The words that hold the pattern whole go, and the rest stays.
     Words kept = before, hit;
     for (const auto& [text, count] : before) {
-      if (HoldsWholeWord(text, word)) {
+      if (HoldsWholeWord(text, word) || HoldsWholeWordPastDashes(text, word)) {
         kept.erase(text);
         hit[text] = count;
       }
@@ -1595,6 +1595,16 @@ class DocumentSweep {
   static bool HoldsWholeWord(const std::string& text, const std::string& word) {
     return HoldsWholeWordOf(Utf8toUtf16(Joined(text)), Utf8toUtf16(word)) ||
            HoldsWholeWordOf(Utf8toUtf16(Parted(text)), Utf8toUtf16(word));
+  }
+
+  // Where nothing else on the page matches, the search looks again with hyphens and dashes passed over, so that a
+  // word joined with a hyphen is a hit of the pattern spelled without it.
+  static bool HoldsWholeWordPastDashes(const std::string& text, const std::string& word) {
+    std::u16string letters;
+    for (const char16_t letter : Utf8toUtf16(text)) {
+      if (letter != u'-' && letter != u'\u00AD' && letter != u'\u2013' && letter != u'\u2014') letters += letter;
+    }
+    return HoldsWholeWordOf(letters, Utf8toUtf16(word));
   }
 
   static bool HoldsWholeWordOf(const std::u16string& text, const std::u16string& word) {
@@ -1724,11 +1734,18 @@ class DocumentSweep {
       was = Excess(was, lost);
       is = Excess(is, added);
     }
-    // A list item that a run no longer finds keeps its marker as its first words: the letters stay, as text.
+    // Formatted again, the page may show the words of its pictures.
+    const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
+    const std::u16string pictured = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
+    // A list item that a run no longer finds keeps its marker as its first words: the letters stay, as text. The
+    // same run may also bring the words of the page's pictures.
     const std::vector<std::string> markers = MarkersOf(page);
     const WordList markersGone = MarkerWordsGone(model.markers, markers);
-    const bool markersAsText =
-        !markersGone.empty() && Missing(is, was).empty() && Excess(is, was) == Counted(markersGone);
+    const Words surplus = Excess(is, was), beyondMarkers = Excess(surplus, Counted(markersGone));
+    const std::u16string beyondLetters = LettersOfAdded({}, beyondMarkers);
+    const bool markersAsText = !markersGone.empty() && Missing(is, was).empty() &&
+                               Excess(Counted(markersGone), surplus).empty() &&
+                               (beyondMarkers.empty() || (!beyondLetters.empty() && IsWithin(beyondLetters, pictured)));
     if (markersAsText) {
       Find("markers read as text: " + call, name + ": " + Spelled(markersGone));
       TakeAway(markersGone, is);
@@ -1736,9 +1753,6 @@ class DocumentSweep {
     if (const std::string lost = Missing(is, was); !lost.empty()) {
       Find("words lost: " + call, name + ": " + lost);
     }
-    // Formatted again, the page may show the words of its pictures.
-    const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
-    const std::u16string pictured = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
     if (const std::string added = Missing(was, is); !added.empty()) {
       // Words of hyphens alone hold no letter of a picture.
       const std::u16string letters = LettersOfAdded(was, is);
