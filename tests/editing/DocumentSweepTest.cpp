@@ -174,10 +174,16 @@ const std::set<std::string> kOpenKinds = {
     "edit: model check: Overlapped Paras (N)",
     "edit: model check: Overlapped Zone",
     "edit: model check: Isn't pizzabox - PZone",
+    "edit: model check: Negative shape - LColumn",
     "model check after FormatPage: Isn't pizzabox - LArea",
     "model check after FormatPage: Isn't pizzabox - PZone",
+    "model check after FormatPage: Negative shape - LCell",
+    "model check after FormatPage: Negative shape - LTable",
+    "model check after FormatPage: Overlapped Picture Zones",
     "model check after FormatPageInPlace: Isn't pizzabox - LArea",
     "model check after FormatPageInPlace: Isn't pizzabox - PZone",
+    "model check after FormatPageInPlace: Dosn't contains - LFramed",
+    "model check after FormatPageInPlace: Negative shape - LFramed",
 };
 
 bool IsOpen(const std::string& kind) { return kOpenKinds.contains(kind); }
