@@ -542,6 +542,28 @@ Parting PartingOf(const Stretch& stretch) {
   return joinLost ? Parting::JoinLost : Parting::JoinedAgain;
 }
 
+// Where a stretch holds more than a word parted or joined at a hyphen, the run of its words after the step that spells
+// the words before it, hyphens aside: `JoinLost` or `JoinedAgain` from there, and the words around it stand alone.
+struct WithinStretch {
+  Parting parting = Parting::Otherwise;
+  size_t from = 0, to = 0;  // the run, of the words after the step
+};
+
+WithinStretch PartingWithin(const Stretch& stretch) {
+  if (stretch.before.empty() || stretch.after.size() <= 1) return {};
+  const size_t length = SpellingOf(stretch.before).letters.size();
+  for (size_t from = 0; from < stretch.after.size(); ++from) {
+    size_t letters = 0;
+    for (size_t to = from; to < stretch.after.size() && letters < length;) {
+      letters += SpellingOf(std::span(&stretch.after[to++], 1)).letters.size();
+      if (letters != length || (from == 0 && to == stretch.after.size())) continue;
+      const Stretch run{stretch.before, WordList(stretch.after.begin() + from, stretch.after.begin() + to)};
+      if (const Parting parting = PartingOf(run); parting != Parting::Otherwise) return {parting, from, to};
+    }
+  }
+  return {};
+}
+
 // The words that `of` has more times than `than`.
 Words Excess(const Words& of, const Words& than) {
   Words excess;
@@ -1698,8 +1720,18 @@ class DocumentSweep {
     for (int round = 0; round < kMostStretchRounds && was != is; ++round) {
       WordList unexplainedBefore, unexplainedAfter;
       bool explained = false;
-      for (const Stretch& stretch : Stretches(restBefore, restAfter)) {
+      for (Stretch stretch : Stretches(restBefore, restAfter)) {
         Parting parting = PartingOf(stretch);
+        if (parting == Parting::Otherwise) {
+          // Words that came with a word parted anew stand beside it: they are looked at alone.
+          if (const WithinStretch within = PartingWithin(stretch); within.parting != Parting::Otherwise) {
+            const auto run = stretch.after.begin() + within.from, end = stretch.after.begin() + within.to;
+            unexplainedAfter.insert(unexplainedAfter.end(), stretch.after.begin(), run);
+            unexplainedAfter.insert(unexplainedAfter.end(), end, stretch.after.end());
+            stretch.after = WordList(run, end);
+            parting = within.parting;
+          }
+        }
         // A word joined again keeps its hyphen as a letter of the page, where the line's end hides it.
         if (parting == Parting::JoinedAgain && !std::ranges::all_of(stretch.after, [&](const std::string& word) {
               return std::ranges::find(stretch.before, word) != stretch.before.end() || hiddenHyphens.contains(word);
@@ -1721,7 +1753,8 @@ class DocumentSweep {
         TakeAway(stretch.before, was);
         TakeAway(stretch.after, is);
       }
-      if (!explained) break;
+      // Words that the longest common run placed elsewhere are looked at again in their order among themselves.
+      if (!explained && unexplainedBefore == restBefore && unexplainedAfter == restAfter) break;
       restBefore = std::move(unexplainedBefore);
       restAfter = std::move(unexplainedAfter);
     }
