@@ -9,6 +9,7 @@
 #include "editing/AreaLetters.h"
 #include "editing/CLineList.h"
 #include "editing/CRTPageFormatter.h"
+#include "editing/zones/NewZoneText.h"
 
 namespace {
 
@@ -53,8 +54,12 @@ void CopyLetters(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
     // Also for a table area without a table: its paragraphs hold its words, which a copy without letters would lose.
     if (!IsLetterRangeOf(pageLetters, range)) return;
     area.m_letterArray.Append(pageLetters.Slice(range.low, range.high));
-  } else {
-    CopyRangeLetters(pageLetters, range, area.m_letterArray);
+  } else if (IsLetterRangeOf(pageLetters, range)) {
+    // The text of an area split off from between the old area's paragraphs stays with that area's zone; copied here
+    // as well, it would be stored twice.
+    LetterArray own;
+    AppendOwnLetters(pageLetters.Slice(range.low, range.high), source, own);
+    CopyRangeLetters(own, {0, own.Count()}, area.m_letterArray);
   }
   editor.m_pageRanges.insert({range.low, std::min(range.high, pageLetters.Count())});
   CleanLetters(area.m_letterArray, BlankLines::Remove);

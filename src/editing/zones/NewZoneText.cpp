@@ -90,9 +90,8 @@ bool LiesIn(const NupaNode& node, const NupaNode& area) {
   return false;
 }
 
-// For each letter of the area's range, whether it is the text of another area's paragraph. An area's range runs from
-// its lowest letter to its highest, so it spans the text of an area that the document pass split off from between
-// two of its paragraphs, and whose zone it holds. A letter that a paragraph of the area names is its own all the same.
+// For each letter of the area's range, whether it is the text of another area's paragraph. A letter that a paragraph
+// of the area names is its own all the same.
 std::vector<bool> OtherAreasLetters(const NupaLArea& area) {
   const _LS_COUNTRANGE range = area.m_Range;
   std::vector<bool> others(static_cast<size_t>(range.high - range.low), false);
@@ -108,19 +107,6 @@ std::vector<bool> OtherAreasLetters(const NupaLArea& area) {
     if (LiesIn(*para, area)) mark(para->m_Range, false);
   }
   return others;
-}
-
-// Copies the letters of the area's range but those of other areas. The map gives each letter of the range its place
-// in the copy, or -1.
-LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLArea& area, LetterArray& letters) {
-  const std::vector<bool> others = OtherAreasLetters(area);
-  LetterIndexMap placed(source.size(), -1);
-  for (size_t letter = 0; letter < source.size(); ++letter) {
-    if (others[letter]) continue;
-    placed[letter] = letters.Count();
-    letters.push_back(source[letter]);
-  }
-  return placed;
 }
 
 // Reading by rows reorders letters and adds blanks, so they are found again by their place.
@@ -152,6 +138,17 @@ void TrimToBox(NupaShape& shape, const tagRECT& kept) {
 }
 
 }  // namespace
+
+LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLArea& area, LetterArray& letters) {
+  const std::vector<bool> others = OtherAreasLetters(area);
+  LetterIndexMap placed(source.size(), -1);
+  for (size_t letter = 0; letter < source.size(); ++letter) {
+    if (others[letter]) continue;
+    placed[letter] = letters.Count();
+    letters.push_back(source[letter]);
+  }
+  return placed;
+}
 
 bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text) {
   oldArea.RecalcRange();

@@ -1,6 +1,8 @@
 // Carries the text of an old area over to a new zone that covers a part of it.
 #pragma once
 
+#include <span>
+
 #include "editing/AreaLetters.h"
 #include "editing/CZoneAreaSet.h"
 
@@ -14,6 +16,11 @@ enum class CarriedText {
 // The new area gets the letters that lie in its zone: as on the page, those of the old area's own paragraphs and of
 // no other area's; by rows, all that the old area's range spans. False when there are none.
 bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text);
+
+// Appends the page's letters of the area's range, `source`, but those of other areas' paragraphs. An area's range runs
+// from its lowest letter to its highest, so it spans the text of an area that the document pass split off from between
+// two of its paragraphs, and whose zone it holds. The map gives each letter of the range its place in the copy, or -1.
+LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLArea& area, LetterArray& letters);
 
 // A list marker is an attribute of its paragraph; this spells it again in front of the paragraph's first letter. The
 // map counts from the start of the old area's range.
