@@ -150,14 +150,14 @@ class PageLayout {
   }
 
   void AddRemoveable(const DFParaInfo& para) {
+    kDFFormatterLog.Piece(1, "R%s[%s, ", SideLabel(m_isHeader), para.id);
     const auto listed = m_page.m_parasToGroup.find(para.id);
+    if (listed == m_page.m_parasToGroup.end()) return kDFFormatterLog.Piece(1, "* NOT FOUND *] ");
+    kDFFormatterLog.Piece(1, "{%s, %s}] ", listed->first, listed->second);
     // Both stores may hold one paragraph. Where the other side has laid it out, it is that side's to keep or give back:
     // taken to the body from here, it would leave that side's group empty and deleted, on a page that its document
     // header or footer still lists.
-    if (listed != m_page.m_parasToGroup.end() && LiesWithin(listed->second, m_page.*OtherGroup().id)) return;
-    kDFFormatterLog.Piece(1, "R%s[%s, ", SideLabel(m_isHeader), para.id);
-    if (listed == m_page.m_parasToGroup.end()) return kDFFormatterLog.Piece(1, "* NOT FOUND *] ");
-    kDFFormatterLog.Piece(1, "{%s, %s}] ", listed->first, listed->second);
+    if (LiesWithin(listed->second, m_page.*OtherGroup().id)) return;
     m_removeables.PushBack(*listed);
   }
 
