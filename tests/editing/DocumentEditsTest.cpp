@@ -414,6 +414,32 @@ TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIs
   }
 }
 
+// An edit makes the title of the second page footer text. The next pass finds it as the running header again, from
+// the title on the other pages, and so holds it for both sides: the header lays it out, and the footer, which does
+// not hold it, must leave it there. Each pass leaves every page listed by the header in its header group.
+TEST(DocumentEdits, ATitleMadeFooterTextThatThePassFindsAsTheHeaderStaysInTheHeader) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  for (const size_t page : {2, 2, 0, 2}) document.Add(report.at(page));
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const LS_OBJID edited = stored::Pages(document.Storage()).at(1);
+  {
+    EditSession session(document, edited);
+    session.Do(Command(MI_ChangeAreaType).Ids({TopObjects(session).front()}).Int(L_GT_FOOTER));
+  }
+  for (const int pass : {1, 2}) {
+    SCOPED_TRACE(pass);
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
+    EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_FOOTER, L_GT_DOC_FOOTER), IsEmpty());
+    const std::vector<FormattedBlock> headers = FormattedPage(edited).Groups(L_GT_DOC_HEADER);
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_THAT(headers.front().firstWords, ElementsAre("Annual"));
+  }
+}
+
 void RedactEvery(const TestDocument& document, int pageIndex, const char16_t* word) {
   const char16_t* patterns[] = {word, nullptr};
   RECFT* search = nullptr;
