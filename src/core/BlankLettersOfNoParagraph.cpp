@@ -17,8 +17,9 @@
 namespace {
 
 // A letter that is no word letter: a run of them makes no line. Its line ends stay, so that the runs are cut where
-// they were.
-void Blank(_LS_LETTER& letter) { letter = {.charCode = u' ', .makeUp = letter.makeUp}; }
+// they were. A hyphen's softness does not: a space marked soft would read as a hyphen wherever a blank follows it, and
+// the run writes its marks on into the paragraph's end.
+void Blank(_LS_LETTER& letter) { letter = {.charCode = u' ', .makeUp = letter.makeUp & ~L_MU_SOFTHYPHEN}; }
 
 std::vector<bool> HeldByParagraphs(const NupaLogPage& logPage, int32_t letterCount) {
   std::vector<bool> held(letterCount, false);

@@ -7,6 +7,7 @@
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/NupaLFont.h"
+#include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPFont.h"
@@ -16,6 +17,7 @@
 #include "dibrel/Strings.h"
 #include "dorvu/Area.h"
 #include "dorvu/PhysicalTable.h"
+#include "dorvu/Store.h"
 #include "dorvu/Zone.h"
 #include "editing/AreaFonts.h"
 #include "editing/NodeLookup.h"
@@ -391,6 +393,47 @@ TEST(ZoneCut, AListItemThatACutSpellsIntoItsTextKeepsItsLetter) {
       session.Check(Command(MI_SubRect).Rect({zone.left - 100, zone.top - 100, zone.right + 100, first.bottom + 10})),
       Each(kOk));
   EXPECT_THAT(session.Stored().Paragraphs(), Contains(Field(&stored::Paragraph::text, "P. Quarte adiectiuis")));
+}
+
+// The document pass can give a paragraph from the middle of an area an area of its own, with a zone that takes the
+// paragraph's box inside the old zone, while the paragraphs on both sides stay in the old area. A cut across both
+// zones leaves a piece of each, and each carries its own text: the text of the middle paragraph is stored once.
+TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZoneAlone) {
+  PageBuilder page;
+  page.Typewriter({1440, 1440},
+                  "First words stand above\nthe others here.\n\nMiddle words stand between\nthem all.\n\n"
+                  "Last words stand below\nthe rest.");
+  EditSession session(page);
+  const NupaNodePtr middle = session.ParagraphNode("Middle");
+  const NupaLArea& oldArea = *middle->FindAncestor<NupaLArea>();
+  const LS_OBJID oldZone = oldArea.m_pZone->m_ownID;
+  const NupaShape box(middle->Box());
+  // What the pass leaves: the paragraph in an area, group and zone of its own; the old zone names the run before it.
+  const LS_OBJID area = L_LCOLInsertLArea(oldArea.m_Parent->m_ownID, oldArea.m_ownID);
+  ASSERT_EQ(L_LASetType(area, L_AREA_TEXT), kOk);
+  ASSERT_EQ(L_LASetShape(area, box.ToStore()), kOk);
+  ASSERT_EQ(L_LPSave(middle->m_ownID), kOk);
+  ASSERT_EQ(L_LAInsertThisLPara(area, L_NULL_ID), kOk);
+  const Ref<NupaLGroup> oldGroup = AreaGroupOf(*session.Editor().m_logPage, oldArea);
+  const LS_OBJID group = L_LGInsertLGroup(oldGroup->m_Parent->m_ownID, oldGroup->m_ownID);
+  ASSERT_EQ(L_LGSetType(group, L_GT_AREA), kOk);
+  ASSERT_EQ(L_LGDeleteLParaId(oldGroup->m_ownID, middle->m_ownID), kOk);
+  ASSERT_EQ(L_LGAddLParaId(group, middle->m_ownID), kOk);
+  const LS_OBJID zone = L_PPGInsertPZone(session.Editor().m_physPage->m_ownID, oldZone);
+  LS_OBJID image;
+  ASSERT_EQ(L_PZGetPImageId(oldZone, &image), kOk);
+  for (const RECERR result :
+       {L_PZSetType(zone, L_ZONE_TEXT), L_PZSetPImageId(zone, image), L_PZSetShape(zone, box.ToStore()),
+        L_PZSetRange(zone, middle->m_Range), L_PZSetLObjId(zone, area),
+        L_PZSetRange(oldZone, session.ParagraphNode("First")->m_Range)})
+    ASSERT_EQ(result, kOk);
+  session.tolerated = {"Overlapped Text or Table Zones"};
+  session.Reload();
+  ASSERT_THAT(session.Stored().FirstWords(), ElementsAre("First", "Last", "Middle"));
+
+  // Down the right of all three paragraphs.
+  EXPECT_THAT(session.Check(Command(MI_SubRect).Rect({3800, 1300, 4700, 3400})), Each(kOk));
+  EXPECT_THAT(session.Stored().FirstWords(), ElementsAre("First", "Last", "Middle"));
 }
 
 // Each command on a rendered page of its own, with a recogniser for those that read it.

@@ -414,6 +414,32 @@ TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIs
   }
 }
 
+// An edit makes the title of the second page footer text. The next pass finds it as the running header again, from
+// the title on the other pages, and so holds it for both sides: the header lays it out, and the footer, which does
+// not hold it, must leave it there. Each pass leaves every page listed by the header in its header group.
+TEST(DocumentEdits, ATitleMadeFooterTextThatThePassFindsAsTheHeaderStaysInTheHeader) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  for (const size_t page : {2, 2, 0, 2}) document.Add(report.at(page));
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const LS_OBJID edited = stored::Pages(document.Storage()).at(1);
+  {
+    EditSession session(document, edited);
+    session.Do(Command(MI_ChangeAreaType).Ids({TopObjects(session).front()}).Int(L_GT_FOOTER));
+  }
+  for (const int pass : {1, 2}) {
+    SCOPED_TRACE(pass);
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
+    EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_FOOTER, L_GT_DOC_FOOTER), IsEmpty());
+    const std::vector<FormattedBlock> headers = FormattedPage(edited).Groups(L_GT_DOC_HEADER);
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_THAT(headers.front().firstWords, ElementsAre("Annual"));
+  }
+}
+
 void RedactEvery(const TestDocument& document, int pageIndex, const char16_t* word) {
   const char16_t* patterns[] = {word, nullptr};
   RECFT* search = nullptr;
@@ -543,4 +569,55 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersThroughRunsAndPasses) {
   EXPECT_THAT(std::vector(texts.begin() + 1, texts.end()), Each(texts[1]));
   EXPECT_THAT(FormattedPage(source).Text(), HasSubstr("Annual report of the harbour board"));
 }
+
+// Two lines of a body, the first ending in a hyphen that splits "interval", and a picture drawn over a word of each.
+// Deleting the body leaves its letters to no paragraph but the two that the picture holds.
+constexpr std::string_view kBodyUnderAPicture = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
+<div class="ocr_carea" title="bbox 300 300 2100 460">
+<p class="ocr_par" title="bbox 300 300 2100 460">
+<span class="ocr_line" title="bbox 300 300 2100 350"><span class="ocrx_word" title="bbox 300 300 700 350; x_fsize 12">Alpha</span>
+<span class="ocrx_word" title="bbox 750 300 1100 350; x_fsize 12">beta</span>
+<span class="ocrx_word" title="bbox 1150 300 1500 350; x_fsize 12">gamma</span>
+<span class="ocrx_word" title="bbox 1550 300 2100 350; x_fsize 12">inter-</span></span>
+<span class="ocr_line" title="bbox 300 410 2100 460"><span class="ocrx_word" title="bbox 300 410 700 460; x_fsize 12">val</span>
+<span class="ocrx_word" title="bbox 750 410 1100 460; x_fsize 12">delta</span>
+<span class="ocrx_word" title="bbox 1150 410 1500 460; x_fsize 12">epsilon</span>
+<span class="ocrx_word" title="bbox 1550 410 2100 460; x_fsize 12">zeta.</span></span>
+</p></div>
+<div class="ocr_carea" title="bbox 300 1500 2100 1550">
+<p class="ocr_par" title="bbox 300 1500 2100 1550">
+<span class="ocr_line" title="bbox 300 1500 2100 1550"><span class="ocrx_word" title="bbox 300 1500 700 1550; x_fsize 12">Other</span>
+<span class="ocrx_word" title="bbox 750 1500 1100 1550; x_fsize 12">words</span>
+<span class="ocrx_word" title="bbox 1150 1500 2100 1550; x_fsize 12">here.</span></span>
+</p></div>
+</div>
+</body></html>)";
+
+std::multiset<std::string> WordsOf(const std::string& text) {
+  std::multiset<std::string> words;
+  for (const std::string_view word : SplitAtAny(text, " \t\n\r")) words.emplace(word);
+  return words;
+}
+
+// The deleted hyphen ended its line: blanked, it still ends the line of the picture's word, and the run ends that
+// line's paragraph there. The next run reads the paragraph's end as the line's end again and may join the paragraphs,
+// and no hyphen that the page no longer holds may show up between them.
+TEST(DocumentEdits, ADeletedLineEndHyphenShowsNowhereWhenThePageIsFormattedAgainAndAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kBodyUnderAPicture, "body").front()));
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{3500, 1300, 5400, 2300}})), Each(RECERR::Ok));
+    EXPECT_THAT(session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Alpha")})), Each(RECERR::Ok));
+  }
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  const std::multiset<std::string> words = WordsOf(page.Text());
+  ASSERT_THAT(words, testing::IsSupersetOf({"beta", "delta", "Other"}));
+  for (int run = 2; run <= 3; ++run) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(WordsOf(page.Text()), words) << "run " << run << ": " << page.Text();
+  }
+}
+
 }  // namespace

@@ -48,6 +48,22 @@ std::u16string Read(const LetterArray& letters) {
   return text;
 }
 
+// A new area whose zone holds every letter.
+Ref<NupaLArea> NewAreaOverAll() {
+  const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
+  zone->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
+  const Ref<NupaLArea> area = MakeNode<NupaLArea>();
+  area->SetAttachedZone(zone);
+  return area;
+}
+
+// With a "*" spelled at `bullet`.
+void AddBulletedParagraph(NupaLArea& area, _LS_COUNTRANGE range, const tagRECT& bullet) {
+  const Ref<NupaLPara> para = CreateChildNode<NupaLPara>(area);
+  para->m_Range = range;
+  para->m_Format.bullets = {.charCode = u'*', .type = L_BULT_BULLET, .origRect = bullet};
+}
+
 TEST(AreaLetters, AShapeKeepsOrDropsWhatItCoversByMoreThanHalf) {
   const LetterArray page = Typed({{{100, 100}, u"abcd_|"}, {{100, 130}, u"efgh_|"}});
   const NupaShape left(tagRECT{100, 100, 125, 150});  // half of c and g
@@ -113,10 +129,7 @@ TEST(AreaLetters, ACutZoneIsEmptyWhenCleaningLeavesNoLetter) {
     page->m_letterArray[0].makeUp = firstMakeUp;
     const Ref<NupaLArea> oldArea = MakeNode<NupaLArea>();
     CreateChildNode<NupaLPara>(*oldArea)->m_Range = {0, 2};
-    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
-    zone->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
-    const Ref<NupaLArea> newArea = MakeNode<NupaLArea>();
-    newArea->SetAttachedZone(zone);
+    const Ref<NupaLArea> newArea = NewAreaOverAll();
 
     const bool kept = CarryLettersOver(*page, *oldArea, *newArea, LetterOrder::AsOnPage, CarriedText::AsItIs);
     EXPECT_EQ(kept, firstMakeUp != 0);
@@ -178,17 +191,29 @@ TEST(BulletLetters, ABulletStaysInFrontOfItsParagraphWhenABlankLineBeforeItGoes)
     page->m_letterArray = Typed({{{100, 100}, u"ab|"}, {{100, 130}, u"  |"}, {{120, 160}, u"cdef|"}});
     const Ref<NupaLArea> oldArea = MakeNode<NupaLArea>();
     CreateChildNode<NupaLPara>(*oldArea)->m_Range = {0, 2};
-    const Ref<NupaLPara> bulleted = CreateChildNode<NupaLPara>(*oldArea);
-    bulleted->m_Range = {4, 8};
-    bulleted->m_Format.bullets = {.charCode = u'*', .type = L_BULT_BULLET, .origRect = {100, 160, 110, 180}};
-    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
-    zone->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
-    const Ref<NupaLArea> newArea = MakeNode<NupaLArea>();
-    newArea->SetAttachedZone(zone);
+    AddBulletedParagraph(*oldArea, {4, 8}, {100, 160, 110, 180});
+    const Ref<NupaLArea> newArea = NewAreaOverAll();
 
     EXPECT_TRUE(CarryLettersOver(*page, *oldArea, *newArea, order, CarriedText::WithBullets));
     EXPECT_EQ(Read(newArea->m_letterArray), u"ab |*cdef |");
   }
+}
+
+// The old area's range runs over the text of an area split off from between its paragraphs. The text carried is the
+// area's own, and the bullet of the paragraph after the gap still goes in front of it.
+TEST(BulletLetters, AnAreaCarriesItsOwnTextAndNotThatOfAnAreaBetweenItsParagraphs) {
+  const ScopedNodeOwner nodes;
+  const Ref<NupaPhysPage> physical = MakeNode<NupaPhysPage>();
+  physical->m_letterArray = Typed({{{100, 100}, u"ab_|"}, {{100, 130}, u"cd_|"}, {{120, 160}, u"ef_|"}});
+  const Ref<NupaLogPage> page = MakeNode<NupaLogPage>();
+  const Ref<NupaLArea> oldArea = CreateChildNode<NupaLArea>(*page);
+  CreateChildNode<NupaLPara>(*CreateChildNode<NupaLArea>(*page))->m_Range = {3, 6};
+  CreateChildNode<NupaLPara>(*oldArea)->m_Range = {0, 3};
+  AddBulletedParagraph(*oldArea, {6, 9}, {100, 160, 110, 180});
+  const Ref<NupaLArea> newArea = NewAreaOverAll();
+
+  EXPECT_TRUE(CarryLettersOver(*physical, *oldArea, *newArea, LetterOrder::AsOnPage, CarriedText::WithBullets));
+  EXPECT_EQ(Read(newArea->m_letterArray), u"ab |*ef |");
 }
 
 // A list runs on across areas: the item that an edit spells into letters reads as the page numbers it, also where
@@ -216,10 +241,7 @@ TEST(BulletLetters, AnItemIsSpelledWithTheNumberThatThePageShowsIt) {
     item->m_Range = {4, 9};
     item->m_Format.bullets = lettered;
     item->m_Format.bullets.restart = restartHere;
-    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
-    zone->m_shape = NupaShape(tagRECT{0, 0, 1000, 1000});
-    const Ref<NupaLArea> newArea = MakeNode<NupaLArea>();
-    newArea->SetAttachedZone(zone);
+    const Ref<NupaLArea> newArea = NewAreaOverAll();
     newArea->m_letterArray = Typed({{{130, 100}, u"sunt_|"}});
 
     InsertBulletLetters(*oldArea, *newArea, {0, 1, 2, 3, 4});

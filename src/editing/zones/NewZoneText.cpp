@@ -1,7 +1,9 @@
 #include "editing/zones/NewZoneText.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
@@ -21,9 +23,15 @@ constexpr int32_t kTrimMargin = 1;  // twips
 // kind, from where it starts or jumps, as the page is read.
 using ShownNumbers = std::map<const NupaLPara*, int32_t>;
 
-ShownNumbers NumbersShownOnPage(const NupaNode& area) {
+// The logical page that holds the area; the topmost node above it on a bare tree.
+const NupaNode& PageOf(const NupaNode& area) {
   const NupaNode* page = &area;
   while (page->m_Parent && !page->Is(NodeType::LogPage)) page = page->m_Parent.get();
+  return *page;
+}
+
+ShownNumbers NumbersShownOnPage(const NupaNode& area) {
+  const NupaNode* page = &PageOf(area);
   std::map<std::pair<int32_t, _LE_BULLETTYPE>, int32_t> counts;
   ShownNumbers shown;
   for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*page)) {
@@ -75,6 +83,46 @@ class MarkerSpeller {
   bool m_restartPending = true;
 };
 
+bool LiesIn(const NupaNode& node, const NupaNode& area) {
+  for (const NupaNode* above = &node; above; above = above->m_Parent.get()) {
+    if (above == &area) return true;
+  }
+  return false;
+}
+
+// For each letter of the area's range, whether it is the text of another area's paragraph. An area's range runs from
+// its lowest letter to its highest, so it spans the text of an area that the document pass split off from between
+// two of its paragraphs, and whose zone it holds. A letter that a paragraph of the area names is its own all the same.
+std::vector<bool> OtherAreasLetters(const NupaLArea& area) {
+  const _LS_COUNTRANGE range = area.m_Range;
+  std::vector<bool> others(static_cast<size_t>(range.high - range.low), false);
+  const auto mark = [&](const _LS_COUNTRANGE& letters, bool other) {
+    for (int32_t letter = std::max(letters.low, range.low); letter < std::min(letters.high, range.high); ++letter)
+      others[static_cast<size_t>(letter - range.low)] = other;
+  };
+  const std::vector<Ref<NupaLPara>> paragraphs = CollectNodes<NupaLPara>(PageOf(area));
+  for (const Ref<NupaLPara>& para : paragraphs) {
+    if (!LiesIn(*para, area)) mark(para->m_Range, true);
+  }
+  for (const Ref<NupaLPara>& para : paragraphs) {
+    if (LiesIn(*para, area)) mark(para->m_Range, false);
+  }
+  return others;
+}
+
+// Copies the letters of the area's range but those of other areas. The map gives each letter of the range its place
+// in the copy, or -1.
+LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLArea& area, LetterArray& letters) {
+  const std::vector<bool> others = OtherAreasLetters(area);
+  LetterIndexMap placed(source.size(), -1);
+  for (size_t letter = 0; letter < source.size(); ++letter) {
+    if (others[letter]) continue;
+    placed[letter] = letters.Count();
+    letters.push_back(source[letter]);
+  }
+  return placed;
+}
+
 // Reading by rows reorders letters and adds blanks, so they are found again by their place.
 LetterIndexMap MapByPlace(std::span<const _LS_LETTER> before, const LetterArray& after) {
   const auto placeOf = [](const _LS_LETTER& letter) { return std::tuple(letter.l, letter.t, letter.charCode); };
@@ -111,13 +159,22 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
   const std::span<const _LS_LETTER> source = page.m_letterArray.Slice(oldArea.m_Range.low, oldArea.m_Range.high);
 
   LetterArray& letters = newArea.m_letterArray;
+  LetterIndexMap indexMap;
   if (order == LetterOrder::ByRows) {
+    // A new zone that an edit draws takes its text from one old zone alone, the first that covers it: all that lies
+    // in it is carried, whichever area's it was.
     CopyRangeLetters(page.m_letterArray, oldArea.m_Range, letters);
+    FilterLettersByShape(letters, newArea.m_pZone->m_shape);
+    indexMap = MapByPlace(source, letters);
   } else {
-    letters.Append(source);
+    // Each zone that the edit cuts carries its own text: the text of an area inside this one goes with that area's
+    // zone, and carried here as well it would be stored twice. A letter that is not carried maps to 0, as one that
+    // the shape drops.
+    const LetterIndexMap placed = AppendOwnLetters(source, oldArea, letters);
+    const LetterIndexMap kept = FilterLettersByShape(letters, newArea.m_pZone->m_shape);
+    indexMap.reserve(placed.size());
+    for (const int32_t place : placed) indexMap.push_back(place < 0 ? 0 : kept[static_cast<size_t>(place)]);
   }
-  LetterIndexMap indexMap = FilterLettersByShape(letters, newArea.m_pZone->m_shape);
-  if (order == LetterOrder::ByRows) indexMap = MapByPlace(source, letters);
   // The map follows what cleaning removes: a bullet put where the letters were would land inside a later word.
   CleanLetters(letters, BlankLines::Remove, &indexMap);
   if (letters.empty()) return false;

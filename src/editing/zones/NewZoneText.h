@@ -11,7 +11,8 @@ enum class CarriedText {
   Reflowed,  // with bullets, and with spaces for the tabs, which were meant for lines of another width
 };
 
-// The new area gets the letters that lie in its zone. False when there are none.
+// The new area gets the letters that lie in its zone: as on the page, those of the old area's own paragraphs and of
+// no other area's; by rows, all that the old area's range spans. False when there are none.
 bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text);
 
 // A list marker is an attribute of its paragraph; this spells it again in front of the paragraph's first letter. The

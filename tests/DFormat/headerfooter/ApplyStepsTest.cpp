@@ -551,6 +551,75 @@ TEST_F(HeaderSteps, AFooterThatGoesBackToTheBodyTakesItsEmptiedGroupAlong) {
   FinishFormat(*formatter, true);
 }
 
+// Relation repair files with a side's candidates every paragraph in that side's third of the page, in a copy of the
+// same type, so one paragraph can be held in both stores: here the title, read as footer text or laid out in the header
+// by an earlier pass. Whichever side lays it out, the other side's entry must leave it there; taken back to the body,
+// it would empty the header group of a page that the header still lists.
+TEST_F(HeaderSteps, AParagraphThatBothStoresHoldStaysWhereItsSideLaidItOut) {
+  struct Case {
+    const char* name;
+    std::vector<bool> earlier;  // entries of an earlier pass, after which the page is read again: a header (true)
+    std::vector<bool> entries;  // or a footer (false), in their order
+  };
+  const Case cases[] = {
+      {"header, then footer", {}, {true, false}},
+      {"footer, then header", {}, {false, true}},
+      {"the header laid out earlier, then footer and header", {true}, {false, true}},
+      {"the header laid out earlier, then a footer alone", {true}, {false}},
+  };
+  for ([[maybe_unused]] const Case& unused : cases) {
+    PageBuilder input;
+    input.Label({1440, 720}, "Annual report of the harbour board");
+    input.Text({1440, 1800, 10800, 13000}, "Body");
+    input.Label({5800, 14800}, "Page 11");
+    document.Add(input);
+  }
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  const LogCapture log;
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    const Case& test = cases[index];
+    SCOPED_TRACE(test.name);
+    CPageInfo* page = formatter->PagesInOrder().at(index);
+    FindPossibleHeaderFooters(*page);
+    ASSERT_EQ(page->m_headerstore.size(), 1u);
+    ASSERT_EQ(page->m_footerstore.size(), 1u);
+    const LS_OBJID title = page->m_headerstore.front().id, number = page->m_footerstore.front().id;
+    const auto layOut = [&](const std::vector<bool>& entries) {
+      std::set<LS_OBJID> numberedPages;
+      for (const bool isHeader : entries) {
+        HFListEntry entry{.pages = {}, .isHeader = isHeader};
+        HFPageEntry pageEntry{.pageId = page->m_pageheaderId, .pageInDoc = page->m_pageNumber};
+        pageEntry.paraIds.PushBack(isHeader ? title : number);
+        entry.pages.insert(pageEntry);
+        ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+      }
+    };
+    if (test.earlier.empty()) {
+      for (DFParaInfoMap* records : {&page->m_tempparas, &page->m_headerstore}) {
+        FindWholePara(*records, title)->original = L_GT_FOOTER;
+      }
+    } else {
+      layOut(test.earlier);
+      const LS_OBJID pageId = page->m_pageheaderId;
+      formatter->AddWorkingPage(pageId);
+      formatter->UpdateWorkingPages();
+      page = &formatter->m_pageMap.at(pageId);
+      FindPossibleHeaderFooters(*page);
+      ASSERT_TRUE(FindWholePara(page->m_headerstore, title));
+      ASSERT_TRUE(FindWholePara(page->m_footerstore, number));
+    }
+    page->m_footerstore.InsertUnique(*FindWholePara(page->m_headerstore, title));
+    ASSERT_TRUE(IsHeaderFooterGroupType(FindWholePara(page->m_footerstore, title)->original));
+
+    layOut(test.entries);
+    EXPECT_THAT(GroupTexts(document.Page(index)), ElementsAre("header: Annual", "body: Body", "footer: Page"));
+  }
+  EXPECT_THAT(log.errors, IsEmpty());
+  FinishFormat(*formatter, true);
+}
+
 // A move that fails leaves the group that it fills open, and the entry ends with a warning.
 TEST_F(HeaderSteps, AFailedMoveLeavesTheGroupThatItFillsOpen) {
   CPageInfo& page = PageWithFooterCandidate();

@@ -96,6 +96,16 @@ class PageLayout {
     return parent == group || (L_LOGetParentId(parent, &grandParent) == RECERR::Ok && grandParent == group);
   }
 
+  // The group itself or any group around it, up to the article.
+  static bool LiesWithin(LS_OBJID group, LS_OBJID container) {
+    if (!container) return false;
+    for (LS_OBJID at = group; at && L_GetObjType(at) == L_OT_LGROUP;) {
+      if (at == container) return true;
+      if (L_LOGetParentId(at, &at) != RECERR::Ok) return false;
+    }
+    return false;
+  }
+
   void ShrinkTouchedContainers() {
     for (const LS_OBJID container : m_touchedContainers) {
       QPRZ_Shape shape;
@@ -104,6 +114,7 @@ class PageLayout {
   }
 
   const PageGroup& OwnGroup() const { return m_isHeader ? kHeaderGroup : kFooterGroup; }
+  const PageGroup& OtherGroup() const { return m_isHeader ? kFooterGroup : kHeaderGroup; }
 
   void SortCandidates(const HFPageEntry& entry) {
     kDFFormatterLog.Piece(1, "[%.3d]ApplyHFLayout/removeables: ", entry.pageId.pageId);
@@ -143,6 +154,10 @@ class PageLayout {
     const auto listed = m_page.m_parasToGroup.find(para.id);
     if (listed == m_page.m_parasToGroup.end()) return kDFFormatterLog.Piece(1, "* NOT FOUND *] ");
     kDFFormatterLog.Piece(1, "{%s, %s}] ", listed->first, listed->second);
+    // Both stores may hold one paragraph. Where the other side has laid it out, it is that side's to keep or give back:
+    // taken to the body from here, it would leave that side's group empty and deleted, on a page that its document
+    // header or footer still lists.
+    if (LiesWithin(listed->second, m_page.*OtherGroup().id)) return;
     m_removeables.PushBack(*listed);
   }
 
