@@ -1826,7 +1826,9 @@ class DocumentSweep {
             !StandsBefore(model.inOrder, marker, first)) {
           continue;
         }
-        if (IsVerbose()) std::cout << StrFormat("   read as a marker again: %s: %s", call, Spelled(marker)) << std::endl;
+        if (IsVerbose()) {
+          std::cout << StrFormat("   read as a marker again: %s: %s: %s", call, name, Spelled(marker)) << std::endl;
+        }
         TakeAway(marker, was);
       }
     }
