@@ -1819,10 +1819,10 @@ class DocumentSweep {
     // A run that finds a list item again, where an earlier step left its marker in its text as its first words,
     // takes those words back as the item's marker.
     if (formatted) {
-      const WordList markersBack = MarkerWordsGone(markers, model.markers);
+      Words markersBack = Counted(MarkerWordsGone(markers, model.markers));
       for (const auto& [marker, first] : MarkedStarts(page)) {
         const Words words = Counted(marker);
-        if (marker.empty() || !Excess(words, Counted(markersBack)).empty() || !Excess(words, Excess(was, is)).empty() ||
+        if (marker.empty() || !Excess(words, markersBack).empty() || !Excess(words, Excess(was, is)).empty() ||
             !StandsBefore(model.inOrder, marker, first)) {
           continue;
         }
@@ -1830,24 +1830,32 @@ class DocumentSweep {
           std::cout << StrFormat("   read as a marker again: %s: %s: %s", call, name, Spelled(marker)) << std::endl;
         }
         TakeAway(marker, was);
+        TakeAway(marker, markersBack);
       }
     }
     // A word read from the page's pictures that ends its line at a hyphen runs on into the word of the next line,
     // which the page showed before: that word is still there, and the picture's part is read from pictures.
     if (formatted && !pictured.empty()) {
-      const Words lineEnds = WordsWithLineEnds(page);
+      Words lineEnds = WordsWithLineEnds(page);
       for (const auto& [joined, count] : Excess(is, was)) {
         for (int time = 0; time < count; ++time) {
           for (const auto& [word, times] : Excess(was, is)) {
+            if (joined.size() <= word.size()) continue;
+            // The split at the join, once for each join it explains; the part is no word that the page lost.
             std::string part;
-            if (joined.size() > word.size() && joined.ends_with(word) &&
-                lineEnds.contains(joined.substr(0, joined.size() - word.size()) + std::string(kLineEndSplit) + word)) {
-              part = joined.substr(0, joined.size() - word.size());
-            } else if (joined.size() > word.size() && joined.starts_with(word) &&
-                       lineEnds.contains(word + std::string(kLineEndSplit) + joined.substr(word.size()))) {
-              part = joined.substr(word.size());
+            Words::iterator held = lineEnds.end();
+            const std::string head = joined.substr(0, joined.size() - word.size()), tail = joined.substr(word.size());
+            if (joined.ends_with(word)) held = lineEnds.find(head + std::string(kLineEndSplit) + word);
+            if (held != lineEnds.end() && held->second > 0) {
+              part = head;
+            } else if (joined.starts_with(word)) {
+              held = lineEnds.find(word + std::string(kLineEndSplit) + tail);
+              if (held != lineEnds.end() && held->second > 0) part = tail;
             }
-            if (part.empty() || !IsWithin(LettersOfAdded({}, {{part, 1}}), pictured)) continue;
+            if (part.empty() || Excess(was, is).contains(part) || !IsWithin(LettersOfAdded({}, {{part, 1}}), pictured)) {
+              continue;
+            }
+            --held->second;
             if (IsVerbose()) {
               std::cout << StrFormat("   joined at a hyphen to a word read from pictures: %s: %s: %s", call, name,
                                      joined)
