@@ -1852,7 +1852,8 @@ class DocumentSweep {
               held = lineEnds.find(word + std::string(kLineEndSplit) + tail);
               if (held != lineEnds.end() && held->second > 0) part = tail;
             }
-            if (part.empty() || Excess(was, is).contains(part) || !IsWithin(LettersOfAdded({}, {{part, 1}}), pictured)) {
+            if (part.empty() || Excess(was, is).contains(part) ||
+                !IsWithin(LettersOfAdded({}, {{part, 1}}), pictured)) {
               continue;
             }
             --held->second;
