@@ -15,7 +15,7 @@ enum class CarriedText {
 bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text);
 
 // A list marker is an attribute of its paragraph; this spells it again in front of the paragraph's first letter. The
-// map counts from the start of the old area's range.
+// map counts from the start of the old area's range; a paragraph whose first letter maps to -1 gets no marker.
 void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const LetterIndexMap& indexMap);
 
 // Shrinks the new text zones to their letters. With `setAreaShape` their areas follow, and a zone of which nothing is
