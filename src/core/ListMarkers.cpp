@@ -29,10 +29,10 @@ class RangeShifter {
 
   void Shift(NupaNode& node) const {
     _LS_COUNTRANGE& range = node.m_Range;
-    // A cross-reference keeps its mark and its length there. A table cell's range is taken over by its logical cell as
-    // it stands, and no step of the run writes it anew: moved here, it would move on with every run.
-    const bool keepsRange = node.Is(NodeType::CrossRef) || node.Is(NodeType::PCell);
-    if (!keepsRange && range.low >= 0 && range.high >= range.low) {
+    // A cross-reference keeps its mark and its length there. A table cell moves with its letters like a zone: font
+    // mapping makes the cell's lines and runs from its range, and the table's ranges are made afresh from their
+    // paragraphs at the end of the run, so the moved range goes no further.
+    if (!node.Is(NodeType::CrossRef) && range.low >= 0 && range.high >= range.low) {
       const bool takesMarkerIn = !node.Is(NodeType::PWordInfo) && range.high > range.low;
       const int32_t lowShift = InsertedBefore(range.low, takesMarkerIn ? Bound::Before : Bound::AtOrBefore);
       range.high += range.high > range.low ? InsertedBefore(range.high, Bound::Before) : lowShift;

@@ -86,6 +86,35 @@ TEST_P(FormatAgain, KeepsWordsAndMarkersAndGivesTheSameLettersEachTime) {
 INSTANTIATE_TEST_SUITE_P(Samples, FormatAgain, testing::Values("letter.hocr", "newsletter.hocr", "report.hocr"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
+// The text of each table cell with the font and size that it shows in.
+std::vector<std::string> CellFonts(const FormattedPage& page) {
+  std::vector<std::string> fonts;
+  for (const FormattedTable& table : page.Tables()) {
+    for (const LS_OBJID paragraph : stored::Descendants(table.id, L_OT_LPARA)) {
+      for (const stored::Run& run : stored::ReadRuns(paragraph)) {
+        fonts.push_back(StrFormat("%s %s %d", run.text, run.font, run.format.fontSize));
+      }
+    }
+  }
+  return fonts;
+}
+
+// The newsletter's list puts its markers back into the page's letters ahead of the table: the cells' letters move with
+// them, and the table's last cells keep the font and size of their text.
+TEST(FormatAgainTable, BehindAListKeepsTheFontsOfItsCells) {
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
+  ASSERT_FALSE(page.Markers().empty());
+  const std::vector<std::string> fonts = CellFonts(page);
+  ASSERT_THAT(fonts, testing::Contains(testing::HasSubstr("3.10")));
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(CellFonts(copy), fonts);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(CellFonts(page), fonts);
+}
+
 // A marker that has no letters to show cannot be put back: the run fails and the page stays as it was.
 TEST(FormatAgainRefusal, AMarkerThatCannotBeSpelledLeavesThePageAsItWas) {
   TestDocument document;

@@ -445,6 +445,30 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
   }
 }
 
+// A picture drawn over the items of a numbered list, right of their numbers: the items' text goes under the picture,
+// and their numbers go with it. Spelled into what is left, they stood in front of the heading.
+TEST(ZoneCut, APictureOverTheItemsOfAListLeavesTheirNumbersOutOfTheTextAroundIt) {
+  PageBuilder page;
+  page.Typewriter({1440, 1440},
+                  "Jobs for September\nThere are three things to do before the frost:\n1. Clear the ditch along the "
+                  "fence\n2. Paint the tool shed door\n3. Turn the compost heaps over\nBring gloves and a mug.");
+  EditSession session(page);
+  std::vector<std::string> markers;
+  for (const stored::Paragraph& paragraph : session.Stored().Paragraphs()) markers.push_back(paragraph.marker);
+  ASSERT_THAT(markers, Contains("3."));
+  const LetterArray& letters = session.Editor().m_physPage->m_letterArray;
+  const std::u16string text = letters.Text();
+  const _LS_LETTER& first = letters[static_cast<int32_t>(text.find(u"Clear"))];
+  const _LS_LETTER& last = letters[static_cast<int32_t>(text.find(u"Turn"))];
+  const tagRECT items = {first.l - 20, first.t - 20, session.ParagraphNode("Clear")->Box().right + 100, last.b + 20};
+
+  EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({items})), Each(kOk));
+  std::vector<std::string> texts;
+  for (const stored::Paragraph& paragraph : session.Stored().Paragraphs()) texts.push_back(paragraph.TextWithMarker());
+  EXPECT_THAT(texts, ElementsAre("Jobs for September",
+                                 "There are three things to do before the frost:", "Bring gloves and a mug."));
+}
+
 // Each command on a rendered page of its own, with a recogniser for those that read it.
 TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(ReadFresh);

@@ -525,6 +525,28 @@ TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheDocumentsRunLeftThere) {
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
 
+// A table zone drawn a little inside its table, on a page whose list markers go back into its letters ahead of the
+// table for the next run: formatted again, the table and its cells keep their place on the page. The edit leaves the
+// table standing out of its zone and area by a twip.
+TEST(DocumentEdits, ATableZoneDrawnInsideItsTableKeepsTheTableOnThePageWhenThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
+  ASSERT_FALSE(page.Markers().empty());
+  {
+    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - PTable", "Dosn't contains - LTable"});
+    session.Do(Command(MI_ChangeZoneShape, session.Zone("Variety")).Shape({{1561, 10908, 10679, 12708}}));
+  }
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  ASSERT_EQ(page.Tables().size(), 1u) << page;
+  const LS_OBJID table = page.Tables().front().id;
+  ObjIdList objects = stored::Descendants(table, L_OT_LCELL);
+  objects.push_back(table);
+  for (const LS_OBJID object : objects) {
+    const tagRECT box = stored::BoxOf(object);
+    EXPECT_TRUE(box.left >= 0 && box.top >= 0) << StrFormat("(%d,%d,%d,%d)", box.left, box.top, box.right, box.bottom);
+  }
+}
+
 // The text of a body made a picture goes, on the next run, to the last text area, the footer's below it, and its
 // paragraphs there are clipped to that area, which leaves their boxes upside down or flat. The document pass then
 // gives the text that follows the footer's first paragraph an area and a zone of its own: the zone must have a place on

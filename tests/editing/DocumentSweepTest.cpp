@@ -868,28 +868,24 @@ bool IsPictureZone(LS_OBJID zone) {
   return Succeeded(L_PZGetType(zone, &type)) && (type == L_ZONE_GRAPHIC || type == L_ZONE_NUMBERED_GRAPHIC);
 }
 
-// The letters of the stored page, sorted, that no paragraph holds and that a picture keeps: those of its range where
-// it names some, else those that its shape covers by more than half, and of a letter that stands at one place with
-// one code more than once, one copy; a letter without a box goes with the one before it. Text made a picture leaves
-// its letters there, and formatting the page again reads them as it reads any letters in a picture, into the text
-// area that holds their lines or else the last one: text that the page shows anew, none that an edit took away.
+// The letters of the stored page, sorted, that no paragraph holds and that a picture keeps: those that its shape
+// covers by more than half, and of a letter that stands at one place with one code more than once, one copy; a letter
+// without a box goes with the one before it. Text made a picture leaves its letters there, and formatting the page
+// again reads them as it reads any letters in a picture, into the text area that holds their lines or else the last
+// one: text that the page shows anew, none that an edit took away. The range that text made a picture leaves in the
+// store is not what the run reads: a picture loads no range, so one grown over other text reads that text too.
 std::u16string PictureLetters(LS_OBJID page) {
   const LS_OBJID physical = PhysicalPageOf(page);
   const _LS_LETTER* letters = nullptr;
   int32_t count = 0;
   if (!physical || Failed(L_PPGGetLetters(physical, &letters, &count)) || !letters) return {};
-  struct Picture {
-    NupaShape shape;
-    _LS_COUNTRANGE range;
-  };
-  std::vector<Picture> pictures;
+  std::vector<NupaShape> pictures;
   for (const LS_OBJID zone : Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
     _LS_SHAPE shape;
     if (!IsPictureZone(zone) || Failed(L_PZGetShape(zone, &shape)) || shape.numberOfRects <= 0) continue;
-    Picture& picture = pictures.emplace_back();
-    picture.shape.boundingRect = shape.boundingRect;
-    picture.shape.rects.assign(shape.rects, shape.rects + shape.numberOfRects);
-    if (Failed(L_PZGetRange(zone, &picture.range))) picture.range = {-1, -1};
+    NupaShape& picture = pictures.emplace_back();
+    picture.boundingRect = shape.boundingRect;
+    picture.rects.assign(shape.rects, shape.rects + shape.numberOfRects);
   }
   if (pictures.empty()) return {};
   std::vector<bool> held(count, false);
@@ -900,11 +896,6 @@ std::u16string PictureLetters(LS_OBJID page) {
       for (int32_t index = std::max(0, region.low); index < std::min(region.high, count); ++index) held[index] = true;
     }
   }
-  const auto keeps = [](const Picture& picture, int32_t index, const tagRECT& place) {
-    const bool namesLetters = picture.range.low >= 0 && picture.range.high > picture.range.low;
-    if (namesLetters) return picture.range.low <= index && index < picture.range.high;
-    return GetShapeCoverRatio(picture.shape, place) > 0.5f;
-  };
   using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
   const auto key = [](const _LS_LETTER& letter) {
     return Key{letter.l, letter.t, letter.r, letter.b, letter.charCode};
@@ -921,7 +912,8 @@ std::u16string PictureLetters(LS_OBJID page) {
     if (hasBox(letter)) {
       const tagRECT box{letter.l, letter.t, letter.r, letter.b};
       previousKept = !held[index] && !read.contains(key(letter)) &&
-                     std::ranges::any_of(pictures, [&](const Picture& picture) { return keeps(picture, index, box); });
+                     std::ranges::any_of(
+                         pictures, [&](const NupaShape& picture) { return GetShapeCoverRatio(picture, box) > 0.5f; });
       if (previousKept) read.insert(key(letter));
     }
     if (previousKept && IsPictureLetter(letter.charCode)) kept += letter.charCode;

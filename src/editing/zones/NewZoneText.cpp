@@ -120,6 +120,21 @@ LetterIndexMap MapByPlace(std::span<const _LS_LETTER> before, const LetterArray&
   return indexMap;
 }
 
+// The map gives a letter that the new area does not hold the place 0, as it gives the first one held: such a letter
+// gets -1 here. Cleaning may have made a line end a space.
+LetterIndexMap WithoutLettersDropped(std::span<const _LS_LETTER> before, const LetterArray& after,
+                                     LetterIndexMap indexMap) {
+  const auto same = [](const _LS_LETTER& a, const _LS_LETTER& b) {
+    return a.Rect() == b.Rect() &&
+           (a.charCode == b.charCode || (IsWhitespaceCode(a.charCode) && IsWhitespaceCode(b.charCode)));
+  };
+  for (size_t index = 0; index < indexMap.size() && index < before.size(); ++index) {
+    int32_t& position = indexMap[index];
+    if (!after.Holds(position) || !same(before[index], after[position])) position = -1;
+  }
+  return indexMap;
+}
+
 std::optional<tagRECT> BoxOfLetters(const LetterArray& letters) {
   std::optional<tagRECT> box;
   for (const _LS_LETTER& letter : letters) {
@@ -180,7 +195,9 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
   for (_LS_LETTER& letter : letters) {
     if (text == CarriedText::Reflowed && letter.charCode == u'\t') letter.charCode = u' ';
   }
-  if (text != CarriedText::AsItIs) InsertBulletLetters(oldArea, newArea, indexMap);
+  if (text != CarriedText::AsItIs) {
+    InsertBulletLetters(oldArea, newArea, WithoutLettersDropped(source, letters, std::move(indexMap)));
+  }
   return true;
 }
 
@@ -192,10 +209,12 @@ void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const Let
   int32_t copied = 0;
   for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(oldArea)) {
     const int64_t start = int64_t{para->m_Range.low} - oldArea.m_Range.low;
-    if (start < 0 || start >= std::ssize(indexMap)) continue;
+    // A paragraph whose first letter the new area does not hold keeps its marker: spelled here, it would stand in
+    // front of other text.
+    if (start < 0 || start >= std::ssize(indexMap) || indexMap[start] < 0) continue;
     const LetterArray marker = speller.Spell(*para);
     if (marker.empty()) continue;
-    // A first letter that was dropped maps to 0; going back there would repeat the text.
+    // Reading by rows may put a first letter ahead of those already copied; going back there would repeat the text.
     const int32_t position = std::max(indexMap[start], copied);
     newArea.m_letterArray.Append(plain.Slice(std::exchange(copied, position), position));
     newArea.m_letterArray.Append(marker);
