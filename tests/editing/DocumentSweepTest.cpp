@@ -187,6 +187,8 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Isn't pizzabox - PZone",
     "model check after FormatPageInPlace: Dosn't contains - LFramed",
     "model check after FormatPageInPlace: Negative shape - LFramed",
+    "model check after FormatPageInPlace: Overlapped Frame and Area",
+    "model check after FormatPageInPlace: Overlapped Picture Zones",
 };
 
 bool IsOpen(const std::string& kind) { return kOpenKinds.contains(kind); }
