@@ -209,13 +209,21 @@ void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const Let
   int32_t copied = 0;
   for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(oldArea)) {
     const int64_t start = int64_t{para->m_Range.low} - oldArea.m_Range.low;
-    // A paragraph whose first letter the new area does not hold keeps its marker: spelled here, it would stand in
-    // front of other text.
-    if (start < 0 || start >= std::ssize(indexMap) || indexMap[start] < 0) continue;
+    if (start < 0 || start >= std::ssize(indexMap)) continue;
+    // Where the new area does not hold the paragraph's first letter, its marker stands in front of the first one it
+    // holds; a paragraph of which it holds nothing gets none, which would stand in front of other text.
+    int32_t first = indexMap[start];
+    if (first < 0) {
+      const int64_t end = std::min<int64_t>(int64_t{para->m_Range.high} - oldArea.m_Range.low, std::ssize(indexMap));
+      for (int64_t j = start; j < end; ++j) {
+        if (indexMap[j] >= 0 && (first < 0 || indexMap[j] < first)) first = indexMap[j];
+      }
+    }
+    if (first < 0) continue;
     const LetterArray marker = speller.Spell(*para);
     if (marker.empty()) continue;
     // Reading by rows may put a first letter ahead of those already copied; going back there would repeat the text.
-    const int32_t position = std::max(indexMap[start], copied);
+    const int32_t position = std::max(first, copied);
     newArea.m_letterArray.Append(plain.Slice(std::exchange(copied, position), position));
     newArea.m_letterArray.Append(marker);
   }

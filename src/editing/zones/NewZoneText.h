@@ -23,7 +23,8 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
 LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLArea& area, LetterArray& letters);
 
 // A list marker is an attribute of its paragraph; this spells it again in front of the paragraph's first letter. The
-// map counts from the start of the old area's range; a paragraph whose first letter maps to -1 gets no marker.
+// map counts from the start of the old area's range; a paragraph whose first letter maps to -1 gets its marker in
+// front of its first letter that the map places, and one whose letters all map to -1 gets none.
 void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const LetterIndexMap& indexMap);
 
 // Shrinks the new text zones to their letters. With `setAreaShape` their areas follow, and a zone of which nothing is
