@@ -602,6 +602,36 @@ WordList MarkerWordsGone(const std::vector<std::string>& before, const std::vect
   return gone;
 }
 
+// The words that list items start with: each item's marker and the first word of its text.
+std::vector<std::pair<WordList, std::string>> MarkedStarts(LS_OBJID page) {
+  std::vector<std::pair<WordList, std::string>> starts;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    if (paragraph.marker.empty()) continue;
+    WordList marker;
+    for (const std::string_view word : SplitAtAny(paragraph.marker, " \t")) {
+      if (!word.empty()) marker.emplace_back(word);
+    }
+    std::string first;
+    for (const std::string_view word : SplitAtAny(paragraph.text, " \t|")) {
+      if (!word.empty()) {
+        first = word;
+        break;
+      }
+    }
+    starts.emplace_back(std::move(marker), std::move(first));
+  }
+  return starts;
+}
+
+// Whether the words stand in the list right in front of the word.
+bool StandsBefore(const WordList& list, const WordList& words, const std::string& word) {
+  if (words.empty() || word.empty()) return false;
+  for (size_t at = 0; at + words.size() < list.size(); ++at) {
+    if (std::equal(words.begin(), words.end(), list.begin() + at) && list[at + words.size()] == word) return true;
+  }
+  return false;
+}
+
 // Each of the words once from `from`.
 void TakeAway(const WordList& words, Words& from) {
   for (const std::string& word : words) {
@@ -1785,6 +1815,60 @@ class DocumentSweep {
     if (markersAsText) {
       Find("markers read as text: " + call, name + ": " + Spelled(markersGone));
       TakeAway(markersGone, is);
+    }
+    // A run that finds a list item again, where an earlier step left its marker in its text as its first words,
+    // takes those words back as the item's marker.
+    if (formatted) {
+      Words markersBack = Counted(MarkerWordsGone(markers, model.markers));
+      for (const auto& [marker, first] : MarkedStarts(page)) {
+        const Words words = Counted(marker);
+        if (marker.empty() || !Excess(words, markersBack).empty() || !Excess(words, Excess(was, is)).empty() ||
+            !StandsBefore(model.inOrder, marker, first)) {
+          continue;
+        }
+        if (IsVerbose()) {
+          std::cout << StrFormat("   read as a marker again: %s: %s: %s", call, name, Spelled(marker)) << std::endl;
+        }
+        TakeAway(marker, was);
+        TakeAway(marker, markersBack);
+      }
+    }
+    // A word read from the page's pictures that ends its line at a hyphen runs on into the word of the next line,
+    // which the page showed before: that word is still there, and the picture's part is read from pictures.
+    if (formatted && !pictured.empty()) {
+      Words lineEnds = WordsWithLineEnds(page);
+      for (const auto& [joined, count] : Excess(is, was)) {
+        for (int time = 0; time < count; ++time) {
+          for (const auto& [word, times] : Excess(was, is)) {
+            if (joined.size() <= word.size()) continue;
+            // The split at the join, once for each join it explains; the part is no word that the page lost.
+            std::string part;
+            Words::iterator held = lineEnds.end();
+            const std::string head = joined.substr(0, joined.size() - word.size()), tail = joined.substr(word.size());
+            if (joined.ends_with(word)) held = lineEnds.find(head + std::string(kLineEndSplit) + word);
+            if (held != lineEnds.end() && held->second > 0) {
+              part = head;
+            } else if (joined.starts_with(word)) {
+              held = lineEnds.find(word + std::string(kLineEndSplit) + tail);
+              if (held != lineEnds.end() && held->second > 0) part = tail;
+            }
+            if (part.empty() || Excess(was, is).contains(part) ||
+                !IsWithin(LettersOfAdded({}, {{part, 1}}), pictured)) {
+              continue;
+            }
+            --held->second;
+            if (IsVerbose()) {
+              std::cout << StrFormat("   joined at a hyphen to a word read from pictures: %s: %s: %s", call, name,
+                                     joined)
+                        << std::endl;
+            }
+            TakeAway({word}, was);
+            TakeAway({joined}, is);
+            ++is[part];
+            break;
+          }
+        }
+      }
     }
     if (const std::string lost = Missing(is, was); !lost.empty()) {
       Find("words lost: " + call, name + ": " + lost);
