@@ -410,14 +410,22 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
   const std::vector<std::string> asSplit = {"First", "Last", "Middle"};
   const Case cases[] = {
       {"a cut down the right of all three paragraphs",
-       [](auto&) { return Command(MI_SubRect).Rect({3800, 1300, 4700, 3400}); }, asSplit},
+       [](auto&) {
+         return Command(MI_SubRect).Rect({3800, 1300, 4700, 3400});
+       },
+       asSplit},
       // In the old area's margin, right of its zone and beside the middle paragraph.
       {"a picture zone that only the old area reaches",
-       [](auto&) { return Command(MI_CreateNewGraphicZone).Shape({{4545, 2000, 4552, 2600}}); }, asSplit},
+       [](auto&) {
+         return Command(MI_CreateNewGraphicZone).Shape({{4545, 2000, 4552, 2600}});
+       },
+       asSplit},
       // Both areas of the object, the old one and the one split off from it, make the new area.
-      {"a text area of both", [](auto& s) { return Command(MI_CreateTextArea).Ids({s.TLO("First")}); },
+      {"a text area of both",
+       [](auto& s) { return Command(MI_CreateTextArea).Ids({s.TLO("First")}); },
        {"First", "Middle", "Last"}},
-      {"a table area of both", [](auto& s) { return Command(MI_CreateTableArea).Ids({s.TLO("First")}); },
+      {"a table area of both",
+       [](auto& s) { return Command(MI_CreateTableArea).Ids({s.TLO("First")}); },
        {"First", "the", "Middle", "them", "Last", "the"}},
       // The object below reaches up into the same margin, and the old area is cut back around it. An object of two
       // rectangles is an irregular multi-column on any page.
@@ -426,7 +434,9 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
          const tagRECT other = FindNodeById(s.TLO("Other"), *s.Editor().m_logPage)->Box();
          return Command(MI_ResizingPTLO, s.TLO("Other")).Shape({other, {4545, 2000, 4552, 2600}});
        },
-       {"First", "Last", "Middle", "Other"}, /*objectBelow=*/true, {"Isn't pizzabox - LMultiColumn", "Irregular MultiColumn"}},
+       {"First", "Last", "Middle", "Other"},
+       /*objectBelow=*/true,
+       {"Isn't pizzabox - LMultiColumn", "Irregular MultiColumn"}},
   };
   for (const auto& [name, make, firstWords, objectBelow, tolerated] : cases) {
     SCOPED_TRACE(name);
