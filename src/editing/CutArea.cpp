@@ -16,6 +16,7 @@
 #include "editing/StoreSync.h"
 #include "editing/undo/NodeUndoElements.h"
 #include "editing/zones/NewAreaContent.h"
+#include "editing/zones/NewZoneText.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ void TakeLettersOutside(NupaLArea& area, const LetterArray& pageLetters, const N
   area.RecalcRange();
   area.m_letterArray.Free();
   if (IsLetterRangeOf(pageLetters, area.m_Range)) {
-    area.m_letterArray.Append(pageLetters.Slice(area.m_Range.low, area.m_Range.high));
+    // The text of an area split off from between this one's paragraphs stays with that area; formatted here as well,
+    // it would be stored twice.
+    AppendOwnLetters(pageLetters.Slice(area.m_Range.low, area.m_Range.high), area, area.m_letterArray);
   }
   RemoveLettersInShape(area.m_letterArray, region);
   CleanLetters(area.m_letterArray, BlankLines::Remove);

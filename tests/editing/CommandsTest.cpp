@@ -397,21 +397,54 @@ TEST(ZoneCut, AListItemThatACutSpellsIntoItsTextKeepsItsLetter) {
 
 // The document pass can give a paragraph from the middle of an area an area of its own, with a zone that takes the
 // paragraph's box inside the old zone, while the paragraphs on both sides stay in the old area. An edit that rebuilds
-// the old area, whether it cuts its zone or only reaches into the area beside it, gives it its own text: the text of
-// the middle paragraph is stored once.
+// the old area, whether it cuts its zone, only reaches into the area beside it or makes one area of both, gives it
+// its own text: the text of the middle paragraph is stored once.
 TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZoneAlone) {
-  PageBuilder page;
-  page.Typewriter({1440, 1440},
-                  "First words stand above\nthe others here.\n\nMiddle words stand between\nthem all.\n\n"
-                  "Last words stand below\nthe rest.");
-  const std::vector<std::pair<const char*, Command>> edits = {
-      {"a cut down the right of all three paragraphs", Command(MI_SubRect).Rect({3800, 1300, 4700, 3400})},
+  struct Case {
+    const char* name;
+    std::function<QMVMessage(EditSession&)> make;
+    std::vector<std::string> firstWords;
+    bool objectBelow = false;
+    std::set<std::string> tolerated = {};
+  };
+  const std::vector<std::string> asSplit = {"First", "Last", "Middle"};
+  const Case cases[] = {
+      {"a cut down the right of all three paragraphs",
+       [](auto&) {
+         return Command(MI_SubRect).Rect({3800, 1300, 4700, 3400});
+       },
+       asSplit},
       // In the old area's margin, right of its zone and beside the middle paragraph.
       {"a picture zone that only the old area reaches",
-       Command(MI_CreateNewGraphicZone).Shape({{4545, 2000, 4552, 2600}})},
+       [](auto&) {
+         return Command(MI_CreateNewGraphicZone).Shape({{4545, 2000, 4552, 2600}});
+       },
+       asSplit},
+      // Both areas of the object, the old one and the one split off from it, make the new area.
+      {"a text area of both",
+       [](auto& s) { return Command(MI_CreateTextArea).Ids({s.TLO("First")}); },
+       {"First", "Middle", "Last"}},
+      {"a table area of both",
+       [](auto& s) { return Command(MI_CreateTableArea).Ids({s.TLO("First")}); },
+       {"First", "the", "Middle", "them", "Last", "the"}},
+      // The object below reaches up into the same margin, and the old area is cut back around it. An object of two
+      // rectangles is an irregular multi-column on any page.
+      {"an object resized into the old area's margin",
+       [](EditSession& s) {
+         const tagRECT other = FindNodeById(s.TLO("Other"), *s.Editor().m_logPage)->Box();
+         return Command(MI_ResizingPTLO, s.TLO("Other")).Shape({other, {4545, 2000, 4552, 2600}});
+       },
+       {"First", "Last", "Middle", "Other"},
+       /*objectBelow=*/true,
+       {"Isn't pizzabox - LMultiColumn", "Irregular MultiColumn"}},
   };
-  for (const auto& [name, edit] : edits) {
+  for (const auto& [name, make, firstWords, objectBelow, tolerated] : cases) {
     SCOPED_TRACE(name);
+    PageBuilder page;
+    page.Typewriter({1440, 1440},
+                    "First words stand above\nthe others here.\n\nMiddle words stand between\nthem all.\n\n"
+                    "Last words stand below\nthe rest.");
+    if (objectBelow) page.Typewriter({1440, 9000}, "Other words aside\nof it.");
     EditSession session(page);
     const NupaNodePtr middle = session.ParagraphNode("Middle");
     const NupaLArea& oldArea = *middle->FindAncestor<NupaLArea>();
@@ -438,10 +471,19 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
       ASSERT_EQ(result, kOk);
     session.tolerated = {"Overlapped Text or Table Zones"};
     session.Reload();
-    ASSERT_THAT(session.Stored().FirstWords(), ElementsAre("First", "Last", "Middle"));
+    std::vector<std::string> split = asSplit;
+    if (objectBelow) split.emplace_back("Other");
+    ASSERT_EQ(session.Stored().FirstWords(), split);
 
-    EXPECT_THAT(session.Check(edit), Each(kOk));
-    EXPECT_THAT(session.Stored().FirstWords(), ElementsAre("First", "Last", "Middle"));
+    session.tolerated.insert(tolerated.begin(), tolerated.end());
+    EXPECT_THAT(session.Check(make(session)), Each(kOk));
+    EXPECT_EQ(session.Stored().FirstWords(), firstWords);
+    // In a table the two copies would stand side by side in one cell, behind the same first word.
+    std::vector<std::string> words;
+    for (const std::string& text : session.Stored().Texts()) {
+      for (const std::string_view word : SplitAtAny(text, " ")) words.emplace_back(word);
+    }
+    for (const char* word : {"Middle", "them"}) EXPECT_EQ(std::ranges::count(words, word), 1) << word;
   }
 }
 

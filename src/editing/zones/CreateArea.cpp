@@ -11,6 +11,7 @@
 #include "editing/MakeRoom.h"
 #include "editing/NewAreaShapes.h"
 #include "editing/NodeLookup.h"
+#include "editing/zones/NewZoneText.h"
 #include "editing/zones/ZonePasses.h"
 #include "editing/zones/ZoneRecognition.h"
 
@@ -67,7 +68,16 @@ void GatherAreaLetters(CRTPageFormatter& editor, NupaLArea& area, LetterArray& l
     return;
   }
   area.RecalcRange();
-  CopyRangeLetters(editor.m_physPage->m_letterArray, area.m_Range, letters);
+  LetterArray& pageLetters = editor.m_physPage->m_letterArray;
+  if (IsLetterRangeOf(pageLetters, area.m_Range)) {
+    // The text of an area split off from between this one's paragraphs is gathered with that area: taken here as
+    // well, it would be stored twice.
+    LetterArray own;
+    AppendOwnLetters(pageLetters.Slice(area.m_Range.low, area.m_Range.high), area, own);
+    CopyRangeLetters(own, {0, own.Count()}, letters);
+  } else {
+    CopyRangeLetters(pageLetters, area.m_Range, letters);
+  }
   CleanLetters(letters, BlankLines::Remove);
 }
 
