@@ -441,9 +441,9 @@ TEST(DocumentEdits, ATitleMadeFooterTextThatThePassFindsAsTheHeaderStaysInTheHea
 }
 
 // A picture drawn beside the text and the page number made a picture: formatted again, the page holds all its text in
-// one table cell, title, body and page number. A move then sets it beside a page with the running header and footer.
-// The header and footer are found on the paragraphs that carry them; a table's are none of them, so the page is
-// listed by neither, and its body stays out of both groups.
+// one table cell, title, body and page number. A swap then sets it between pages with the running header and footer.
+// A table's paragraphs never carry a running header or footer, so neither lists the page, and its body stays out of
+// both groups.
 TEST(DocumentEdits, TextThatFormattingAgainPutInATableJoinsNoRunningHeaderOrFooter) {
   const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
   TestDocument document;
