@@ -21,8 +21,11 @@ struct FormatterLoan {
 // Gives the pages that it reads again as soon as it knows them, so that a failure on the way still names them.
 void ReadChanges(CDocFormatter& formatter, std::set<LS_OBJID>& reread) {
   formatter.OpenLogicalDocument();
-  formatter.UpdateDocumentLevel();
+  // The waiting pages may already be read with the page list: a page gone from the document has them read before its
+  // record goes.
   reread = formatter.m_workingPages;
+  formatter.UpdateDocumentLevel();
+  reread.insert(formatter.m_workingPages.begin(), formatter.m_workingPages.end());
   formatter.UpdateWorkingPages();
   formatter.m_logDoc->Save();
 }
