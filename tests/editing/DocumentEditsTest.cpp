@@ -564,6 +564,34 @@ TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheDocumentsRunLeftThere) {
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
 
+// A page run inside a section first brings the document formatter's records up to date, and reading a page again
+// regroups its share of the running header and footer in the store. Here that is a page that the previous run
+// formatted into another page, and that the editor holds meanwhile: it loads the page afresh, which the session checks
+// as it opens. When the host has taken another page out of the document through the store, the held page is read as
+// that page's record goes.
+TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheNextPageRunLeftThere) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  for (const bool pageLeaves : {false, true}) {
+    SCOPED_TRACE(pageLeaves ? "a page left the document" : "the pages stay");
+    TestDocument document;
+    const WatchedManager manager(document.Storage());
+    for (const size_t page : {2, 2, 0, 2}) document.Add(report.at(page));
+    ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const stored::Ids pages = stored::Pages(document.Storage());
+    LS_OBJID copy;
+    ASSERT_EQ(AddPageToStorage(0, document.Storage(), u"", pages[3], &copy, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    ASSERT_EQ(document.Formatter().FormatPage(pages[3], copy), RECERR::Ok);
+    { const EditSession first(document, pages[3]); }
+    if (pageLeaves) ASSERT_EQ(L_DDDeletePage(document.Document(), pages[1]), RECERR::Ok);
+
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[0]), RECERR::Ok);
+    EditSession again(document, pages[3]);
+    again.Check(Command(MI_DeleteTLO).Ids({again.TLO("Page")}));
+    EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+  }
+}
+
 // A table zone drawn a little inside its table, on a page whose list markers go back into its letters ahead of the
 // table for the next run: formatted again, the table and its cells keep their place on the page. The edit leaves the
 // table standing out of its zone and area by a twip.
