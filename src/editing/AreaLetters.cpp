@@ -17,7 +17,8 @@ bool IsLineBreakCode(char16_t code) { return code == u'\r' || code == u'\n'; }
 
 bool IsLineEndBlank(const _LS_LETTER& letter) { return letter.charCode == u' ' || IsLineBreakCode(letter.charCode); }
 
-// For each letter, whether letters that stood right behind it were dropped.
+// For each letter, whether letters with a box that stood right behind it were dropped. A blank without a box that a
+// shape over the page's corner takes leaves the next line's words where they were.
 using CutBehind = std::vector<bool>;
 
 // `drops` is also told whether the letter before was dropped. The marks of dropped letters go to the last one kept,
@@ -37,7 +38,7 @@ LetterIndexMap DropLetters(LetterArray& letters, CutBehind& cutBehind, Drops dro
     } else if (!kept.empty()) {
       // A hyphen that goes takes its own mark along: the kept letter would read as a hyphen and its text be lost.
       kept.back().makeUp |= letter.makeUp & ~L_MU_SOFTHYPHEN;
-      cutBehind.back() = true;
+      if (LetterHasRect(letter)) cutBehind.back() = true;
     }
   }
   letters = std::move(kept);

@@ -107,12 +107,15 @@ TEST(AreaLetters, AHyphenWhoseWordWentOnIsNoSoftHyphenOnceThatGoes) {
     for (const int at : soft) letters[at].makeUp |= L_MU_SOFTHYPHEN;
     return letters;
   };
-  const tagRECT c{100, 125, 110, 155}, secondLine{100, 125, 150, 155}, nothing{900, 900, 950, 950};
+  const tagRECT c{100, 125, 110, 155}, secondLine{100, 125, 150, 155}, nothing{900, 900, 950, 950},
+      corner{0, 0, 60, 60};
   const Case cases[] = {
       {"its word goes on", typed(u"ab-|", {2}), nothing, u"ab- |cd |", u"- "},
       {"its word's end goes", typed(u"ab-|", {2}), c, u"ab- |d |", u""},
       {"behind a blank that an earlier cut put there", typed(u"ab-_|", {2, 3}), c, u"ab- |d |", u""},
       {"the rest goes", typed(u"ab-|", {2}), secondLine, u"ab- |", u"- "},
+      // Only the blanks without a box go, and the word goes on.
+      {"behind a blank that a shape over the corner takes", typed(u"ab-_|", {2, 3}), corner, u"ab- |cd |", u"- "},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
