@@ -33,6 +33,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -706,6 +707,68 @@ TEST(DocumentEdits, ADeletedLineEndHyphenShowsNowhereWhenThePageIsFormattedAgain
   for (int run = 2; run <= 3; ++run) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(WordsOf(page.Text()), words) << "run " << run << ": " << page.Text();
+  }
+}
+
+// A zone cut behind "inter-", which ends its line and runs on as "val". The zone's letters are its lines, each ended
+// by a blank: the hyphen's line gets a new one behind it, and while "val" stays that blank keeps the word whole. Where
+// the cut takes what stood behind the hyphen, whether its line is ended anew or was ended by an earlier edit, the
+// hyphen shows once and the words on either side stay apart, in the store and when the page is formatted again. The
+// hyphen is then no soft one: soft, it would hide where a run breaks the line behind it.
+TEST(DocumentEdits, AZoneCutBehindALineEndHyphenShowsItOnceAndKeepsTheWordsOnEitherSideApart) {
+  // In twips, from the boxes of the words: "Alpha", "val", "val" with the blank behind it, the second line, and the
+  // first words of both lines.
+  constexpr tagRECT kAlpha{1430, 1430, 3370, 1690}, kVal{1430, 1958, 3370, 2218}, kValAndBlank{1430, 1958, 3595, 2218},
+      kSecondLine{1430, 1958, 10090, 2218}, kLeftOfBoth{1430, 1430, 3370, 2218};
+  struct Case {
+    const char* name;
+    std::vector<tagRECT> cuts;
+    std::string text;
+    bool staysSoft = false;  // the hyphen, in the store
+    bool recognisedSoft = true;
+  };
+  const Case cases[] = {
+      {"the word goes on", {kAlpha}, "beta gamma inter-val delta epsilon zeta. Other words here.", true},
+      {"its end goes", {kVal}, "Alpha beta gamma inter- delta epsilon zeta. Other words here."},
+      {"its end and blank go", {kValAndBlank}, "Alpha beta gamma inter- delta epsilon zeta. Other words here."},
+      {"its end goes with a later edit", {kAlpha, kVal}, "beta gamma inter- delta epsilon zeta. Other words here."},
+      {"the left of both lines goes", {kLeftOfBoth}, "beta gamma inter- delta epsilon zeta. Other words here."},
+      {"the rest goes", {kSecondLine}, "Alpha beta gamma inter- Other words here.", true},
+      {"no soft hyphen", {kVal}, "Alpha beta gamma inter- delta epsilon zeta. Other words here.", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPage recognised = std::move(ParseHocr(kBodyUnderAPicture, "body").front());
+    for (LETTER& letter : recognised.Letters().GetText()) {
+      if (!c.recognisedSoft) letter.attributes &= ~LETTER::kSoftHyphen;
+    }
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(recognised));
+    for (const tagRECT& cut : c.cuts) {
+      EditSession session(document, page.Id());
+      EXPECT_THAT(session.Do(Command(MI_SubRect).Rect(cut)), Each(RECERR::Ok));
+    }
+    const std::vector<std::string_view> expected = SplitAtAny(c.text, " ");
+    const auto words = [&page] {
+      std::vector<std::string> words;
+      for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+        for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) words.emplace_back(word);
+      }
+      return words;
+    };
+    EXPECT_THAT(words(), ElementsAreArray(expected));
+    const stored::Paragraph hyphenated = page.Paragraph(c.text.substr(0, c.text.find(' ')));
+    _LS_COUNTRANGE range;
+    ASSERT_EQ(L_LPGetTextRegion(hyphenated.id, &range), RECERR::Ok);
+    const _LS_LETTER* stored = nullptr;
+    ASSERT_EQ(L_LPGetLetters(hyphenated.id, &stored, {0, range.high - range.low}), RECERR::Ok);
+    const std::span<const _LS_LETTER> letters(stored, static_cast<size_t>(range.high - range.low));
+    const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
+    ASSERT_NE(hyphen, letters.end());
+    EXPECT_EQ((hyphen->makeUp & L_MU_SOFTHYPHEN) != 0, c.staysSoft);
+
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_THAT(words(), ElementsAreArray(expected)) << "formatted again";
   }
 }
 
