@@ -33,6 +33,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -450,6 +451,35 @@ TEST(DocumentEdits, ATitleMadeFooterTextThatThePassFindsAsTheHeaderStaysInTheHea
   }
 }
 
+// A picture drawn beside the text and the page number made a picture: formatted again, the page holds all its text in
+// one table cell, title, body and page number. A swap then sets it between pages with the running header and footer.
+// A table's paragraphs never carry a running header or footer, so neither lists the page, and its body stays out of
+// both groups.
+TEST(DocumentEdits, TextThatFormattingAgainPutInATableJoinsNoRunningHeaderOrFooter) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  for (const size_t page : {2, 0, 2, 2}) document.Add(report.at(page));
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const stored::Ids pages = stored::Pages(document.Storage());
+  {
+    EditSession session(document, pages[3]);
+    session.Do(Command(MI_AddRect).Rect({7400, 1860, 8300, 4392}).Int(L_ZONE_GRAPHIC));
+    session.Do(Command(MI_ChangeZoneType, session.Zone("Page")).Int(L_ZONE_GRAPHIC));
+  }
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[3]), RECERR::Ok);
+  ASSERT_THAT(FormattedPage(pages[3]).Outline(), HasSubstr("table 1 x 2"));
+
+  ASSERT_EQ(ChangePageOrder(0, document.Storage(), pages[1], pages[3], nullptr, nullptr), RECERR::Ok);
+
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_FOOTER, L_GT_DOC_FOOTER), IsEmpty());
+  for (const _LE_GROUPTYPE type : {L_GT_DOC_HEADER, L_GT_DOC_FOOTER}) {
+    EXPECT_THAT(FormattedPage(pages[3]).Groups(type), IsEmpty()) << type;
+  }
+}
+
 void RedactEvery(const TestDocument& document, int pageIndex, const char16_t* word) {
   const char16_t* patterns[] = {word, nullptr};
   RECFT* search = nullptr;
@@ -533,6 +563,34 @@ TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheDocumentsRunLeftThere) {
   ASSERT_THAT(again.State(), HasSubstr("LParaStyle"));
   again.Check(Command(MI_DeleteTLO).Ids({again.IdsOf(NodeType::Area).front()}));
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+}
+
+// A page run inside a section first brings the document formatter's records up to date, and reading a page again
+// regroups its share of the running header and footer in the store. Here that is a page that the previous run
+// formatted into another page, and that the editor holds meanwhile: it loads the page afresh, which the session checks
+// as it opens. When the host has taken another page out of the document through the store, the held page is read as
+// that page's record goes.
+TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheNextPageRunLeftThere) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  for (const bool pageLeaves : {false, true}) {
+    SCOPED_TRACE(pageLeaves ? "a page left the document" : "the pages stay");
+    TestDocument document;
+    const WatchedManager manager(document.Storage());
+    for (const size_t page : {2, 2, 0, 2}) document.Add(report.at(page));
+    ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const stored::Ids pages = stored::Pages(document.Storage());
+    LS_OBJID copy;
+    ASSERT_EQ(AddPageToStorage(0, document.Storage(), u"", pages[3], &copy, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    ASSERT_EQ(document.Formatter().FormatPage(pages[3], copy), RECERR::Ok);
+    { const EditSession first(document, pages[3]); }
+    if (pageLeaves) ASSERT_EQ(L_DDDeletePage(document.Document(), pages[1]), RECERR::Ok);
+
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[0]), RECERR::Ok);
+    EditSession again(document, pages[3]);
+    again.Check(Command(MI_DeleteTLO).Ids({again.TLO("Page")}));
+    EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+  }
 }
 
 // A table zone drawn a little inside its table, on a page whose list markers go back into its letters ahead of the
@@ -649,6 +707,68 @@ TEST(DocumentEdits, ADeletedLineEndHyphenShowsNowhereWhenThePageIsFormattedAgain
   for (int run = 2; run <= 3; ++run) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(WordsOf(page.Text()), words) << "run " << run << ": " << page.Text();
+  }
+}
+
+// A zone cut behind "inter-", which ends its line and runs on as "val". The zone's letters are its lines, each ended
+// by a blank: the hyphen's line gets a new one behind it, and while "val" stays that blank keeps the word whole. Where
+// the cut takes what stood behind the hyphen, whether its line is ended anew or was ended by an earlier edit, the
+// hyphen shows once and the words on either side stay apart, in the store and when the page is formatted again. The
+// hyphen is then no soft one: soft, it would hide where a run breaks the line behind it.
+TEST(DocumentEdits, AZoneCutBehindALineEndHyphenShowsItOnceAndKeepsTheWordsOnEitherSideApart) {
+  // In twips, from the boxes of the words: "Alpha", "val", "val" with the blank behind it, the second line, and the
+  // first words of both lines.
+  constexpr tagRECT kAlpha{1430, 1430, 3370, 1690}, kVal{1430, 1958, 3370, 2218}, kValAndBlank{1430, 1958, 3595, 2218},
+      kSecondLine{1430, 1958, 10090, 2218}, kLeftOfBoth{1430, 1430, 3370, 2218};
+  struct Case {
+    const char* name;
+    std::vector<tagRECT> cuts;
+    std::string text;
+    bool staysSoft = false;  // the hyphen, in the store
+    bool recognisedSoft = true;
+  };
+  const Case cases[] = {
+      {"the word goes on", {kAlpha}, "beta gamma inter-val delta epsilon zeta. Other words here.", true},
+      {"its end goes", {kVal}, "Alpha beta gamma inter- delta epsilon zeta. Other words here."},
+      {"its end and blank go", {kValAndBlank}, "Alpha beta gamma inter- delta epsilon zeta. Other words here."},
+      {"its end goes with a later edit", {kAlpha, kVal}, "beta gamma inter- delta epsilon zeta. Other words here."},
+      {"the left of both lines goes", {kLeftOfBoth}, "beta gamma inter- delta epsilon zeta. Other words here."},
+      {"the rest goes", {kSecondLine}, "Alpha beta gamma inter- Other words here.", true},
+      {"no soft hyphen", {kVal}, "Alpha beta gamma inter- delta epsilon zeta. Other words here.", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPage recognised = std::move(ParseHocr(kBodyUnderAPicture, "body").front());
+    for (LETTER& letter : recognised.Letters().GetText()) {
+      if (!c.recognisedSoft) letter.attributes &= ~LETTER::kSoftHyphen;
+    }
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(recognised));
+    for (const tagRECT& cut : c.cuts) {
+      EditSession session(document, page.Id());
+      EXPECT_THAT(session.Do(Command(MI_SubRect).Rect(cut)), Each(RECERR::Ok));
+    }
+    const std::vector<std::string_view> expected = SplitAtAny(c.text, " ");
+    const auto words = [&page] {
+      std::vector<std::string> words;
+      for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+        for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) words.emplace_back(word);
+      }
+      return words;
+    };
+    EXPECT_THAT(words(), ElementsAreArray(expected));
+    const stored::Paragraph hyphenated = page.Paragraph(c.text.substr(0, c.text.find(' ')));
+    _LS_COUNTRANGE range;
+    ASSERT_EQ(L_LPGetTextRegion(hyphenated.id, &range), RECERR::Ok);
+    const _LS_LETTER* stored = nullptr;
+    ASSERT_EQ(L_LPGetLetters(hyphenated.id, &stored, {0, range.high - range.low}), RECERR::Ok);
+    const std::span<const _LS_LETTER> letters(stored, static_cast<size_t>(range.high - range.low));
+    const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
+    ASSERT_NE(hyphen, letters.end());
+    EXPECT_EQ((hyphen->makeUp & L_MU_SOFTHYPHEN) != 0, c.staysSoft);
+
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_THAT(words(), ElementsAreArray(expected)) << "formatted again";
   }
 }
 

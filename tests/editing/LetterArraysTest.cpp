@@ -92,6 +92,56 @@ TEST(AreaLetters, AHyphenThatGoesLeavesNoSoftnessBehind) {
   }
 }
 
+// A soft hyphen, and a blank that ends the line behind it, join the hyphen's word to what comes next. That stays so
+// while the word goes on there; where what stood right behind them was dropped, the hyphen ends its line as a hyphen,
+// and no letter is soft. At the end of the letters nothing comes next.
+TEST(AreaLetters, AHyphenWhoseWordWentOnIsNoSoftHyphenOnceThatGoes) {
+  struct Case {
+    const char* name;
+    LetterArray page;
+    tagRECT dropped;
+    std::u16string text, soft;  // the soft letters, in order
+  };
+  const auto typed = [](std::u16string_view first, std::vector<int> soft) {
+    LetterArray letters = Typed({{{100, 100}, first}, {{100, 130}, u"cd_|"}});
+    for (const int at : soft) letters[at].makeUp |= L_MU_SOFTHYPHEN;
+    return letters;
+  };
+  const tagRECT c{100, 125, 110, 155}, secondLine{100, 125, 150, 155}, nothing{900, 900, 950, 950},
+      corner{0, 0, 60, 60};
+  const Case cases[] = {
+      {"its word goes on", typed(u"ab-|", {2}), nothing, u"ab- |cd |", u"- "},
+      {"its word's end goes", typed(u"ab-|", {2}), c, u"ab- |d |", u""},
+      {"behind a blank that an earlier cut put there", typed(u"ab-_|", {2, 3}), c, u"ab- |d |", u""},
+      {"the rest goes", typed(u"ab-|", {2}), secondLine, u"ab- |", u"- "},
+      // Only the blanks without a box go, and the word goes on.
+      {"behind a blank that a shape over the corner takes", typed(u"ab-_|", {2, 3}), corner, u"ab- |cd |", u"- "},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    for (const bool remove : {false, true}) {
+      LetterArray letters = row.page;
+      if (remove) {
+        RemoveLettersInShape(letters, NupaShape(row.dropped));
+      } else {
+        // All around the dropped box.
+        const tagRECT& box = row.dropped;
+        NupaShape kept(tagRECT{50, 50, 1000, box.top});
+        kept.AddRect({50, box.top, box.left, box.bottom});
+        kept.AddRect({box.right, box.top, 1000, box.bottom});
+        kept.AddRect({50, box.bottom, 1000, 1000});
+        FilterLettersByShape(letters, kept);
+      }
+      EXPECT_EQ(Read(letters), row.text) << (remove ? "removed" : "filtered");
+      std::u16string soft;
+      for (const _LS_LETTER& letter : letters) {
+        if ((letter.makeUp & L_MU_SOFTHYPHEN) != 0) soft += letter.charCode;
+      }
+      EXPECT_EQ(soft, row.soft) << (remove ? "removed" : "filtered");
+    }
+  }
+}
+
 TEST(AreaLetters, EveryLineGetsOneEnd) {
   const std::pair<LetterArray, std::u16string> cases[] = {
       {Typed({{{100, 100}, u"a"}}), u"a |"},

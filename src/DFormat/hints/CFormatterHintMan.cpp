@@ -1,10 +1,13 @@
 #include "DFormat/hints/CFormatterHintMan.h"
 
+#include <set>
+
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CDocFormatters.h"
 #include "DFormat/core/FormatRun.h"
 #include "DFormat/hints/HintAgents.h"
 #include "DFormat/logdoc/CLogDoc.h"
+#include "morvat/QMVFormatterMgr.h"
 
 namespace {
 
@@ -15,9 +18,14 @@ struct FormatterLoan {
   QMVCriticalSectionMgr guard;
 };
 
-void ReadChanges(CDocFormatter& formatter) {
+// Gives the pages that it reads again as soon as it knows them, so that a failure on the way still names them.
+void ReadChanges(CDocFormatter& formatter, std::set<LS_OBJID>& reread) {
   formatter.OpenLogicalDocument();
+  // The waiting pages may already be read with the page list: a page gone from the document has them read before its
+  // record goes.
+  reread = formatter.m_workingPages;
   formatter.UpdateDocumentLevel();
+  reread.insert(formatter.m_workingPages.begin(), formatter.m_workingPages.end());
   formatter.UpdateWorkingPages();
   formatter.m_logDoc->Save();
 }
@@ -101,13 +109,22 @@ bool CFormatterHintMan::RefreshPageAndDocumentData(LS_OBJID storageId) {
   const CDocFormatter::Access access(*formatter);
   BeginFormat(*formatter, DFM_Lite, DontDoAnything, nullptr);
   formatter->FullDump(u"RefreshPageAndDocumentData_Dump_Before_LoadDoc", m_refreshCount);
+  // Reading a page again writes its state and regroups its share of the document header and footer in the store. A
+  // page editor that holds such a page loads it afresh, as after a run; else it would edit, and write back, what it
+  // held before. Failed or not, what the reading wrote stays.
+  std::set<LS_OBJID> reread;
+  const auto tellEditors = [&] {
+    for (const LS_OBJID page : reread) QMVFormatterMgr::FollowOutsideChange(formatter->m_storageId, page);
+  };
   try {
-    ReadChanges(*formatter);
+    ReadChanges(*formatter, reread);
   } catch (...) {
     CloseQuietly(*formatter);
+    tellEditors();
     throw;
   }
   CloseQuietly(*formatter);
+  tellEditors();
   formatter->FullDump(u"RefreshPageAndDocumentData_Dump_After_LoadDoc", m_refreshCount);
   return true;
 }
