@@ -88,11 +88,16 @@ TEST_F(Settings, AnEnumerationTakesNamesNumbersAndSums) {
 }
 
 TEST_F(Settings, AFileMaySetAKeyBeforeItsObjectExists) {
-  EXPECT_EQ(Load("\xef\xbb\xbf# comment\r\nearly.ratio = 0.5\r\n\nEARLY.colour=Blue\nearly.count = many"), RECERR::Ok);
-  EXPECT_EQ(kRecSettingGetHandle("early.never"), nullptr);
-  EXPECT_EQ(CDoubleSetting("early.ratio", kSettingPublic).Get(), 0.5);
-  EXPECT_EQ(CEnumSetting("early.colour", kSettingPublic, kColours, 0).Get(), 4);
-  EXPECT_EQ(CIntSetting("early.count", kSettingPublic, 3).Get(), 3);
+  // A key stays declared once an object has named it, so each run of this test takes keys that none has named.
+  static int runs = 0;
+  const std::string early = "early" + std::to_string(++runs);
+  EXPECT_EQ(Load("\xef\xbb\xbf# comment\r\n" + early + ".ratio = 0.5\r\n\nEARLY" + std::to_string(runs) +
+                 ".colour=Blue\n" + early + ".count = many"),
+            RECERR::Ok);
+  EXPECT_EQ(kRecSettingGetHandle(early + ".never"), nullptr);
+  EXPECT_EQ(CDoubleSetting(early + ".ratio", kSettingPublic).Get(), 0.5);
+  EXPECT_EQ(CEnumSetting(early + ".colour", kSettingPublic, kColours, 0).Get(), 4);
+  EXPECT_EQ(CIntSetting(early + ".count", kSettingPublic, 3).Get(), 3);
 }
 
 TEST_F(Settings, BadLinesAreReportedWithTheirPlaceAndTheRestIsLoaded) {

@@ -22,6 +22,7 @@
 #include "editing/AreaFonts.h"
 #include "editing/NodeLookup.h"
 #include "editing/zones/ZonePasses.h"
+#include "morvat/PageFormatter.h"
 #include "zontak/Modules.h"
 #include "zontak/PageContent.h"
 #include "zontak/Recognition.h"
@@ -374,6 +375,44 @@ TEST(ZoneCut, TheLetterBeforeAHyphenThatACutTakesStaysInItsWord) {
   for (const stored::Paragraph& paragraph : session.Stored().Paragraphs()) text += paragraph.text + " ";
   EXPECT_THAT(text, HasSubstr("the Wil"));
   EXPECT_THAT(text, Not(HasSubstr("Wi-")));
+}
+
+// A list zone reshaped so that its left edge runs between the bullets and the blanks behind them: the zone keeps the
+// blanks but not the symbols. An item whose symbol goes is no longer marked: a blank taken for the bullet would be
+// stored as a bullet that shows nothing, which no later run could spell back, and the page could not be formatted
+// again.
+TEST(ZoneCut, AnItemWhoseBulletTheNewShapeLeavesOutKeepsNoBlankForABullet) {
+  PageBuilder builder;
+  builder.Typewriter({1440, 1440}, "Intro text here");
+  builder.Typewriter({1440, 6000}, "* First item of the list\n* Second item of the list");
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  {
+    EditSession session(document, page.Id());
+    const NupaNodePtr item = session.ParagraphNode("First");
+    const _LS_BULLETS& bullets = item->As<NupaLPara>()->m_Format.bullets;
+    ASSERT_EQ(bullets.type, L_BULT_BULLET);
+    ASSERT_NE(bullets.space, L_BULS_NONE);
+    const tagRECT zone = FindNodeById(session.Zone("First"), *session.Editor().m_physPage)->Box();
+    // Right of the middle of the marker, where the symbol ends and its blank begins.
+    const int32_t left = (bullets.origRect.left + bullets.origRect.right) / 2 + 10;
+    EXPECT_THAT(
+        session.Check(
+            Command(MI_ChangeZoneShape, session.Zone("First")).Shape({{left, zone.top, zone.right, zone.bottom}})),
+        Each(kOk));
+  }
+  const auto expectWords = [&] {
+    std::string text;
+    for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+      if (paragraph.format.bullets.type == L_BULT_BULLET) EXPECT_EQ(paragraph.marker, "*") << paragraph.text;
+      text += paragraph.text + " ";
+    }
+    EXPECT_THAT(text, HasSubstr("First item of the list"));
+    EXPECT_THAT(text, HasSubstr("Second item of the list"));
+  };
+  expectWords();
+  EXPECT_EQ(document.Formatter().FormatPageInPlace(page.Id()), kOk);
+  expectWords();
 }
 
 // A lettered list that runs on from the zone above. A cut that takes the first item of the lower zone spells the next

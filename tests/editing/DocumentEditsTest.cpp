@@ -175,10 +175,20 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsRangeThroughARedactionUndoneAndRedon
     EXPECT_EQ(L_PZGetRange(picture, &stored), RECERR::Ok);
     return std::pair(stored.low, stored.high);
   };
+  const auto letters = [&] { return session.Editor().m_physPage->m_letterArray.Count(); };
   const auto before = range();
-  session.Do(Command(MI_RedactTextRegion, session.ParagraphNode("Annual")->m_ownID).Int(0).Int(6));
-  const auto redacted = range();
+  const int32_t count = letters();
+  // A word takes a random number of bars, which may be its own number of letters and then moves nothing: undone and
+  // redacted again, it draws another.
+  auto redacted = before;
+  for (int attempt = 0; attempt < 20 && redacted == before; ++attempt) {
+    if (attempt > 0) session.Undo();
+    session.Do(Command(MI_RedactTextRegion, session.ParagraphNode("Annual")->m_ownID).Int(0).Int(6));
+    redacted = range();
+  }
   ASSERT_NE(redacted, before);
+  const int32_t shift = letters() - count;
+  EXPECT_EQ(redacted, std::pair(before.first + shift, before.second + shift));
   session.Undo();
   EXPECT_EQ(range(), before);
   session.Redo();

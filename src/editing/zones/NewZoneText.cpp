@@ -63,8 +63,11 @@ class MarkerSpeller {
     }
     bullets.bulletsLevel = 0;
     if (L_Bullets2Letters(bullets, &letters, m_number) != RECERR::Ok) return {};
-    std::erase_if(letters,
-                  [&](const _LS_LETTER& letter) { return GetShapeCoverRatio(m_zone, letter.Rect()) <= kHalf; });
+    const auto outside = [&](const _LS_LETTER& letter) { return GetShapeCoverRatio(m_zone, letter.Rect()) <= kHalf; };
+    // The blank behind a symbol the zone leaves out is no bullet: marked as one, it would be stored as a bullet that
+    // shows nothing, which no later run of the page can spell back.
+    if (bullets.type == L_BULT_BULLET && !letters.empty() && outside(letters.front())) return {};
+    std::erase_if(letters, outside);
     if (letters.empty()) return letters;
 
     if (bullets.type == L_BULT_BULLET) {
