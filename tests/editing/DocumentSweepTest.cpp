@@ -2210,7 +2210,7 @@ TEST(SweptSequences, AWordWhosePartsAreReadApartIsAJoinLostAndNoOtherLoss) {
     size_t joins;
   };
   const Case cases[] = {
-      {{{"achen", 1}}, {{"a-", 1}, {"chen", 1}, {"Meiste", 1}}, {{aLineEnd, 1}}, 1},    // the hyphen was hidden
+      {{{"achen", 1}}, {{"a-", 1}, {"chen", 1}, {"Meiste", 1}}, {{aLineEnd, 1}}, 1},        // the hyphen was hidden
       {{{"glei-cbi", 1}}, {{"glei-", 1}, {"cbi", 1}, {"aher", 1}}, {{gleiLineEnd, 1}}, 1},  // the hyphen showed
       {{{"achen", 2}}, {{"a-", 2}, {"chen", 2}}, {{aLineEnd, 2}}, 2},
       {{{"achen", 2}}, {{"a-", 2}, {"chen", 1}}, {{aLineEnd, 2}}, 1},  // one tail is gone
