@@ -2215,6 +2215,7 @@ TEST(SweptSequences, AWordWhosePartsAreReadApartIsAJoinLostAndNoOtherLoss) {
       {{{"achen", 2}}, {{"a-", 2}, {"chen", 2}}, {{aLineEnd, 2}}, 2},
       {{{"achen", 2}}, {{"a-", 2}, {"chen", 1}}, {{aLineEnd, 2}}, 1},  // one tail is gone
       {{{"achen", 1}}, {{"a-", 1}, {"chen", 1}}, {}, 0},               // no line ends at the hyphen
+      {{{"achen", 2}}, {{"a-", 2}, {"chen", 2}}, {{aLineEnd, 1}}, 1},  // the second head ends no line
       {{{"achen", 1}}, {{"a-", 1}, {"chon", 1}}, {{aLineEnd, 1}}, 0},  // a letter differs
       {{{"achen", 1}}, {{"chen", 1}}, {{aLineEnd, 1}}, 0},             // the head is gone
       {{{"a-a-", 1}}, {{"a-", 1}}, {{aLineEnd, 1}}, 0},                // a part stands once for two
