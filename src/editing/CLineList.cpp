@@ -12,11 +12,6 @@ constexpr int32_t kJoinDivisor = 4;
 
 bool ClosesLine(const _LS_LETTER& letter) { return (letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0; }
 
-bool LiesIn(const _LS_LETTER& letter, const tagRECT& clip) {
-  const double inside = RectSurface(Intersection(letter.Rect(), clip));
-  return inside > 0 && inside / RectSurface(letter.Rect()) >= kMinInsideShare;
-}
-
 bool JoinsRow(const CLineRecord& line, std::span<const CLineRecord> row) {
   const auto overlaps = [&line](const CLineRecord& other) { return OverlapsHorizontally(line.box, other.box); };
   return line.box.top <= row.back().box.bottom && std::ranges::none_of(row, overlaps);
@@ -28,6 +23,11 @@ bool AreClose(const CLineRecord& left, const CLineRecord& right) {
 }
 
 }  // namespace
+
+bool LiesInRect(const _LS_LETTER& letter, const tagRECT& rect) {
+  const double inside = RectSurface(Intersection(letter.Rect(), rect));
+  return inside > 0 && inside / RectSurface(letter.Rect()) >= kMinInsideShare;
+}
 
 void CLineList::AddLines(_LS_COUNTRANGE range) {
   if (!IsLetterRangeOf(m_letters, range)) return;
@@ -44,17 +44,17 @@ void CLineList::AddLines(_LS_COUNTRANGE range) {
   }
 }
 
-void CLineList::AddLinesInRect(_LS_COUNTRANGE range, const tagRECT& clip) {
+void CLineList::AddLinesInRect(_LS_COUNTRANGE range, const tagRECT& clip, const std::set<int32_t>& passOver) {
   if (!IsLetterRangeOf(m_letters, range)) return;
   int32_t firstWithRect = range.low;
   while (firstWithRect < range.high && !LetterHasRect(m_letters[firstWithRect])) ++firstWithRect;
 
   for (int32_t position = firstWithRect; position < range.high;) {
-    if (!LiesIn(m_letters[position], clip)) {
+    if (passOver.contains(position) || !LiesInRect(m_letters[position], clip)) {
       ++position;
       continue;
     }
-    CLineRecord line = ReadLineInRect(position, range.high, clip);
+    CLineRecord line = ReadLineInRect(position, range.high, clip, passOver);
     const int32_t end = position + line.count;
     if (position == firstWithRect) {
       line.first = range.low;
@@ -65,7 +65,8 @@ void CLineList::AddLinesInRect(_LS_COUNTRANGE range, const tagRECT& clip) {
   }
 }
 
-CLineRecord CLineList::ReadLineInRect(int32_t start, int32_t end, const tagRECT& clip) {
+CLineRecord CLineList::ReadLineInRect(int32_t start, int32_t end, const tagRECT& clip,
+                                      const std::set<int32_t>& passOver) {
   tagRECT box = m_letters[start].Rect();
   int32_t lastWithRect = start;
   int32_t next = start + 1;
@@ -77,7 +78,7 @@ CLineRecord CLineList::ReadLineInRect(int32_t start, int32_t end, const tagRECT&
         m_letters[next - 1].makeUp |= L_MU_ENDOFLINE;
         break;
       }
-      if (!LiesIn(letter, clip)) break;
+      if (passOver.contains(next) || !LiesInRect(letter, clip)) break;
       box = Union(box, letter.Rect());
       lastWithRect = next;
     }
@@ -133,8 +134,9 @@ void CopyRangeLetters(LetterArray& letters, _LS_COUNTRANGE range, LetterArray& t
   lines.AppendRows(target);
 }
 
-void CollectLettersInCell(LetterArray& letters, _LS_COUNTRANGE range, LetterArray& target, const tagRECT& cell) {
+void CollectLettersInCell(LetterArray& letters, _LS_COUNTRANGE range, LetterArray& target, const tagRECT& cell,
+                          const std::set<int32_t>& passOver) {
   CLineList lines(letters);
-  lines.AddLinesInRect(range, cell);
+  lines.AddLinesInRect(range, cell, passOver);
   lines.AppendRows(target);
 }

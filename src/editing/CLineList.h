@@ -1,6 +1,7 @@
 // Reads a stretch of the page's letters again by position: line fragments that stand side by side become one line.
 #pragma once
 
+#include <set>
 #include <span>
 #include <vector>
 
@@ -19,15 +20,16 @@ class CLineList {
 
   // These two add nothing for a range that is empty or not within the letters. The first goes by the line marks.
   void AddLines(_LS_COUNTRANGE range);
-  // The letters that lie at least half in the rectangle. Marks the line ends that it finds in the array.
-  void AddLinesInRect(_LS_COUNTRANGE range, const tagRECT& clip);
+  // The letters that lie at least half in the rectangle, but for those at the positions of `passOver`. Marks the line
+  // ends that it finds in the array.
+  void AddLinesInRect(_LS_COUNTRANGE range, const tagRECT& clip, const std::set<int32_t>& passOver = {});
   // Row by row from the top, each as one line that ends in a space.
   void AppendRows(LetterArray& target);
 
   const std::vector<CLineRecord>& Lines() const { return m_lines; }
 
  private:
-  CLineRecord ReadLineInRect(int32_t start, int32_t end, const tagRECT& clip);
+  CLineRecord ReadLineInRect(int32_t start, int32_t end, const tagRECT& clip, const std::set<int32_t>& passOver);
   int32_t MedianBaseLine(int32_t first, int32_t second, int32_t third) const;
   void InsertByTop(const CLineRecord& record);
   static void SortRowByLeft(std::span<CLineRecord> row);
@@ -37,6 +39,10 @@ class CLineList {
   std::vector<CLineRecord> m_lines;  // by top
 };
 
+// Whether at least half of the letter lies in the rectangle.
+bool LiesInRect(const _LS_LETTER& letter, const tagRECT& rect);
+
 // Both append to the target.
 void CopyRangeLetters(LetterArray& letters, _LS_COUNTRANGE range, LetterArray& target);
-void CollectLettersInCell(LetterArray& letters, _LS_COUNTRANGE range, LetterArray& target, const tagRECT& cell);
+void CollectLettersInCell(LetterArray& letters, _LS_COUNTRANGE range, LetterArray& target, const tagRECT& cell,
+                          const std::set<int32_t>& passOver = {});

@@ -450,6 +450,35 @@ TEST(DocumentEdits, ATitleMadeFooterTextThatThePassFindsAsTheHeaderStaysInTheHea
   }
 }
 
+// A picture drawn beside the text and the page number made a picture: formatted again, the page holds all its text in
+// one table cell, title, body and page number. A swap then sets it between pages with the running header and footer.
+// A table's paragraphs never carry a running header or footer, so neither lists the page, and its body stays out of
+// both groups.
+TEST(DocumentEdits, TextThatFormattingAgainPutInATableJoinsNoRunningHeaderOrFooter) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  for (const size_t page : {2, 0, 2, 2}) document.Add(report.at(page));
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const stored::Ids pages = stored::Pages(document.Storage());
+  {
+    EditSession session(document, pages[3]);
+    session.Do(Command(MI_AddRect).Rect({7400, 1860, 8300, 4392}).Int(L_ZONE_GRAPHIC));
+    session.Do(Command(MI_ChangeZoneType, session.Zone("Page")).Int(L_ZONE_GRAPHIC));
+  }
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[3]), RECERR::Ok);
+  ASSERT_THAT(FormattedPage(pages[3]).Outline(), HasSubstr("table 1 x 2"));
+
+  ASSERT_EQ(ChangePageOrder(0, document.Storage(), pages[1], pages[3], nullptr, nullptr), RECERR::Ok);
+
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_FOOTER, L_GT_DOC_FOOTER), IsEmpty());
+  for (const _LE_GROUPTYPE type : {L_GT_DOC_HEADER, L_GT_DOC_FOOTER}) {
+    EXPECT_THAT(FormattedPage(pages[3]).Groups(type), IsEmpty()) << type;
+  }
+}
+
 void RedactEvery(const TestDocument& document, int pageIndex, const char16_t* word) {
   const char16_t* patterns[] = {word, nullptr};
   RECFT* search = nullptr;

@@ -1,6 +1,8 @@
 // Re-reading a zone, changing a table's grid, and the kernel calls and passes behind them.
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaTextRun.h"
@@ -14,6 +16,7 @@
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
+#include "dibrel/Strings.h"
 #include "dorvu/Area.h"
 #include "dorvu/Image.h"
 #include "dorvu/PhysicalTable.h"
@@ -31,6 +34,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 
@@ -208,6 +212,61 @@ TEST_F(TableGrid, TheLineEndsFoundInACellAreMarkedInThePageLetters) {
   ChangeTableGrids(editor, zoneId);
   editor.m_undoList.CloseLevel();
   EXPECT_GT(lineEnds(), 0);
+}
+
+// The words of the page, and their letters, sorted.
+std::vector<std::string> SortedWords(const FormattedPage& page) {
+  std::vector<std::string> words;
+  for (const std::string& text : page.Texts()) {
+    std::istringstream stream(text);
+    for (std::string word; stream >> word;) words.push_back(word);
+  }
+  std::ranges::sort(words);
+  return words;
+}
+
+std::string SortedLetters(const FormattedPage& page) {
+  std::string letters;
+  for (const std::string& word : SortedWords(page)) letters += word;
+  std::ranges::sort(letters);
+  return letters;
+}
+
+// A client that moves a column line onto the middle of a letter leaves half of it in each cell. The letter is stored
+// once, in the cell that holds the rest of its word. ("Tea" below "Name" may part: its letters are not as wide.)
+TEST_F(TableGrid, ALetterThatAColumnLineCutsInHalfGoesWithItsWordOnly) {
+  for (const char16_t cut : {u'N', u'e'}) {  // the first and the last letter of "Name"
+    SCOPED_TRACE(Utf8Str(std::u16string(1, cut)));
+    EditSession page(MixedPage());
+    const std::string letters = SortedLetters(page.Stored());
+    const LS_OBJID id = page.Zone("Name");
+    const Ref<NupaLArea> area = ZoneOf(page, id)->m_pArea;
+    area->RecalcRange();
+    const std::span<const _LS_LETTER> text =
+        page.Editor().m_physPage->m_letterArray.Slice(area->m_Range.low, area->m_Range.high);
+    const auto name = std::ranges::search(text, std::u16string_view(u"Name"), {}, &_LS_LETTER::charCode);
+    ASSERT_FALSE(name.empty());
+    const _LS_LETTER& letter = *std::ranges::find(name, cut, &_LS_LETTER::charCode);
+    ASSERT_EQ((letter.r - letter.l) % 2, 0);
+    const int32_t middle = (letter.l + letter.r) / 2;
+
+    const LS_OBJID table = FindChildOfType(*ZoneOf(page, id), NodeType::PTable)->m_ownID;
+    _LS_SHAPE shape;
+    L_PTGetShape(table, &shape);
+    int32_t count = 0;
+    const int32_t* stored = nullptr;
+    L_PTGetCols(table, &count, &stored);
+    ASSERT_EQ(count, 2);
+    const int32_t first = middle - shape.boundingRect.left;
+    const int32_t widths[] = {first, stored[0] + stored[1] - first};
+    L_PTSetCols(table, count, widths);
+    page.Reload();
+
+    page.tolerated = {"Dosn't contains - LPara"};  // a paragraph of a cell reaches past the moved line
+    EXPECT_THAT(page.Check(Command(MI_ChangeTableGrids, id).Int(0)), ElementsAre(kOk));
+    EXPECT_EQ(SortedLetters(page.Stored()), letters);
+    EXPECT_THAT(SortedWords(page.Stored()), Contains("Name").Times(1));
+  }
 }
 
 // Sets the kernel page of the page image unreadable, or readable again.

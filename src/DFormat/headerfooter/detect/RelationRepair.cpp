@@ -26,6 +26,10 @@ bool LiesInOuterThird(const tagRECT& box, const CPageInfo& page, bool isHeader) 
   return isHeader ? box.bottom < top + height / 3 : box.top > static_cast<int32_t>(top + height / 1.5);
 }
 
+// A table's paragraph is never a candidate: placed, it would take its whole table, body text and all, into the header
+// or footer group, and where the other side takes the same table the header keeps a page that lost its group.
+bool IsTableText(const DFParaInfo& para) { return para.original == L_GT_UNKNOWN; }
+
 void NonMatchChoice(HFPageRelation& r1, HFPageRelation& r2) {
   if (!r1.m_valid || !r2.m_valid) return;
   if (SameParaTexts(r1.m_listExt2.m_items, r2.m_listExt1.m_items) && r1.m_phase == r2.m_phase) return;
@@ -60,7 +64,7 @@ bool FixRelation(HFPageRelation& relation, DF_HeaderFooter& page, HFParaListExt&
   HFItemList& items = list.m_items;
   items.clear();
   for (DFParaInfo& para : page.pageInfo->m_tempparas) {
-    if (!LiesInOuterThird(para.physicalRect, *page.pageInfo, relation.m_isHeader)) continue;
+    if (!LiesInOuterThird(para.physicalRect, *page.pageInfo, relation.m_isHeader) || IsTableText(para)) continue;
     items.push_back(MakeRelationItem(para, relation.m_sim.m_numberedTexts));
   }
   const std::size_t all = items.size();
