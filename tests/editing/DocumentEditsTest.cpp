@@ -804,4 +804,3 @@ TEST(DocumentEdits, APageThatLeavesAfterAnEditCutItsRunningFooterLeavesTheDocume
 }
 
 }  // namespace
-
