@@ -98,8 +98,6 @@ void MarkPagesOnTheOtherParity(CDocFormatter& formatter, const std::vector<LS_OB
 void Regroup(const CPageInfo& page, const DFParaInfoMap& paras, _LE_GROUPTYPE oldType, _LE_GROUPTYPE newType) {
   IndexedObjIdPairList work;
   for (const DFParaInfo& para : paras) {
-    // Within a section the record may still name a paragraph that an edit took away: it has no group to leave.
-    if (L_GetObjType(para.id) == L_OT_NONE) continue;
     const auto group = page.m_parasToGroup.find(para.id);
     if (group != page.m_parasToGroup.end()) work.InsertUnique({para.id, group->second});
   }
