@@ -593,6 +593,51 @@ Words PiecesOf(const Words& words) {
   return pieces;
 }
 
+// A word that ran on across a line end at a hyphen, and the two words that it stands as once a run reads its lines
+// apart: the part before still ends its line at that hyphen, and the word showed the hyphen or hid it.
+struct JoinReadApart {
+  std::string word, head, tail;
+};
+
+// Those of the lost words that two of the added words spell so, each added word taken once, where the page still
+// holds the head's hyphen as a line's end. Every letter of such a word is still there, in its two parts.
+std::vector<JoinReadApart> JoinsReadApart(const Words& lost, Words added, Words lineEnds) {
+  std::vector<JoinReadApart> joins;
+  const auto take = [](Words& words, const std::string& word) {
+    const auto found = words.find(word);
+    if (found == words.end() || found->second == 0) return false;
+    --found->second;
+    return true;
+  };
+  for (const auto& [word, count] : lost) {
+    for (int time = 0; time < count; ++time) {
+      std::optional<JoinReadApart> join;
+      for (const auto& [head, heads] : added) {
+        if (heads == 0 || head.size() < 2 || !head.ends_with('-')) continue;
+        const std::string stem = head.substr(0, head.size() - 1);
+        const auto ends = lineEnds.find(stem + std::string(kLineEndSplit));
+        if (ends == lineEnds.end() || ends->second == 0) continue;
+        for (const std::string& before : {head, stem}) {
+          if (!word.starts_with(before) || word.size() == before.size()) continue;
+          const std::string tail = word.substr(before.size());
+          const auto found = added.find(tail);
+          if (found != added.end() && found->second > (tail == head ? 1 : 0)) {
+            join = JoinReadApart{word, head, tail};
+            break;
+          }
+        }
+        if (join) break;
+      }
+      if (!join) break;
+      take(added, join->head);
+      take(added, join->tail);
+      take(lineEnds, join->head.substr(0, join->head.size() - 1) + std::string(kLineEndSplit));
+      joins.push_back(*std::move(join));
+    }
+  }
+  return joins;
+}
+
 // The words of the markers that a page showed before and no longer shows.
 WordList MarkerWordsGone(const std::vector<std::string>& before, const std::vector<std::string>& after) {
   std::map<std::string, int> left;
@@ -1797,6 +1842,14 @@ class DocumentSweep {
       was = Excess(was, lost);
       is = Excess(is, added);
     }
+    // Where the run reads the two parts of such a word apart and brings other words beside them (those of the page's
+    // pictures, say), the join is lost and the other words are looked at as any others.
+    for (const JoinReadApart& join : JoinsReadApart(Excess(was, is), Excess(is, was), WordsWithLineEnds(page))) {
+      Find("hyphen join lost: " + call,
+           StrFormat("%s: %s -> %s %s (parts read apart)", name, join.word, join.head, join.tail));
+      TakeAway({join.word}, was);
+      TakeAway({join.head, join.tail}, is);
+    }
     // Formatted again, the page may show the words of its pictures.
     const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
     const std::u16string pictured = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
@@ -2149,6 +2202,30 @@ TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
   }
   table.Print();
   EXPECT_THAT(table.Failing(strict), testing::IsEmpty());
+}
+
+// A word parted at a line-end hyphen whose parts a run reads apart keeps its letters; where a part is missing, or the
+// page no longer ends a line at the head's hyphen, the word is lost as any other.
+TEST(SweptSequences, AWordWhosePartsAreReadApartIsAJoinLostAndNoOtherLoss) {
+  const std::string aLineEnd = "a" + std::string(kLineEndSplit), gleiLineEnd = "glei" + std::string(kLineEndSplit);
+  struct Case {
+    Words lost, added, lineEnds;
+    size_t joins;
+  };
+  const Case cases[] = {
+      {{{"achen", 1}}, {{"a-", 1}, {"chen", 1}, {"Meiste", 1}}, {{aLineEnd, 1}}, 1},        // the hyphen was hidden
+      {{{"glei-cbi", 1}}, {{"glei-", 1}, {"cbi", 1}, {"aher", 1}}, {{gleiLineEnd, 1}}, 1},  // the hyphen showed
+      {{{"achen", 2}}, {{"a-", 2}, {"chen", 2}}, {{aLineEnd, 2}}, 2},
+      {{{"achen", 2}}, {{"a-", 2}, {"chen", 1}}, {{aLineEnd, 2}}, 1},  // one tail is gone
+      {{{"achen", 1}}, {{"a-", 1}, {"chen", 1}}, {}, 0},               // no line ends at the hyphen
+      {{{"achen", 2}}, {{"a-", 2}, {"chen", 2}}, {{aLineEnd, 1}}, 1},  // the second head ends no line
+      {{{"achen", 1}}, {{"a-", 1}, {"chon", 1}}, {{aLineEnd, 1}}, 0},  // a letter differs
+      {{{"achen", 1}}, {{"chen", 1}}, {{aLineEnd, 1}}, 0},             // the head is gone
+      {{{"a-a-", 1}}, {{"a-", 1}}, {{aLineEnd, 1}}, 0},                // a part stands once for two
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinsReadApart(c.lost, c.added, c.lineEnds).size(), c.joins) << c.lost.begin()->first;
+  }
 }
 
 // In these sequences of the samples a page is edited and formatted again, and a paragraph of its running header or
