@@ -175,8 +175,9 @@ void AddLinesOfPictureText(FontMapperData& data, TextStructureBuilder& builder,
     while (end < letters.Count() && !held[static_cast<size_t>(end)]) ++end;
     for (int32_t i = start; i < end; ++i) {
       if (!HasBox(letters[i])) continue;
-      const auto picture = std::ranges::find_if(
-          pictures, [&](const Ref<NupaPZone>& zone) { return GetShapeCoverRatio(zone->m_shape, letters[i].Rect()) > 0.5f; });
+      const auto picture = std::ranges::find_if(pictures, [&](const Ref<NupaPZone>& zone) {
+        return GetShapeCoverRatio(zone->m_shape, letters[i].Rect()) > 0.5f;
+      });
       if (picture != pictures.end()) builder.AddLines(**picture, {start, end});
       break;
     }
