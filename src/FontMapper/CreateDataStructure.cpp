@@ -1,8 +1,12 @@
 // Cuts the page's letters into lines, and the lines into runs of one physical font.
+
+#include <algorithm>
+
 #include "FontMapper/FontMapperData.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/BoxGrowth.h"
 #include "Nupa/geometry/NodeMeasures.h"
+#include "Nupa/geometry/NupaShape.h"
 #include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPCell.h"
@@ -55,8 +59,9 @@ class TextStructureBuilder {
   explicit TextStructureBuilder(FontMapperData& data) : m_data(data), m_letters(data.physPage.m_letterArray) {}
 
   // Letters behind the last line end form no line.
-  void AddLines(NupaNode& container) {
-    const _LS_COUNTRANGE range = container.m_Range;
+  void AddLines(NupaNode& container) { AddLines(container, container.m_Range); }
+
+  void AddLines(NupaNode& container, _LS_COUNTRANGE range) {
     for (int32_t start = range.low, i = range.low; i < range.high && m_letters.Holds(i); ++i) {
       if (!(m_letters[i].makeUp & kLineEndingMakeUp)) continue;
       GuardedStep(kFontMapperLog, m_data.settings, "Error in CreateLine function!", [&] {
@@ -144,6 +149,42 @@ class TextStructureBuilder {
   LFontsByPFont m_fonts;
 };
 
+// Text that an edit made a picture keeps its letters under the picture, outside every text zone's range, and
+// paragraph detection reads them as text again: without runs of their own they would be stored with no font. The
+// letters that no container holds and that a picture covers get their runs under the picture.
+void AddLinesOfPictureText(FontMapperData& data, TextStructureBuilder& builder,
+                           const std::vector<NupaNodePtr>& containers) {
+  const LetterArray& letters = data.physPage.m_letterArray;
+  std::vector<bool> held(static_cast<size_t>(std::max(letters.Count(), 0)), false);
+  for (const NupaNodePtr& container : containers) {
+    for (int32_t i = std::max(container->m_Range.low, 0); i < container->m_Range.high && letters.Holds(i); ++i) {
+      held[static_cast<size_t>(i)] = true;
+    }
+  }
+  std::vector<Ref<NupaPZone>> pictures;
+  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(data.physPage)) {
+    if (zone->m_zoneType == L_ZONE_GRAPHIC) pictures.push_back(zone);
+  }
+  if (pictures.empty()) return;
+  for (int32_t start = 0; start < letters.Count();) {
+    if (held[static_cast<size_t>(start)]) {
+      ++start;
+      continue;
+    }
+    int32_t end = start;
+    while (end < letters.Count() && !held[static_cast<size_t>(end)]) ++end;
+    for (int32_t i = start; i < end; ++i) {
+      if (!HasBox(letters[i])) continue;
+      const auto picture = std::ranges::find_if(pictures, [&](const Ref<NupaPZone>& zone) {
+        return GetShapeCoverRatio(zone->m_shape, letters[i].Rect()) > 0.5f;
+      });
+      if (picture != pictures.end()) builder.AddLines(**picture, {start, end});
+      break;
+    }
+    start = end;
+  }
+}
+
 void InheritDirection(NupaPCell& cell) {
   if (cell.m_txtDirection != L_TD_NOSET) return;
   const _LE_TEXTDIRECTION inherited = EffectiveDirection(cell);
@@ -164,12 +205,22 @@ std::vector<NupaNodePtr> CollectLetterContainers(const NupaPhysPage& page) {
   return containers;
 }
 
+std::vector<NupaNodePtr> CollectRunContainers(const NupaPhysPage& page) {
+  std::vector<NupaNodePtr> containers = CollectLetterContainers(page);
+  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(page)) {
+    if (zone->m_zoneType == L_ZONE_GRAPHIC) containers.push_back(zone);
+  }
+  return containers;
+}
+
 void CreateDataStructure(FontMapperData& data) {
   data.languages.clear();
   TextStructureBuilder builder(data);
-  for (const NupaNodePtr& container : CollectLetterContainers(data.physPage)) {
+  const std::vector<NupaNodePtr> containers = CollectLetterContainers(data.physPage);
+  for (const NupaNodePtr& container : containers) {
     if (const Ref<NupaPCell> cell = container.As<NupaPCell>()) InheritDirection(*cell);
     builder.AddLines(*container);
   }
+  AddLinesOfPictureText(data, builder, containers);
   builder.ListFonts();
 }

@@ -29,6 +29,8 @@ constexpr bool IsNonWesternLanguage(int32_t language) { return language >= kerne
 
 // The zones, and for table zones the cells, whose letters are set in lines.
 std::vector<NupaNodePtr> CollectLetterContainers(const NupaPhysPage& page);
+// The letter containers and the pictures, which may hold the runs of text that an edit made a picture.
+std::vector<NupaNodePtr> CollectRunContainers(const NupaPhysPage& page);
 
 // Makes the text lines, their runs and the logical fonts.
 void CreateDataStructure(FontMapperData& data);

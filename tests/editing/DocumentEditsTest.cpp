@@ -660,6 +660,28 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersThroughRunsAndPasses) {
   EXPECT_THAT(FormattedPage(source).Text(), HasSubstr("Annual report of the harbour board"));
 }
 
+// Text made a picture is read as text again by the next run; every paragraph it lands in is stored with the font and
+// size of its letters, not with runs of no font.
+TEST(DocumentEdits, TextMadeAPictureKeepsItsFontsWhenThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(2));
+  {
+    EditSession session(document, page.Id());
+    session.Do(Command(MI_ChangeZoneType, session.Zone("Annual")).Int(L_ZONE_GRAPHIC));
+  }
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  ASSERT_THAT(page.Text(), HasSubstr("Annual report"));
+  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+    if (paragraph.text.empty()) continue;
+    const std::vector<stored::Run> runs = stored::ReadRuns(paragraph.id);
+    EXPECT_FALSE(runs.empty()) << paragraph.text;
+    for (const stored::Run& run : runs) {
+      EXPECT_TRUE(!run.font.empty() && run.format.fontSize > 0)
+          << paragraph.text << ": \"" << run.text << "\" in \"" << run.font << "\" " << run.format.fontSize;
+    }
+  }
+}
+
 // Two lines of a body, the first ending in a hyphen that splits "interval", and a picture drawn over a word of each.
 // Deleting the body leaves its letters to no paragraph but the two that the picture holds.
 constexpr std::string_view kBodyUnderAPicture = R"(<html><body>

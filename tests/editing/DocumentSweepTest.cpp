@@ -166,6 +166,9 @@ const std::set<std::string> kOpenKinds = {
     "edit: model check: Bad para range",
     "edit: model check: Dosn't contains - PTable",
     "edit: model check: Dosn't contains - PZone",
+    // A body area clipped to the line of a document footer or header keeps its picture whole, so the picture sticks
+    // out of the clipped area into the band.
+    "edit: model check: Dosn't contains - LPicture",
     "edit: model check: Empty Range",
     "edit: model check: Empty rect of letter",
     "edit: model check: Empty shape of zone",
