@@ -794,4 +794,36 @@ TEST(DocumentEdits, AZoneCutBehindALineEndHyphenShowsItOnceAndKeepsTheWordsOnEit
   }
 }
 
+// Within a section the document's formatter keeps its record of a page that an edit changes until the page is read
+// again. An edit cuts the running footer's paragraph from the page, which then leaves the document: the regrouping
+// logs the footer paragraph that the record still names and that is no longer in its group, and gives the rest of the
+// header and footer back to the page. The removal answers Ok, logs nothing else, and leaves the other page as a pass
+// over the document lays it out.
+TEST(DocumentEdits, APageThatLeavesAfterAnEditCutItsRunningFooterLeavesTheDocumentWhole) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  for (int copy = 0; copy < 2; ++copy) document.Add(report.at(1));
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const stored::Ids pages = stored::Pages(document.Storage());
+  ASSERT_THAT(FormattedPage(pages[1]).Groups(L_GT_DOC_FOOTER), Not(IsEmpty()));
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  {
+    EditSession session(document, pages[1]);
+    session.Do(Command(MI_SubRect).Rect({5564, 10261, 7861, 13073}));
+  }
+  {
+    const LogCapture log;
+    EXPECT_EQ(RemovePageFromStorage(0, document.Storage(), pages[1], nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    EXPECT_THAT(log.errors, Each(HasSubstr("The Object can't found in Parent's child list")));
+  }
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_FOOTER, L_GT_DOC_FOOTER), IsEmpty());
+  const std::string outline = FormattedPage(pages[0]).Outline();
+  EndIncrementalSection(document.Storage(), nullptr, nullptr);
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(FormattedPage(pages[0]).Outline(), outline);
+}
+
 }  // namespace

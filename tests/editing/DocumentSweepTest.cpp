@@ -1046,7 +1046,8 @@ bool IsAmong(std::string_view text, std::span<const std::string_view> texts) {
 // footer of its own. The formatter files a paragraph of a table in a cell under the group that holds the table, so
 // where the header or footer holds a table, the regrouping does not find that paragraph among the group's children,
 // logs it and goes on: the table stays in the document header's group on the page that leaves, and nothing else on it
-// or on the other pages changes.
+// or on the other pages changes. The same is logged for a header or footer paragraph that an edit of the leaving page
+// took away while the record still names it.
 constexpr std::string_view kFailuresOnALeavingPage[] = {
     "DFormat/DFFormatter: CDocFormatter::SetParentGroup : Internal Error - The Object can't found in Parent's child "
     "list (StoreError)",
@@ -1081,6 +1082,11 @@ std::set<LS_OBJID> PagesFilingAParagraphAboveItsParent(LS_OBJID storage) {
 std::vector<LS_OBJID> NamesMetBy(std::string_view failure, const CPageInfo& record) {
   if (failure == kBodyGroupDoesNotOpen) return {record.m_bodygroup};
   std::vector<LS_OBJID> paragraphs;
+  if (IsAmong(failure, kFailuresOnALeavingPage)) {
+    for (const DFParaInfo& paragraph : record.m_headerstore) paragraphs.push_back(paragraph.id);
+    for (const DFParaInfo& paragraph : record.m_footerstore) paragraphs.push_back(paragraph.id);
+    return paragraphs;
+  }
   for (const DFParaInfo& paragraph : record.m_tempparas) paragraphs.push_back(paragraph.id);
   if (failure == kWalkUpFromAParagraphFailed) {
     for (const auto& [paragraph, group] : record.m_parasToGroup) paragraphs.push_back(paragraph);
@@ -1249,7 +1255,9 @@ class DocumentSweep {
     const auto isExpected = [&](const LoggedFailure& failure) {
       if (IsAmong(failure.text, kStepsStoppedByAnEditedPage)) return !m_editedPages.empty();
       if (IsAmong(failure.text, kFailuresOnALeavingPage)) {
-        return m_leavingPage && failure.pagesFilingAParagraphAbove.contains(m_leavingPage);
+        return m_leavingPage &&
+               (failure.pagesFilingAParagraphAbove.contains(m_leavingPage) ||
+                (m_editedPages.contains(m_leavingPage) && failure.pagesOfGoneObjects.contains(m_leavingPage)));
       }
       if (failure.code != RECERR::InvalidObject) return false;
       if (failure.text == kFailureOnAPageFormattedAgain) return !m_formattedUnseen.empty();
