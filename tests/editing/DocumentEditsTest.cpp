@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -26,6 +24,7 @@
 #include "morvat/PageFormatter.h"
 #include "morvat/QMVFormatterMgr.h"
 #include "support/LogCapture.h"
+#include "support/ModelCheckLog.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "support/TempDirectory.h"
@@ -662,18 +661,6 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersThroughRunsAndPasses) {
   EXPECT_THAT(FormattedPage(source).Text(), HasSubstr("Annual report of the harbour board"));
 }
 
-// What the model check at the end of each page run lists in the file, without the object each line names.
-std::vector<std::string> ModelCheckFindings(const std::filesystem::path& file) {
-  constexpr std::string_view kPoint = " - AfterPF - ";
-  std::vector<std::string> findings;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (const size_t at = line.find(kPoint); at != std::string::npos)
-      findings.push_back(line.substr(at + kPoint.size()));
-  }
-  return findings;
-}
-
 // The box of each slot that a stored physical cell starts at, and the cell's stored shape.
 std::vector<std::pair<tagRECT, _LS_SHAPE>> PhysicalCells(LS_OBJID page) {
   std::vector<std::pair<tagRECT, _LS_SHAPE>> cells;
@@ -709,18 +696,11 @@ std::vector<std::pair<tagRECT, _LS_SHAPE>> PhysicalCells(LS_OBJID page) {
   return cells;
 }
 
-// Cut into beside a picture, the letter is formatted again as a table of two rows whose lower left slot holds nothing:
-// the grid has a hole there. The store makes a cell for every slot, so the next run reads a cell that no run gave a
-// shape. It must still sit in its slot, as must the paragraph that the run gives it, and the run after it must find
-// every cell where the grid puts it.
+// With a picture added beside it and a cut into its text, the letter is formatted again as a table of two rows whose
+// lower left slot no cell covers. The store makes a cell for every slot, so the next run reads a cell that no run gave
+// a shape: that cell must still sit in its slot, and so must the empty paragraph that the run gives it, run after run.
 TEST(DocumentEdits, ATableCellThatTheGridLeftEmptyStaysInItsSlotWhenThePageIsFormattedAgain) {
-  const ScopedSettingsCollection settings;
-  const TempDirectory directory;
-  const std::filesystem::path findings = directory.Path("findings.txt");
-  const ScopedSetting debug("Formatter.pf.debug", true), check("Formatter.pf.debug.check", true),
-      afterFormatting("Formatter.pf.debug.check.afterPF", true), list("Formatter.pf.debug.check.list", true),
-      log("Formatter.pf.debug.statistics", true), logName("Formatter.pf.debug.statistics.filePathType", 0),
-      logPath("Formatter.pf.debug.statistics.statisticsFilePath", findings.string());
+  const ModelCheckLog check;
   TestDocument document;
   const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0));
   {
@@ -731,7 +711,7 @@ TEST(DocumentEdits, ATableCellThatTheGridLeftEmptyStaysInItsSlotWhenThePageIsFor
   ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
   const auto shapeless = [](const std::pair<tagRECT, _LS_SHAPE>& cell) { return cell.second.numberOfRects == 0; };
   ASSERT_EQ(std::ranges::count_if(PhysicalCells(page.Id()), shapeless), 1) << page;
-  const size_t firstRun = ModelCheckFindings(findings).size();
+  const size_t firstRun = check.Findings().size();
   const std::string text = page.Text();
 
   for (int run = 0; run < 2; ++run) {
@@ -755,7 +735,7 @@ TEST(DocumentEdits, ATableCellThatTheGridLeftEmptyStaysInItsSlotWhenThePageIsFor
       }
     }
   }
-  const std::vector<std::string> again = ModelCheckFindings(findings);
+  const std::vector<std::string> again = check.Findings();
   for (const char* kind : {"Empty shape", "Incorrect shape of Cell", "Irregular Cell", "Isn't pizzabox - LCell",
                            "Negative shape - LPara"}) {
     EXPECT_THAT(std::vector(again.begin() + firstRun, again.end()), Not(testing::Contains(HasSubstr(kind))));
