@@ -56,6 +56,7 @@
 #include "morvat/PageFormatter.h"
 #include "stored/Failures.h"
 #include "stored/StoredPage.h"
+#include "support/ModelCheckLog.h"
 #include "support/RandomPage.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
@@ -2172,20 +2173,14 @@ class SweepSettings {
     // Every fourth sequence runs the whole document pass, margins too.
     const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
     if (IsVerbose()) std::cout << "seed " << seed << std::endl;
-    DocumentSweep sweep(m_settings.Sid(), seed, m_modelCheck, m_directory.Path("").string());
+    DocumentSweep sweep(m_log.Sid(), seed, m_modelCheck, m_log.Directory().string());
     sweep.Run();
     look(sweep);
   }
 
  private:
-  const ScopedSettingsCollection m_settings;
-  const TempDirectory m_directory;
-  const std::string m_findings = m_directory.Path("findings.txt").string();
-  const ScopedSetting m_debug{"Formatter.pf.debug", true}, m_check{"Formatter.pf.debug.check", true},
-      m_afterFormatting{"Formatter.pf.debug.check.afterPF", true}, m_list{"Formatter.pf.debug.check.list", true},
-      m_log{"Formatter.pf.debug.statistics", true}, m_logName{"Formatter.pf.debug.statistics.filePathType", 0},
-      m_logPath{"Formatter.pf.debug.statistics.statisticsFilePath", m_findings};
-  ModelCheckFile m_modelCheck{m_findings};
+  const ModelCheckLog m_log;
+  ModelCheckFile m_modelCheck{m_log.File()};
 };
 
 TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {

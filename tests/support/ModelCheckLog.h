@@ -7,6 +7,7 @@
 // Make it before the page formatter, which copies its debug switches when it is made.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@
 
 class ModelCheckLog {
  public:
+  // The collection that holds the switches, and a directory of its own for other files of the test.
+  int Sid() const { return m_settings.Sid(); }
+  std::filesystem::path Directory() const { return m_directory.Path(); }
+  const std::string& File() const { return m_file; }
+
   // The messages in the order of the runs, each without the object it names: "Empty shape\"".
   std::vector<std::string> Findings() const {
     constexpr std::string_view kPoint = " - AfterPF - ";
