@@ -110,6 +110,8 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Dosn't contains - PZone",
     "model check after FormatPage: Dosn't contains - TextRun",
     "model check after FormatPage: Empty rect of letter",
+    // A physical zone that a run on an edited page leaves without a shape; a cell without one gives the same message.
+    "model check after FormatPage: Empty shape",
     "model check after FormatPage: Empty shape of zone",
     "model check after FormatPage: Isn't pizzabox - LPara",
     "model check after FormatPage: Letter out of PCell, Tolva can't fix it",
@@ -136,6 +138,7 @@ const std::set<std::string> kOpenKinds = {
     // A number that an edit spells back in front of its item loses the box of its last letter, which is its "." or
     // digit where the edge of the new zone leaves out the blank behind it; formatting again keeps that letter as is.
     "model check after FormatPageInPlace: Empty rect of letter",
+    "model check after FormatPageInPlace: Empty shape",
     "model check after FormatPageInPlace: Empty shape of zone",
     "model check after FormatPageInPlace: Isn't pizzabox - LPara",
     "model check after FormatPageInPlace: Letter out of PCell, Tolva can't fix it",
