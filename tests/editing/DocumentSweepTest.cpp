@@ -56,6 +56,7 @@
 #include "morvat/PageFormatter.h"
 #include "stored/Failures.h"
 #include "stored/StoredPage.h"
+#include "support/ModelCheckLog.h"
 #include "support/RandomPage.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
@@ -109,6 +110,7 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Dosn't contains - PZone",
     "model check after FormatPage: Dosn't contains - TextRun",
     "model check after FormatPage: Empty rect of letter",
+    // A physical zone that a run on an edited page leaves without a shape; a cell without one gives the same message.
     "model check after FormatPage: Empty shape",
     "model check after FormatPage: Empty shape of zone",
     "model check after FormatPage: Isn't pizzabox - LPara",
@@ -118,7 +120,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Negative shape - LColumn",
     "model check after FormatPage: Negative shape - LFramed",
     "model check after FormatPage: Negative shape - LMultiColumn",
-    "model check after FormatPage: Negative shape - LPara",
     "model check after FormatPage: Overlapped Frame and Area",
     "model check after FormatPage: Overlapped Areas",
     "model check after FormatPage: Overlapped nonFlowingAreas",
@@ -145,7 +146,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Negative shape - LArea",
     "model check after FormatPageInPlace: Negative shape - LColumn",
     "model check after FormatPageInPlace: Negative shape - LMultiColumn",
-    "model check after FormatPageInPlace: Negative shape - LPara",
     "model check after FormatPageInPlace: Overlapped Areas",
     "model check after FormatPageInPlace: Overlapped MultiColumns",
     "model check after FormatPageInPlace: Overlapped Text or Table Zones",
@@ -185,9 +185,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Isn't pizzabox - LArea",
     "model check after FormatPage: Isn't pizzabox - PZone",
     "model check after FormatPage: Overlapped Picture Zones",
-    "model check after FormatPage: Incorrect shape of Cell",
-    "model check after FormatPage: Irregular Cell",
-    "model check after FormatPage: Isn't pizzabox - LCell",
     "model check after FormatPageInPlace: Isn't pizzabox - LArea",
     "model check after FormatPageInPlace: Isn't pizzabox - PZone",
     "model check after FormatPageInPlace: Dosn't contains - LFramed",
@@ -2240,20 +2237,14 @@ class SweepSettings {
     // Every fourth sequence runs the whole document pass, margins too.
     const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
     if (IsVerbose()) std::cout << "seed " << seed << std::endl;
-    DocumentSweep sweep(m_settings.Sid(), seed, m_modelCheck, m_directory.Path("").string());
+    DocumentSweep sweep(m_log.Sid(), seed, m_modelCheck, m_log.Directory().string());
     sweep.Run();
     look(sweep);
   }
 
  private:
-  const ScopedSettingsCollection m_settings;
-  const TempDirectory m_directory;
-  const std::string m_findings = m_directory.Path("findings.txt").string();
-  const ScopedSetting m_debug{"Formatter.pf.debug", true}, m_check{"Formatter.pf.debug.check", true},
-      m_afterFormatting{"Formatter.pf.debug.check.afterPF", true}, m_list{"Formatter.pf.debug.check.list", true},
-      m_log{"Formatter.pf.debug.statistics", true}, m_logName{"Formatter.pf.debug.statistics.filePathType", 0},
-      m_logPath{"Formatter.pf.debug.statistics.statisticsFilePath", m_findings};
-  ModelCheckFile m_modelCheck{m_findings};
+  const ModelCheckLog m_log;
+  ModelCheckFile m_modelCheck{m_log.File()};
 };
 
 TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
