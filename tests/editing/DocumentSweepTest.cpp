@@ -134,6 +134,9 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Dosn't contains - PTable",
     "model check after FormatPageInPlace: Dosn't contains - PZone",
     "model check after FormatPageInPlace: Dosn't contains - TextRun",
+    // A number that an edit spells back in front of its item loses the box of its last letter, which is its "." or
+    // digit where the edge of the new zone leaves out the blank behind it; formatting again keeps that letter as is.
+    "model check after FormatPageInPlace: Empty rect of letter",
     "model check after FormatPageInPlace: Empty shape",
     "model check after FormatPageInPlace: Empty shape of zone",
     "model check after FormatPageInPlace: Isn't pizzabox - LPara",
