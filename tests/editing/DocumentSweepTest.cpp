@@ -961,15 +961,14 @@ std::u16string LettersOfAdded(const Words& of, const Words& from) {
   return letters;
 }
 
-// The hyphens of the words that are made of hyphens alone.
-size_t HyphensOfHyphenWords(const Words& words) {
-  size_t hyphens = 0;
+// The hyphens of the words that are made of hyphens alone, and those of the others.
+std::pair<size_t, size_t> HyphensOf(const Words& words) {
+  size_t alone = 0, inWords = 0;
   for (const auto& [word, count] : words) {
-    if (!word.empty() && std::ranges::all_of(word, [](char letter) { return letter == '-'; })) {
-      hyphens += word.size() * static_cast<size_t>(count);
-    }
+    const size_t hyphens = static_cast<size_t>(std::ranges::count(word, '-')) * static_cast<size_t>(count);
+    (hyphens == word.size() ? alone : inWords) += hyphens;
   }
-  return hyphens;
+  return {alone, inWords};
 }
 
 bool IsPictureZone(LS_OBJID zone) {
@@ -1037,12 +1036,13 @@ bool IsWithin(const std::u16string& letters, const std::u16string& within) { ret
 
 // Whether the words that `is` has more times than `was` are read from the pictures' letters `pictured` (sorted,
 // hyphens among them): their letters and bars are, and a word of hyphens alone, which holds no other letter, takes a
-// hyphen of the pictures for each of its own.
+// hyphen of the pictures for each of its own, of those that the other added words do not show.
 bool AddedWordsAreReadFromPictures(const Words& was, const Words& is, std::u16string pictured) {
   const size_t picturedHyphens = std::erase(pictured, u'-');
   const std::u16string letters = LettersOfAdded(was, is);
-  const size_t hyphens = HyphensOfHyphenWords(Excess(is, was));
-  return (!letters.empty() || hyphens > 0) && IsWithin(letters, pictured) && hyphens <= picturedHyphens;
+  const auto [alone, inWords] = HyphensOf(Excess(is, was));
+  return (!letters.empty() || alone > 0) && IsWithin(letters, pictured) &&
+         (alone == 0 || alone + inWords <= picturedHyphens);
 }
 
 // --- The document and its model ---
@@ -2452,7 +2452,10 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
       {{{"-", 1}, {"ab", 1}}, u"ab", false},
       {{{"ab", 1}}, u"-ab", true},  // as before
       {{{"a-", 1}}, u"-a", true},   // the hyphen of a word with letters is no letter of a picture, as before
+      {{{"a-", 1}}, u"a", true},
       {{{"ab", 1}}, u"-", false},
+      {{{"-", 1}, {"a-b", 1}}, u"-ab", false},  // the one hyphen shows in the word
+      {{{"-", 1}, {"a-b", 1}}, u"--ab", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AddedWordsAreReadFromPictures({}, c.added, c.pictured), c.read) << Utf8Str(c.pictured);
