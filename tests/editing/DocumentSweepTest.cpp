@@ -2433,6 +2433,21 @@ TEST(SweptSequences, AWordThatThePassPartsWhereARunningFooterMeetsTheTextIsNoJoi
   }
   EXPECT_THAT(WordListOf(pages[0].Id()), testing::Not(testing::Contains("that")));
   EXPECT_THAT(WordListOf(pages[1].Id()), testing::Contains("that"));
+
+  // Moved into the group of the text before it, the tail runs on no longer: where a paragraph that ends at a line-end
+  // hyphen meets other text of the page, nothing says that the pass parted them.
+  const WordList shown = WordListOf(pages[1].Id());
+  const LS_OBJID head = pages[1].Paragraph("18 See").id, tail = pages[1].Paragraph("tions,").id;
+  LS_OBJID body = L_NULL_ID;
+  for (const LS_OBJID article : stored::Articles(pages[1].Id())) {
+    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+      if (std::ranges::count(stored::Descendants(group, L_OT_LPARA), head) > 0) body = group;
+      L_LGDeleteLParaId(group, tail);
+    }
+  }
+  ASSERT_EQ(L_LGInsertLParaId(body, head, tail), RECERR::Ok);
+  ASSERT_EQ(WordListOf(pages[1].Id()), shown);
+  EXPECT_THAT(WordsPartedAtARunningHeaderOrFooter(pages[1].Id()), testing::IsEmpty());
 }
 
 // A run on an edited page reads the letters that a picture covers as it reads any, a hyphen among them, into text of
