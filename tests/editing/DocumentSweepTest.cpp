@@ -392,6 +392,45 @@ std::set<std::string> WordsJoinedAtSoftHyphens(LS_OBJID page) {
   return joined;
 }
 
+// The line-end hyphens of a page that stand with no letter of their word before them: an edit took the head of the
+// word elsewhere and left the hyphen behind a blank or at a paragraph's start. As the text reads it, such a hyphen
+// shows as a word of its own where its paragraph ends behind it or a gap follows, and is hidden where the paragraph
+// goes on.
+struct BareHyphens {
+  int shown = 0, hidden = 0;
+};
+
+BareHyphens BareHyphensOf(LS_OBJID page) {
+  BareHyphens bare;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    const std::vector<_LS_LETTER> letters = stored::ReadLetters(paragraph.id);
+    bool headless = true;
+    for (size_t at = 0; at < letters.size(); ++at) {
+      const _LS_LETTER& letter = letters[at];
+      if (IsLineEndSplit(letter) && letter.charCode == u'-') {
+        if (headless) {
+          const auto rest = std::span(letters).subspan(at + 1);
+          const bool ends = std::ranges::all_of(rest, [](const _LS_LETTER& l) { return IsBlank(l.charCode); });
+          const bool gap = !rest.empty() && (rest[0].charCode == u' ' || rest[0].charCode == u'\t');
+          ++(ends || gap ? bare.shown : bare.hidden);
+        }
+        headless = false;
+      } else if (IsBlank(letter.charCode)) {
+        headless = true;
+      } else if (!IsLineEndSplit(letter)) {
+        headless = false;
+      }
+    }
+  }
+  return bare;
+}
+
+// How many of the "-" words that a step added (`words` of them) are such hyphens shown where they were hidden, or, with
+// the two states swapped, lost ones hidden where they showed.
+int BareHyphensShownAnew(const BareHyphens& was, const BareHyphens& is, int words) {
+  return std::max(0, std::min({is.shown - was.shown, was.hidden - is.hidden, words}));
+}
+
 std::vector<std::string> MarkersOf(LS_OBJID page) {
   std::vector<std::string> markers;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
@@ -1096,6 +1135,7 @@ struct PageModel {
   Words words;
   std::vector<std::string> markers;
   WordList inOrder;  // the same words, to tell a word parted at a hyphen from words lost and added
+  BareHyphens bareHyphens;
 };
 
 struct LoggedFailure {
@@ -1425,7 +1465,7 @@ class DocumentSweep {
            difference);
       break;
     }
-    m_pages[page] = {source.name, WordsOf(page), MarkersOf(page), WordListOf(page)};
+    m_pages[page] = {source.name, WordsOf(page), MarkersOf(page), WordListOf(page), BareHyphensOf(page)};
   }
 
   std::string AddFirstPage() {
@@ -1747,6 +1787,7 @@ class DocumentSweep {
       m_pages[page].inOrder = WordListOf(page);
       m_pages[page].words = Counted(m_pages[page].inOrder);
       m_pages[page].markers = MarkersOf(page);
+      m_pages[page].bareHyphens = BareHyphensOf(page);
     }
     for (const auto& [group, carried] :
          {std::pair(L_GT_DOC_HEADER, carriedHeader), std::pair(L_GT_DOC_FOOTER, carriedFooter)}) {
@@ -1800,6 +1841,7 @@ class DocumentSweep {
     }
     m_pages[page].inOrder = WordListOf(page);
     m_pages[page].words = Counted(m_pages[page].inOrder);
+    m_pages[page].bareHyphens = BareHyphensOf(page);
     return description;
   }
 
@@ -1991,6 +2033,24 @@ class DocumentSweep {
       TakeAway({join.head, join.tail}, was);
       TakeAway({join.word}, is);
     }
+    // A line-end hyphen that an edit left without the head of its word shows where the run now ends its paragraph
+    // behind it, and is hidden where the run sets the next line behind it: the hyphen is no word that came or went.
+    const BareHyphens bareHyphens = BareHyphensOf(page);
+    const auto dashes = [](const Words& words) {
+      const auto found = words.find("-");
+      return found == words.end() ? 0 : found->second;
+    };
+    if (const int shown = BareHyphensShownAnew(model.bareHyphens, bareHyphens, dashes(Excess(is, was))); shown > 0) {
+      Find("hyphen join lost: " + call, StrFormat("%s: %d hyphen(s) without their word's head shown", name, shown));
+      TakeAway(WordList(shown, "-"), is);
+    }
+    if (const int hidden = BareHyphensShownAnew(bareHyphens, model.bareHyphens, dashes(Excess(was, is))); hidden > 0) {
+      if (IsVerbose()) {
+        std::cout << StrFormat("   hyphen without its word's head hidden again: %s: %s: %d", call, name, hidden)
+                  << std::endl;
+      }
+      TakeAway(WordList(hidden, "-"), was);
+    }
     // Formatted again, the page may show the words of its pictures.
     const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
     const std::u16string picturedWithHyphens = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
@@ -2079,6 +2139,7 @@ class DocumentSweep {
     model.words = words;
     model.inOrder = std::move(inOrder);
     model.markers = markers;
+    model.bareHyphens = bareHyphens;
   }
 
   void CheckHeadersAndFooters(const std::map<LS_OBJID, LS_OBJID>& pageOfLogical) {
@@ -2578,6 +2639,59 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
   EXPECT_EQ(Excess(again, edited), (Words{{"-", 1}}));
   EXPECT_THAT(Excess(edited, again), testing::IsEmpty());
   EXPECT_TRUE(AddedWordsAreReadFromPictures(edited, again, pictured));
+}
+
+// A cut that takes the head of a word that runs on across a line end, and not its hyphen, leaves the hyphen at the
+// line's end with no letter of its word before it. Where a run on the page ends a paragraph behind it, the text shows
+// it as a word of its own; where the run sets the next line behind it, the text hides it. Either way the letter stays.
+TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraphEndsOrGoesOn) {
+  std::vector<std::string> column(12, "ships came into the harbour and the pilots took them to");
+  column[2] = "ships came into the harbour and the pilots took them in-";
+  column[3] = "to their berths by the north pier where the tugs were";
+  constexpr int kLeft = 360, kTop = 306, kHeight = 54, kPitch = 25;
+  const int size = static_cast<int>(column[2].size()), gaps = static_cast<int>(std::ranges::count(column[2], ' '));
+  const int hyphenRight = kLeft + size * kPitch - gaps * kPitch / 2, lineTop = kTop + 2 * (kHeight + kHeight / 5);
+  TestDocument document;
+  const FormattedPage page = document.Add(HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, column)));
+  ASSERT_THAT(page.Text(), testing::HasSubstr("them into their"));
+  EXPECT_EQ(BareHyphensOf(page.Id()).shown + BareHyphensOf(page.Id()).hidden, 0);
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const tagRECT head{Twips(hyphenRight - 3 * kPitch) - 10, Twips(lineTop) - 20, Twips(hyphenRight - kPitch) - 2,
+                       Twips(lineTop + kHeight) + 20};
+    session.Do(Command(MI_SubRect).Rect(head));
+  }
+  const Words edited = WordsOf(page.Id());
+  const BareHyphens left = BareHyphensOf(page.Id());
+  EXPECT_EQ(edited.at("-"), 1);
+  EXPECT_EQ(left.shown, 1);
+  EXPECT_EQ(left.hidden, 0);
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\tto their"));
+  const Words again = WordsOf(copy.Id());
+  const BareHyphens set = BareHyphensOf(copy.Id());
+  EXPECT_EQ(Excess(edited, again), (Words{{"-", 1}}));
+  EXPECT_THAT(Excess(again, edited), testing::IsEmpty());
+  EXPECT_EQ(set.shown, 0);
+  EXPECT_EQ(set.hidden, 1);
+  EXPECT_EQ(BareHyphensShownAnew(set, left, 1), 1);  // the "-" lost is the hyphen hidden
+  EXPECT_EQ(BareHyphensShownAnew(left, set, 1), 0);
+
+  struct Case {
+    BareHyphens was, is;
+    int words, shown;
+  };
+  const Case cases[] = {
+      {{0, 1}, {1, 0}, 1, 1},
+      {{0, 2}, {2, 0}, 1, 1},  // no more than the words added
+      {{0, 1}, {1, 0}, 2, 1},  // no more than the hyphens that turned
+      {{0, 0}, {1, 0}, 1, 0},  // a hyphen shown that was not hidden before
+      {{0, 1}, {1, 1}, 1, 0},  // none hidden the fewer
+      {{1, 0}, {0, 1}, 1, 0},  // hidden, not shown
+  };
+  for (const Case& c : cases) EXPECT_EQ(BareHyphensShownAnew(c.was, c.is, c.words), c.shown);
 }
 
 }  // namespace
