@@ -2587,6 +2587,23 @@ TEST(SweptSequences, AWordThatThePassPartsWhereARunningFooterMeetsTheTextIsNoJoi
   EXPECT_THAT(WordsPartedAtARunningHeaderOrFooter(pages[1].Id()), testing::IsEmpty());
 }
 
+// A column whose third line ends at a hyphen a little further right than the others end; the fourth goes on with
+// the word.
+struct ColumnWithAHyphen {
+  static constexpr int kLeft = 360, kTop = 306, kHeight = 54, kPitch = 25;
+  std::vector<std::string> lines = [] {
+    std::vector<std::string> column(12, "ships came into the harbour and the pilots took them to");
+    column[2] = "ships came into the harbour and the pilots took them in-";
+    column[3] = "to their berths by the north pier where the tugs were";
+    return column;
+  }();
+  int hyphenRight = kLeft + static_cast<int>(lines[2].size()) * kPitch -
+                    static_cast<int>(std::ranges::count(lines[2], ' ')) * kPitch / 2;
+  int lineTop = kTop + 2 * (kHeight + kHeight / 5);
+
+  CPage Page() const { return HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, lines)); }
+};
+
 // A run on an edited page reads the letters that a picture covers as it reads any, a hyphen among them, into text of
 // their own: a word of hyphens alone is read from the pictures where they hold a hyphen for each of its own.
 TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFormattedAgain) {
@@ -2613,21 +2630,16 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
     EXPECT_EQ(AddedWordsAreReadFromPictures({}, c.added, c.pictured), c.read) << Utf8Str(c.pictured);
   }
 
-  // A column whose third line ends at a hyphen a little further right than the others end, and a picture drawn over
-  // most of that hyphen and nothing else.
-  std::vector<std::string> column(12, "ships came into the harbour and the pilots took them to");
-  column[2] = "ships came into the harbour and the pilots took them in-";
-  column[3] = "to their berths by the north pier where the tugs were";
-  constexpr int kLeft = 360, kTop = 306, kHeight = 54, kPitch = 25;
-  const int size = static_cast<int>(column[2].size()), gaps = static_cast<int>(std::ranges::count(column[2], ' '));
-  const int hyphenRight = kLeft + size * kPitch - gaps * kPitch / 2, lineTop = kTop + 2 * (kHeight + kHeight / 5);
+  // A picture drawn over most of the column's line-end hyphen and nothing else.
+  const ColumnWithAHyphen column;
+  const int hyphenRight = column.hyphenRight, lineTop = column.lineTop;
   TestDocument document;
-  const FormattedPage page = document.Add(HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, column)));
+  const FormattedPage page = document.Add(column.Page());
   ASSERT_THAT(page.Text(), testing::HasSubstr("them into their"));
   {
     EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
-    const tagRECT picture{Twips(hyphenRight - kPitch * 3 / 4), Twips(lineTop) - 20, Twips(hyphenRight + 200),
-                          Twips(lineTop + kHeight) + 20};
+    const tagRECT picture{Twips(hyphenRight - column.kPitch * 3 / 4), Twips(lineTop) - 20, Twips(hyphenRight + 200),
+                          Twips(lineTop + column.kHeight) + 20};
     session.Do(Command(MI_CreateNewGraphicZone).Shape({picture}));
   }
   ASSERT_THAT(page.Text(), testing::HasSubstr("them in to their"));
@@ -2648,20 +2660,16 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
 // line's end with no letter of its word before it. Where a run on the page ends a paragraph behind it, the text shows
 // it as a word of its own; where the run sets the next line behind it, the text hides it. Either way the letter stays.
 TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraphEndsOrGoesOn) {
-  std::vector<std::string> column(12, "ships came into the harbour and the pilots took them to");
-  column[2] = "ships came into the harbour and the pilots took them in-";
-  column[3] = "to their berths by the north pier where the tugs were";
-  constexpr int kLeft = 360, kTop = 306, kHeight = 54, kPitch = 25;
-  const int size = static_cast<int>(column[2].size()), gaps = static_cast<int>(std::ranges::count(column[2], ' '));
-  const int hyphenRight = kLeft + size * kPitch - gaps * kPitch / 2, lineTop = kTop + 2 * (kHeight + kHeight / 5);
+  const ColumnWithAHyphen column;
+  const int hyphenRight = column.hyphenRight, lineTop = column.lineTop;
   TestDocument document;
-  const FormattedPage page = document.Add(HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, column)));
+  const FormattedPage page = document.Add(column.Page());
   ASSERT_THAT(page.Text(), testing::HasSubstr("them into their"));
   EXPECT_EQ(BareHyphensOf(page.Id()).shown + BareHyphensOf(page.Id()).hidden, 0);
   {
     EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
-    const tagRECT head{Twips(hyphenRight - 3 * kPitch) - 10, Twips(lineTop) - 20, Twips(hyphenRight - kPitch) - 2,
-                       Twips(lineTop + kHeight) + 20};
+    const tagRECT head{Twips(hyphenRight - 3 * column.kPitch) - 10, Twips(lineTop) - 20,
+                       Twips(hyphenRight - column.kPitch) - 2, Twips(lineTop + column.kHeight) + 20};
     session.Do(Command(MI_SubRect).Rect(head));
   }
   const Words edited = WordsOf(page.Id());
@@ -2687,12 +2695,11 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraph
     int words, shown;
   };
   const Case cases[] = {
-      {{0, 1}, {1, 0}, 1, 1},
-      {{0, 2}, {2, 0}, 1, 1},  // no more than the words added
-      {{0, 1}, {1, 0}, 2, 1},  // no more than the hyphens that turned
-      {{0, 0}, {1, 0}, 1, 0},  // a hyphen shown that was not hidden before
-      {{0, 1}, {1, 1}, 1, 0},  // none hidden the fewer
-      {{1, 0}, {0, 1}, 1, 0},  // hidden, not shown
+      {{0, 1}, {1, 0}, 1, 1}, {{0, 2}, {2, 0}, 1, 1},  // no more than the words added
+      {{0, 1}, {1, 0}, 2, 1},                          // no more than the hyphens that turned
+      {{0, 0}, {1, 0}, 1, 0},                          // a hyphen shown that was not hidden before
+      {{0, 1}, {1, 1}, 1, 0},                          // none hidden the fewer
+      {{1, 0}, {0, 1}, 1, 0},                          // hidden, not shown
   };
   for (const Case& c : cases) EXPECT_EQ(BareHyphensShownAnew(c.was, c.is, c.words), c.shown);
 }
