@@ -2695,11 +2695,12 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraph
     int words, shown;
   };
   const Case cases[] = {
-      {{0, 1}, {1, 0}, 1, 1}, {{0, 2}, {2, 0}, 1, 1},  // no more than the words added
-      {{0, 1}, {1, 0}, 2, 1},                          // no more than the hyphens that turned
-      {{0, 0}, {1, 0}, 1, 0},                          // a hyphen shown that was not hidden before
-      {{0, 1}, {1, 1}, 1, 0},                          // none hidden the fewer
-      {{1, 0}, {0, 1}, 1, 0},                          // hidden, not shown
+      {{0, 1}, {1, 0}, 1, 1},  // shown where it was hidden
+      {{0, 2}, {2, 0}, 1, 1},  // no more than the words added
+      {{0, 1}, {1, 0}, 2, 1},  // no more than the hyphens that turned
+      {{0, 0}, {1, 0}, 1, 0},  // a hyphen shown that was not hidden before
+      {{0, 1}, {1, 1}, 1, 0},  // none hidden the fewer
+      {{1, 0}, {0, 1}, 1, 0},  // hidden, not shown
   };
   for (const Case& c : cases) EXPECT_EQ(BareHyphensShownAnew(c.was, c.is, c.words), c.shown);
 }
