@@ -9,6 +9,7 @@
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/Formatter.h"
+#include "morvat/PageFormatter.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
@@ -327,6 +328,51 @@ TEST_F(PageMoves, AHeaderOrFooterCutByPrintedNumbersIsStoredForThePagesThatShowI
     EXPECT_EQ(PageGroups(document.Storage()), carriers);
     EXPECT_THAT(NamedWithoutIt(document.Storage()), IsEmpty());
     EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
+// The first items of a list stand on every page, the last one differs: the running header holds the two items.
+PageBuilder ListedPage(const char* topic) {
+  PageBuilder page;
+  page.Typewriter({1440, 720}, std::string("Harbour board of the town and the annual report for the year\n"
+                                           "1. Ships and boats\n2. Weather\n3. ") +
+                                   topic + "\n\nThe board has seen " + topic +
+                                   " in the months of the year and in the weeks\nthat came after them.");
+  page.Text({1440, 4400, 10800, 13600}, topic);
+  return page;
+}
+
+// The texts of the list items that the document headers hold.
+Texts ItemsOfDocumentHeaders(LS_OBJID storage) {
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  Texts items;
+  for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    LS_OBJID article;
+    L_DHFGetLArticleId(object.id, &article);
+    for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) {
+      _LS_PARAGRAPHFORMAT format;
+      L_LPGetParFormat(paragraph, &format, true);
+      if ((format.set & L_PF_BULLETS) && format.bullets.type != L_BULT_NONE) items.push_back(TextOf(paragraph));
+    }
+  }
+  return items;
+}
+
+// Building the document header and growing a page's header area to its band both lay the area's paragraphs out anew:
+// list items keep their markers, which their text no longer holds. The band grows the areas of pages formatted again.
+TEST(ListedRunningHeader, KeepsItsItemsMarkersInTheDocumentHeaderAndOnPagesReordered) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Full));
+  TestDocument document;
+  for (const char* topic : {"Cargo", "Pilots", "Dredging"}) document.Add(ListedPage(topic));
+  const stored::Ids pages = stored::Pages(document.Storage());
+  ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(ItemsOfDocumentHeaders(document.Storage()), (Texts{"Ships and boats", "Weather"}));
+
+  for (const LS_OBJID page : pages) ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+  ASSERT_EQ(ChangePageOrder(kSid, document.Storage(), pages[0], pages[1], nullptr, nullptr), RECERR::Ok);
+  for (const LS_OBJID page : pages) {
+    EXPECT_EQ(FormattedPage(page).Markers(), (std::vector<std::string>{"1.", "2.", "3."}));
   }
 }
 

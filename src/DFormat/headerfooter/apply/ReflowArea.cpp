@@ -84,6 +84,7 @@ class LoadedArea {
     CalcPara({m_area}, nullptr);
     for (const Ref<NupaLPara>& para : paras) {
       RestoreTabs(*para, tabShift);
+      KeepMarker(*para);
       // Loading leaves the band out, and writing would clear it.
       L_LPGetPixelRange(para->m_ownID, &para->pixtop, &para->pixbot);
       DropContent(*para);
@@ -116,6 +117,14 @@ class LoadedArea {
     if (para.m_OrigFormat.Tabs().empty()) return;
     para.m_Format.SetTabs(para.m_OrigFormat.Tabs());
     for (_LS_TAB& tab : para.m_Format.EditTabs()) tab.position += tabShift;
+  }
+
+  // A list item's marker lives only in its format: paragraph detection took its letters out of the text, and the
+  // format step does not find it again, so clearing it would lose the marker.
+  static void KeepMarker(NupaLPara& para) {
+    if (!para.m_OrigFormat.Has(L_PF_BULLETS) || para.m_OrigFormat.bullets.type == L_BULT_NONE) return;
+    para.m_Format.bullets = para.m_OrigFormat.bullets;
+    para.m_Format.set |= L_PF_BULLETS;
   }
 
   // Only its attributes are to be written. It keeps its place in the tree.
