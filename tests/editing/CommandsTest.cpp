@@ -543,11 +543,18 @@ TEST(ZoneCut, LettersThatNoParagraphNamesBetweenTheParagraphsOfAnAreaAreNotCarri
          const tagRECT zone = FindNodeById(s.Zone("First"), *s.Editor().m_physPage)->Box();
          return Command(MI_ChangeZoneShape, s.Zone("First")).Shape({Inflated(zone, -10, -10)});
        }},
-      {"a cut down the right of the paragraphs", [](auto&) { return Command(MI_SubRect).Rect({3800, 1300, 4700, 3400}); }},
+      {"a cut down the right of the paragraphs",
+       [](auto&) {
+         return Command(MI_SubRect).Rect({3800, 1300, 4700, 3400});
+       }},
       {"a picture zone in the area's margin",
-       [](auto&) { return Command(MI_CreateNewGraphicZone).Shape({{4545, 2000, 4552, 2600}}); }},
+       [](auto&) {
+         return Command(MI_CreateNewGraphicZone).Shape({{4545, 2000, 4552, 2600}});
+       }},
       {"a text area of it and the object below",
-       [](auto& s) { return Command(MI_CreateTextArea).Ids({s.TLO("First"), s.TLO("Other")}); }},
+       [](auto& s) {
+         return Command(MI_CreateTextArea).Ids({s.TLO("First"), s.TLO("Other")});
+       }},
       {"the object below resized into the area's margin",
        [](EditSession& s) {
          const tagRECT other = FindNodeById(s.TLO("Other"), *s.Editor().m_logPage)->Box();
@@ -563,7 +570,8 @@ TEST(ZoneCut, LettersThatNoParagraphNamesBetweenTheParagraphsOfAnAreaAreNotCarri
     page.Typewriter({1440, 9000}, "Other words aside\nof it.");
     EditSession session(page);
     const LS_OBJID physical = session.Editor().m_physPage->m_ownID;
-    const _LS_COUNTRANGE area = {session.ParagraphNode("First")->m_Range.low, session.ParagraphNode("Last")->m_Range.high};
+    const _LS_COUNTRANGE area = {session.ParagraphNode("First")->m_Range.low,
+                                 session.ParagraphNode("Last")->m_Range.high};
     const LS_OBJID last = session.ParagraphNode("Last")->m_ownID;
     const _LS_COUNTRANGE lastRange = session.ParagraphNode("Last")->m_Range;
     const _LS_LETTER* stored = nullptr;
