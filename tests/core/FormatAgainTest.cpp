@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -14,6 +13,7 @@
 #include "dorvu/Store.h"
 #include "morvat/PageFormatter.h"
 #include "support/Format.h"
+#include "support/ModelCheckLog.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "support/TempDirectory.h"
@@ -177,24 +177,8 @@ constexpr std::string_view kPictureBesideItsNumber = R"(<html><body>
 </div>
 </div></body></html>)";
 
-// The model check after each run lists what it finds in the file.
-std::vector<std::string> ModelCheckFindings(const std::filesystem::path& file) {
-  std::vector<std::string> findings;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (line.find(" - AfterPF - ") != std::string::npos) findings.push_back(line);
-  }
-  return findings;
-}
-
 TEST(FormatAgainPicture, ThatATableCellHoldsStaysInItsCell) {
-  const ScopedSettingsCollection settings;
-  const TempDirectory directory;
-  const std::filesystem::path findings = directory.Path("findings.txt");
-  const ScopedSetting debug("Formatter.pf.debug", true), check("Formatter.pf.debug.check", true),
-      afterFormatting("Formatter.pf.debug.check.afterPF", true), list("Formatter.pf.debug.check.list", true),
-      log("Formatter.pf.debug.statistics", true), logName("Formatter.pf.debug.statistics.filePathType", 0),
-      logPath("Formatter.pf.debug.statistics.statisticsFilePath", findings.string());
+  const ModelCheckLog check;
   TestDocument document;
   const FormattedPage page = document.Add(std::move(ParseHocr(kPictureBesideItsNumber, "equation").front()));
   ASSERT_EQ(page.Tables().size(), 1u) << page;
@@ -209,7 +193,7 @@ TEST(FormatAgainPicture, ThatATableCellHoldsStaysInItsCell) {
     EXPECT_EQ(stored::Descendants(again.Tables()[0].id, L_OT_LPICTURE).size(), 1u) << again;
     EXPECT_EQ(again.Outline(), outline);
   }
-  EXPECT_THAT(ModelCheckFindings(findings), testing::IsEmpty());
+  EXPECT_THAT(check.Findings(), testing::IsEmpty());
 }
 
 // Here no physical cell holds the picture any more, so it cannot go back: the run fails and leaves the page as it was.

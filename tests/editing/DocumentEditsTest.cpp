@@ -24,6 +24,7 @@
 #include "morvat/PageFormatter.h"
 #include "morvat/QMVFormatterMgr.h"
 #include "support/LogCapture.h"
+#include "support/ModelCheckLog.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "support/TempDirectory.h"
@@ -658,6 +659,87 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersThroughRunsAndPasses) {
   EXPECT_THAT(letters, Each(letters.front()));
   EXPECT_THAT(std::vector(texts.begin() + 1, texts.end()), Each(texts[1]));
   EXPECT_THAT(FormattedPage(source).Text(), HasSubstr("Annual report of the harbour board"));
+}
+
+// The box of each slot that a stored physical cell starts at, and the cell's stored shape.
+std::vector<std::pair<tagRECT, _LS_SHAPE>> PhysicalCells(LS_OBJID page) {
+  std::vector<std::pair<tagRECT, _LS_SHAPE>> cells;
+  LS_OBJID layer, zone;
+  L_PGGetPhysicalPage(page, &layer);
+  L_PPGInitPZoneIterator(layer);
+  while (Succeeded(L_PPGNextPZoneId(layer, &zone)) && zone) {
+    LS_OBJID table = L_NULL_ID;
+    if (Failed(L_PZGetPTableId(zone, &table)) || !table) continue;
+    _LS_SHAPE shape;
+    L_PTGetShape(table, &shape);
+    int32_t rows = 0, columns = 0;
+    const int32_t *heights = nullptr, *widths = nullptr;
+    L_PTGetRows(table, &rows, &heights);
+    L_PTGetCols(table, &columns, &widths);
+    for (int32_t row = 0, top = shape.boundingRect.top; row < rows; top += heights[row++]) {
+      for (int32_t column = 0, left = shape.boundingRect.left; column < columns; left += widths[column++]) {
+        LS_OBJID cell = L_NULL_ID;
+        L_PTGetPCellInGrid(table, row, column, &cell);
+        if (!cell) continue;
+        _LS_COUNTRANGE rowRange, colRange;
+        L_PCGetRowRange(cell, &rowRange);
+        L_PCGetColRange(cell, &colRange);
+        int32_t right = left, bottom = top;
+        for (int32_t c = column; c <= colRange.high; ++c) right += widths[c];
+        for (int32_t r = row; r <= rowRange.high; ++r) bottom += heights[r];
+        _LS_SHAPE cellShape;
+        L_PCGetShape(cell, &cellShape);
+        cells.emplace_back(tagRECT{left, top, right, bottom}, cellShape);
+      }
+    }
+  }
+  return cells;
+}
+
+// With a picture added beside it and a cut into its text, the letter is formatted again as a table of two rows whose
+// lower left slot no cell covers. The store makes a cell for every slot, so the next run reads a cell that no run gave
+// a shape: that cell must still sit in its slot, and so must the empty paragraph that the run gives it, run after run.
+TEST(DocumentEdits, ATableCellThatTheGridLeftEmptyStaysInItsSlotWhenThePageIsFormattedAgain) {
+  const ModelCheckLog check;
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0));
+  {
+    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara", "Area doesn't contains zone"});
+    session.Do(Command(MI_AddRect).Rect({7987, 4997, 8754, 5764}).Int(L_ZONE_GRAPHIC));
+    session.Do(Command(MI_SubRect).Rect({2983, 2502, 5523, 3633}));
+  }
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  const auto shapeless = [](const std::pair<tagRECT, _LS_SHAPE>& cell) { return cell.second.numberOfRects == 0; };
+  ASSERT_EQ(std::ranges::count_if(PhysicalCells(page.Id()), shapeless), 1) << page;
+  const size_t firstRun = check.Findings().size();
+  const std::string text = page.Text();
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(StrFormat("run %d", run));
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Text(), text);
+    ASSERT_EQ(page.Tables().size(), 1u) << page;
+    const tagRECT table = page.Tables().front().box;
+    for (const auto& [slot, shape] : PhysicalCells(page.Id())) {
+      const tagRECT& box = shape.boundingRect;
+      EXPECT_TRUE(shape.numberOfRects == 1 && box == slot)
+          << StrFormat("%d rectangles in (%d,%d,%d,%d), the slot (%d,%d,%d,%d)", shape.numberOfRects, box.left, box.top,
+                       box.right, box.bottom, slot.left, slot.top, slot.right, slot.bottom);
+    }
+    for (const LS_OBJID cell : stored::Descendants(page.Tables().front().id, L_OT_LCELL)) {
+      for (const LS_OBJID paragraph : stored::Descendants(cell, L_OT_LPARA)) {
+        const tagRECT box = stored::BoxOf(paragraph);
+        EXPECT_TRUE(box.left >= table.left && box.right <= table.right)
+            << StrFormat("(%d,%d,%d,%d) in (%d,%d,%d,%d)", box.left, box.top, box.right, box.bottom, table.left,
+                         table.top, table.right, table.bottom);
+      }
+    }
+  }
+  const std::vector<std::string> again = check.Findings();
+  for (const char* kind : {"Empty shape", "Incorrect shape of Cell", "Irregular Cell", "Isn't pizzabox - LCell",
+                           "Negative shape - LPara"}) {
+    EXPECT_THAT(std::vector(again.begin() + firstRun, again.end()), Not(testing::Contains(HasSubstr(kind))));
+  }
 }
 
 // Text made a picture is read as text again by the next run; every paragraph it lands in is stored with the font and

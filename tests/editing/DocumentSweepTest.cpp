@@ -56,6 +56,7 @@
 #include "morvat/PageFormatter.h"
 #include "stored/Failures.h"
 #include "stored/StoredPage.h"
+#include "support/ModelCheckLog.h"
 #include "support/RandomPage.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
@@ -109,6 +110,7 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Dosn't contains - PZone",
     "model check after FormatPage: Dosn't contains - TextRun",
     "model check after FormatPage: Empty rect of letter",
+    // A physical zone that a run on an edited page leaves without a shape; a cell without one gives the same message.
     "model check after FormatPage: Empty shape",
     "model check after FormatPage: Empty shape of zone",
     "model check after FormatPage: Isn't pizzabox - LPara",
@@ -118,7 +120,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Negative shape - LColumn",
     "model check after FormatPage: Negative shape - LFramed",
     "model check after FormatPage: Negative shape - LMultiColumn",
-    "model check after FormatPage: Negative shape - LPara",
     "model check after FormatPage: Overlapped Frame and Area",
     "model check after FormatPage: Overlapped Areas",
     "model check after FormatPage: Overlapped nonFlowingAreas",
@@ -145,7 +146,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Negative shape - LArea",
     "model check after FormatPageInPlace: Negative shape - LColumn",
     "model check after FormatPageInPlace: Negative shape - LMultiColumn",
-    "model check after FormatPageInPlace: Negative shape - LPara",
     "model check after FormatPageInPlace: Overlapped Areas",
     "model check after FormatPageInPlace: Overlapped MultiColumns",
     "model check after FormatPageInPlace: Overlapped Text or Table Zones",
@@ -185,9 +185,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Isn't pizzabox - LArea",
     "model check after FormatPage: Isn't pizzabox - PZone",
     "model check after FormatPage: Overlapped Picture Zones",
-    "model check after FormatPage: Incorrect shape of Cell",
-    "model check after FormatPage: Irregular Cell",
-    "model check after FormatPage: Isn't pizzabox - LCell",
     "model check after FormatPageInPlace: Isn't pizzabox - LArea",
     "model check after FormatPageInPlace: Isn't pizzabox - PZone",
     "model check after FormatPageInPlace: Dosn't contains - LFramed",
@@ -340,22 +337,25 @@ Words WordsWithLineEnds(LS_OBJID page) {
   return words;
 }
 
-// The words that the page's text shows joined at a soft hyphen that it still holds. As in the text, a letter marked
-// soft is hidden whatever its code, and a letter without code and an object's place are passed over.
-std::set<std::string> WordsJoinedAtSoftHyphens(LS_OBJID page) {
+// The words that the page's text shows joined at a soft hyphen that it still holds, with the mark where the hidden
+// letters stand. As in the text, a letter marked soft is hidden whatever its code, and a letter without code and an
+// object's place are passed over.
+Words WordsAtHiddenHyphens(LS_OBJID page) {
   constexpr char16_t kObjectPlace = 0xFFFC;
-  std::set<std::string> joined;
+  Words joined;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
     std::u16string word;
     bool soft = false;
     const auto endWord = [&] {
-      if (soft) joined.insert(Utf8Str(word));
+      if (soft) ++joined[Utf8Str(word)];
       word.clear();
       soft = false;
     };
     for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
       if (letter.charCode == 0 || letter.charCode == kObjectPlace) continue;
       if (IsLineEndSplit(letter)) {
+        // A hyphen and the line's end behind it, both marked soft, hide one split.
+        if (!word.ends_with(kSoftHyphen)) word += kSoftHyphen;
         soft = true;
       } else if (IsBlank(letter.charCode) || letter.charCode == u'|') {
         endWord();
@@ -378,6 +378,13 @@ std::string Replaced(std::string text, std::string_view mark, std::string_view b
 // The word as the page's text shows it, and with its parts apart.
 std::string Joined(const std::string& word) { return Replaced(word, kLineEndSplit, ""); }
 std::string Parted(const std::string& word) { return Replaced(word, kLineEndSplit, "-"); }
+
+// The words that the page's text shows joined at a soft hyphen that it still holds.
+std::set<std::string> WordsJoinedAtSoftHyphens(LS_OBJID page) {
+  std::set<std::string> joined;
+  for (const auto& [word, count] : WordsAtHiddenHyphens(page)) joined.insert(Joined(word));
+  return joined;
+}
 
 std::vector<std::string> MarkersOf(LS_OBJID page) {
   std::vector<std::string> markers;
@@ -634,6 +641,43 @@ std::vector<JoinReadApart> JoinsReadApart(const Words& lost, Words added, Words 
       take(added, join->head);
       take(added, join->tail);
       take(lineEnds, join->head.substr(0, join->head.size() - 1) + std::string(kLineEndSplit));
+      joins.push_back(*std::move(join));
+    }
+  }
+  return joins;
+}
+
+// The two words that a word which ran on across a line end stood as, where an edit set them in paragraphs of their own,
+// and the word that a run reads them as once it sets the lines one behind the other again.
+struct JoinReadAgain {
+  std::string head, tail, word;
+};
+
+// Those of the added words that two of the lost words spell, each lost word taken once: the head shows the hyphen at
+// which the word ran on, and the page holds that hyphen, hidden, right where the two parts meet. Every letter is still
+// there, in the word as the page was first read.
+std::vector<JoinReadAgain> JoinsReadAgain(Words lost, const Words& added, Words hidden) {
+  std::vector<JoinReadAgain> joins;
+  for (const auto& [word, count] : added) {
+    for (int time = 0; time < count; ++time) {
+      std::optional<JoinReadAgain> join;
+      for (const auto& [head, heads] : lost) {
+        if (heads == 0 || head.size() < 2 || !head.ends_with('-')) continue;
+        const std::string stem = head.substr(0, head.size() - 1);
+        if (!word.starts_with(stem) || word.size() == stem.size()) continue;
+        const std::string tail = word.substr(stem.size());
+        const auto tails = lost.find(tail);
+        const auto split = hidden.find(stem + std::string(kLineEndSplit) + tail);
+        if (tails != lost.end() && tails->second > (tail == head ? 1 : 0) && split != hidden.end() &&
+            split->second > 0) {
+          join = JoinReadAgain{head, tail, word};
+          break;
+        }
+      }
+      if (!join) break;
+      --lost[join->head];
+      --lost[join->tail];
+      --hidden[join->head.substr(0, join->head.size() - 1) + std::string(kLineEndSplit) + join->tail];
       joins.push_back(*std::move(join));
     }
   }
@@ -1860,6 +1904,17 @@ class DocumentSweep {
       TakeAway({join.word}, was);
       TakeAway({join.head, join.tail}, is);
     }
+    // Where an edit left the two parts of such a word in paragraphs of their own, a run that sets their lines one
+    // behind the other again reads the word whole at its hyphen, as the page was first read.
+    for (const JoinReadAgain& join : JoinsReadAgain(Excess(was, is), Excess(is, was), WordsAtHiddenHyphens(page))) {
+      if (IsVerbose()) {
+        std::cout << StrFormat("   joined again at a hyphen (parts read together): %s: %s: %s %s -> %s", call, name,
+                               join.head, join.tail, join.word)
+                  << std::endl;
+      }
+      TakeAway({join.head, join.tail}, was);
+      TakeAway({join.word}, is);
+    }
     // Formatted again, the page may show the words of its pictures.
     const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
     const std::u16string pictured = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
@@ -2182,20 +2237,14 @@ class SweepSettings {
     // Every fourth sequence runs the whole document pass, margins too.
     const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
     if (IsVerbose()) std::cout << "seed " << seed << std::endl;
-    DocumentSweep sweep(m_settings.Sid(), seed, m_modelCheck, m_directory.Path("").string());
+    DocumentSweep sweep(m_log.Sid(), seed, m_modelCheck, m_log.Directory().string());
     sweep.Run();
     look(sweep);
   }
 
  private:
-  const ScopedSettingsCollection m_settings;
-  const TempDirectory m_directory;
-  const std::string m_findings = m_directory.Path("findings.txt").string();
-  const ScopedSetting m_debug{"Formatter.pf.debug", true}, m_check{"Formatter.pf.debug.check", true},
-      m_afterFormatting{"Formatter.pf.debug.check.afterPF", true}, m_list{"Formatter.pf.debug.check.list", true},
-      m_log{"Formatter.pf.debug.statistics", true}, m_logName{"Formatter.pf.debug.statistics.filePathType", 0},
-      m_logPath{"Formatter.pf.debug.statistics.statisticsFilePath", m_findings};
-  ModelCheckFile m_modelCheck{m_findings};
+  const ModelCheckLog m_log;
+  ModelCheckFile m_modelCheck{m_log.File()};
 };
 
 TEST(DocumentSweep, StoreHoldsWhatTheDocumentShowsAfterEveryHostStep) {
@@ -2235,6 +2284,30 @@ TEST(SweptSequences, AWordWhosePartsAreReadApartIsAJoinLostAndNoOtherLoss) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(JoinsReadApart(c.lost, c.added, c.lineEnds).size(), c.joins) << c.lost.begin()->first;
+  }
+}
+
+// A word whose parts an edit set in paragraphs of their own, read whole again at its hidden hyphen, keeps its letters;
+// where the page hides no hyphen right where the parts meet, or a part is missing, the words are lost and added.
+TEST(SweptSequences, AWordWhosePartsAreReadTogetherAgainIsNoLoss) {
+  const std::string split(kLineEndSplit);
+  struct Case {
+    Words lost, added, hidden;
+    size_t joins;
+  };
+  const Case cases[] = {
+      {{{"tra-", 1}, {"story", 1}}, {{"trastory", 1}}, {{"tra" + split + "story", 1}}, 1},
+      {{{"cõ-", 1}, {"sulite.", 1}}, {{"cõsulite.", 1}}, {{"cõ" + split + "sulite.", 1}}, 1},
+      {{{"tra-", 2}, {"story", 2}}, {{"trastory", 2}}, {{"tra" + split + "story", 1}}, 1},  // one hyphen hidden
+      {{{"tra-", 1}, {"story", 1}}, {{"trastory", 1}}, {}, 0},                              // no hyphen hidden
+      {{{"tra-", 1}, {"story", 1}}, {{"trastory", 1}}, {{"trast" + split + "ory", 1}}, 0},  // hidden elsewhere
+      {{{"tra", 1}, {"story", 1}}, {{"trastory", 1}}, {{"tra" + split + "story", 1}}, 0},   // no hyphen shown
+      {{{"tra-", 1}}, {{"trastory", 1}}, {{"tra" + split + "story", 1}}, 0},                // the tail is gone
+      {{{"a-", 1}}, {{"aa-", 1}}, {{"a" + split + "a-", 1}}, 0},  // a part stands once for two
+      {{{"a-", 2}}, {{"aa-", 1}}, {{"a" + split + "a-", 1}}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinsReadAgain(c.lost, c.added, c.hidden).size(), c.joins) << c.added.begin()->first;
   }
 }
 

@@ -18,12 +18,15 @@ namespace {
 struct Piece {
   void Absorb(const Piece& next) {
     range.high = next.range.high;
+    keptEnd = next.keptEnd;
     text += next.text;
   }
 
   _LS_COUNTRANGE range;
   std::u16string text;
   CHDParaInfo* heading = nullptr;
+  // Where the letters that the paragraph keeps end: its text and the line break behind it.
+  int32_t keptEnd = 0;
 };
 
 // All zero when no letter of the range has a box, also for a paragraph without letters: a box left at the start of
@@ -103,7 +106,7 @@ class ParaSplitter {
       return L_NULL_ID;
     }
     SetSplitPartGeometry(newId, piece.range);
-    CutDownTo(newId, piece.range);
+    CutDownTo(newId, {piece.range.low, piece.keptEnd});
     NupaParaFormat format = FormatOf(newId);
     format.bullets = {};
     ThrowIfFailed(L_LPSetParFormat(newId, format));
@@ -125,7 +128,7 @@ class ParaSplitter {
       format.bullets.origRect.bottom = bottom;
       ThrowIfFailed(L_LPSetParFormat(m_paraId, format));
     }
-    CutDownTo(m_paraId, piece.range);
+    CutDownTo(m_paraId, {piece.range.low, piece.keptEnd});
     if (DFParaInfo* record = FindWholePara(m_page.m_tempparas, m_paraId)) record->text = piece.text;
   }
 
@@ -147,13 +150,16 @@ std::vector<Piece> CutIntoPieces(const CHDPageInfo& page, const CHDParaInfo& fir
   for (CHDParaInfo* part : page.Paragraphs()) {
     if (part->m_firstPart != &firstPart) continue;
     const bool isHeading = std::ranges::find(headings, part) != headings.end();
-    Piece piece{{part->m_rangeStart, part->m_rangeEnd}, part->m_text, isHeading ? part : nullptr};
+    Piece piece{{part->m_rangeStart, part->m_rangeEnd}, part->m_text, isHeading ? part : nullptr, part->m_rangeEnd};
     if (isHeading || pieces.empty() || pieces.back().heading) {
       pieces.push_back(std::move(piece));
     } else {
       pieces.back().Absorb(piece);
     }
   }
+  // A piece keeps the line break that ends it, up to where the next piece starts. Cut off, the paragraph's text would
+  // end without a line end, and a page formatted again would run its last word into the first word behind it.
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) pieces[i].keptEnd = pieces[i + 1].range.low;
   return pieces;
 }
 

@@ -6,6 +6,7 @@
 #include "Nupa/diag/NodeDraw.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/physical/NupaPCell.h"
+#include "Nupa/table/GridLines.h"
 #include "Nupa/table/NupaLCell.h"
 #include "Nupa/table/NupaLTable.h"
 #include "dibrel/Format.h"
@@ -163,10 +164,16 @@ void NupaPTable::LoadGridSizes() {
 
 void NupaPTable::LoadCells(const NupaLoadFilter& filter) {
   if (!FilterAccepts(filter, L_OT_PTABLE, L_OT_PCELL)) return;
+  const GridLines lines(m_grid, Box());
   for (LS_OBJID id : m_cellIds) {
     const Ref<NupaPCell> cell = CreateChildNode<NupaPCell>(*this, id);
     cell->Load({});
     EnterCell(m_grid, cell);
+    // The store makes a cell for every slot, and one that no cell of ours covered was written without a shape.
+    // Formatted again, it would be fitted to the grid on three sides only and store its paragraph off the table.
+    if (cell->m_shape.IsSet()) continue;
+    cell->m_shape = {};
+    cell->m_shape.AddRect(lines.BoxOf(cell->m_rowRange, cell->m_colRange));
   }
 }
 

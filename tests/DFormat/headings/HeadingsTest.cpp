@@ -1,12 +1,16 @@
 // The heading pass on formatted pages.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/headings/CHDPageInfo.h"
 #include "DFormat/headings/CHeadingDetector.h"
 #include "DFormat/headings/HeadingCandidates.h"
+#include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
+#include "morvat/PageFormatter.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
@@ -161,6 +165,27 @@ TEST_F(Headings, ASplitLosesNoText) {
   EXPECT_EQ(page.Paragraph("and so").box, (tagRECT{1440, 10000, 10800, 10300}));
   EXPECT_EQ(page.Paragraph("Chapter").box, (tagRECT{1440, 10300, 10800, 10700}));
   EXPECT_EQ(page.Paragraph("7 apples").box, (tagRECT{1440, 10700, 10800, 11400}));
+}
+
+// Each part of a split paragraph keeps the line break that ended it, so that a page formatted again reads its last
+// word apart from the first word that comes behind it among the page's letters.
+TEST_F(Headings, APageFormattedAgainAfterASplitKeepsItsWordsApart) {
+  AddPage("Chapter 1");
+  const FormattedPage page = AddPage({});
+  AddPage("Chapter 3");
+  AppendParagraph(page, {{u"and so it ends,"}, {u"Chapter 2", 14, L_FS_BOLD}, {u"7 apples,"}, {u"9 pears,"}});
+  ASSERT_THAT(Outline(), testing::Contains("Heading 1: Chapter 2"));
+  const auto words = [&page] {
+    std::multiset<std::string> words;
+    for (const std::string& text : page.Texts()) {
+      for (const std::string_view word : SplitAtAny(text, " ")) words.emplace(word);
+    }
+    return words;
+  };
+  const std::multiset<std::string> split = words();
+  ASSERT_THAT(split, testing::IsSupersetOf({"ends,", "Chapter", "2", "7"}));
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(words(), split);
 }
 
 TEST_F(Headings, TwoLinesOfOneLevelStayOneParagraph) {
