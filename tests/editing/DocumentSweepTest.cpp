@@ -282,18 +282,24 @@ using WordList = std::vector<std::string>;  // a page's words in the order of it
 
 // A redaction's bar counts as a word of its own, as the page formatter counts it: where bars took the place of the
 // hyphen that joined a word across a line end, a page formatted again parts the two lines with a blank.
+WordList WordListOfText(std::string_view text) {
+  WordList words;
+  for (const std::string_view blankFree : SplitAtAny(text, " \t")) {
+    size_t start = 0;
+    for (size_t at = 0; at <= blankFree.size(); ++at) {
+      if (at < blankFree.size() && blankFree[at] != '|') continue;
+      if (at > start) words.emplace_back(blankFree.substr(start, at - start));
+      if (at < blankFree.size()) words.emplace_back("|");
+      start = at + 1;
+    }
+  }
+  return words;
+}
+
 WordList WordListOf(LS_OBJID page) {
   WordList words;
   for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
-    for (const std::string_view blankFree : SplitAtAny(paragraph.text, " \t")) {
-      size_t start = 0;
-      for (size_t at = 0; at <= blankFree.size(); ++at) {
-        if (at < blankFree.size() && blankFree[at] != '|') continue;
-        if (at > start) words.emplace_back(blankFree.substr(start, at - start));
-        if (at < blankFree.size()) words.emplace_back("|");
-        start = at + 1;
-      }
-    }
+    std::ranges::move(WordListOfText(paragraph.text), std::back_inserter(words));
   }
   return words;
 }
@@ -728,6 +734,15 @@ bool StandsBefore(const WordList& list, const WordList& words, const std::string
   return false;
 }
 
+// Takes one of the value out of the set, where it holds one.
+template <class Value>
+bool TakeOne(std::multiset<Value>& from, const Value& value) {
+  const auto found = from.find(value);
+  if (found == from.end()) return false;
+  from.erase(found);
+  return true;
+}
+
 // Each of the words once from `from`.
 void TakeAway(const WordList& words, Words& from) {
   for (const std::string& word : words) {
@@ -782,6 +797,37 @@ bool Carries(LS_OBJID page, _LE_GROUPTYPE type) {
     }
   }
   return false;
+}
+
+// A word split at a line end and the two words that its parts stand as where a paragraph break falls at that line end.
+using PartedWord = std::pair<std::string, std::string>;
+
+// Where a paragraph of the page's running header or footer and one of its other text meet in the page's order and the
+// one before ends at a line-end hyphen: that paragraph's last word and the next one's first. The header and footer
+// pass cuts a paragraph between its lines where only some of them run on across the pages, and a word that ran on
+// across that line end stands in both parts.
+std::multiset<PartedWord> WordsPartedAtARunningHeaderOrFooter(LS_OBJID page) {
+  std::set<LS_OBJID> running;
+  for (const LS_OBJID article : stored::Articles(page)) {
+    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+      const _LE_GROUPTYPE type = GroupType(group);
+      if (type != L_GT_DOC_HEADER && type != L_GT_DOC_FOOTER) continue;
+      for (const LS_OBJID paragraph : stored::Descendants(group, L_OT_LPARA)) running.insert(paragraph);
+    }
+  }
+  std::multiset<PartedWord> parted;
+  const std::vector<stored::Paragraph> paragraphs = stored::ReadParagraphs(page);
+  for (size_t index = 1; index < paragraphs.size(); ++index) {
+    const stored::Paragraph &before = paragraphs[index - 1], &after = paragraphs[index];
+    if (running.contains(before.id) == running.contains(after.id)) continue;
+    const std::vector<_LS_LETTER> letters = stored::ReadLetters(before.id);
+    const auto last = std::ranges::find_if(letters.rbegin(), letters.rend(),
+                                           [](const _LS_LETTER& letter) { return !IsBlank(letter.charCode); });
+    const WordList head = WordListOfText(before.text), tail = WordListOfText(after.text);
+    if (last == letters.rend() || !IsLineEndSplit(*last) || head.empty() || tail.empty()) continue;
+    parted.emplace(head.back(), tail.front());
+  }
+  return parted;
 }
 
 // Whether a page that a header or footer lists must carry it. An odd-page or an even-page one also lists the pages
@@ -959,17 +1005,28 @@ std::u16string LettersOfAdded(const Words& of, const Words& from) {
   return letters;
 }
 
+// The hyphens of the words that are made of hyphens alone, and those of the others.
+std::pair<size_t, size_t> HyphensOf(const Words& words) {
+  size_t alone = 0, inWords = 0;
+  for (const auto& [word, count] : words) {
+    const size_t hyphens = static_cast<size_t>(std::ranges::count(word, '-')) * static_cast<size_t>(count);
+    (hyphens == word.size() ? alone : inWords) += hyphens;
+  }
+  return {alone, inWords};
+}
+
 bool IsPictureZone(LS_OBJID zone) {
   _LE_ZONETYPE type = L_ZONE_TEXT;
   return Succeeded(L_PZGetType(zone, &type)) && (type == L_ZONE_GRAPHIC || type == L_ZONE_NUMBERED_GRAPHIC);
 }
 
-// The letters of the stored page, sorted, that no paragraph holds and that a picture keeps: those that its shape
-// covers by more than half, and of a letter that stands at one place with one code more than once, one copy; a letter
-// without a box goes with the one before it. Text made a picture leaves its letters there, and formatting the page
-// again reads them as it reads any letters in a picture, into the text area that holds their lines or else the last
-// one: text that the page shows anew, none that an edit took away. The range that text made a picture leaves in the
-// store is not what the run reads: a picture loads no range, so one grown over other text reads that text too.
+// The letters of the stored page, hyphens among them, sorted, that no paragraph holds and that a picture keeps: those
+// that its shape covers by more than half, and of a letter that stands at one place with one code more than once, one
+// copy; a letter without a box goes with the one before it. Text made a picture leaves its letters there, and
+// formatting the page again reads them as it reads any letters in a picture, into the text area that holds their
+// lines or else the last one: text that the page shows anew, none that an edit took away. The range that text made a
+// picture leaves in the store is not what the run reads: a picture loads no range, so one grown over other text reads
+// that text too.
 std::u16string PictureLetters(LS_OBJID page) {
   const LS_OBJID physical = PhysicalPageOf(page);
   const _LS_LETTER* letters = nullptr;
@@ -1012,7 +1069,7 @@ std::u16string PictureLetters(LS_OBJID page) {
                          pictures, [&](const NupaShape& picture) { return GetShapeCoverRatio(picture, box) > 0.5f; });
       if (previousKept) read.insert(key(letter));
     }
-    if (previousKept && IsPictureLetter(letter.charCode)) kept += letter.charCode;
+    if (previousKept && (IsPictureLetter(letter.charCode) || letter.charCode == u'-')) kept += letter.charCode;
   }
   std::ranges::sort(kept);
   return kept;
@@ -1020,6 +1077,17 @@ std::u16string PictureLetters(LS_OBJID page) {
 
 // A sorted text that holds nothing more than `within` does.
 bool IsWithin(const std::u16string& letters, const std::u16string& within) { return Surplus(letters, within).empty(); }
+
+// Whether the words that `is` has more times than `was` are read from the pictures' letters `pictured` (sorted,
+// hyphens among them): their letters and bars are, and a word of hyphens alone, which holds no other letter, takes a
+// hyphen of the pictures for each of its own, of those that the other added words do not show.
+bool AddedWordsAreReadFromPictures(const Words& was, const Words& is, std::u16string pictured) {
+  const size_t picturedHyphens = std::erase(pictured, u'-');
+  const std::u16string letters = LettersOfAdded(was, is);
+  const auto [alone, inWords] = HyphensOf(Excess(is, was));
+  return (!letters.empty() || alone > 0) && IsWithin(letters, pictured) &&
+         (alone == 0 || alone + inWords <= picturedHyphens);
+}
 
 // --- The document and its model ---
 
@@ -1846,6 +1914,7 @@ class DocumentSweep {
     // stay unexplained are looked at again, their words in order, without what the others kept.
     WordList restBefore = model.inOrder, restAfter = inOrder;
     const std::set<std::string> hiddenHyphens = WordsJoinedAtSoftHyphens(page);
+    std::multiset<PartedWord> partedAtRunning = WordsPartedAtARunningHeaderOrFooter(page);
     for (int round = 0; round < kMostStretchRounds && was != is; ++round) {
       WordList unexplainedBefore, unexplainedAfter;
       bool explained = false;
@@ -1874,7 +1943,14 @@ class DocumentSweep {
         }
         explained = true;
         const std::string change = StrFormat("%s: %s -> %s", name, Spelled(stretch.before), Spelled(stretch.after));
-        if (parting == Parting::JoinLost) {
+        if (parting == Parting::JoinLost && stretch.after.size() == 2 &&
+            TakeOne(partedAtRunning, PartedWord{stretch.after[0], stretch.after[1]})) {
+          // The pass parted the paragraph where its running header or footer meets its other text.
+          if (IsVerbose()) {
+            std::cout << StrFormat("   parted where a running header or footer meets the text: %s: %s", call, change)
+                      << std::endl;
+          }
+        } else if (parting == Parting::JoinLost) {
           Find("hyphen join lost: " + call, change);
         } else if (IsVerbose()) {
           std::cout << StrFormat("   joined again at a hyphen: %s: %s", call, change) << std::endl;
@@ -1917,7 +1993,9 @@ class DocumentSweep {
     }
     // Formatted again, the page may show the words of its pictures.
     const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
-    const std::u16string pictured = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
+    const std::u16string picturedWithHyphens = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
+    std::u16string pictured = picturedWithHyphens;
+    std::erase(pictured, u'-');
     // A list item that a run no longer finds keeps its marker as its first words: the letters stay, as text. The
     // same run may also bring the words of the page's pictures.
     const std::vector<std::string> markers = MarkersOf(page);
@@ -1989,10 +2067,7 @@ class DocumentSweep {
       Find("words lost: " + call, name + ": " + lost);
     }
     if (const std::string added = Missing(was, is); !added.empty()) {
-      // Words of hyphens alone hold no letter of a picture.
-      const std::u16string letters = LettersOfAdded(was, is);
-      const bool readFromPictures = !letters.empty() && IsWithin(letters, pictured);
-      if (!readFromPictures) {
+      if (!AddedWordsAreReadFromPictures(was, is, picturedWithHyphens)) {
         Find("words added: " + call, name + ": " + added);
       } else if (IsVerbose()) {
         std::cout << StrFormat("   read from pictures: %s: %s: %s", call, name, added) << std::endl;
@@ -2342,6 +2417,167 @@ TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
       }
     });
   }
+}
+
+// --- Small recognised pages, for the sweep's reading of what the Parts' own steps do to them ---
+
+constexpr int kHocrDpi = 300;
+
+int32_t Twips(int pixels) { return pixels * 1440 / kHocrDpi; }
+
+// hOCR lines from the left edge down, each letter `pitch` pixels wide and a gap of half that between words.
+std::string HocrLines(int left, int top, int height, int pitch, const std::vector<std::string>& lines) {
+  std::string out = "<div class=\"ocr_carea\">\n";
+  for (const std::string& line : lines) {
+    std::string words;
+    int x = left;
+    for (const std::string_view word : SplitAtAny(line, " ")) {
+      const int width = static_cast<int>(word.size()) * pitch;
+      words += StrFormat("<span class=\"ocrx_word\" title=\"bbox %d %d %d %d; x_fsize 12\">%s</span>\n", x, top,
+                         x + width, top + height, std::string(word));
+      x += width + pitch / 2;
+    }
+    out += StrFormat("<span class=\"ocr_line\" title=\"bbox %d %d %d %d; baseline 0 -11\">\n%s</span>\n", left, top,
+                     x - pitch / 2, top + height, words);
+    top += height + height / 5;
+  }
+  return out + "</div>\n";
+}
+
+CPage HocrPage(const std::string& areas) {
+  const std::string text = StrFormat(
+      "<html><body>\n<div class=\"ocr_page\" title=\"bbox 0 0 2550 3300; scan_res %d %d\">\n%s</div>\n</body></html>\n",
+      kHocrDpi, kHocrDpi, areas);
+  return std::move(ParseHocr(text, "page").at(0));
+}
+
+// A report page: its title on top, a column of text and, at its foot, a note of two lines of which the first ends at
+// a line-end hyphen.
+CPage PageWithANote() {
+  std::vector<std::string> column(30, "ships came into the harbour and the pilots took them to their berths by");
+  return HocrPage(HocrLines(360, 184, 30, 18, {"Harbour board annual report"}) + HocrLines(360, 306, 54, 25, column) +
+                  HocrLines(360, 2917, 47, 21,
+                            {"18 See the rules of the board. Note that the board has its own func-",
+                             "tions, which could have done most of this if you had the rules at hand."}));
+}
+
+void RedactEveryWhole(LS_OBJID storage, int pageIndex, const char16_t* word) {
+  const char16_t* patterns[] = {word, nullptr};
+  RECFT* search = nullptr;
+  _FoundText hit;
+  RECERR result =
+      DFFindTextFirst(storage, pageIndex, 0, patterns, FindWholeWord | FindMatchCase, kSearchContext, &search, &hit,
+                      /*thisPageOnly=*/true);
+  for (; result == RECERR::Ok; result = DFFindTextNext(search, &hit, true)) {
+    EXPECT_EQ(DFRedactText(search, &hit), RECERR::Ok);
+  }
+  if (search) DFFindTextClose(search);
+  EXPECT_EQ(result, RECERR::NoMoreHits);
+}
+
+// Two copies of a page, a word of its note redacted on the first: the note's first line then runs on across the pages
+// no longer, its second still does, and the pass cuts the note between the two lines, the second into the running
+// footer. A word that ran on across that line end stands in both parts, the head at the end of the one and the tail
+// at the start of the other: every letter stays, the redacted word stays unreadable, and the sweep reads the two as
+// the word parted there, no join lost.
+TEST(SweptSequences, AWordThatThePassPartsWhereARunningFooterMeetsTheTextIsNoJoinLost) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  const FormattedPage pages[] = {document.Add(PageWithANote()), document.Add(PageWithANote())};
+  for (const FormattedPage& page : pages) {
+    ASSERT_THAT(page.Text(), testing::HasSubstr("has its own functions, which could"));
+    EXPECT_THAT(WordsPartedAtARunningHeaderOrFooter(page.Id()), testing::IsEmpty());
+  }
+  RedactEveryWhole(document.Storage(), 0, u"that");
+  const WordList before[] = {WordListOf(pages[0].Id()), WordListOf(pages[1].Id())};
+
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+  for (size_t index = 0; index < std::size(pages); ++index) {
+    SCOPED_TRACE(StrFormat("page %zu", index + 1));
+    WordList parted = before[index];
+    const auto word = std::ranges::find(parted, "functions,");
+    ASSERT_NE(word, parted.end());
+    parted.insert(parted.erase(word), {"func-", "tions,"});
+    EXPECT_EQ(WordListOf(pages[index].Id()), parted);
+    EXPECT_THAT(pages[index].Paragraph("tions,").style, "Footer");
+    EXPECT_THAT(WordsPartedAtARunningHeaderOrFooter(pages[index].Id()),
+                testing::ElementsAre(PartedWord{"func-", "tions,"}));
+  }
+  EXPECT_THAT(WordListOf(pages[0].Id()), testing::Not(testing::Contains("that")));
+  EXPECT_THAT(WordListOf(pages[1].Id()), testing::Contains("that"));
+
+  // Moved into the group of the text before it, the tail runs on no longer: where a paragraph that ends at a line-end
+  // hyphen meets other text of the page, nothing says that the pass parted them.
+  const WordList shown = WordListOf(pages[1].Id());
+  const LS_OBJID head = pages[1].Paragraph("18 See").id, tail = pages[1].Paragraph("tions,").id;
+  LS_OBJID body = L_NULL_ID;
+  for (const LS_OBJID article : stored::Articles(pages[1].Id())) {
+    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+      if (std::ranges::count(stored::Descendants(group, L_OT_LPARA), head) > 0) body = group;
+      L_LGDeleteLParaId(group, tail);
+    }
+  }
+  ASSERT_EQ(L_LGInsertLParaId(body, head, tail), RECERR::Ok);
+  ASSERT_EQ(WordListOf(pages[1].Id()), shown);
+  EXPECT_THAT(WordsPartedAtARunningHeaderOrFooter(pages[1].Id()), testing::IsEmpty());
+}
+
+// A run on an edited page reads the letters that a picture covers as it reads any, a hyphen among them, into text of
+// their own: a word of hyphens alone is read from the pictures where they hold a hyphen for each of its own.
+TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFormattedAgain) {
+  struct Case {
+    Words added;
+    std::u16string pictured;  // sorted
+    bool read;
+  };
+  const Case cases[] = {
+      {{{"-", 1}}, u"-", true},
+      {{{"-", 1}}, u"ab", false},  // no hyphen under a picture
+      {{{"-", 2}}, u"-", false},   // one hyphen stands for two
+      {{{"--", 1}}, u"--", true},
+      {{{"-", 1}, {"ab", 1}}, u"-ab", true},
+      {{{"-", 1}, {"ab", 1}}, u"ab", false},
+      {{{"ab", 1}}, u"-ab", true},  // as before
+      {{{"a-", 1}}, u"-a", true},   // the hyphen of a word with letters is no letter of a picture, as before
+      {{{"a-", 1}}, u"a", true},
+      {{{"ab", 1}}, u"-", false},
+      {{{"-", 1}, {"a-b", 1}}, u"-ab", false},  // the one hyphen shows in the word
+      {{{"-", 1}, {"a-b", 1}}, u"--ab", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AddedWordsAreReadFromPictures({}, c.added, c.pictured), c.read) << Utf8Str(c.pictured);
+  }
+
+  // A column whose third line ends at a hyphen a little further right than the others end, and a picture drawn over
+  // most of that hyphen and nothing else.
+  std::vector<std::string> column(12, "ships came into the harbour and the pilots took them to");
+  column[2] = "ships came into the harbour and the pilots took them in-";
+  column[3] = "to their berths by the north pier where the tugs were";
+  constexpr int kLeft = 360, kTop = 306, kHeight = 54, kPitch = 25;
+  const int size = static_cast<int>(column[2].size()), gaps = static_cast<int>(std::ranges::count(column[2], ' '));
+  const int hyphenRight = kLeft + size * kPitch - gaps * kPitch / 2, lineTop = kTop + 2 * (kHeight + kHeight / 5);
+  TestDocument document;
+  const FormattedPage page = document.Add(HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, column)));
+  ASSERT_THAT(page.Text(), testing::HasSubstr("them into their"));
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const tagRECT picture{Twips(hyphenRight - kPitch * 3 / 4), Twips(lineTop) - 20, Twips(hyphenRight + 200),
+                          Twips(lineTop + kHeight) + 20};
+    session.Do(Command(MI_CreateNewGraphicZone).Shape({picture}));
+  }
+  ASSERT_THAT(page.Text(), testing::HasSubstr("them in to their"));
+  const Words edited = WordsOf(page.Id());
+  const std::u16string pictured = PictureLetters(page.Id());
+  EXPECT_EQ(Utf8Str(pictured), "-");
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_THAT(copy.Texts(), testing::Contains("-"));
+  const Words again = WordsOf(copy.Id());
+  EXPECT_EQ(Excess(again, edited), (Words{{"-", 1}}));
+  EXPECT_THAT(Excess(edited, again), testing::IsEmpty());
+  EXPECT_TRUE(AddedWordsAreReadFromPictures(edited, again, pictured));
 }
 
 }  // namespace
