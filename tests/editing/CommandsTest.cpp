@@ -16,8 +16,11 @@
 #include "SamplePages.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Area.h"
+#include "dorvu/Paragraph.h"
+#include "dorvu/PhysicalPage.h"
 #include "dorvu/PhysicalTable.h"
 #include "dorvu/Store.h"
+#include "dorvu/TextLine.h"
 #include "dorvu/Zone.h"
 #include "editing/AreaFonts.h"
 #include "editing/NodeLookup.h"
@@ -523,6 +526,83 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
       for (const std::string_view word : SplitAtAny(text, " ")) words.emplace_back(word);
     }
     for (const char* word : {"Middle", "them"}) EXPECT_EQ(std::ranges::count(words, word), 1) << word;
+  }
+}
+
+// A paragraph that the document pass splits at a heading goes on in letters copied to the page's end, and the area's
+// range then spans what lies between: letters that no paragraph names, such as those an undone edit left behind, a
+// copy of the area's text at the same places. An edit that carries the area's text carries it once.
+TEST(ZoneCut, LettersThatNoParagraphNamesBetweenTheParagraphsOfAnAreaAreNotCarried) {
+  const struct {
+    const char* name;
+    std::function<QMVMessage(EditSession&)> make;
+  } cases[] = {
+      {"the zone made a table", [](auto& s) { return Command(MI_ChangeZoneType, s.Zone("First")).Int(L_ZONE_TABLE); }},
+      {"the zone reshaped",
+       [](auto& s) {
+         const tagRECT zone = FindNodeById(s.Zone("First"), *s.Editor().m_physPage)->Box();
+         return Command(MI_ChangeZoneShape, s.Zone("First")).Shape({Inflated(zone, -10, -10)});
+       }},
+      {"a cut down the right of the paragraphs",
+       [](auto&) {
+         return Command(MI_SubRect).Rect({3800, 1300, 4700, 3400});
+       }},
+      {"a picture zone in the area's margin",
+       [](auto&) {
+         return Command(MI_CreateNewGraphicZone).Shape({{4545, 2000, 4552, 2600}});
+       }},
+      {"a text area of it and the object below",
+       [](auto& s) {
+         return Command(MI_CreateTextArea).Ids({s.TLO("First"), s.TLO("Other")});
+       }},
+      {"the object below resized into the area's margin",
+       [](EditSession& s) {
+         const tagRECT other = FindNodeById(s.TLO("Other"), *s.Editor().m_logPage)->Box();
+         return Command(MI_ResizingPTLO, s.TLO("Other")).Shape({other, {4545, 2000, 4552, 2600}});
+       }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    PageBuilder page;
+    page.Typewriter({1440, 1440},
+                    "First words stand above\nthe others here.\n\nMiddle words stand between\nthem all.\n\n"
+                    "Last words stand below\nthe rest.");
+    page.Typewriter({1440, 9000}, "Other words aside\nof it.");
+    EditSession session(page);
+    const LS_OBJID physical = session.Editor().m_physPage->m_ownID;
+    const _LS_COUNTRANGE area = {session.ParagraphNode("First")->m_Range.low,
+                                 session.ParagraphNode("Last")->m_Range.high};
+    const LS_OBJID last = session.ParagraphNode("Last")->m_ownID;
+    const _LS_COUNTRANGE lastRange = session.ParagraphNode("Last")->m_Range;
+    const _LS_LETTER* stored = nullptr;
+    int32_t count = 0;
+    ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), kOk);
+    const std::vector<_LS_LETTER> letters(stored, stored + count);
+    // What the pass leaves: the letters of an undone edit at the page's end, then the last paragraph's, moved behind.
+    ASSERT_EQ(L_PPGAddLetters(physical, letters.data() + area.low, area.high - area.low), kOk);
+    ASSERT_EQ(L_PPGGetNumberOfLetters(physical, &count), kOk);
+    ASSERT_EQ(L_PPGAddLetters(physical, letters.data() + lastRange.low, lastRange.high - lastRange.low), kOk);
+    std::vector<LS_OBJID> lines;
+    ASSERT_EQ(L_LPInitTextElementIterator(last), kOk);
+    LS_OBJID element = L_NULL_ID;
+    L_OBJTYPE type = L_OT_LTEXTLINE;
+    while (L_LPNextTextElement(last, &element, &type) == kOk && element) {
+      if (type == L_OT_LTEXTLINE) lines.push_back(element);
+    }
+    for (const LS_OBJID line : lines) ASSERT_EQ(L_LTLDeleteLTextLine(line), kOk);
+    ASSERT_EQ(L_LPSetTextRegion(last, {count, count + lastRange.high - lastRange.low}), kOk);
+    ASSERT_EQ(L_PPGDeleteLetters(physical, lastRange), kOk);
+    session.Reload();
+    ASSERT_EQ(session.Stored().FirstWords(), (std::vector<std::string>{"First", "Middle", "Last", "Other"}));
+
+    session.tolerated = {"Isn't pizzabox - LMultiColumn", "Irregular MultiColumn"};
+    EXPECT_THAT(session.Check(make(session)), Each(kOk));
+    std::vector<std::string> words;
+    for (const std::string& text : session.Stored().Texts()) {
+      for (const std::string_view word : SplitAtAny(text, " ")) words.emplace_back(word);
+    }
+    for (const char* word : {"First", "Middle", "Last", "rest.", "Other"})
+      EXPECT_EQ(std::ranges::count(words, word), 1) << word;
   }
 }
 

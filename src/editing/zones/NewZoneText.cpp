@@ -93,23 +93,25 @@ bool LiesIn(const NupaNode& node, const NupaNode& area) {
   return false;
 }
 
-// For each letter of the area's range, whether it is the text of another area's paragraph. A letter that a paragraph
-// of the area names is its own all the same.
-std::vector<bool> OtherAreasLetters(const NupaLArea& area) {
+// Who holds each letter of the area's range: a paragraph of the area, one of another area, or none. A letter that a
+// paragraph of the area names is its own all the same.
+enum class Holder : uint8_t { None, OtherArea, Area };
+
+std::vector<Holder> HoldersOfRange(const NupaLArea& area) {
   const _LS_COUNTRANGE range = area.m_Range;
-  std::vector<bool> others(static_cast<size_t>(range.high - range.low), false);
-  const auto mark = [&](const _LS_COUNTRANGE& letters, bool other) {
+  std::vector<Holder> holders(static_cast<size_t>(std::max(range.high - range.low, 0)), Holder::None);
+  const auto mark = [&](const _LS_COUNTRANGE& letters, Holder holder) {
     for (int32_t letter = std::max(letters.low, range.low); letter < std::min(letters.high, range.high); ++letter)
-      others[static_cast<size_t>(letter - range.low)] = other;
+      holders[static_cast<size_t>(letter - range.low)] = holder;
   };
   const std::vector<Ref<NupaLPara>> paragraphs = CollectNodes<NupaLPara>(PageOf(area));
   for (const Ref<NupaLPara>& para : paragraphs) {
-    if (!LiesIn(*para, area)) mark(para->m_Range, true);
+    if (!LiesIn(*para, area)) mark(para->m_Range, Holder::OtherArea);
   }
   for (const Ref<NupaLPara>& para : paragraphs) {
-    if (LiesIn(*para, area)) mark(para->m_Range, false);
+    if (LiesIn(*para, area)) mark(para->m_Range, Holder::Area);
   }
-  return others;
+  return holders;
 }
 
 // Reading by rows reorders letters and adds blanks, so they are found again by their place.
@@ -158,10 +160,10 @@ void TrimToBox(NupaShape& shape, const tagRECT& kept) {
 }  // namespace
 
 LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLArea& area, LetterArray& letters) {
-  const std::vector<bool> others = OtherAreasLetters(area);
+  const std::vector<Holder> holders = HoldersOfRange(area);
   LetterIndexMap placed(source.size(), -1);
   for (size_t letter = 0; letter < source.size(); ++letter) {
-    if (others[letter]) continue;
+    if (letter >= holders.size() || holders[letter] != Holder::Area) continue;
     placed[letter] = letters.Count();
     letters.push_back(source[letter]);
   }
@@ -177,8 +179,15 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
   LetterIndexMap indexMap;
   if (order == LetterOrder::ByRows) {
     // A new zone that an edit draws takes its text from one old zone alone, the first that covers it: all that lies
-    // in it is carried, whichever area's it was.
-    CopyRangeLetters(page.m_letterArray, oldArea.m_Range, letters);
+    // in it is carried, whichever area's it was. A letter that no paragraph names is not text: an undone edit leaves
+    // its letters behind, and a pass that moves a paragraph's letters to the page's end makes the range span them,
+    // where carried they would repeat the area's text.
+    const std::vector<Holder> holders = HoldersOfRange(oldArea);
+    LetterArray named;
+    for (size_t letter = 0; letter < source.size(); ++letter) {
+      if (holders[letter] != Holder::None) named.push_back(source[letter]);
+    }
+    CopyRangeLetters(named, {0, named.Count()}, letters);
     FilterLettersByShape(letters, newArea.m_pZone->m_shape);
     indexMap = MapByPlace(source, letters);
   } else {

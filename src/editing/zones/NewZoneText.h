@@ -13,13 +13,15 @@ enum class CarriedText {
   Reflowed,  // with bullets, and with spaces for the tabs, which were meant for lines of another width
 };
 
-// The new area gets the letters that lie in its zone: as on the page, those of the old area's own paragraphs and of
-// no other area's; by rows, all that the old area's range spans. False when there are none.
+// The new area gets the letters that lie in its zone: as on the page, those of the old area's own paragraphs; by rows,
+// those of every paragraph that the old area's range spans. False when there are none.
 bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text);
 
-// Appends the page's letters of the area's range, `source`, but those of other areas' paragraphs. An area's range runs
+// Appends the page's letters of the area's range, `source`, that the area's own paragraphs name. An area's range runs
 // from its lowest letter to its highest, so it spans the text of an area that the document pass split off from between
-// two of its paragraphs, and whose zone it holds. The map gives each letter of the range its place in the copy, or -1.
+// two of its paragraphs, and whose zone it holds, and letters that no paragraph names: those an undone edit left
+// behind, where a pass moved a paragraph's letters to the page's end. The map gives each letter of the range its place
+// in the copy, or -1.
 LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLArea& area, LetterArray& letters);
 
 // A list marker is an attribute of its paragraph; this spells it again in front of the paragraph's first letter. The
