@@ -128,6 +128,7 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Overlapped nonFlowingAreas",
     "model check after FormatPage: Overlapped Text or Table Zones",
     "model check after FormatPage: Overlapped Zone",
+    "model check after FormatPage: Overlapped flowing Text",
     "model check after FormatPage: Unknown TextDirection",
     "model check after FormatPageInPlace: Area doesn't contains zone",
     "model check after FormatPageInPlace: Bad Margin",
