@@ -1047,12 +1047,12 @@ std::u16string LettersOfAdded(const Words& of, const Words& from) {
   return letters;
 }
 
-// The hyphens of the words that are made of hyphens alone, and those of the others.
+// The hyphens of the words that are made of hyphens alone, and those of the others, each word as often as it stands.
 std::pair<size_t, size_t> HyphensOf(const Words& words) {
   size_t alone = 0, inWords = 0;
   for (const auto& [word, count] : words) {
-    const size_t hyphens = static_cast<size_t>(std::ranges::count(word, '-')) * static_cast<size_t>(count);
-    (hyphens == word.size() ? alone : inWords) += hyphens;
+    const size_t hyphens = static_cast<size_t>(std::ranges::count(word, '-'));
+    (hyphens == word.size() ? alone : inWords) += hyphens * static_cast<size_t>(count);
   }
   return {alone, inWords};
 }
@@ -2625,6 +2625,8 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
       {{{"ab", 1}}, u"-", false},
       {{{"-", 1}, {"a-b", 1}}, u"-ab", false},  // the one hyphen shows in the word
       {{{"-", 1}, {"a-b", 1}}, u"--ab", true},
+      {{{"-", 2}}, u"--", true},   // two hyphens of the pictures, each read alone
+      {{{"a-", 2}}, u"aa", true},  // a word with letters twice holds no hyphen of a picture
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AddedWordsAreReadFromPictures({}, c.added, c.pictured), c.read) << Utf8Str(c.pictured);
@@ -2654,6 +2656,28 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
   EXPECT_EQ(Excess(again, edited), (Words{{"-", 1}}));
   EXPECT_THAT(Excess(edited, again), testing::IsEmpty());
   EXPECT_TRUE(AddedWordsAreReadFromPictures(edited, again, pictured));
+
+  // One picture drawn down over the hyphens of two lines: each is read as a word of its own.
+  ColumnWithAHyphen twice;
+  twice.lines[6] = twice.lines[2];
+  twice.lines[7] = twice.lines[3];
+  const int lastLineBottom = twice.kTop + 6 * (twice.kHeight + twice.kHeight / 5) + twice.kHeight;
+  const FormattedPage two = document.Add(twice.Page());
+  {
+    EditSession session(document, two.Id(), nullptr, kEditedPageFindings);
+    const tagRECT picture{Twips(hyphenRight - column.kPitch * 3 / 4), Twips(lineTop) - 20, Twips(hyphenRight + 200),
+                          Twips(lastLineBottom) + 20};
+    session.Do(Command(MI_CreateNewGraphicZone).Shape({picture}));
+  }
+  const Words twoEdited = WordsOf(two.Id());
+  const std::u16string twoPictured = PictureLetters(two.Id());
+  EXPECT_EQ(Utf8Str(twoPictured), "--");
+  const FormattedPage twoCopy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(two.Id(), twoCopy.Id()), RECERR::Ok);
+  const Words twoAgain = WordsOf(twoCopy.Id());
+  EXPECT_EQ(Excess(twoAgain, twoEdited), (Words{{"-", 2}}));
+  EXPECT_THAT(Excess(twoEdited, twoAgain), testing::IsEmpty());
+  EXPECT_TRUE(AddedWordsAreReadFromPictures(twoEdited, twoAgain, twoPictured));
 }
 
 // A cut that takes the head of a word that runs on across a line end, and not its hyphen, leaves the hyphen at the
