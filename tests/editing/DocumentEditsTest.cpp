@@ -977,4 +977,28 @@ TEST(DocumentEdits, APageThatLeavesAfterAnEditCutItsRunningFooterLeavesTheDocume
   EXPECT_EQ(FormattedPage(pages[0]).Outline(), outline);
 }
 
+// Two numbered notes, each with its address. With list detection off they stay one paragraph, which holds both
+// addresses as cross-references. A cut beside them, through their area and clear of their zone, formats the area
+// anew, and undo puts the old paragraph back with its references one by one, the last first: the store, which only
+// appends them, holds them in the paragraph's order, as the model does, and so does an undo after a redo.
+TEST(DocumentEdits, UndoPutsAParagraphsCrossReferencesBackInTheirOrder) {
+  const ScopedSetting bullets("Formatter.pf.findBullets", false);
+  PageBuilder builder;
+  builder.Text({1440, 1440, 10800, 6000}, "Opening words");
+  builder.Picture({1440, 6200, 10800, 9000});
+  builder.Zone({1440, 9200, 10800, 10200})
+      .Paragraph("21 https://example.org/one\n22 https://example.org/two", kSmallPrint)
+      .Tight();
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  EditSession session(document, page.Id());
+  const std::string start = session.State();
+  const size_t first = start.find("LCrossRef1 'https://example.org/one'");
+  ASSERT_NE(first, std::string::npos) << start;
+  ASSERT_NE(start.find("LCrossRef2 'https://example.org/two'", first), std::string::npos) << start;
+  const tagRECT notes = session.ParagraphNode("21")->Box();
+  const tagRECT region{notes.right + 200, notes.top + 20, notes.right + 1500, notes.bottom - 20};
+  EXPECT_THAT(session.Check(Command(MI_SubRect).Rect(region)), Each(RECERR::Ok));
+}
+
 }  // namespace

@@ -80,7 +80,23 @@ void NupaLCrossRef::AddToStore(const NupaNodePtr& parent) {
   L_LCRCloseLCrossRef(m_ownID);
 }
 
-void NupaLCrossRef::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&) { AddToStore(parent); }
+// Undo puts a paragraph's cross-references back one by one from the last, and the store only appends them: each
+// stored one that the model holds behind this one is appended again, or the store would hold them reversed.
+void NupaLCrossRef::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&) {
+  AddToStore(parent);
+  bool behind = false;
+  for (const Ref<NupaLCrossRef>& reference : NodesOf<NupaLCrossRef>(parent->m_list)) {
+    if (behind && reference->IsStored()) reference->AppendAgain(parent);
+    behind = behind || reference == this;
+  }
+}
+
+void NupaLCrossRef::AppendAgain(const NupaNodePtr& parent) {
+  DeleteInStore();
+  if (!AdoptStoreObject(*this, L_LPAddLCrossRef(parent->m_ownID))) return;
+  const auto opened = NUPA_CLOSE_AT_EXIT(L_LCRCloseLCrossRef, m_ownID);
+  WriteAttributes();
+}
 
 void NupaLCrossRef::UnsupportedStoreOp() { throw RECERR::NeverSupported; }
 

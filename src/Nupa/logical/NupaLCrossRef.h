@@ -20,7 +20,7 @@ class NupaLCrossRef : public NupaNode {
   void DeleteChildrenInStore() override;
   RECERR DeleteInStore() override;
   void AddToStore(const NupaNodePtr& parent) override;
-  // The store only appends cross-references.
+  // The store only appends cross-references: those behind this one are appended again.
   void InsertInStore(const NupaNodePtr& parent, const NupaNodePtr& sibling) override;
   void UnsupportedStoreOp() override;
   RECERR SaveAndInsertThis(const NupaNodePtr& parent, const NupaNodePtr& sibling) override;
@@ -29,4 +29,8 @@ class NupaLCrossRef : public NupaNode {
 
   std::u16string m_URL;
   Ref<NupaLPara> m_paralink;
+
+ private:
+  // Deletes the stored reference and adds it again at the end of the paragraph's references, with all it holds.
+  void AppendAgain(const NupaNodePtr& parent);
 };
