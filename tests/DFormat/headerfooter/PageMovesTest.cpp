@@ -376,4 +376,46 @@ TEST(ListedRunningHeader, KeepsItsItemsMarkersInTheDocumentHeaderAndOnPagesReord
   }
 }
 
+bool Holds(const tagRECT& outer, const tagRECT& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// "Annual: (1152,660,7132,1755) holds (1152,720,4248,922)" for each paragraph of the page's areas, by its first word.
+Texts ParagraphsInAreas(LS_OBJID page) {
+  Texts lines;
+  for (const FormattedBlock& area : FormattedPage(page).Areas()) {
+    for (const LS_OBJID paragraph : stored::Descendants(area.id, L_OT_LPARA)) {
+      const tagRECT box = stored::BoxOf(paragraph);
+      const std::string text = TextOf(paragraph);
+      lines.push_back(StrFormat("%s: (%d,%d,%d,%d) %s (%d,%d,%d,%d)", text.substr(0, text.find(' ')), area.box.left,
+                                area.box.top, area.box.right, area.box.bottom,
+                                Holds(area.box, box) ? "holds" : "misses", box.left, box.top, box.right, box.bottom));
+    }
+  }
+  return lines;
+}
+
+// A pass that lines up the pages' margins measures each page's header band before it finds that a page no longer
+// shares its header with the next. The page then gives its header lines back to its text, and the band it has left
+// clips none of its areas: formatted again, the page's title area reaches a little below that band.
+TEST(LeftRunningHeader, ClipsNoAreaOfThePageThatLeftIt) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Full));
+  TestDocument document;
+  const CPage title = SamplePages().at(2);  // the report's first page
+  const LS_OBJID first = document.Add(title).Id();
+  const LS_OBJID second = document.Add(title).Id();
+  ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(second), RECERR::Ok);
+  ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_THAT(PageGroups(document.Storage()), testing::Contains("2 H: Annual report of the harbour board | 1 Traffic"));
+
+  const LogCapture log;
+  LS_OBJID added;
+  ASSERT_EQ(AddPageToStorage(kSid, document.Storage(), u"", first, &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  EXPECT_THAT(PageGroups(document.Storage()), IsEmpty());
+  EXPECT_THAT(ParagraphsInAreas(second), testing::Each(testing::HasSubstr(" holds ")));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 }  // namespace
