@@ -26,7 +26,9 @@
 //
 // where the folder holds hOCR files (at any depth). MORVAT_SWEEP_SEED starts from another seed, so that
 // `MORVAT_SWEEP_SEED=n MORVAT_SWEEP_SEEDS=1` runs one sequence alone, and MORVAT_SWEEP_STRICT=1 fails on the open
-// kinds too.
+// kinds too. MORVAT_SWEEP_SETTINGS runs every sequence under settings a host may give, `key=value` separated by ';'
+// (`MORVAT_SWEEP_SETTINGS='Formatter.pf.findBullets=false;Formatter.df.mode=DFM_Full'`); they are set after the
+// document pass's mode, so they can set that too.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -35,6 +37,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <ranges>
@@ -1047,12 +1050,12 @@ std::u16string LettersOfAdded(const Words& of, const Words& from) {
   return letters;
 }
 
-// The hyphens of the words that are made of hyphens alone, and those of the others.
+// The hyphens of the words that are made of hyphens alone, and those of the others, each word as often as it stands.
 std::pair<size_t, size_t> HyphensOf(const Words& words) {
   size_t alone = 0, inWords = 0;
   for (const auto& [word, count] : words) {
-    const size_t hyphens = static_cast<size_t>(std::ranges::count(word, '-')) * static_cast<size_t>(count);
-    (hyphens == word.size() ? alone : inWords) += hyphens;
+    const size_t hyphens = static_cast<size_t>(std::ranges::count(word, '-'));
+    (hyphens == word.size() ? alone : inWords) += hyphens * static_cast<size_t>(count);
   }
   return {alone, inWords};
 }
@@ -2368,6 +2371,36 @@ class FindingTable {
   int m_failing = 0;
 };
 
+// The settings of MORVAT_SWEEP_SETTINGS, each given until the end of the scope.
+class HostSettings {
+ public:
+  HostSettings() {
+    const char* list = std::getenv("MORVAT_SWEEP_SETTINGS");
+    if (!list) return;
+    for (const std::string_view entry : SplitAtAny(list, ";")) {
+      const size_t equals = entry.find('=');
+      if (Trimmed(entry).empty()) continue;
+      if (equals == std::string_view::npos) {
+        ADD_FAILURE() << "MORVAT_SWEEP_SETTINGS: no '=' in \"" << entry << "\"";
+        continue;
+      }
+      const std::string key(Trimmed(entry.substr(0, equals)));
+      if (!kRecSettingGetHandle(key)) {
+        ADD_FAILURE() << "MORVAT_SWEEP_SETTINGS: no setting " << key;
+        continue;
+      }
+      m_settings.push_back(std::make_unique<ScopedSetting>(key, std::string(Trimmed(entry.substr(equals + 1)))));
+    }
+  }
+  HostSettings(const HostSettings&) = delete;
+  ~HostSettings() {
+    while (!m_settings.empty()) m_settings.pop_back();  // the last given first, should a key come twice
+  }
+
+ private:
+  std::vector<std::unique_ptr<ScopedSetting>> m_settings;
+};
+
 // The settings of a sweep: the model check after page formatting, written to a file of its own.
 class SweepSettings {
  public:
@@ -2375,6 +2408,7 @@ class SweepSettings {
   void Run(uint32_t seed, const std::function<void(const DocumentSweep&)>& look) {
     // Every fourth sequence runs the whole document pass, margins too.
     const ScopedSetting mode("Formatter.df.mode", seed % 4 == 3 ? "DFM_Full" : "DFM_Essay");
+    const HostSettings host;
     if (IsVerbose()) std::cout << "seed " << seed << std::endl;
     DocumentSweep sweep(m_log.Sid(), seed, m_modelCheck, m_log.Directory().string());
     sweep.Run();
@@ -2625,6 +2659,8 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
       {{{"ab", 1}}, u"-", false},
       {{{"-", 1}, {"a-b", 1}}, u"-ab", false},  // the one hyphen shows in the word
       {{{"-", 1}, {"a-b", 1}}, u"--ab", true},
+      {{{"-", 2}}, u"--", true},   // two hyphens of the pictures, each read alone
+      {{{"a-", 2}}, u"aa", true},  // a word with letters twice holds no hyphen of a picture
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AddedWordsAreReadFromPictures({}, c.added, c.pictured), c.read) << Utf8Str(c.pictured);
@@ -2654,6 +2690,28 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
   EXPECT_EQ(Excess(again, edited), (Words{{"-", 1}}));
   EXPECT_THAT(Excess(edited, again), testing::IsEmpty());
   EXPECT_TRUE(AddedWordsAreReadFromPictures(edited, again, pictured));
+
+  // One picture drawn down over the hyphens of two lines: each is read as a word of its own.
+  ColumnWithAHyphen twice;
+  twice.lines[6] = twice.lines[2];
+  twice.lines[7] = twice.lines[3];
+  const int lastLineBottom = twice.kTop + 6 * (twice.kHeight + twice.kHeight / 5) + twice.kHeight;
+  const FormattedPage two = document.Add(twice.Page());
+  {
+    EditSession session(document, two.Id(), nullptr, kEditedPageFindings);
+    const tagRECT picture{Twips(hyphenRight - column.kPitch * 3 / 4), Twips(lineTop) - 20, Twips(hyphenRight + 200),
+                          Twips(lastLineBottom) + 20};
+    session.Do(Command(MI_CreateNewGraphicZone).Shape({picture}));
+  }
+  const Words twoEdited = WordsOf(two.Id());
+  const std::u16string twoPictured = PictureLetters(two.Id());
+  EXPECT_EQ(Utf8Str(twoPictured), "--");
+  const FormattedPage twoCopy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(two.Id(), twoCopy.Id()), RECERR::Ok);
+  const Words twoAgain = WordsOf(twoCopy.Id());
+  EXPECT_EQ(Excess(twoAgain, twoEdited), (Words{{"-", 2}}));
+  EXPECT_THAT(Excess(twoEdited, twoAgain), testing::IsEmpty());
+  EXPECT_TRUE(AddedWordsAreReadFromPictures(twoEdited, twoAgain, twoPictured));
 }
 
 // A cut that takes the head of a word that runs on across a line end, and not its hyphen, leaves the hyphen at the
