@@ -112,6 +112,36 @@ TEST(DocumentEdits, ACutThroughAPageNumberFieldTakesTheFieldAndUndoGivesItBack) 
   EXPECT_EQ(session.State(), start);
 }
 
+// A paragraph may carry several fields; the store only appends them, and undo puts them back one by one from the
+// last. They must come back in the order that they had, in the store as in the model.
+TEST(DocumentEdits, FieldsThatACutTakesComeBackInTheirOrder) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document = PassedDocument({"report.hocr"});
+  EditSession session(document, document.Page(2).Id());
+  const LS_OBJID footer = session.ParagraphNode("Page 13")->m_ownID;
+  for (const _LS_COUNTRANGE word : {_LS_COUNTRANGE{0, 4}, _LS_COUNTRANGE{4, 5}}) {
+    ASSERT_EQ(L_LPOpenLPara(footer), RECERR::Ok);
+    const LS_OBJID field = L_LPAddLFieldCode(footer, word);
+    ASSERT_NE(field, L_NULL_ID);
+    EXPECT_EQ(L_LFCSetType(field, L_FC_PAGENUMBER), RECERR::Ok);
+    EXPECT_EQ(L_LFCCloseLFieldCode(field), RECERR::Ok);
+    EXPECT_EQ(L_LPCloseLPara(footer), RECERR::Ok);
+  }
+  session.Reload();
+  const std::string start = session.State();
+  ASSERT_THAT(start, HasSubstr("LFieldCode3 ' '"));
+  const tagRECT box = session.ParagraphNode("Page 13")->FindAncestor<NupaLArea>()->Box();
+  const tagRECT region{box.right - 600, box.top - 2000, box.right + 1500, box.bottom - 30};
+  EXPECT_THAT(session.Do(Command(MI_CreateNewKind5Zone).Shape({region})), ElementsAre(RECERR::Ok));
+  EXPECT_THAT(session.State(), Not(HasSubstr("LFieldCode")));
+  session.Undo();
+  EXPECT_EQ(session.State(), start);
+  // Each step checks that the store holds what the model holds.
+  session.Redo();
+  EXPECT_THAT(session.State(), Not(HasSubstr("LFieldCode")));
+  session.Undo();
+}
+
 // The letters of a deleted area stay among the page's letters, which lines of no area would go to the last area.
 TEST(DocumentEdits, ADeletedAreaStaysDeletedWhenThePageIsFormattedAgain) {
   TestDocument document;
