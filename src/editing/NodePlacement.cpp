@@ -81,8 +81,9 @@ NodePlace PlaceOf(const NupaNode& node) {
   // A stored paragraph's runs are read again from the store after every command: a field placed behind one would
   // find it gone and come back last, and a paragraph's fields would come back in another order.
   const bool passRuns = node.Is(NodeType::FieldCode);
-  return {node.m_Parent,
-          LastBefore(node, [passRuns](const NupaNode& sibling) { return !passRuns || !sibling.Is(NodeType::TextRun); })};
+  return {node.m_Parent, LastBefore(node, [passRuns](const NupaNode& sibling) {
+            return !passRuns || !sibling.Is(NodeType::TextRun);
+          })};
 }
 
 NodePlace PlaceBehind(const NupaNode& node) { return {node.m_Parent, node.Self()}; }
