@@ -78,9 +78,10 @@ void EnterTree(const NupaNodePtr& node, const NodePlace& place) {
 
 NodePlace PlaceOf(const NupaNode& node) {
   if (!node.m_Parent) return {};
-  // A stored paragraph's runs are read again from the store after every command: a cross-reference placed behind one
-  // would find it gone and come back last, and a paragraph's references would come back in another order.
-  const bool passRuns = node.Is(NodeType::CrossRef);
+  // A stored paragraph's runs are read again from the store after every command: a field or cross-reference placed
+  // behind one would find it gone and come back last, and a paragraph's fields and references would come back in
+  // another order.
+  const bool passRuns = node.Is(NodeType::FieldCode) || node.Is(NodeType::CrossRef);
   return {node.m_Parent, LastBefore(node, [passRuns](const NupaNode& sibling) {
             return !passRuns || !sibling.Is(NodeType::TextRun);
           })};

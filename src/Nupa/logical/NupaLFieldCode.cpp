@@ -45,7 +45,28 @@ void NupaLFieldCode::AddToStore(const NupaNodePtr& parent) {
   L_LFCCloseLFieldCode(m_ownID);
 }
 
-void NupaLFieldCode::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&) { AddToStore(parent); }
+// Undo puts a paragraph's fields back one by one from the last, and the store only appends: each stored field that
+// the model holds behind this one is appended again, or the store would hold them reversed and differ from the model.
+void NupaLFieldCode::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&) {
+  AddToStore(parent);
+  bool behind = false;
+  for (const Ref<NupaLFieldCode>& field : NodesOf<NupaLFieldCode>(parent->m_list)) {
+    if (behind && field->IsStored()) field->AppendAgain(parent);
+    behind = behind || field == this;
+  }
+}
+
+void NupaLFieldCode::AppendAgain(const NupaNodePtr& parent) {
+  int32_t param = 0;
+  NUPA_STORE_CALL(L_LFCOpenLFieldCode(m_ownID));
+  NUPA_STORE_CALL(L_LFCGetIntParam1(m_ownID, &param));
+  NUPA_STORE_CALL(L_LFCCloseLFieldCode(m_ownID));
+  DeleteInStore();
+  if (!AdoptStoreObject(*this, L_LPAddLFieldCode(parent->m_ownID, m_Range))) return;
+  WriteAttributes();
+  NUPA_STORE_CALL(L_LFCSetIntParam1(m_ownID, param));
+  NUPA_STORE_CALL(L_LFCCloseLFieldCode(m_ownID));
+}
 
 void NupaLFieldCode::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
   if (!setting.enabled) return;

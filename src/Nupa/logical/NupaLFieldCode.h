@@ -22,4 +22,8 @@ class NupaLFieldCode : public NupaNode {
   void DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const override;
 
   _LE_FIELDCODETYPE m_fieldCodeType{};
+
+ private:
+  // Deletes the stored field and adds it again at the end of the paragraph's fields, with all it holds.
+  void AppendAgain(const NupaNodePtr& parent);
 };
