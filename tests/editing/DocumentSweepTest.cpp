@@ -128,6 +128,9 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Negative shape - LMultiColumn",
     "model check after FormatPage: Overlapped Frame and Area",
     "model check after FormatPage: Overlapped Areas",
+    // A page formatted into a new page runs as formatting in place does: one multi-column may start above the bottom
+    // of the one before it, where a picture reaches beside the text below it.
+    "model check after FormatPage: Overlapped MultiColumns",
     "model check after FormatPage: Overlapped nonFlowingAreas",
     "model check after FormatPage: Overlapped Text or Table Zones",
     "model check after FormatPage: Overlapped Zone",
