@@ -32,6 +32,8 @@
 
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -424,6 +426,73 @@ TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIs
     EndIncrementalSection(storage, nullptr, nullptr);
     if (storage != document.Storage()) L_CloseDorvuStorage(storage);
   }
+}
+
+// An edit leaves the second page only its running header and footer; inside a section a second edit cuts the footer,
+// and a move sets the page where no running header finds it. The formatter's record of the page still names the
+// footer group that the cut took away, and the header step walks up from it to find where to give the header's text
+// back to the body: it logs that, passes over the page and answers Ok. Once the page is read again the document is the
+// one that the same move gives with the page read first, a later pass logs nothing, and a saved copy reads back alike.
+TEST(DocumentEdits, AMoveOfAPageWhoseFooterAnEditCutLeavesTheDocumentAsWithThePageReadFirst) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  const TempDirectory directory;
+  const auto outlines = [](LS_OBJID storage) {
+    std::string text;
+    for (const LS_OBJID page : stored::Pages(storage)) text += FormattedPage(page).Outline() + '\n';
+    return text;
+  };
+  const auto moved = [&](bool readFirst, std::vector<std::string>& failures) {
+    TestDocument document;
+    const WatchedManager manager(document.Storage());
+    for (int copy = 0; copy < 2; ++copy) document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(0));
+    document.Add(LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0));
+    const stored::Ids pages = stored::Pages(document.Storage());
+    {
+      EditSession session(document, pages[1]);
+      session.Do(Command(MI_SubRect).Rect({1000, 960, 7500, 10850}));  // all but the title and the page number
+    }
+    EXPECT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const FormattedPage edited(pages[1]);
+    EXPECT_THAT(edited.Groups(L_GT_BODY), IsEmpty());
+    EXPECT_THAT(edited.Groups(L_GT_DOC_FOOTER), Not(IsEmpty()));
+    EXPECT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    {
+      EditSession session(document, pages[1]);
+      session.Do(Command(MI_SubRect).Rect({1000, 10800, 7500, 11300}));
+    }
+    if (readFirst) ClosePage(document.Storage(), pages[1]);
+    {
+      const LogCapture log;
+      EXPECT_EQ(MovePage(0, document.Storage(), pages[1], pages[2], nullptr, nullptr), RECERR::Ok);
+      failures = log.errors;
+    }
+    ClosePage(document.Storage(), pages[1]);
+    const std::string moved = outlines(document.Storage());
+    EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
+    EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_FOOTER, L_GT_DOC_FOOTER), IsEmpty());
+    {
+      const LogCapture log;
+      EXPECT_EQ(UpdatePage(0, document.Storage(), L_NULL_ID, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+      EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+      EXPECT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+      EXPECT_THAT(log.errors, IsEmpty());
+    }
+    const std::u16string path = Utf8toUtf16(directory.Path(readFirst ? "read first" : "stale").string());
+    EXPECT_EQ(L_SaveDorvuStorageAs(document.Storage(), path.c_str()), RECERR::Ok);
+    const LS_OBJID copy = L_OpenDorvuStorage(path.c_str(), L_OM_READ_ONLY);
+    EXPECT_EQ(outlines(copy), outlines(document.Storage()));
+    L_CloseDorvuStorage(copy);
+    return moved;
+  };
+  std::vector<std::string> failures, failuresReadFirst;
+  const std::string stale = moved(false, failures);
+  EXPECT_EQ(stale, moved(true, failuresReadFirst));
+  EXPECT_THAT(failuresReadFirst, IsEmpty());
+  // The walk-up and the step's own report, beside the text lines of the cut footer that the record still names.
+  EXPECT_THAT(failures, Contains(HasSubstr("L_LOGetParentId( parentId , &parentId )")));
+  EXPECT_THAT(failures, Each(AnyOf(HasSubstr("L_LOGetParentId( parentId , &parentId )"),
+                                   HasSubstr("Unable to put a HeaderFooter"), HasSubstr("RegenerateTextLines"),
+                                   HasSubstr("CollectTextElementsToLines"))));
 }
 
 // An edit makes the title of the second page footer text. The next pass finds it as the running header again, from

@@ -1240,21 +1240,23 @@ std::set<LS_OBJID> PagesFilingAParagraphAboveItsParent(LS_OBJID storage) {
 }
 
 // What the formatter's record of a page gave the step that logged a failure without an object: the header step opens
-// the page's body group, the style selection the paragraphs it read there, and the header step walks up from those
-// and from the paragraphs that it files in groups.
+// the page's body group, the style selection the paragraphs it read there, and the header step walks up from those,
+// from the paragraphs that it files in groups and, to find the article for a group that the page lacks, from the
+// page's other header, body or footer group.
 std::vector<LS_OBJID> NamesMetBy(std::string_view failure, const CPageInfo& record) {
   if (failure == kBodyGroupDoesNotOpen) return {record.m_bodygroup};
-  std::vector<LS_OBJID> paragraphs;
+  std::vector<LS_OBJID> names;
   if (IsAmong(failure, kFailuresOnALeavingPage)) {
-    for (const DFParaInfo& paragraph : record.m_headerstore) paragraphs.push_back(paragraph.id);
-    for (const DFParaInfo& paragraph : record.m_footerstore) paragraphs.push_back(paragraph.id);
-    return paragraphs;
+    for (const DFParaInfo& paragraph : record.m_headerstore) names.push_back(paragraph.id);
+    for (const DFParaInfo& paragraph : record.m_footerstore) names.push_back(paragraph.id);
+    return names;
   }
-  for (const DFParaInfo& paragraph : record.m_tempparas) paragraphs.push_back(paragraph.id);
+  for (const DFParaInfo& paragraph : record.m_tempparas) names.push_back(paragraph.id);
   if (failure == kWalkUpFromAParagraphFailed) {
-    for (const auto& [paragraph, group] : record.m_parasToGroup) paragraphs.push_back(paragraph);
+    for (const auto& [paragraph, group] : record.m_parasToGroup) names.push_back(paragraph);
+    names.insert(names.end(), {record.m_headergroup, record.m_bodygroup, record.m_footergroup});
   }
-  return paragraphs;
+  return names;
 }
 
 // The pages whose record in the document's kept formatter names an object that the failure can have met, and that is

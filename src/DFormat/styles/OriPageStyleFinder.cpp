@@ -133,7 +133,10 @@ void OriPageStyleFinder::ApplyStyles(NupaLogPage& page, const StylesOfParas& sty
     } else if (createDefaultStyle) {
       if (!defaultStyle) defaultStyle = AddDefaultStyles(page);
       para->m_paraStyle = defaultStyle;
+      // A list item's marker lives in its format alone: the default format would take that text off the page.
+      const _LS_BULLETS marker = para->m_Format.bullets;
       para->m_Format = defaultStyle->m_paraFormat;
+      if (marker.type != L_BULT_NONE) para->m_Format.bullets = marker;
     }
   }
 }

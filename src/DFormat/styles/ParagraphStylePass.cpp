@@ -35,11 +35,10 @@ void CollectStyleParagraphs(const NupaNode& node, Paras& paras, Paras& cellParas
   }
 }
 
-void FindPageStyles(NupaLogPage& page, const PageStyleRequest& request) {
+void FindPageStyles(OriPageStyleFinder& finder, NupaLogPage& page, const PageStyleRequest& request) {
   Paras bodyParas, cellParas;
   CollectStyleParagraphs(page, bodyParas, cellParas);
 
-  OriPageStyleFinder finder;
   int32_t number = 0;
   const auto enter = [&](const Paras& paras, uint32_t weight) {
     for (const Ref<NupaLPara>& para : paras) {
@@ -56,11 +55,12 @@ void FindPageStyles(NupaLogPage& page, const PageStyleRequest& request) {
 
 void ParagraphStylePass(NupaPageHeader& page, bool characterStyles, bool paragraphStyles) {
   if ((!characterStyles && !paragraphStyles) || !sts_oriStyleFinderEnabled || !page.m_logPage) return;
+  OriPageStyleFinder finder;  // a failure to make it is the workflow's
   try {
     PageStyleRequest request;
     request.characterStyles = characterStyles;
     request.paragraphStyles = paragraphStyles;
-    FindPageStyles(*page.m_logPage, request);
+    FindPageStyles(finder, *page.m_logPage, request);
   } catch (...) {
     // The page is complete without styles.
   }

@@ -4,9 +4,12 @@
 #include "Nupa/base/StoreCall.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
+#include "morvat/PageFormatter.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
+#include "support/SourceTree.h"
+#include "zontak/Hocr.h"
 
 namespace {
 
@@ -181,6 +184,28 @@ TEST_F(FirstFinderStyles, CommonFormatsBecomePageStylesAndRareOnesNormal) {
   _LS_PARAGRAPHFORMAT own;
   L_LPGetParFormat(page.Paragraph("Text2").id, &own, false);
   EXPECT_FALSE(own.set & L_PF_ALIGNMENT);
+}
+
+// The newsletter's three list items are too few for a style of their own. They take the default style and its format,
+// but keep the markers that are theirs alone, on the stored page formatted again and after the document pass.
+TEST_F(FirstFinderStyles, ListItemsUnderTheDefaultStyleKeepTheirMarkers) {
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
+  const std::vector<std::string> markers{"1.", "2.", "3."};
+  EXPECT_EQ(page.Markers(), markers);
+  const stored::Paragraph item = page.Paragraph("Clear");
+  EXPECT_EQ(item.style, "Normal");
+  EXPECT_EQ(item.format.leftIndent, 0);
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Markers(), markers);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Markers(), markers);
+  FormatDocument(DFM_Essay);
+  EXPECT_EQ(page.Markers(), markers);
+  EXPECT_EQ(copy.Markers(), markers);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Markers(), markers);
 }
 
 TEST_F(FirstFinderStyles, HeavierPageReplacesTheDocumentStyleAndFormatsStay) {
