@@ -381,6 +381,44 @@ Words WordsAtHiddenHyphens(LS_OBJID page) {
   return joined;
 }
 
+// The words that the page's text shows joined across a line end with the hyphen shown inside, with the mark behind
+// that hyphen. Where a line end behind a line-end hyphen is a blank marked soft, as an edit's cut leaves it where the
+// word goes on, the text shows the hyphen, as it does before any gap, and hides the blank: the word reads on.
+Words WordsAtShownHyphens(LS_OBJID page) {
+  constexpr char16_t kObjectPlace = 0xFFFC;
+  const auto isGap = [](const _LS_LETTER& letter) { return letter.charCode == u' ' || letter.charCode == u'\t'; };
+  Words joined;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    const std::vector<_LS_LETTER> letters = stored::ReadLetters(paragraph.id);
+    std::u16string word;
+    bool split = false;
+    const auto endWord = [&] {
+      if (split) ++joined[Utf8Str(word)];
+      word.clear();
+      split = false;
+    };
+    for (size_t at = 0; at < letters.size(); ++at) {
+      const _LS_LETTER& letter = letters[at];
+      if (letter.charCode == 0 || letter.charCode == kObjectPlace) continue;
+      const bool gapNext = at + 1 < letters.size() && isGap(letters[at + 1]);
+      if (IsLineEndSplit(letter)) {
+        // As in the text, a letter marked soft shows as a hyphen at the end or before a gap, and is hidden otherwise.
+        if (at + 1 == letters.size() || gapNext) word += u'-';
+        if (letter.charCode == u'-' && gapNext && IsLineEndSplit(letters[at + 1])) {
+          word += kSoftHyphen;
+          split = true;
+        }
+      } else if (IsBlank(letter.charCode) || letter.charCode == u'|') {
+        endWord();
+      } else {
+        word += letter.charCode;
+      }
+    }
+    endWord();
+  }
+  return joined;
+}
+
 std::string Replaced(std::string text, std::string_view mark, std::string_view by) {
   for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size())) {
     text.replace(at, mark.size(), by);
@@ -700,36 +738,45 @@ std::vector<JoinReadApart> JoinsReadApart(const Words& lost, Words added, Words 
 }
 
 // The two words that a word which ran on across a line end stood as, where an edit set them in paragraphs of their own,
-// and the word that a run reads them as once it sets the lines one behind the other again.
+// and the word that a run reads them as once it sets the lines one behind the other again: whole, or with the hyphen
+// shown inside.
 struct JoinReadAgain {
   std::string head, tail, word;
+  bool hyphenShown = false;
 };
 
 // Those of the added words that two of the lost words spell, each lost word taken once: the head shows the hyphen at
-// which the word ran on, and the page holds that hyphen, hidden, right where the two parts meet. Every letter is still
-// there, in the word as the page was first read.
-std::vector<JoinReadAgain> JoinsReadAgain(Words lost, const Words& added, Words hidden) {
+// which the word ran on, and the page holds that hyphen right where the two parts meet, hidden (`hidden`, the word as
+// the page was first read) or shown inside the word (`shown`, the mark behind the hyphen). Every letter is still
+// there.
+std::vector<JoinReadAgain> JoinsReadAgain(Words lost, const Words& added, Words hidden, Words shown = {}) {
   std::vector<JoinReadAgain> joins;
+  const std::string split(kLineEndSplit);
   for (const auto& [word, count] : added) {
     for (int time = 0; time < count; ++time) {
       std::optional<JoinReadAgain> join;
       for (const auto& [head, heads] : lost) {
         if (heads == 0 || head.size() < 2 || !head.ends_with('-')) continue;
         const std::string stem = head.substr(0, head.size() - 1);
-        if (!word.starts_with(stem) || word.size() == stem.size()) continue;
-        const std::string tail = word.substr(stem.size());
-        const auto tails = lost.find(tail);
-        const auto split = hidden.find(stem + std::string(kLineEndSplit) + tail);
-        if (tails != lost.end() && tails->second > (tail == head ? 1 : 0) && split != hidden.end() &&
-            split->second > 0) {
-          join = JoinReadAgain{head, tail, word};
-          break;
+        for (const bool hyphenShown : {false, true}) {
+          const std::string& before = hyphenShown ? head : stem;
+          if (!word.starts_with(before) || word.size() == before.size()) continue;
+          const std::string tail = word.substr(before.size());
+          const auto tails = lost.find(tail);
+          const Words& splits = hyphenShown ? shown : hidden;
+          const auto at = splits.find(before + split + tail);
+          if (tails != lost.end() && tails->second > (tail == head ? 1 : 0) && at != splits.end() && at->second > 0) {
+            join = JoinReadAgain{head, tail, word, hyphenShown};
+            break;
+          }
         }
+        if (join) break;
       }
       if (!join) break;
       --lost[join->head];
       --lost[join->tail];
-      --hidden[join->head.substr(0, join->head.size() - 1) + std::string(kLineEndSplit) + join->tail];
+      const std::string before = join->hyphenShown ? join->head : join->head.substr(0, join->head.size() - 1);
+      --(join->hyphenShown ? shown : hidden)[before + split + join->tail];
       joins.push_back(*std::move(join));
     }
   }
@@ -2032,9 +2079,15 @@ class DocumentSweep {
       TakeAway({join.head, join.tail}, is);
     }
     // Where an edit left the two parts of such a word in paragraphs of their own, a run that sets their lines one
-    // behind the other again reads the word whole at its hyphen, as the page was first read.
-    for (const JoinReadAgain& join : JoinsReadAgain(Excess(was, is), Excess(is, was), WordsAtHiddenHyphens(page))) {
-      if (IsVerbose()) {
+    // behind the other again reads the word whole at its hyphen, as the page was first read. Where the line end that
+    // the run takes behind the hyphen is a blank, the word reads on with the hyphen shown inside: its join is lost,
+    // as in a stretch of words in their order.
+    for (const JoinReadAgain& join :
+         JoinsReadAgain(Excess(was, is), Excess(is, was), WordsAtHiddenHyphens(page), WordsAtShownHyphens(page))) {
+      if (join.hyphenShown) {
+        Find("hyphen join lost: " + call,
+             StrFormat("%s: %s %s -> %s (parts read together)", name, join.head, join.tail, join.word));
+      } else if (IsVerbose()) {
         std::cout << StrFormat("   joined again at a hyphen (parts read together): %s: %s: %s %s -> %s", call, name,
                                join.head, join.tail, join.word)
                   << std::endl;
@@ -2764,6 +2817,59 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraph
       {{1, 0}, {0, 1}, 1, 0},  // hidden, not shown
   };
   for (const Case& c : cases) EXPECT_EQ(BareHyphensShownAnew(c.was, c.is, c.words), c.shown);
+}
+
+// A cut through two lines of the column leaves their ends in a paragraph of their own, the second ending at the
+// line-end hyphen; the line that goes on with the word stays in the column. A run that sets the lines one behind the
+// other again takes the paragraph's end behind the hyphen as a blank line end: the text shows the hyphen inside the
+// word. Every letter stays: the sweep reads the two parts read together as a join lost, and no word lost or added.
+TEST(SweptSequences, AWordWhosePartsAreReadTogetherWithItsHyphenShownIsAJoinLostAndNoOtherLoss) {
+  const ColumnWithAHyphen column;
+  TestDocument document;
+  const FormattedPage page = document.Add(column.Page());
+  ASSERT_THAT(page.Text(), testing::HasSubstr("them into their"));
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const int secondLineTop = column.kTop + column.kHeight + column.kHeight / 5;
+    const tagRECT cut{Twips(700), Twips(secondLineTop) - 20, Twips(1200), Twips(column.lineTop + column.kHeight) + 20};
+    session.Do(Command(MI_SubRect).Rect(cut));
+  }
+  ASSERT_THAT(page.Texts(), testing::Contains("ilots took them to ilots took them in-"));
+  const Words edited = WordsOf(page.Id());
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_THAT(copy.Text(), testing::HasSubstr("them in-to their"));
+  const Words again = WordsOf(copy.Id()), lost = Excess(edited, again), added = Excess(again, edited);
+  EXPECT_EQ(lost, (Words{{"in-", 1}, {"to", 1}}));
+  EXPECT_EQ(added, (Words{{"in-to", 1}}));
+  const std::string split(kLineEndSplit);
+  EXPECT_EQ(WordsAtShownHyphens(copy.Id()), (Words{{"in-" + split + "to", 1}}));
+  EXPECT_THAT(WordsAtShownHyphens(page.Id()), testing::IsEmpty());
+  EXPECT_THAT(JoinsReadAgain(lost, added, WordsAtHiddenHyphens(copy.Id())), testing::IsEmpty());  // not hidden
+  const std::vector<JoinReadAgain> joins =
+      JoinsReadAgain(lost, added, WordsAtHiddenHyphens(copy.Id()), WordsAtShownHyphens(copy.Id()));
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_TRUE(joins[0].hyphenShown);
+  EXPECT_EQ(joins[0].word, "in-to");
+
+  struct Case {
+    Words lost, added, hidden, shown;
+    size_t joins;
+  };
+  const Case cases[] = {
+      {{{"in-", 1}, {"to", 1}}, {{"in-to", 1}}, {}, {{"in-" + split + "to", 1}}, 1},
+      {{{"in-", 1}, {"to", 1}}, {{"in-to", 1}}, {{"in" + split + "to", 1}}, {}, 0},   // the page hides it
+      {{{"in-", 1}, {"to", 1}}, {{"into", 1}}, {}, {{"in-" + split + "to", 1}}, 0},   // the text shows it
+      {{{"in-", 1}, {"to", 1}}, {{"in-to", 1}}, {}, {{"in-t" + split + "o", 1}}, 0},  // shown elsewhere
+      {{{"in-", 1}}, {{"in-to", 1}}, {}, {{"in-" + split + "to", 1}}, 0},             // the tail is gone
+      {{{"in-", 2}, {"to", 2}}, {{"in-to", 2}}, {}, {{"in-" + split + "to", 1}}, 1},  // one hyphen shown there
+  };
+  for (const Case& c : cases) {
+    const std::vector<JoinReadAgain> found = JoinsReadAgain(c.lost, c.added, c.hidden, c.shown);
+    EXPECT_EQ(found.size(), c.joins) << c.added.begin()->first;
+    EXPECT_TRUE(std::ranges::all_of(found, &JoinReadAgain::hyphenShown));
+  }
 }
 
 }  // namespace

@@ -376,4 +376,63 @@ TEST(ListedRunningHeader, KeepsItsItemsMarkersInTheDocumentHeaderAndOnPagesReord
   }
 }
 
+bool Holds(const tagRECT& outer, const tagRECT& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// "Annual: (1152,660,7132,1755) holds (1152,720,4248,922)" for each paragraph of the page's areas, by its first word.
+Texts ParagraphsInAreas(LS_OBJID page) {
+  Texts lines;
+  for (const FormattedBlock& area : FormattedPage(page).Areas()) {
+    for (const LS_OBJID paragraph : stored::Descendants(area.id, L_OT_LPARA)) {
+      const tagRECT box = stored::BoxOf(paragraph);
+      const std::string text = TextOf(paragraph);
+      lines.push_back(StrFormat("%s: (%d,%d,%d,%d) %s (%d,%d,%d,%d)", text.substr(0, text.find(' ')), area.box.left,
+                                area.box.top, area.box.right, area.box.bottom,
+                                Holds(area.box, box) ? "holds" : "misses", box.left, box.top, box.right, box.bottom));
+    }
+  }
+  return lines;
+}
+
+// A pass that lines up the pages' margins measures each page's header and footer bands before it finds that a page no
+// longer shares them with its neighbours. The page then gives those lines back to its text, and the bands it has left
+// clip none of its areas: formatted again, the title area of the report's first page reaches a little below its header
+// band, and its page number's area a little above its footer band.
+TEST(LeftRunningHeader, ClipsNoAreaOfThePageThatLeftIt) {
+  const struct {
+    const char* name;
+    std::vector<size_t> samples;  // the report's pages are 2, 3 and 4
+    std::vector<size_t> again;    // formatted again between two document passes
+    size_t leaving;               // a page is added behind the first page, and this one leaves
+    const char* carried;          // before
+  } cases[] = {
+      {"a copy's header", {2, 2}, {1}, 1, "2 H: Annual report of the harbour board | 1 Traffic"},
+      {"a header and a footer", {2, 3, 4}, {0}, 0, "1 F: Page 11"},
+  };
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Full));
+  const std::vector<CPage> samples = SamplePages();
+  for (const auto& [name, order, again, leaving, carried] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    stored::Ids pages;
+    for (const size_t index : order) pages.push_back(document.Add(samples.at(index)).Id());
+    ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    for (const size_t index : again) ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[index]), RECERR::Ok);
+    ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    ASSERT_THAT(PageGroups(document.Storage()), testing::Contains(carried));
+
+    const LogCapture log;
+    LS_OBJID added;
+    ASSERT_EQ(AddPageToStorage(kSid, document.Storage(), u"", pages[0], &added, nullptr, nullptr, nullptr, 0),
+              RECERR::Ok);
+    const FormattedPage left(pages[leaving]);
+    EXPECT_THAT(left.Groups(L_GT_DOC_HEADER), IsEmpty());
+    EXPECT_THAT(left.Groups(L_GT_DOC_FOOTER), IsEmpty());
+    EXPECT_THAT(ParagraphsInAreas(pages[leaving]), testing::Each(testing::HasSubstr(" holds ")));
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
 }  // namespace

@@ -63,10 +63,12 @@ class PageLayout {
   PageLayout(CDocFormatter& formatter, CPageInfo& page, bool isHeader)
       : m_formatter(formatter), m_page(page), m_isHeader(isHeader) {}
 
+  bool HoldsOwnGroup() const { return IsGroupOfType(m_page.*OwnGroup().id, OwnGroup().type); }
+
   // Everything that stands in the page's group of a document header or footer.
   void ReturnAll() {
     const LS_OBJID group = m_page.*OwnGroup().id;
-    if (!IsGroupOfType(group, OwnGroup().type)) return;
+    if (!HoldsOwnGroup()) return;
     for (const auto& listed : m_page.m_parasToGroup) {
       if (StandsIn(listed.second, group)) m_removeables.PushBack(listed);
     }
@@ -269,8 +271,14 @@ void ApplyHeaderFooterLayout(CDocFormatter& formatter, const HFListEntry& entry,
   }
 }
 
-void ReturnDocHeaderFooterToBody(CDocFormatter& formatter, CPageInfo& page, bool isHeader) {
+bool ReturnDocHeaderFooterToBody(CDocFormatter& formatter, CPageInfo& page, bool isHeader) {
   DFTrace trace(kDFFormatterSource, kOperation);
-  if (page.HasState(L_PS_READ_ONLY_PAGE)) return trace.OmitEnd();
-  trace.Guard(kPutHeaderFooterFailures, [&] { PageLayout(formatter, page, isHeader).ReturnAll(); });
+  if (page.HasState(L_PS_READ_ONLY_PAGE)) {
+    trace.OmitEnd();
+    return false;
+  }
+  PageLayout layout(formatter, page, isHeader);
+  const bool held = layout.HoldsOwnGroup();
+  trace.Guard(kPutHeaderFooterFailures, [&] { layout.ReturnAll(); });
+  return held;
 }

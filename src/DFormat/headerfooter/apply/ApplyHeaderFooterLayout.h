@@ -18,5 +18,5 @@ inline constexpr DFFailureTexts kPutHeaderFooterFailures{
 void ApplyHeaderFooterLayout(CDocFormatter& formatter, const HFListEntry& entry, std::set<LS_OBJID>& numberedPages);
 
 // Puts back into the body what the page's document header or footer group holds, as for a page that no running header
-// or footer names any more. A page without such a group is left as it is.
-void ReturnDocHeaderFooterToBody(CDocFormatter& formatter, CPageInfo& page, bool isHeader);
+// or footer names any more. A page without such a group is left as it is. True when the page had the group.
+bool ReturnDocHeaderFooterToBody(CDocFormatter& formatter, CPageInfo& page, bool isHeader);

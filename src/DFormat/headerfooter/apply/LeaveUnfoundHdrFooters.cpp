@@ -9,6 +9,18 @@
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
 #include "DFormat/headerfooter/detect/HFList.h"
 
+namespace {
+
+// The page's content record, measured before the page left its header or footer, still holds that side's band. The end
+// of the run would clip the areas that stood there, body text now, to the band's edge, away from their own paragraphs.
+void ForgetBand(CDocFormatter& formatter, LS_OBJID pageId, bool isHeader) {
+  const auto record = formatter.m_areaModifications.find(pageId);
+  if (record == formatter.m_areaModifications.end()) return;
+  (isHeader ? record->second.headerRect : record->second.footerRect) = kAbsentBox;
+}
+
+}  // namespace
+
 void LeaveUnfoundHdrFooters(CDocFormatter& formatter, const HFList& list, LS_OBJID virtualPhysPage) {
   std::set<std::pair<LS_OBJID, bool>> found;  // a page and a side
   for (const HFListEntry& entry : list) {
@@ -19,8 +31,9 @@ void LeaveUnfoundHdrFooters(CDocFormatter& formatter, const HFList& list, LS_OBJ
     if (!page.NeedsWork(DFM_HeaderFooter) || page.HasState(L_PS_READ_ONLY_PAGE)) continue;
     for (const bool isHeader : {true, false}) {
       if (found.contains({pageId, isHeader})) continue;
-      ReturnDocHeaderFooterToBody(formatter, page, isHeader);
+      const bool left = ReturnDocHeaderFooterToBody(formatter, page, isHeader);
       (isHeader ? RemoveDocHeader : RemoveDocFooter)(formatter, pageId, virtualPhysPage);
+      if (left) ForgetBand(formatter, pageId, isHeader);
     }
   }
 }
