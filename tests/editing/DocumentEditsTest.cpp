@@ -1020,4 +1020,3 @@ TEST(DocumentEdits, APageThatLeavesAfterAnEditCutItsRunningFooterLeavesTheDocume
 }
 
 }  // namespace
-
