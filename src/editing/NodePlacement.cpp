@@ -78,7 +78,12 @@ void EnterTree(const NupaNodePtr& node, const NodePlace& place) {
 
 NodePlace PlaceOf(const NupaNode& node) {
   if (!node.m_Parent) return {};
-  return {node.m_Parent, LastBefore(node, [](const NupaNode&) { return true; })};
+  // A stored paragraph's runs are read again from the store after every command: a field placed behind one would
+  // find it gone and come back last, and a paragraph's fields would come back in another order.
+  const bool passRuns = node.Is(NodeType::FieldCode);
+  return {node.m_Parent, LastBefore(node, [passRuns](const NupaNode& sibling) {
+            return !passRuns || !sibling.Is(NodeType::TextRun);
+          })};
 }
 
 NodePlace PlaceBehind(const NupaNode& node) { return {node.m_Parent, node.Self()}; }

@@ -36,16 +36,41 @@ void NupaLFieldCode::WriteAttributes() {
   NUPA_STORE_CALL(L_LFCSetType(m_ownID, m_fieldCodeType));
 }
 
-RECERR NupaLFieldCode::DeleteInStore() { return NUPA_STORE_CALL(L_LFCDeleteLFieldCode(m_ownID)); }
+// The model holds no number of its own for the field (a page number field's is the page's): the field keeps the
+// stored one while it is out of the store, and puts it back with itself, or undo would give the page number back as 0.
+RECERR NupaLFieldCode::DeleteInStore() {
+  m_keptParam = 0;
+  if (NUPA_STORE_CALL(L_LFCOpenLFieldCode(m_ownID)) == RECERR::Ok) {
+    NUPA_STORE_CALL(L_LFCGetIntParam1(m_ownID, &m_keptParam));
+    NUPA_STORE_CALL(L_LFCCloseLFieldCode(m_ownID));
+  }
+  return NUPA_STORE_CALL(L_LFCDeleteLFieldCode(m_ownID));
+}
 
 // The store only appends the fields of a paragraph; their order means nothing.
 void NupaLFieldCode::AddToStore(const NupaNodePtr& parent) {
   if (!parent.Is(NodeType::Para)) throw RECERR::InvalidObject;
-  AdoptStoreObject(*this, L_LPAddLFieldCode(parent->m_ownID, m_Range));
+  if (!AdoptStoreObject(*this, L_LPAddLFieldCode(parent->m_ownID, m_Range))) return;
+  NUPA_STORE_CALL(L_LFCSetIntParam1(m_ownID, m_keptParam));
   L_LFCCloseLFieldCode(m_ownID);
 }
 
-void NupaLFieldCode::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&) { AddToStore(parent); }
+// Undo puts a paragraph's fields back one by one from the last, and the store only appends: each stored field that
+// the model holds behind this one is appended again, or the store would hold them reversed and differ from the model.
+void NupaLFieldCode::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&) {
+  AddToStore(parent);
+  bool behind = false;
+  for (const Ref<NupaLFieldCode>& field : NodesOf<NupaLFieldCode>(parent->m_list)) {
+    if (behind && field->IsStored()) field->AppendAgain(parent);
+    behind = behind || field == this;
+  }
+}
+
+void NupaLFieldCode::AppendAgain(const NupaNodePtr& parent) {
+  DeleteInStore();
+  AddToStore(parent);
+  if (IsStored()) WriteTree(parent->m_ownID, NodeType::Para);
+}
 
 void NupaLFieldCode::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
   if (!setting.enabled) return;
