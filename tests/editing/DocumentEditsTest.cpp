@@ -51,6 +51,24 @@ TestDocument PassedDocument(std::initializer_list<const char*> samples) {
   return document;
 }
 
+// The start and the stored number of each field of a paragraph, in the store's order.
+std::vector<std::pair<int32_t, int32_t>> StoredFields(LS_OBJID paragraph) {
+  std::vector<std::pair<int32_t, int32_t>> fields;
+  EXPECT_EQ(L_LPOpenLPara(paragraph), RECERR::Ok);
+  EXPECT_EQ(L_LPInitLFieldCodeIterator(paragraph), RECERR::Ok);
+  _LS_COUNTRANGE range;
+  LS_OBJID field = L_NULL_ID;
+  while (L_LPNextLFieldCode(paragraph, &range, &field) == RECERR::Ok && field) {
+    int32_t number = -1;
+    EXPECT_EQ(L_LFCOpenLFieldCode(field), RECERR::Ok);
+    EXPECT_EQ(L_LFCGetIntParam1(field, &number), RECERR::Ok);
+    EXPECT_EQ(L_LFCCloseLFieldCode(field), RECERR::Ok);
+    fields.emplace_back(range.low, number);
+  }
+  EXPECT_EQ(L_LPCloseLPara(paragraph), RECERR::Ok);
+  return fields;
+}
+
 // The layout objects at the top of the page, in their order.
 ObjIdList TopObjects(const EditSession& session) {
   constexpr NodeType kTopTypes[] = {NodeType::Area, NodeType::Column, NodeType::MultiColumn, NodeType::Frame,
@@ -101,7 +119,7 @@ TEST(DocumentEdits, RedactionsBeforeStoredLinesAreUndoneAndRedoneWithTheirRanges
 // The pass gives each footer its page number as a field. A region cut out of the footer formats its text anew, so the
 // fields go with the old paragraph, in the store as in the model, and undo brings them back to both. A paragraph may
 // carry several fields: the store only appends them, and undo puts them back one by one from the last, yet they must
-// come back in the order that they had, also when the cut is undone after a redo.
+// come back in the order that they had, also when the cut is undone after a redo, each with its page number.
 TEST(DocumentEdits, ACutThroughPageNumberFieldsTakesTheFieldsAndUndoGivesThemBackInTheirOrder) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
   const std::vector<_LS_COUNTRANGE> noneAdded, twoAdded{{0, 4}, {4, 5}};
@@ -115,18 +133,26 @@ TEST(DocumentEdits, ACutThroughPageNumberFieldsTakesTheFieldsAndUndoGivesThemBac
       const LS_OBJID field = L_LPAddLFieldCode(footer, word);
       ASSERT_NE(field, L_NULL_ID);
       EXPECT_EQ(L_LFCSetType(field, L_FC_PAGENUMBER), RECERR::Ok);
+      EXPECT_EQ(L_LFCSetIntParam1(field, 100 + word.low), RECERR::Ok);
       EXPECT_EQ(L_LFCCloseLFieldCode(field), RECERR::Ok);
       EXPECT_EQ(L_LPCloseLPara(footer), RECERR::Ok);
     }
     session.Reload();
     const std::string start = session.State();
     ASSERT_THAT(start, HasSubstr(added.empty() ? "LFieldCode1 '13'" : "LFieldCode3 ' '"));
+    const auto fields = StoredFields(footer);
+    ASSERT_THAT(fields, Contains(std::pair(5, 13)));
     const tagRECT box = session.ParagraphNode("Page 13")->FindAncestor<NupaLArea>()->Box();
     const tagRECT region{box.right - 600, box.top - 2000, box.right + 1500, box.bottom - 30};
     EXPECT_THAT(session.Check(Command(MI_CreateNewKind5Zone).Shape({region})), ElementsAre(RECERR::Ok));
     EXPECT_THAT(session.State(), Not(HasSubstr("LFieldCode")));
     session.Undo();
     EXPECT_EQ(session.State(), start);
+    EXPECT_EQ(StoredFields(session.ParagraphNode("Page 13")->m_ownID), fields);
+    session.Redo();
+    session.Undo();
+    EXPECT_EQ(session.State(), start);
+    EXPECT_EQ(StoredFields(session.ParagraphNode("Page 13")->m_ownID), fields);
   }
 }
 

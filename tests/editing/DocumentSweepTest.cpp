@@ -128,6 +128,9 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Negative shape - LMultiColumn",
     "model check after FormatPage: Overlapped Frame and Area",
     "model check after FormatPage: Overlapped Areas",
+    // A page formatted into a new page runs as formatting in place does: one multi-column may start above the bottom
+    // of the one before it, where a picture reaches beside the text below it.
+    "model check after FormatPage: Overlapped MultiColumns",
     "model check after FormatPage: Overlapped nonFlowingAreas",
     "model check after FormatPage: Overlapped Text or Table Zones",
     "model check after FormatPage: Overlapped Zone",
@@ -456,7 +459,12 @@ BareHyphens BareHyphensOf(LS_OBJID page) {
         if (headless) {
           const auto rest = std::span(letters).subspan(at + 1);
           const bool ends = std::ranges::all_of(rest, [](const _LS_LETTER& l) { return IsBlank(l.charCode); });
-          const bool gap = !rest.empty() && (rest[0].charCode == u' ' || rest[0].charCode == u'\t');
+          // A line end marked soft with the hyphen makes one split with it, which the text shows where a gap
+          // follows the line end.
+          const auto behind = std::ranges::find_if_not(rest, [](const _LS_LETTER& l) {
+            return IsLineEndSplit(l) && (l.charCode == u'\r' || l.charCode == u'\n');
+          });
+          const bool gap = behind != rest.end() && (behind->charCode == u' ' || behind->charCode == u'\t');
           ++(ends || gap ? bare.shown : bare.hidden);
         }
         headless = false;
@@ -2803,6 +2811,25 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraph
   EXPECT_EQ(set.hidden, 1);
   EXPECT_EQ(BareHyphensShownAnew(set, left, 1), 1);  // the "-" lost is the hyphen hidden
   EXPECT_EQ(BareHyphensShownAnew(left, set, 1), 0);
+
+  // The run kept the line end behind the hyphen, marked soft as the hyphen is. Where a later run sets other text
+  // behind a gap there, the text shows the two as one "-".
+  const LS_OBJID physical = PhysicalPageOf(copy.Id());
+  const _LS_LETTER* stored = nullptr;
+  int32_t count = 0;
+  ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), RECERR::Ok);
+  std::vector<_LS_LETTER> letters(stored, stored + count);
+  const auto hyphen = std::ranges::find_if(letters, [](const _LS_LETTER& l) { return l.charCode == u'-'; });
+  ASSERT_TRUE(hyphen != letters.end() && hyphen + 2 < letters.end());
+  ASSERT_TRUE(IsLineEndSplit(*hyphen) && IsLineEndSplit(hyphen[1]) && hyphen[1].charCode == u'\r');
+  ASSERT_EQ(hyphen[2].charCode, u't');
+  hyphen[2].charCode = u' ';
+  ASSERT_EQ(L_PPGSetLetters(physical, letters.data(), count), RECERR::Ok);
+  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\t- o their"));
+  const BareHyphens gapped = BareHyphensOf(copy.Id());
+  EXPECT_EQ(gapped.shown, 1);
+  EXPECT_EQ(gapped.hidden, 0);
+  EXPECT_EQ(BareHyphensShownAnew(set, gapped, 1), 1);
 
   struct Case {
     BareHyphens was, is;

@@ -36,12 +36,22 @@ void NupaLFieldCode::WriteAttributes() {
   NUPA_STORE_CALL(L_LFCSetType(m_ownID, m_fieldCodeType));
 }
 
-RECERR NupaLFieldCode::DeleteInStore() { return NUPA_STORE_CALL(L_LFCDeleteLFieldCode(m_ownID)); }
+// The model holds no number of its own for the field (a page number field's is the page's): the field keeps the
+// stored one while it is out of the store, and puts it back with itself, or undo would give the page number back as 0.
+RECERR NupaLFieldCode::DeleteInStore() {
+  m_keptParam = 0;
+  if (NUPA_STORE_CALL(L_LFCOpenLFieldCode(m_ownID)) == RECERR::Ok) {
+    NUPA_STORE_CALL(L_LFCGetIntParam1(m_ownID, &m_keptParam));
+    NUPA_STORE_CALL(L_LFCCloseLFieldCode(m_ownID));
+  }
+  return NUPA_STORE_CALL(L_LFCDeleteLFieldCode(m_ownID));
+}
 
 // The store only appends the fields of a paragraph; their order means nothing.
 void NupaLFieldCode::AddToStore(const NupaNodePtr& parent) {
   if (!parent.Is(NodeType::Para)) throw RECERR::InvalidObject;
-  AdoptStoreObject(*this, L_LPAddLFieldCode(parent->m_ownID, m_Range));
+  if (!AdoptStoreObject(*this, L_LPAddLFieldCode(parent->m_ownID, m_Range))) return;
+  NUPA_STORE_CALL(L_LFCSetIntParam1(m_ownID, m_keptParam));
   L_LFCCloseLFieldCode(m_ownID);
 }
 
@@ -57,15 +67,9 @@ void NupaLFieldCode::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&
 }
 
 void NupaLFieldCode::AppendAgain(const NupaNodePtr& parent) {
-  int32_t param = 0;
-  NUPA_STORE_CALL(L_LFCOpenLFieldCode(m_ownID));
-  NUPA_STORE_CALL(L_LFCGetIntParam1(m_ownID, &param));
-  NUPA_STORE_CALL(L_LFCCloseLFieldCode(m_ownID));
   DeleteInStore();
-  if (!AdoptStoreObject(*this, L_LPAddLFieldCode(parent->m_ownID, m_Range))) return;
-  WriteAttributes();
-  NUPA_STORE_CALL(L_LFCSetIntParam1(m_ownID, param));
-  NUPA_STORE_CALL(L_LFCCloseLFieldCode(m_ownID));
+  AddToStore(parent);
+  if (IsStored()) WriteTree(parent->m_ownID, NodeType::Para);
 }
 
 void NupaLFieldCode::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {

@@ -26,4 +26,7 @@ class NupaLFieldCode : public NupaNode {
  private:
   // Deletes the stored field and adds it again at the end of the paragraph's fields, with all it holds.
   void AppendAgain(const NupaNodePtr& parent);
+
+  // The stored number of a field taken out of the store, which the model does not hold.
+  int32_t m_keptParam = 0;
 };
