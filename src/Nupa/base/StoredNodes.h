@@ -25,6 +25,18 @@ RECERR LoadStoreText(RECERR (*get)(LS_OBJID, const char16_t**), LS_OBJID id, std
 
 inline LS_OBJID IdOrNull(const NupaNodePtr& node) { return node ? node->m_ownID : L_NULL_ID; }
 
+// For the children that the store only appends to a paragraph: undo puts them back one by one from the last, so once
+// `put` is stored again, each stored one of its kind that the model holds behind it is appended again
+// (`Node::AppendAgain`), or the store would hold them reversed and differ from the model.
+template <class Node>
+void AppendAgainThoseBehind(const NupaNodePtr& parent, const Node& put) {
+  bool behind = false;
+  for (const Ref<Node>& sibling : NodesOf<Node>(parent->m_list)) {
+    if (behind && sibling->IsStored()) sibling->AppendAgain(parent);
+    behind = behind || sibling.get() == &put;
+  }
+}
+
 // The node that is registered under the id in the storage of `asking`.
 NupaNodePtr FindStoredNode(const NupaNode& asking, LS_OBJID id);
 // Have `LoadLinks` or `SaveLinks` called once the whole tree is loaded or written.

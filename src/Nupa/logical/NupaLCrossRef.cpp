@@ -80,15 +80,9 @@ void NupaLCrossRef::AddToStore(const NupaNodePtr& parent) {
   L_LCRCloseLCrossRef(m_ownID);
 }
 
-// Undo puts a paragraph's cross-references back one by one from the last, and the store only appends them: each
-// stored one that the model holds behind this one is appended again, or the store would hold them reversed.
 void NupaLCrossRef::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&) {
   AddToStore(parent);
-  bool behind = false;
-  for (const Ref<NupaLCrossRef>& reference : NodesOf<NupaLCrossRef>(parent->m_list)) {
-    if (behind && reference->IsStored()) reference->AppendAgain(parent);
-    behind = behind || reference == this;
-  }
+  AppendAgainThoseBehind(parent, *this);
 }
 
 void NupaLCrossRef::AppendAgain(const NupaNodePtr& parent) {

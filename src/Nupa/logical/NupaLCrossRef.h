@@ -22,6 +22,8 @@ class NupaLCrossRef : public NupaNode {
   void AddToStore(const NupaNodePtr& parent) override;
   // The store only appends cross-references: those behind this one are appended again.
   void InsertInStore(const NupaNodePtr& parent, const NupaNodePtr& sibling) override;
+  // Deletes the stored reference and adds it again at the end of the paragraph's references, with all it holds.
+  void AppendAgain(const NupaNodePtr& parent);
   void UnsupportedStoreOp() override;
   RECERR SaveAndInsertThis(const NupaNodePtr& parent, const NupaNodePtr& sibling) override;
 
@@ -29,8 +31,4 @@ class NupaLCrossRef : public NupaNode {
 
   std::u16string m_URL;
   Ref<NupaLPara> m_paralink;
-
- private:
-  // Deletes the stored reference and adds it again at the end of the paragraph's references, with all it holds.
-  void AppendAgain(const NupaNodePtr& parent);
 };

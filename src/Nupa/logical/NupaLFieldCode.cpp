@@ -55,15 +55,9 @@ void NupaLFieldCode::AddToStore(const NupaNodePtr& parent) {
   L_LFCCloseLFieldCode(m_ownID);
 }
 
-// Undo puts a paragraph's fields back one by one from the last, and the store only appends: each stored field that
-// the model holds behind this one is appended again, or the store would hold them reversed and differ from the model.
 void NupaLFieldCode::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&) {
   AddToStore(parent);
-  bool behind = false;
-  for (const Ref<NupaLFieldCode>& field : NodesOf<NupaLFieldCode>(parent->m_list)) {
-    if (behind && field->IsStored()) field->AppendAgain(parent);
-    behind = behind || field == this;
-  }
+  AppendAgainThoseBehind(parent, *this);
 }
 
 void NupaLFieldCode::AppendAgain(const NupaNodePtr& parent) {

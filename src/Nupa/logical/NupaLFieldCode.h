@@ -18,15 +18,14 @@ class NupaLFieldCode : public NupaNode {
   RECERR DeleteInStore() override;
   void AddToStore(const NupaNodePtr& parent) override;
   void InsertInStore(const NupaNodePtr& parent, const NupaNodePtr& sibling) override;
+  // Deletes the stored field and adds it again at the end of the paragraph's fields, with all it holds.
+  void AppendAgain(const NupaNodePtr& parent);
 
   void DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const override;
 
   _LE_FIELDCODETYPE m_fieldCodeType{};
 
  private:
-  // Deletes the stored field and adds it again at the end of the paragraph's fields, with all it holds.
-  void AppendAgain(const NupaNodePtr& parent);
-
   // The stored number of a field taken out of the store, which the model does not hold.
   int32_t m_keptParam = 0;
 };
