@@ -2217,6 +2217,8 @@ class DocumentSweep {
   void CheckHeadersAndFooters(const std::map<LS_OBJID, LS_OBJID>& pageOfLogical) {
     std::map<LS_OBJID, std::set<LS_OBJID>> listedNow;
     std::set<std::pair<LS_OBJID, LS_OBJID>> waiting;
+    // Listed without the page carrying it, where the page waits to be read again: decided once every listing is known.
+    std::vector<std::tuple<LS_OBJID, LS_OBJID, const char*>> unshown;
     const auto saveListing = [&] {
       for (const auto& [header, page] : waiting) {
         if (IsVerbose() && !m_waiting.contains({header, page})) {
@@ -2231,6 +2233,7 @@ class DocumentSweep {
     for (const LS_OBJID header : Members(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
       _LE_HDRFOOTYPE type = L_HDRFOO_HEADER;
       L_DHFGetType(header, &type);
+      m_sideOf[header] = type;
       const char* what = type == L_HDRFOO_HEADER ? "header" : "footer";
       const _LE_GROUPTYPE group = type == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
       uint32_t whereVisible = L_WHERE_EVERYWHERE;
@@ -2260,14 +2263,35 @@ class DocumentSweep {
         if (MustCarry(whereVisible, NumberOf(page), first) && !Carries(page, group)) {
           if (WaitsForTheEdit(header, page)) {
             waiting.insert({header, page});
-            continue;
+          } else {
+            unshown.emplace_back(header, page, what);
           }
-          Find("header or footer names a page without it",
-               StrFormat("%s %d, %s", what, header.localId, PageName(page)));
         }
       }
     }
+    for (const auto& [header, page, what] : unshown) {
+      if (WaitedOnAnotherOfItsSide(header, page, listedNow)) {
+        waiting.insert({header, page});
+        continue;
+      }
+      Find("header or footer names a page without it", StrFormat("%s %d, %s", what, header.localId, PageName(page)));
+    }
     saveListing();
+  }
+
+  // The pass that builds a header or footer anew also takes into it, from the kept record, the pages that shared the
+  // document header or footer of an unmarked page it joins, and places nothing on them. A page that waited on that old
+  // one, which no longer lists it, goes on waiting on the new one: no call of this step met its record again.
+  bool WaitedOnAnotherOfItsSide(LS_OBJID header, LS_OBJID page,
+                                const std::map<LS_OBJID, std::set<LS_OBJID>>& listedNow) const {
+    if (!m_unreadEdits.contains(page)) return false;
+    return std::ranges::any_of(m_waiting, [&](const std::pair<LS_OBJID, LS_OBJID>& waited) {
+      if (waited.second != page || waited.first == header || m_sideOf.at(waited.first) != m_sideOf.at(header)) {
+        return false;
+      }
+      const auto listed = listedNow.find(waited.first);
+      return listed == listedNow.end() || !listed->second.contains(page);
+    });
   }
 
   // A move, swap, removal, added page or section start formats the pages it touches from the kept formatter's record of
@@ -2370,6 +2394,8 @@ class DocumentSweep {
   // call listed without the page carrying it, while the page waits to be read again (see WaitsForTheEdit).
   std::map<LS_OBJID, std::set<LS_OBJID>> m_listedBefore;
   std::set<std::pair<LS_OBJID, LS_OBJID>> m_waiting;
+  // The side of each header and footer that a step found.
+  std::map<LS_OBJID, _LE_HDRFOOTYPE> m_sideOf;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
   std::set<std::string> m_seen;
