@@ -41,6 +41,7 @@ using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::Pair;
 
 TestDocument PassedDocument(std::initializer_list<const char*> samples) {
   TestDocument document;
@@ -400,6 +401,25 @@ TEST(DocumentEdits, ARunningHeaderReachesThePagesBehindAnEditedPageThatIsStillOp
   // Only the edited page may be listed without it, until it is closed.
   EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), Each(0u));
   EXPECT_THAT(FormattedPage(stored::Pages(document.Storage()).at(2)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
+}
+
+// The ids of the document headers or footers of the kind, each with the positions of the pages it lists.
+std::map<LS_OBJID, std::vector<size_t>> ListingsOf(LS_OBJID storage, _LE_HDRFOOTYPE kind) {
+  const stored::Ids pages = stored::Pages(storage);
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  std::map<LS_OBJID, std::vector<size_t>> listings;
+  for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    _LE_HDRFOOTYPE objectKind = L_HDRFOO_HEADER;
+    L_DHFGetType(object.id, &objectKind);
+    if (objectKind != kind) continue;
+    std::vector<size_t>& listed = listings[object.id];
+    for (const TypedObjId& page : StoreChildren(object.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      listed.push_back(std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin());
+    }
+    std::ranges::sort(listed);
+  }
+  return listings;
 }
 
 // As a host that is done with a page: the document formatter reads again a page that an edit changed.
@@ -1041,6 +1061,51 @@ TEST(DocumentEdits, UndoPutsAParagraphsCrossReferencesBackInTheirOrder) {
   const tagRECT notes = session.ParagraphNode("21")->Box();
   const tagRECT region{notes.right + 200, notes.top + 20, notes.right + 1500, notes.bottom - 20};
   EXPECT_THAT(session.Check(Command(MI_SubRect).Rect(region)), Each(RECERR::Ok));
+}
+
+// The header pass builds a running header anew where a page added behind the others joins it: it takes along, from
+// its record, every page that shares the old one with an unmarked page of the new one, and places nothing on them. A
+// page that an edit took the header from, and that the formatter has not read since, is so listed by the new header
+// without carrying it, as it was by the old one, and no failure is logged. Once the page is read again it leaves the
+// header, whose title it no longer has, and the header names only pages that carry it.
+TEST(DocumentEdits, ARunningHeaderBuiltAnewListsTheEditedPageFromItsRecordUntilThePageIsReadAgain) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  const ScopedSetting pairwise("Formatter.df.headerFooter.newComp", false);
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  for (const char* opening : {"Ships", "Weather", "Cargo", "Pilots"}) document.Add(TitledPage(opening));
+  const stored::Ids pages = stored::Pages(document.Storage());
+  ASSERT_EQ(ChangePageOrder(0, document.Storage(), pages[2], pages[3], nullptr, nullptr), RECERR::Ok);
+  {
+    EditSession session(document, pages[1]);
+    session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Annual")}));
+  }
+  ASSERT_EQ(MovePage(0, document.Storage(), pages[0], pages[2], nullptr, nullptr), RECERR::Ok);
+  const std::map<LS_OBJID, std::vector<size_t>> before = ListingsOf(document.Storage(), L_HDRFOO_HEADER);
+  ASSERT_THAT(before, ElementsAre(Pair(testing::_, ElementsAre(0u, 1u, 2u, 3u))));
+  ASSERT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), ElementsAre(0u));
+
+  {
+    const LogCapture log;
+    LS_OBJID added;
+    ASSERT_EQ(AddPageToStorage(0, document.Storage(), u"", stored::Pages(document.Storage()).back(), &added, nullptr,
+                               nullptr, nullptr, 0),
+              RECERR::Ok);
+    CPage input = TitledPage("Dredging").Build();
+    ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, added), RECERR::Ok);
+    ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+  const std::map<LS_OBJID, std::vector<size_t>> rebuilt = ListingsOf(document.Storage(), L_HDRFOO_HEADER);
+  ASSERT_THAT(rebuilt, ElementsAre(Pair(testing::_, ElementsAre(0u, 1u, 2u, 3u, 4u))));
+  EXPECT_NE(rebuilt.begin()->first, before.begin()->first);
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), ElementsAre(0u));
+
+  ClosePage(document.Storage(), pages[1]);
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
+  EXPECT_THAT(ListingsOf(document.Storage(), L_HDRFOO_HEADER),
+              ElementsAre(Pair(testing::_, ElementsAre(1u, 2u, 3u, 4u))));
+  EndIncrementalSection(document.Storage(), nullptr, nullptr);
 }
 
 }  // namespace
