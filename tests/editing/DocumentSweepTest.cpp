@@ -8,7 +8,7 @@
 //   - a header or footer names only pages of the document, none twice, and each that it shows on carries it (an odd-
 //     or even-page one names the pages of the other parity between and beside those too); where a call lists it on a
 //     page that an edit changed and the formatter has not read since, and logs objects of the page that the edit took
-//     away, once the formatter has read the page again
+//     away or takes the page over from another that waited for it, once the formatter has read the page again
 //   - every style, paragraph attribute and font of the document opens
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
 //     whole-word redaction takes a part of a word that a line's end splits, and no part of any other), and brings no
