@@ -93,6 +93,17 @@ bool LiesIn(const NupaNode& node, const NupaNode& area) {
   return false;
 }
 
+// Whether the paragraph stands in an area other than `area` that the edit leaves standing. A paragraph in no area goes
+// with the one whose range spans it.
+bool StaysWithItsArea(const NupaLPara& para, const NupaLArea& area, const RebuiltAreas& rebuilt) {
+  bool inArea = false;
+  for (const NupaNode* above = &para; above; above = above->m_Parent.get()) {
+    if (above == &area || rebuilt.contains(above)) return false;
+    inArea = inArea || above->Is(NodeType::Area);
+  }
+  return inArea;
+}
+
 // Who holds each letter of the area's range: a paragraph of the area, one of another area, or none. A letter that a
 // paragraph of the area names is its own all the same.
 enum class Holder : uint8_t { None, OtherArea, Area };
@@ -112,6 +123,22 @@ std::vector<Holder> HoldersOfRange(const NupaLArea& area) {
     if (LiesIn(*para, area)) mark(para->m_Range, Holder::Area);
   }
   return holders;
+}
+
+// The letters of the area's range that a new zone drawn over it takes by rows: those of its own paragraphs and those of
+// any other area that the edit takes away. An edit finds what it reaches by the areas' shapes, and the document pass
+// can leave an area's shape away from its zone, inside this area's range: that area stays with its text, which carried
+// here as well would be stored twice.
+std::vector<bool> LettersCarriedByRows(const NupaLArea& area, const RebuiltAreas& rebuilt) {
+  const _LS_COUNTRANGE range = area.m_Range;
+  std::vector<bool> carried(static_cast<size_t>(std::max(range.high - range.low, 0)), false);
+  for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(PageOf(area))) {
+    if (StaysWithItsArea(*para, area, rebuilt)) continue;
+    for (int32_t letter = std::max(para->m_Range.low, range.low); letter < std::min(para->m_Range.high, range.high);
+         ++letter)
+      carried[static_cast<size_t>(letter - range.low)] = true;
+  }
+  return carried;
 }
 
 // Reading by rows reorders letters and adds blanks, so they are found again by their place.
@@ -170,7 +197,19 @@ LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLA
   return placed;
 }
 
-bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text) {
+RebuiltAreas AreasRebuiltBy(const ZoneAreaSets& changes) {
+  RebuiltAreas rebuilt;
+  for (const CZoneAreaSet& change : changes) {
+    for (const NupaNodePtr& area : change.m_oldAreas) rebuilt.insert(area.get());
+    for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_oldZones)) {
+      if (zone->m_pArea) rebuilt.insert(zone->m_pArea.get());
+    }
+  }
+  return rebuilt;
+}
+
+bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text,
+                      const RebuiltAreas& rebuilt) {
   oldArea.RecalcRange();
   if (!IsLetterRangeOf(page.m_letterArray, oldArea.m_Range)) return false;
   const std::span<const _LS_LETTER> source = page.m_letterArray.Slice(oldArea.m_Range.low, oldArea.m_Range.high);
@@ -179,13 +218,13 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
   LetterIndexMap indexMap;
   if (order == LetterOrder::ByRows) {
     // A new zone that an edit draws takes its text from one old zone alone, the first that covers it: all that lies
-    // in it is carried, whichever area's it was. A letter that no paragraph names is not text: an undone edit leaves
-    // its letters behind, and a pass that moves a paragraph's letters to the page's end makes the range span them,
-    // where carried they would repeat the area's text.
-    const std::vector<Holder> holders = HoldersOfRange(oldArea);
+    // in it is carried, whichever area's it was, so long as that area goes. A letter that no paragraph names is not
+    // text: an undone edit leaves its letters behind, and a pass that moves a paragraph's letters to the page's end
+    // makes the range span them, where carried they would repeat the area's text.
+    const std::vector<bool> carried = LettersCarriedByRows(oldArea, rebuilt);
     LetterArray named;
     for (size_t letter = 0; letter < source.size(); ++letter) {
-      if (holders[letter] != Holder::None) named.push_back(source[letter]);
+      if (carried[letter]) named.push_back(source[letter]);
     }
     CopyRangeLetters(named, {0, named.Count()}, letters);
     FilterLettersByShape(letters, newArea.m_pZone->m_shape);
