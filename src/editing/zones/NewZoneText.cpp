@@ -104,11 +104,13 @@ bool StaysWithItsArea(const NupaLPara& para, const NupaLArea& area, const Rebuil
   return inArea;
 }
 
-// Who holds each letter of the area's range: a paragraph of the area, one of another area, or none. A letter that a
-// paragraph of the area names is its own all the same.
+// Who holds each letter of the area's range: a paragraph of the area, one of another area that goes with the edit
+// (among `rebuilt`, or in no area), or none. A letter that a paragraph of the area names is its own all the same. An
+// edit finds what it reaches by the areas' shapes, and the document pass can leave an area's shape away from its zone,
+// inside this area's range: that area stays with its text, which carried here as well would be stored twice.
 enum class Holder : uint8_t { None, OtherArea, Area };
 
-std::vector<Holder> HoldersOfRange(const NupaLArea& area) {
+std::vector<Holder> HoldersOfRange(const NupaLArea& area, const RebuiltAreas& rebuilt = {}) {
   const _LS_COUNTRANGE range = area.m_Range;
   std::vector<Holder> holders(static_cast<size_t>(std::max(range.high - range.low, 0)), Holder::None);
   const auto mark = [&](const _LS_COUNTRANGE& letters, Holder holder) {
@@ -117,28 +119,12 @@ std::vector<Holder> HoldersOfRange(const NupaLArea& area) {
   };
   const std::vector<Ref<NupaLPara>> paragraphs = CollectNodes<NupaLPara>(PageOf(area));
   for (const Ref<NupaLPara>& para : paragraphs) {
-    if (!LiesIn(*para, area)) mark(para->m_Range, Holder::OtherArea);
+    if (!LiesIn(*para, area) && !StaysWithItsArea(*para, area, rebuilt)) mark(para->m_Range, Holder::OtherArea);
   }
   for (const Ref<NupaLPara>& para : paragraphs) {
     if (LiesIn(*para, area)) mark(para->m_Range, Holder::Area);
   }
   return holders;
-}
-
-// The letters of the area's range that a new zone drawn over it takes by rows: those of its own paragraphs and those of
-// any other area that the edit takes away. An edit finds what it reaches by the areas' shapes, and the document pass
-// can leave an area's shape away from its zone, inside this area's range: that area stays with its text, which carried
-// here as well would be stored twice.
-std::vector<bool> LettersCarriedByRows(const NupaLArea& area, const RebuiltAreas& rebuilt) {
-  const _LS_COUNTRANGE range = area.m_Range;
-  std::vector<bool> carried(static_cast<size_t>(std::max(range.high - range.low, 0)), false);
-  for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(PageOf(area))) {
-    if (StaysWithItsArea(*para, area, rebuilt)) continue;
-    for (int32_t letter = std::max(para->m_Range.low, range.low); letter < std::min(para->m_Range.high, range.high);
-         ++letter)
-      carried[static_cast<size_t>(letter - range.low)] = true;
-  }
-  return carried;
 }
 
 // Reading by rows reorders letters and adds blanks, so they are found again by their place.
@@ -221,10 +207,10 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
     // in it is carried, whichever area's it was, so long as that area goes. A letter that no paragraph names is not
     // text: an undone edit leaves its letters behind, and a pass that moves a paragraph's letters to the page's end
     // makes the range span them, where carried they would repeat the area's text.
-    const std::vector<bool> carried = LettersCarriedByRows(oldArea, rebuilt);
+    const std::vector<Holder> holders = HoldersOfRange(oldArea, rebuilt);
     LetterArray named;
     for (size_t letter = 0; letter < source.size(); ++letter) {
-      if (carried[letter]) named.push_back(source[letter]);
+      if (holders[letter] != Holder::None) named.push_back(source[letter]);
     }
     CopyRangeLetters(named, {0, named.Count()}, letters);
     FilterLettersByShape(letters, newArea.m_pZone->m_shape);
