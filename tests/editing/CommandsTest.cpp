@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
@@ -442,13 +443,13 @@ constexpr const char* kThreeParagraphs =
     "Last words stand below\nthe rest.";
 
 // What the document pass leaves where it gives the middle paragraph of an area an area, group and zone of its own: the
-// zone takes the paragraph's box inside the old zone, the area has the shape given, and the old zone names the run
-// before it.
-void SplitOffTheMiddle(EditSession& session, const NupaShape& areaShape) {
+// zone takes the paragraph's box inside the old zone unless another shape is given, the area has the shape given, and
+// the old zone names the run before it.
+void SplitOffTheMiddle(EditSession& session, const NupaShape& areaShape, std::optional<NupaShape> zoneShape = {}) {
   const NupaNodePtr middle = session.ParagraphNode("Middle");
   const NupaLArea& oldArea = *middle->FindAncestor<NupaLArea>();
   const LS_OBJID oldZone = oldArea.m_pZone->m_ownID;
-  const NupaShape box(middle->Box());
+  const NupaShape box = zoneShape.value_or(NupaShape(middle->Box()));
   const LS_OBJID area = L_LCOLInsertLArea(oldArea.m_Parent->m_ownID, oldArea.m_ownID);
   ASSERT_EQ(L_LASetType(area, L_AREA_TEXT), kOk);
   ASSERT_EQ(L_LASetShape(area, areaShape.ToStore()), kOk);
@@ -580,6 +581,25 @@ TEST(ZoneCut, ATextSplitOffWhoseAreaTheEditDoesNotReachIsStoredOnce) {
     const std::vector<std::string> words = StoredWords(session);
     for (const char* word : {"First", "Middle", "them", "Last"}) EXPECT_EQ(std::ranges::count(words, word), 1) << word;
   }
+}
+
+// The other way round, the area split off keeps its paragraph's box while its zone lies away from it. The zone that a
+// rectangle added beside the old zone makes of it does not reach that zone, and the room made for the new zone may
+// cut into the area: the new zone carries the paragraph's text, which is not lost.
+TEST(ZoneCut, ATextSplitOffWhoseZoneTheNewZoneDoesNotReachIsNotLost) {
+  PageBuilder page;
+  page.Typewriter({1440, 1440}, kThreeParagraphs);
+  EditSession session(page);
+  session.tolerated = {"Overlapped Text or Table Zones", "Area doesn't contains zone", "Empty shape"};
+  const tagRECT column = session.ParagraphNode("First")->FindAncestor<NupaLArea>()->Box();
+  const tagRECT zone = FindNodeById(session.Zone("First"), *session.Editor().m_physPage)->Box();
+  SplitOffTheMiddle(session, NupaShape(session.ParagraphNode("Middle")->Box()),
+                    NupaShape(tagRECT{column.left, zone.bottom + 8, column.right, zone.bottom + 16}));
+
+  const tagRECT added = {zone.right - 50, zone.top, zone.right + 300, zone.top + 200};
+  EXPECT_THAT(session.Check(Command(MI_AddRect).Rect(added).Int(L_ZONE_TEXT)), Each(kOk));
+  const std::vector<std::string> words = StoredWords(session);
+  for (const char* word : {"Middle", "them"}) EXPECT_THAT(words, Contains(word));
 }
 
 // A paragraph that the document pass splits at a heading goes on in letters copied to the page's end, and the area's

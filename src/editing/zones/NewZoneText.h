@@ -19,8 +19,8 @@ using RebuiltAreas = std::set<const NupaNode*>;
 RebuiltAreas AreasRebuiltBy(const ZoneAreaSets& changes);
 
 // The new area gets the letters that lie in its zone: as on the page, those of the old area's own paragraphs; by rows,
-// those of every paragraph that the old area's range spans, but for the paragraphs of an area that stays, one outside
-// `rebuilt`. False when there are none.
+// those of every paragraph that the old area's range spans, but for the paragraphs of an area that stays with them: one
+// outside `rebuilt` whose zone the new one overlaps. False when there are none.
 bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text,
                       const RebuiltAreas& rebuilt = {});
 
