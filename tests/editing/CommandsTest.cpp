@@ -548,10 +548,11 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
   }
 }
 
-// Where the area split off from between the paragraphs keeps a shape away from its zone and paragraph (as the pass
-// leaves a body paragraph that stands among the lines of a running footer, clipped to the footer's edge), an edit of
-// the old zone does not reach it: it stays, with its text. The new zone that takes the old zone's place reads the old
-// area's text by rows and carries the middle paragraph's only where the area goes with the edit.
+// Where the area split off from between the paragraphs keeps a shape away from its zone and paragraph, an edit of the
+// old zone does not reach it: it stays, with its text. The document pass leaves this for a paragraph that follows a run
+// of the area's paragraphs but stands higher than the run's end: the area split off for it takes the part of the old
+// area below the run, a strip of its margin, and the zone the paragraph's box. The new zone that takes the old zone's
+// place reads the old area's text by rows and carries the middle paragraph's only where the area goes with the edit.
 TEST(ZoneCut, ATextSplitOffWhoseAreaTheEditDoesNotReachIsStoredOnce) {
   const struct {
     const char* name;
