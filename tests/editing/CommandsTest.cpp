@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
@@ -437,6 +438,49 @@ TEST(ZoneCut, AListItemThatACutSpellsIntoItsTextKeepsItsLetter) {
   EXPECT_THAT(session.Stored().Paragraphs(), Contains(Field(&stored::Paragraph::text, "P. Quarte adiectiuis")));
 }
 
+constexpr const char* kThreeParagraphs =
+    "First words stand above\nthe others here.\n\nMiddle words stand between\nthem all.\n\n"
+    "Last words stand below\nthe rest.";
+
+// What the document pass leaves where it gives the middle paragraph of an area an area, group and zone of its own: the
+// zone takes the paragraph's box inside the old zone unless another shape is given, the area has the shape given, and
+// the old zone names the run before it.
+void SplitOffTheMiddle(EditSession& session, const NupaShape& areaShape, std::optional<NupaShape> zoneShape = {}) {
+  const NupaNodePtr middle = session.ParagraphNode("Middle");
+  const NupaLArea& oldArea = *middle->FindAncestor<NupaLArea>();
+  const LS_OBJID oldZone = oldArea.m_pZone->m_ownID;
+  const NupaShape box = zoneShape.value_or(NupaShape(middle->Box()));
+  const LS_OBJID area = L_LCOLInsertLArea(oldArea.m_Parent->m_ownID, oldArea.m_ownID);
+  ASSERT_EQ(L_LASetType(area, L_AREA_TEXT), kOk);
+  ASSERT_EQ(L_LASetShape(area, areaShape.ToStore()), kOk);
+  ASSERT_EQ(L_LPSave(middle->m_ownID), kOk);
+  ASSERT_EQ(L_LAInsertThisLPara(area, L_NULL_ID), kOk);
+  const Ref<NupaLGroup> oldGroup = AreaGroupOf(*session.Editor().m_logPage, oldArea);
+  const LS_OBJID group = L_LGInsertLGroup(oldGroup->m_Parent->m_ownID, oldGroup->m_ownID);
+  ASSERT_EQ(L_LGSetType(group, L_GT_AREA), kOk);
+  ASSERT_EQ(L_LGDeleteLParaId(oldGroup->m_ownID, middle->m_ownID), kOk);
+  ASSERT_EQ(L_LGAddLParaId(group, middle->m_ownID), kOk);
+  const LS_OBJID zone = L_PPGInsertPZone(session.Editor().m_physPage->m_ownID, oldZone);
+  LS_OBJID image;
+  ASSERT_EQ(L_PZGetPImageId(oldZone, &image), kOk);
+  for (const RECERR result :
+       {L_PZSetType(zone, L_ZONE_TEXT), L_PZSetPImageId(zone, image), L_PZSetShape(zone, box.ToStore()),
+        L_PZSetRange(zone, middle->m_Range), L_PZSetLObjId(zone, area),
+        L_PZSetRange(oldZone, session.ParagraphNode("First")->m_Range)})
+    ASSERT_EQ(result, kOk);
+  session.Reload();
+}
+
+// Each word of the page's stored text, as often as it stands there. In a table the two copies of a text would stand
+// side by side in one cell, behind the same first word.
+std::vector<std::string> StoredWords(const EditSession& session) {
+  std::vector<std::string> words;
+  for (const std::string& text : session.Stored().Texts()) {
+    for (const std::string_view word : SplitAtAny(text, " ")) words.emplace_back(word);
+  }
+  return words;
+}
+
 // The document pass can give a paragraph from the middle of an area an area of its own, with a zone that takes the
 // paragraph's box inside the old zone, while the paragraphs on both sides stay in the old area. An edit that rebuilds
 // the old area, whether it cuts its zone, only reaches into the area beside it or makes one area of both, gives it
@@ -469,6 +513,10 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
       {"a table area of both",
        [](auto& s) { return Command(MI_CreateTableArea).Ids({s.TLO("First")}); },
        {"First", "the", "Middle", "them", "Last", "the"}},
+      // The zone split off lies under the old zone's shape and is cut away: the new zone reads its text by rows.
+      {"the old zone's type given again",
+       [](auto& s) { return Command(MI_ChangeZoneType, s.Zone("First")).Int(L_ZONE_TEXT); },
+       {"First", "Middle", "Last"}},
       // The object below reaches up into the same margin, and the old area is cut back around it. An object of two
       // rectangles is an irregular multi-column on any page.
       {"an object resized into the old area's margin",
@@ -483,36 +531,11 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
   for (const auto& [name, make, firstWords, objectBelow, tolerated] : cases) {
     SCOPED_TRACE(name);
     PageBuilder page;
-    page.Typewriter({1440, 1440},
-                    "First words stand above\nthe others here.\n\nMiddle words stand between\nthem all.\n\n"
-                    "Last words stand below\nthe rest.");
+    page.Typewriter({1440, 1440}, kThreeParagraphs);
     if (objectBelow) page.Typewriter({1440, 9000}, "Other words aside\nof it.");
     EditSession session(page);
-    const NupaNodePtr middle = session.ParagraphNode("Middle");
-    const NupaLArea& oldArea = *middle->FindAncestor<NupaLArea>();
-    const LS_OBJID oldZone = oldArea.m_pZone->m_ownID;
-    const NupaShape box(middle->Box());
-    // What the pass leaves: the paragraph in an area, group and zone of its own; the old zone names the run before it.
-    const LS_OBJID area = L_LCOLInsertLArea(oldArea.m_Parent->m_ownID, oldArea.m_ownID);
-    ASSERT_EQ(L_LASetType(area, L_AREA_TEXT), kOk);
-    ASSERT_EQ(L_LASetShape(area, box.ToStore()), kOk);
-    ASSERT_EQ(L_LPSave(middle->m_ownID), kOk);
-    ASSERT_EQ(L_LAInsertThisLPara(area, L_NULL_ID), kOk);
-    const Ref<NupaLGroup> oldGroup = AreaGroupOf(*session.Editor().m_logPage, oldArea);
-    const LS_OBJID group = L_LGInsertLGroup(oldGroup->m_Parent->m_ownID, oldGroup->m_ownID);
-    ASSERT_EQ(L_LGSetType(group, L_GT_AREA), kOk);
-    ASSERT_EQ(L_LGDeleteLParaId(oldGroup->m_ownID, middle->m_ownID), kOk);
-    ASSERT_EQ(L_LGAddLParaId(group, middle->m_ownID), kOk);
-    const LS_OBJID zone = L_PPGInsertPZone(session.Editor().m_physPage->m_ownID, oldZone);
-    LS_OBJID image;
-    ASSERT_EQ(L_PZGetPImageId(oldZone, &image), kOk);
-    for (const RECERR result :
-         {L_PZSetType(zone, L_ZONE_TEXT), L_PZSetPImageId(zone, image), L_PZSetShape(zone, box.ToStore()),
-          L_PZSetRange(zone, middle->m_Range), L_PZSetLObjId(zone, area),
-          L_PZSetRange(oldZone, session.ParagraphNode("First")->m_Range)})
-      ASSERT_EQ(result, kOk);
     session.tolerated = {"Overlapped Text or Table Zones"};
-    session.Reload();
+    SplitOffTheMiddle(session, NupaShape(session.ParagraphNode("Middle")->Box()));
     std::vector<std::string> split = asSplit;
     if (objectBelow) split.emplace_back("Other");
     ASSERT_EQ(session.Stored().FirstWords(), split);
@@ -520,13 +543,64 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
     session.tolerated.insert(tolerated.begin(), tolerated.end());
     EXPECT_THAT(session.Check(make(session)), Each(kOk));
     EXPECT_EQ(session.Stored().FirstWords(), firstWords);
-    // In a table the two copies would stand side by side in one cell, behind the same first word.
-    std::vector<std::string> words;
-    for (const std::string& text : session.Stored().Texts()) {
-      for (const std::string_view word : SplitAtAny(text, " ")) words.emplace_back(word);
-    }
+    const std::vector<std::string> words = StoredWords(session);
     for (const char* word : {"Middle", "them"}) EXPECT_EQ(std::ranges::count(words, word), 1) << word;
   }
+}
+
+// Where the area split off from between the paragraphs keeps a shape away from its zone and paragraph, an edit of the
+// old zone does not reach it: it stays, with its text. The document pass leaves this for a paragraph that follows a run
+// of the area's paragraphs but stands higher than the run's end: the area split off for it takes the part of the old
+// area below the run, a strip of its margin, and the zone the paragraph's box. The new zone that takes the old zone's
+// place reads the old area's text by rows and carries the middle paragraph's only where the area goes with the edit.
+TEST(ZoneCut, ATextSplitOffWhoseAreaTheEditDoesNotReachIsStoredOnce) {
+  const struct {
+    const char* name;
+    std::function<QMVMessage(EditSession&)> make;
+  } cases[] = {
+      {"the zone's type given again",
+       [](auto& s) { return Command(MI_ChangeZoneType, s.Zone("First")).Int(L_ZONE_TEXT); }},
+      {"the zone made a table", [](auto& s) { return Command(MI_ChangeZoneType, s.Zone("First")).Int(L_ZONE_TABLE); }},
+      {"the zone reshaped",
+       [](auto& s) {
+         const tagRECT zone = FindNodeById(s.Zone("First"), *s.Editor().m_physPage)->Box();
+         return Command(MI_ChangeZoneShape, s.Zone("First")).Shape({Inflated(zone, -10, -10)});
+       }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    PageBuilder page;
+    page.Typewriter({1440, 1440}, kThreeParagraphs);
+    EditSession session(page);
+    session.tolerated = {"Overlapped Text or Table Zones", "Area doesn't contains zone", "Dosn't contains - LPara"};
+    const tagRECT column = session.ParagraphNode("First")->FindAncestor<NupaLArea>()->Box();
+    const tagRECT zone = FindNodeById(session.Zone("First"), *session.Editor().m_physPage)->Box();
+    SplitOffTheMiddle(session, NupaShape(tagRECT{column.left, zone.bottom + 8, column.right, zone.bottom + 16}));
+    ASSERT_EQ(session.Stored().FirstWords(), (std::vector<std::string>{"First", "Last", "Middle"}));
+
+    EXPECT_THAT(session.Check(make(session)), Each(kOk));
+    const std::vector<std::string> words = StoredWords(session);
+    for (const char* word : {"First", "Middle", "them", "Last"}) EXPECT_EQ(std::ranges::count(words, word), 1) << word;
+  }
+}
+
+// The other way round, the area split off keeps its paragraph's box while its zone lies away from it. The zone that a
+// rectangle added beside the old zone makes of it does not reach that zone, and the room made for the new zone may
+// cut into the area: the new zone carries the paragraph's text, which is not lost.
+TEST(ZoneCut, ATextSplitOffWhoseZoneTheNewZoneDoesNotReachIsNotLost) {
+  PageBuilder page;
+  page.Typewriter({1440, 1440}, kThreeParagraphs);
+  EditSession session(page);
+  session.tolerated = {"Overlapped Text or Table Zones", "Area doesn't contains zone", "Empty shape"};
+  const tagRECT column = session.ParagraphNode("First")->FindAncestor<NupaLArea>()->Box();
+  const tagRECT zone = FindNodeById(session.Zone("First"), *session.Editor().m_physPage)->Box();
+  SplitOffTheMiddle(session, NupaShape(session.ParagraphNode("Middle")->Box()),
+                    NupaShape(tagRECT{column.left, zone.bottom + 8, column.right, zone.bottom + 16}));
+
+  const tagRECT added = {zone.right - 50, zone.top, zone.right + 300, zone.top + 200};
+  EXPECT_THAT(session.Check(Command(MI_AddRect).Rect(added).Int(L_ZONE_TEXT)), Each(kOk));
+  const std::vector<std::string> words = StoredWords(session);
+  for (const char* word : {"Middle", "them"}) EXPECT_THAT(words, Contains(word));
 }
 
 // A paragraph that the document pass splits at a heading goes on in letters copied to the page's end, and the area's

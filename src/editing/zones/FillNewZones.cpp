@@ -31,12 +31,14 @@ bool CanLendLetters(const NupaPZone& oldZone, const NupaPZone& zone) {
          UncoveredSurface(zone.m_shape, oldZone.m_shape) <= kMaxUncoveredSurface;
 }
 
-std::vector<ZoneAreaPair> FillWithText(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const NodeList& oldZones) {
+std::vector<ZoneAreaPair> FillWithText(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const NodeList& oldZones,
+                                       const RebuiltAreas& rebuilt) {
   const CarriedText text = zone->m_zoneType == L_ZONE_TEXT ? CarriedText::Reflowed : CarriedText::AsItIs;
   for (const Ref<NupaPZone>& oldZone : NodesOf<NupaPZone>(oldZones)) {
     if (!CanLendLetters(*oldZone, *zone)) continue;
     const ZoneAreaPair pair = WithNewArea(zone);
-    if (!CarryLettersOver(*editor.m_physPage, *oldZone->m_pArea, *pair.area, LetterOrder::ByRows, text)) continue;
+    if (!CarryLettersOver(*editor.m_physPage, *oldZone->m_pArea, *pair.area, LetterOrder::ByRows, text, rebuilt))
+      continue;
     if (pair.area->IsTable()) ParseTableZone(editor, *zone, pair.area->m_letterArray);
     return {pair};
   }
@@ -44,7 +46,8 @@ std::vector<ZoneAreaPair> FillWithText(CRTPageFormatter& editor, const Ref<NupaP
 }
 
 // What takes the zone's place in the change.
-std::vector<ZoneAreaPair> FillZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const NodeList& oldZones) {
+std::vector<ZoneAreaPair> FillZone(CRTPageFormatter& editor, const Ref<NupaPZone>& zone, const NodeList& oldZones,
+                                   const RebuiltAreas& rebuilt) {
   switch (zone->m_zoneType) {
     case L_ZONE_GRAPHIC:
       return {WithNewArea(zone)};
@@ -53,7 +56,7 @@ std::vector<ZoneAreaPair> FillZone(CRTPageFormatter& editor, const Ref<NupaPZone
     case L_ZONE_TEXT:
     case L_ZONE_TABLE:
     case L_ZONE_VERTICAL_TEXT:
-      return FillWithText(editor, zone, oldZones);
+      return FillWithText(editor, zone, oldZones, rebuilt);
     default:
       return {};
   }
@@ -62,12 +65,13 @@ std::vector<ZoneAreaPair> FillZone(CRTPageFormatter& editor, const Ref<NupaPZone
 }  // namespace
 
 void FillNewZones(CRTPageFormatter& editor, ZoneAreaSets& changes) {
+  const RebuiltAreas rebuilt = AreasRebuiltBy(changes);
   for (CZoneAreaSet& change : changes) {
     if (change.IsDone(ZES_NewZonesFilled)) continue;
     // Each change gets only its own zones: one that stood in two would be put into the page twice.
     std::vector<ZoneAreaPair> kept;
     for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_newZones)) {
-      std::ranges::copy(FillZone(editor, zone, change.m_oldZones), std::back_inserter(kept));
+      std::ranges::copy(FillZone(editor, zone, change.m_oldZones, rebuilt), std::back_inserter(kept));
     }
     change.m_newZones.clear();
     for (const auto& [zone, area] : kept) {

@@ -93,11 +93,27 @@ bool LiesIn(const NupaNode& node, const NupaNode& area) {
   return false;
 }
 
-// Who holds each letter of the area's range: a paragraph of the area, one of another area, or none. A letter that a
-// paragraph of the area names is its own all the same.
+// Whether the paragraph stands in an area other than `area` that the edit leaves standing with its text: one outside
+// `rebuilt` whose zone `newZone` overlaps, which the room made for the new zone does not cut into. A paragraph in no
+// area goes with the one whose range spans it.
+bool StaysWithItsArea(const NupaLPara& para, const NupaLArea& area, const RebuiltAreas& rebuilt,
+                      const NupaShape& newZone) {
+  const NupaLArea* own = nullptr;
+  for (const NupaNode* above = &para; above; above = above->m_Parent.get()) {
+    if (above == &area || rebuilt.contains(above)) return false;
+    if (!own) own = above->As<NupaLArea>();
+  }
+  return own && own->m_pZone && Overlaps(own->m_pZone->m_shape, newZone);
+}
+
+// Who holds each letter of the area's range: a paragraph of the area, one of another area that does not stay with its
+// text in the new zone `newZone`, or none. A letter that a paragraph of the area names is its own all the same. An
+// edit finds what it reaches by the areas' shapes, and the document pass can leave an area's shape away from its zone,
+// inside this area's range: that area stays with its text, which carried here as well would be stored twice.
 enum class Holder : uint8_t { None, OtherArea, Area };
 
-std::vector<Holder> HoldersOfRange(const NupaLArea& area) {
+std::vector<Holder> HoldersOfRange(const NupaLArea& area, const RebuiltAreas& rebuilt = {},
+                                   const NupaShape& newZone = {}) {
   const _LS_COUNTRANGE range = area.m_Range;
   std::vector<Holder> holders(static_cast<size_t>(std::max(range.high - range.low, 0)), Holder::None);
   const auto mark = [&](const _LS_COUNTRANGE& letters, Holder holder) {
@@ -106,7 +122,8 @@ std::vector<Holder> HoldersOfRange(const NupaLArea& area) {
   };
   const std::vector<Ref<NupaLPara>> paragraphs = CollectNodes<NupaLPara>(PageOf(area));
   for (const Ref<NupaLPara>& para : paragraphs) {
-    if (!LiesIn(*para, area)) mark(para->m_Range, Holder::OtherArea);
+    if (!LiesIn(*para, area) && !StaysWithItsArea(*para, area, rebuilt, newZone))
+      mark(para->m_Range, Holder::OtherArea);
   }
   for (const Ref<NupaLPara>& para : paragraphs) {
     if (LiesIn(*para, area)) mark(para->m_Range, Holder::Area);
@@ -170,7 +187,19 @@ LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLA
   return placed;
 }
 
-bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text) {
+RebuiltAreas AreasRebuiltBy(const ZoneAreaSets& changes) {
+  RebuiltAreas rebuilt;
+  for (const CZoneAreaSet& change : changes) {
+    for (const NupaNodePtr& area : change.m_oldAreas) rebuilt.insert(area.get());
+    for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_oldZones)) {
+      if (zone->m_pArea) rebuilt.insert(zone->m_pArea.get());
+    }
+  }
+  return rebuilt;
+}
+
+bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text,
+                      const RebuiltAreas& rebuilt) {
   oldArea.RecalcRange();
   if (!IsLetterRangeOf(page.m_letterArray, oldArea.m_Range)) return false;
   const std::span<const _LS_LETTER> source = page.m_letterArray.Slice(oldArea.m_Range.low, oldArea.m_Range.high);
@@ -179,10 +208,10 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
   LetterIndexMap indexMap;
   if (order == LetterOrder::ByRows) {
     // A new zone that an edit draws takes its text from one old zone alone, the first that covers it: all that lies
-    // in it is carried, whichever area's it was. A letter that no paragraph names is not text: an undone edit leaves
-    // its letters behind, and a pass that moves a paragraph's letters to the page's end makes the range span them,
-    // where carried they would repeat the area's text.
-    const std::vector<Holder> holders = HoldersOfRange(oldArea);
+    // in it is carried, whichever area's it was, but for the text of an area that stays with it. A letter that no
+    // paragraph names is not text: an undone edit leaves its letters behind, and a pass that moves a paragraph's
+    // letters to the page's end makes the range span them, where carried they would repeat the area's text.
+    const std::vector<Holder> holders = HoldersOfRange(oldArea, rebuilt, newArea.m_pZone->m_shape);
     LetterArray named;
     for (size_t letter = 0; letter < source.size(); ++letter) {
       if (holders[letter] != Holder::None) named.push_back(source[letter]);

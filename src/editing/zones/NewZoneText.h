@@ -1,6 +1,7 @@
 // Carries the text of an old area over to a new zone that covers a part of it.
 #pragma once
 
+#include <set>
 #include <span>
 
 #include "editing/AreaLetters.h"
@@ -13,9 +14,15 @@ enum class CarriedText {
   Reflowed,  // with bullets, and with spaces for the tabs, which were meant for lines of another width
 };
 
+// The areas that the changes of an edit take away: the old areas, and those of the old zones.
+using RebuiltAreas = std::set<const NupaNode*>;
+RebuiltAreas AreasRebuiltBy(const ZoneAreaSets& changes);
+
 // The new area gets the letters that lie in its zone: as on the page, those of the old area's own paragraphs; by rows,
-// those of every paragraph that the old area's range spans. False when there are none.
-bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text);
+// those of every paragraph that the old area's range spans, but for the paragraphs of an area that stays with them: one
+// outside `rebuilt` whose zone the new one overlaps. False when there are none.
+bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text,
+                      const RebuiltAreas& rebuilt = {});
 
 // Appends the page's letters of the area's range, `source`, that the area's own paragraphs name. An area's range runs
 // from its lowest letter to its highest, so it spans the text of an area that the document pass split off from between
