@@ -2589,7 +2589,6 @@ TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
 // order, so that the column stays one area whose zone names its own letters, and a later change of that zone to a
 // table stores each word once.
 TEST(SweptSequences, AnAreaMarkedAsAHeaderOrFooterStaysWholeThroughThePass) {
-  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the page is one of the samples";
   const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
   const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);
   const std::vector<std::string> leftColumn = {"A", "The", "Please", "Jobs", "The", "Clear", "Paint", "Turn", "Bring"};
