@@ -2609,6 +2609,53 @@ TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
   }
 }
 
+// A user marks the block that holds the newsletter's two columns as header (or footer) text. The pass reads the
+// block's paragraphs as one page's header, the older computation even on a page alone; the paragraphs of more than one
+// line come back whole from the split that found no body lines in them. They must reach the layout in the page's
+// order, so that the column stays one area whose zone names its own letters, and a later change of that zone to a
+// table stores each word once.
+TEST(SweptSequences, AnAreaMarkedAsAHeaderOrFooterStaysWholeThroughThePass) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);
+  const std::vector<std::string> leftColumn = {"A", "The", "Please", "Jobs", "The", "Clear", "Paint", "Turn", "Bring"};
+  struct Case {
+    _LE_GROUPTYPE marked;
+    const char* newComp;
+    int pages;
+  };
+  for (const Case& row : {Case{L_GT_HEADER, "false", 1}, Case{L_GT_FOOTER, "false", 1}, Case{L_GT_HEADER, "true", 2},
+                          Case{L_GT_FOOTER, "true", 2}}) {
+    SCOPED_TRACE(StrFormat("type %d, newComp=%s, %d pages", row.marked, row.newComp, row.pages));
+    const ScopedSetting computation("Formatter.df.headerFooter.newComp", row.newComp);
+    TestDocument document;
+    const WatchedManager manager(document.Storage());
+    for (int count = 0; count < row.pages; ++count) {
+      const LS_OBJID page = document.AddEmptyPage();
+      CPage input = newsletter;
+      ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, page), RECERR::Ok);
+      EditSession session(document, page);
+      EXPECT_THAT(session.Do(Command(MI_ChangeAreaType).Ids({session.TLO("A good year")}).Int(row.marked)),
+                  testing::Each(RECERR::Ok));
+    }
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+    const Ids pages = stored::Pages(document.Storage());
+    for (size_t index = 0; index < pages.size(); ++index) {
+      std::vector<Finding> findings;
+      CheckZones(pages[index], StrFormat("p%zu", index + 1), findings);
+      for (const Finding& finding : findings) ADD_FAILURE() << finding.what << ": " << finding.detail;
+      EXPECT_THAT(
+          document.Page(index).Areas(),
+          testing::Contains(testing::Field(&FormattedBlock::firstWords, testing::ElementsAreArray(leftColumn))));
+    }
+    const Words words = Counted(WordListOf(pages[0]));
+    EditSession session(document, pages[0]);
+    session.Do(Command(MI_ChangeZoneType, session.Zone("A good year")).Int(L_ZONE_TABLE));
+    EXPECT_EQ(Missing(words, Counted(WordListOf(pages[0]))), "") << "stored twice";
+    EXPECT_EQ(Missing(Counted(WordListOf(pages[0])), words), "") << "lost";
+  }
+}
+
 // --- Small recognised pages, for the sweep's reading of what the Parts' own steps do to them ---
 
 constexpr int kHocrDpi = 300;

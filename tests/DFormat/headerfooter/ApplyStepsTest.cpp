@@ -383,26 +383,31 @@ TEST_F(HeaderSteps, TheBodyPartOfAFooterFollowsTheParagraphBeforeIt) {
 
 TEST_F(HeaderSteps, ARefusedSplitFilesTheWholeParagraphInPlaceOfItsIndexedLines) {
   CPageInfo page({1, 1, 1});
-  DFParaInfo whole;
+  DFParaInfo whole, above, below;
   whole.id = {1, 1, 20};
   whole.text = u"Last words Page 3";
+  above.id = {1, 1, 10};
+  below.id = {1, 1, 30};
   page.m_tempparas.PushBack(whole);
+  page.m_footerstore.PushBack(above);
   for (const uint32_t line : {21, 21, 22}) {
     DFParaInfo record = whole;
     record.secondaryId = {1, 1, line};
     page.m_footerstore.PushBack(record);
   }
+  page.m_footerstore.PushBack(below);
   HFSplitList splits(1);
   HFSplitRecord& split = splits.front();
   split.pageInfo = &page;
   split.hfPara.id = whole.id;  // with no body line the split is refused
 
   CreateSplitParaList(Formatter(), splits);
-  // The index names only the first copy of line 21: the walk stops at the second, which stays with those after it.
-  std::vector<LS_OBJID> lines;
-  for (const DFParaInfo& record : page.m_footerstore) lines.push_back(record.secondaryId);
-  EXPECT_THAT(lines, ElementsAre(LS_OBJID{1, 1, 21}, LS_OBJID{1, 1, 22}, L_NULL_ID));
-  EXPECT_EQ(page.m_footerstore.back().Key(), whole.Key());
+  // The whole paragraph takes the place of its first line, so that the store keeps the page's order. The index names
+  // only the first copy of line 21: the walk stops at the second, which stays with those after it.
+  std::vector<std::pair<uint32_t, uint32_t>> keys;  // paragraph and line
+  for (const DFParaInfo& record : page.m_footerstore) keys.emplace_back(record.id.localId, record.secondaryId.localId);
+  EXPECT_THAT(keys, ElementsAre(std::pair(10u, 0u), std::pair(20u, 0u), std::pair(20u, 21u), std::pair(20u, 22u),
+                                std::pair(30u, 0u)));
 }
 
 TEST_F(HeaderSteps, AFooterIsBuiltOnTheVirtualPageAndGoesWithItsLastPage) {

@@ -253,11 +253,15 @@ void UndoSplitPara(HFSplitRecord& split) {
 }
 
 void ReplaceLineRecords(DFParaInfoMap& store, const DFParaInfo& para) {
+  const auto isLineOfPara = [&](const DFParaInfo& record) { return record.id == para.id && record.secondaryId; };
+  // Where its first line stood: appended last, the paragraph would reach the layout out of the page's order, and an
+  // area that the header or footer fills would be cut into pieces whose zones name one another's letters.
+  const auto firstLine = std::ranges::find_if(store, isLineOfPara);
+  store.Insert(firstLine, para);
   // A line record that the index does not name cannot be erased and ends the walk: it stays with those after it.
   for (auto record = store.begin(); record != store.end();) {
-    record = record->id == para.id && record->secondaryId ? store.Erase(record) : std::next(record);
+    record = isLineOfPara(*record) ? store.Erase(record) : std::next(record);
   }
-  store.PushBack(para);
 }
 
 void CleanupSplitPara(const HFSplitRecord& split) {

@@ -6,8 +6,9 @@
 
 class CDocFormatter;
 
-// Files the header or footer part of each in its page's candidates, or the whole paragraph where it is not split. The
-// new paragraphs are filed there too, as header or footer text, so that the layout step moves them out into the body.
+// Files the header or footer part of each in its page's candidates, or the whole paragraph where it is not split, in
+// the place of its lines. The new paragraphs are filed there too, as header or footer text, so that the layout step
+// moves them out into the body.
 // A failure is reported and leaves the other paragraphs to be split.
 void CreateSplitParaList(CDocFormatter& formatter, HFSplitList& splits);
 // Makes body text of the new paragraphs' records.
