@@ -2631,11 +2631,12 @@ TEST(SweptSequences, AnAreaMarkedAsAHeaderOrFooterStaysWholeThroughThePass) {
   }
 }
 
-// A user marks the newsletter's column block as footer text and formats the document twice. The second pass reads
-// the footer's paragraphs from the top down, not from the bottom up as the pass finds them; each area group of the
-// footer must still come out whole, with a zone that names its own letters, so that a later change of that zone to
-// a table stores each word once.
-TEST(SweptSequences, AFooterReadFromTheTopDownStaysWholeThroughASecondPass) {
+// A user marks the newsletter's column block as footer text and formats the document twice. The footer's order puts
+// the head of the right column, and a paragraph whose box touches the one above, at the front; on the second pass the
+// left column's paragraphs come in two parts with the right column's head between. Each area of the footer must
+// still come out whole, with a zone that names its own letters, so that a later change of that zone to a table
+// stores each word once.
+TEST(SweptSequences, AFooterColumnThatComesInTwoPartsStaysWhole) {
   if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the page is one of the samples";
   const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
   const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);

@@ -226,7 +226,11 @@ class PageLayout {
     MoveAndClose(m_removeables, kBodyGroup, m_isHeader ? L_NULL_ID : LastBodyMember());
   }
 
-  // A group that came back after another's would be cut around that run, and one zone would name the letters between.
+  // The footer's order can take an area group's members apart, with another group's between: a member that lies wholly
+  // above the one before it, as the head of the next column does, or whose box touches it from below, goes to the
+  // front. Cut around each part in turn, the area would keep the later part beside the first while its zone names
+  // only the first, and a later cut would give both one zone that names the letters between. Each group's members go
+  // together, in the place of its first.
   void GatherAreaGroups() {
     std::vector<LS_OBJID> order;
     std::map<LS_OBJID, std::vector<ObjIdPair>> byGroup;
