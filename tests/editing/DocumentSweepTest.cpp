@@ -2656,6 +2656,49 @@ TEST(SweptSequences, AnAreaMarkedAsAHeaderOrFooterStaysWholeThroughThePass) {
   }
 }
 
+// A user marks the newsletter's column block as footer text and formats the document twice. The footer's order puts
+// the head of the right column, and a paragraph whose box touches the one above, at the front; on the second pass the
+// left column's paragraphs come in two parts with the right column's head between. Each area of the footer must
+// still come out whole, with a zone that names its own letters, so that a later change of that zone to a table
+// stores each word once.
+TEST(SweptSequences, AFooterColumnThatComesInTwoPartsStaysWhole) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the page is one of the samples";
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);
+  struct Case {
+    const char* newComp;
+    int pages;
+  };
+  for (const Case& row : {Case{"false", 1}, Case{"true", 2}, Case{"true", 3}}) {
+    SCOPED_TRACE(StrFormat("newComp=%s, %d pages", row.newComp, row.pages));
+    const ScopedSetting computation("Formatter.df.headerFooter.newComp", row.newComp);
+    TestDocument document;
+    const WatchedManager manager(document.Storage());
+    for (int count = 0; count < row.pages; ++count) {
+      const LS_OBJID page = document.AddEmptyPage();
+      CPage input = newsletter;
+      ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, page), RECERR::Ok);
+      EditSession session(document, page);
+      EXPECT_THAT(session.Do(Command(MI_ChangeAreaType).Ids({session.TLO("A good year")}).Int(L_GT_FOOTER)),
+                  testing::Each(RECERR::Ok));
+    }
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+    const Ids pages = stored::Pages(document.Storage());
+    for (size_t index = 0; index < pages.size(); ++index) {
+      std::vector<Finding> findings;
+      CheckZones(pages[index], StrFormat("p%zu", index + 1), findings);
+      for (const Finding& finding : findings) ADD_FAILURE() << finding.what << ": " << finding.detail;
+    }
+    const Words words = Counted(WordListOf(pages[0]));
+    EditSession session(document, pages[0]);
+    session.Do(Command(MI_ChangeZoneType, session.Zone("A good year")).Int(L_ZONE_TABLE));
+    EXPECT_EQ(Missing(words, Counted(WordListOf(pages[0]))), "") << "stored twice";
+    EXPECT_EQ(Missing(Counted(WordListOf(pages[0])), words), "") << "lost";
+  }
+}
+
 // --- Small recognised pages, for the sweep's reading of what the Parts' own steps do to them ---
 
 constexpr int kHocrDpi = 300;

@@ -1,10 +1,14 @@
 #include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
 
+#include <map>
+#include <vector>
+
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckedOpen.h"
 #include "DFormat/headerfooter/apply/PageNumberFields.h"
 #include "DFormat/headerfooter/detect/HFTrace.h"
 #include "DFormat/structure/Ancestors.h"
+#include "DFormat/structure/MemberGroups.h"
 #include "DFormat/structure/MoveObject.h"
 #include "DFormat/structure/ReplaceToAreaGroups.h"
 #include "DFormat/structure/ShrinkContainer.h"
@@ -222,7 +226,29 @@ class PageLayout {
     MoveAndClose(m_removeables, kBodyGroup, m_isHeader ? L_NULL_ID : LastBodyMember());
   }
 
+  // The footer's order can take an area group's members apart, with another group's between: a member that lies wholly
+  // above the one before it, as the head of the next column does, or whose box touches it from below, goes to the
+  // front. Cut around each part in turn, the area would keep the later part beside the first while its zone names
+  // only the first, and a later cut would give both one zone that names the letters between. Each group's members go
+  // together, in the place of its first.
+  void GatherAreaGroups() {
+    std::vector<LS_OBJID> order;
+    std::map<LS_OBJID, std::vector<ObjIdPair>> byGroup;
+    for (const ObjIdPair& member : m_members) {
+      const LS_OBJID listing = FindListingGroup(m_page, FindAreaMember(member.first));
+      const LS_OBJID areaGroup = listing ? FindAreaGroup(listing).id : L_NULL_ID;
+      const auto [group, isNew] = byGroup.try_emplace(areaGroup);
+      if (isNew) order.push_back(areaGroup);
+      group->second.push_back(member);
+    }
+    m_members.clear();
+    for (const LS_OBJID areaGroup : order) {
+      for (const ObjIdPair& member : byGroup[areaGroup]) m_members.PushBack(member);
+    }
+  }
+
   void FillOwnGroup() {
+    if (!m_isHeader) GatherAreaGroups();
     ReplaceToAreaGroups(m_formatter, m_page, m_members, m_touchedContainers, m_page.m_logicalPage,
                         m_isHeader ? L_NULL_ID : LastTopLevelObject());
     const Place place = m_isHeader ? Place::First : Place::Last;
