@@ -64,6 +64,8 @@ std::span<const _LS_LETTER> StoredLetters(LS_OBJID paragraph) {
   return {letters, static_cast<std::size_t>(count)};
 }
 
+}  // namespace
+
 // A hyphen stays when its word does not go on right behind it, but in another paragraph or after a side note.
 std::string OneLineText(std::span<const _LS_LETTER> letters) {
   while (!letters.empty() && (IsBlank(letters.back().charCode) || letters.back().charCode == u'\t')) {
@@ -83,6 +85,8 @@ std::string OneLineText(std::span<const _LS_LETTER> letters) {
   }
   return Utf8Str(text);
 }
+
+namespace {
 
 // The store keeps a number only where a list starts or jumps.
 class ListCounter {

@@ -1,6 +1,7 @@
 // Reads formatted pages back from the store, as plain values. Texts are UTF-8, lengths twips.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ tagRECT BoxOf(LS_OBJID id);
 // In reading order, those of table cells included.
 std::vector<Paragraph> ReadParagraphs(LS_OBJID page);
 std::vector<_LS_LETTER> ReadLetters(LS_OBJID paragraph);
+// A paragraph's letters as its `text` reads them.
+std::string OneLineText(std::span<const _LS_LETTER> letters);
 std::vector<Run> ReadRuns(LS_OBJID paragraph);
 
 }  // namespace stored

@@ -8,6 +8,7 @@
 #include "ParaDetect/paragraphs/ParaLines.h"
 #include "ParaDetect/paragraphs/Pieces.h"
 #include "ParaDetect/paragraphs/ScanNumericContent.h"
+#include "stored/StoredPage.h"
 
 namespace {
 
@@ -33,6 +34,37 @@ TEST(Result, MarksTheEndsOfLinesAndParagraphs) {
   // Only the runs are left, and they count in the pool.
   EXPECT_EQ(NodesOf<NupaTextRun>(text.Para(1).m_list).size(), text.Para(1).m_list.size());
   EXPECT_EQ(text.Para(1).m_list.front()->m_Range, (_LS_COUNTRANGE{2, 5}));
+}
+
+// An edit ends a line at a hyphen with a blank as soft as the hyphen. The next line of the paragraph may go on with
+// the word or start with a gap, and the line may end in a hard or a soft break: the text shows the hyphen once, and
+// hides it only where a soft break joins the word.
+TEST(Result, AHyphenWhoseSoftLineEndBlankAGapFollowsShowsOnce) {
+  struct Case {
+    bool softBreak;
+    char16_t next;
+    const char* text;
+  };
+  const Case cases[] = {
+      {false, u' ', "ab in- do"}, {false, u'\t', "ab in- \tdo"}, {false, u'x', "ab in-xdo"},
+      {true, u' ', "ab in- do"},  {true, u'\t', "ab in-\tdo"},   {true, u'x', "ab inxdo"},
+  };
+  for (const Case& each : cases) {
+    const TypedText text({"ab in-", "xdo"});
+    LetterArray& first = text.Line(0).m_letters;
+    ASSERT_EQ(first.back().charCode, u' ');
+    first[first.Count() - 2].makeUp = L_MU_SOFTHYPHEN;
+    first.back().makeUp = L_MU_SOFTHYPHEN | L_MU_ENDOFLINE;
+    text.Line(0).SoftNewLine = each.softBreak;
+    text.Line(1).m_letters[0].charCode = each.next;
+    WrapLinesInPara(*text.area, text.lines);
+
+    CreateResult(*text.area, text.Areas(), {}, {});
+
+    const LetterArray& pool = text.area->m_letterArray;
+    EXPECT_EQ(stored::OneLineText({pool.begin(), pool.end()}), each.text)
+        << each.softBreak << " " << static_cast<int>(each.next);
+  }
 }
 
 // A paragraph with text whose lines bring no letter writes nothing, not even an end mark, and its range is empty.

@@ -3017,4 +3017,32 @@ TEST(SweptSequences, AWordWhosePartsAreReadTogetherWithItsHyphenShownIsAJoinLost
   }
 }
 
+// The same cut, and a picture drawn over it and the line below. The run reads the picture's letters into text of
+// their own and sets them, blanks first, behind the paragraph's end at the hyphen, which it takes as a blank line end:
+// no word goes on behind it, and the hyphen shows once, also in a new page.
+TEST(SweptSequences, AHyphenWhoseLineEndAGapFollowsShowsOnceWhenThePageIsFormattedAgain) {
+  const ColumnWithAHyphen column;
+  TestDocument document;
+  const FormattedPage page = document.Add(column.Page());
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const int row = column.kHeight + column.kHeight / 5, secondLineTop = column.kTop + row;
+    const int cutBottom = Twips(column.lineTop + column.kHeight) + 20;
+    session.Do(Command(MI_SubRect).Rect({Twips(700), Twips(secondLineTop) - 20, Twips(1200), cutBottom}));
+    session.Do(Command(MI_AddRect)
+                   .Rect({Twips(700), Twips(secondLineTop) - 20, Twips(1200), cutBottom + Twips(row)})
+                   .Int(L_ZONE_GRAPHIC));
+  }
+  ASSERT_THAT(page.Texts(), testing::Contains("ilots took them to ilots took them in-"));
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage* again : {&copy, &page}) {
+    const Words words = WordsOf(again->Id());
+    EXPECT_FALSE(words.contains("in--")) << *again;
+    EXPECT_TRUE(words.contains("in-")) << *again;
+  }
+}
+
 }  // namespace

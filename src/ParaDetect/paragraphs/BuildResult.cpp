@@ -12,6 +12,17 @@ constexpr uint32_t kLineAndParaEnd = L_MU_ENDOFLINE | L_MU_ENDOFPARA;
 constexpr uint32_t kAllEnds = kLineAndParaEnd | L_MU_ENDOFWORD | L_MU_ENDOFZONE;
 constexpr uint32_t kHandedOverMarks = kBeforeInsertedBreak - 1;
 
+bool IsGap(const _LS_LETTER& letter) { return letter.charCode == u' ' || letter.charCode == u'\t'; }
+
+// An edit ends a line at a hyphen with a blank that keeps the hyphen's softness, which joins the hyphen's word to the
+// next line's first. After edits the line set behind it may start with a gap: no word goes on there, and the blank
+// would read as one more hyphen. A soft break made of that blank keeps its softness: it hides the hyphen before it,
+// and shows one in its place.
+bool JoinsNoWord(const _LS_LETTER& lineEnd, const NupaLTextLine& next) {
+  const bool softBlank = lineEnd.charCode != u'-' && (lineEnd.makeUp & L_MU_SOFTHYPHEN) != 0;
+  return softBlank && !next.m_letters.empty() && IsGap(next.m_letters.front());
+}
+
 void MakeBreakOf(_LS_LETTER& letter, char16_t code, uint32_t mark) {
   letter.charCode = code;
   letter.makeUp |= mark;
@@ -41,7 +52,7 @@ class ParaWriter {
  private:
   void WriteChild(NupaNode& child) {
     if (NupaLTextLine* line = child.As<NupaLTextLine>()) {
-      EndLine();
+      EndLine(*line);
       WriteElement(*line);
       m_lastLine = line;
     } else if (child.Is(NodeType::FormGroup)) {
@@ -61,10 +72,11 @@ class ParaWriter {
   }
 
   // Marks whatever came before, also the end of the previous paragraph, as the end of a line.
-  void EndLine() {
+  void EndLine(const NupaLTextLine& next) {
     if (m_pool.Count() < 2) return;
     _LS_LETTER& last = m_pool.back();
     if (!m_lastLine || !m_lastLine->SoftNewLine) {
+      if (m_lastLine && JoinsNoWord(last, next)) last.makeUp &= ~L_MU_SOFTHYPHEN;
       if ((last.makeUp & L_MU_SOFTBREAK) == 0) last.makeUp |= L_MU_ENDOFLINE;
     } else if (last.charCode == u' ') {
       MakeBreakOf(last, u'\r', L_MU_SOFTBREAK);
