@@ -1,9 +1,11 @@
 #include "core/ListMarkers.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
@@ -88,13 +90,49 @@ std::vector<Ref<NupaLPara>> ParagraphsInTextOrder(const NupaNode& logPage) {
   return paras;
 }
 
+namespace {
+
+// The paragraphs of an article, a group or a table, in the order the store reads them: an article through its groups
+// and articles, a group through its members, a table cell by cell.
+void CollectReadParagraphs(const NupaNodePtr& node, std::vector<Ref<NupaLPara>>& read) {
+  if (!node) return;
+  if (const Ref<NupaLPara> para = node.As<NupaLPara>()) {
+    read.push_back(para);
+  } else if (const Ref<NupaLGroup> group = node.As<NupaLGroup>()) {
+    for (const NupaNodePtr& member : group->m_groupLikeList) CollectReadParagraphs(member, read);
+  } else if (node->Is(NodeType::Article)) {
+    for (const NupaNodePtr& child : node->m_list) {
+      if (child.Is(NodeType::Article) || child.Is(NodeType::Group)) CollectReadParagraphs(child, read);
+    }
+  } else if (node->Is(NodeType::Table)) {
+    std::ranges::move(CollectNodes<NupaLPara>(*node), std::back_inserter(read));
+  }
+}
+
+}  // namespace
+
+ListMarkers SpellListMarkers(const NupaNode& logPage) {
+  std::vector<Ref<NupaLPara>> read;
+  for (const NupaNodePtr& child : logPage.m_list) {
+    if (child && child->Is(NodeType::Article)) CollectReadParagraphs(child, read);
+  }
+  ListMarkerSpeller speller;
+  ListMarkers markers;
+  // A paragraph that the articles name twice is counted twice, as the store reads it twice; it keeps its first marker.
+  for (const Ref<NupaLPara>& para : read) markers.try_emplace(para.get(), speller.Spell(*para));
+  for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(logPage)) {
+    if (!markers.contains(para.get())) markers.emplace(para.get(), speller.Spell(*para));
+  }
+  return markers;
+}
+
 bool RestoreListMarkers(NupaPageHeader& header) {
   if (!header.m_logPage || !header.m_physPage) return true;
   LetterArray& letters = header.m_physPage->m_letterArray;
-  ListMarkerSpeller speller;
+  const ListMarkers markers = SpellListMarkers(*header.m_logPage);
   std::vector<Insertion> insertions;
   for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(*header.m_logPage)) {
-    std::optional<LetterArray> marker = speller.Spell(*para);
+    std::optional<LetterArray> marker = markers.at(para.get());
     if (!marker) return false;
     if (marker->empty()) continue;
     if (!HasLetters(*para) || para->m_Range.low >= letters.Count()) return false;

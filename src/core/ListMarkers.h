@@ -11,7 +11,7 @@
 #include "Nupa/base/LetterArray.h"
 #include "Nupa/base/Ref.h"
 
-// Spells the markers of a page's paragraphs in the order of their text. The store keeps a number only where a list
+// Spells the markers of a page's paragraphs in the order they are given. The store keeps a number only where a list
 // starts or jumps, so each list is counted on from there.
 class ListMarkerSpeller {
  public:
@@ -24,6 +24,14 @@ class ListMarkerSpeller {
 
 // In the order of their letters; those without letters last.
 std::vector<Ref<NupaLPara>> ParagraphsInTextOrder(const NupaNode& logPage);
+
+// The marker that each paragraph of the page shows: empty for one that is no list item, nothing for one that cannot be
+// spelled. A list counts on in the order the page is read, through its articles as the store reads them, then over
+// any paragraph that no article holds, in the order of its letters. After a document pass has regrouped an edited
+// page, the order of its letters is not the order its items are read in, and counted so, an item would get a number
+// that the page never showed.
+using ListMarkers = std::map<const NupaLPara*, std::optional<LetterArray>>;
+ListMarkers SpellListMarkers(const NupaNode& logPage);
 
 // False, and the page left as it was, when a marker cannot be spelled or has no place in the letters.
 bool RestoreListMarkers(NupaPageHeader& header);

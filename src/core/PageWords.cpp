@@ -50,9 +50,9 @@ PageWords WordsShown(const NupaPageHeader& header) {
   const LetterArray& letters = header.m_physPage->m_letterArray;
   // Each letter once, also where two paragraphs name it: the run may show it once.
   std::vector<bool> shown(letters.size());
-  ListMarkerSpeller speller;
+  const ListMarkers markers = SpellListMarkers(*header.m_logPage);
   for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(*header.m_logPage)) {
-    if (const std::optional<LetterArray> marker = speller.Spell(*para)) words.Add(*marker);
+    if (const std::optional<LetterArray>& marker = markers.at(para.get())) words.Add(*marker);
     const int32_t low = std::clamp(para->m_Range.low, 0, letters.Count());
     const int32_t high = std::clamp(para->m_Range.high, low, letters.Count());
     std::fill(shown.begin() + low, shown.begin() + high, true);
@@ -73,9 +73,9 @@ PageWords WordsOfParagraphs(const NupaPageHeader& header) {
   PageWords words;
   if (!header.m_logPage || !header.m_physPage) return words;
   const LetterArray& letters = header.m_physPage->m_letterArray;
-  ListMarkerSpeller speller;
+  const ListMarkers markers = SpellListMarkers(*header.m_logPage);
   for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(*header.m_logPage)) {
-    if (const std::optional<LetterArray> marker = speller.Spell(*para)) words.Add(*marker);
+    if (const std::optional<LetterArray>& marker = markers.at(para.get())) words.Add(*marker);
     words.Add(letters.Slice(para->m_Range.low, para->m_Range.high));
   }
   return words;

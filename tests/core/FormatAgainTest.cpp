@@ -151,6 +151,41 @@ TEST(FormatAgainRefusal, ARunThatWouldLoseTheTextFailsAlsoWhenNoStepFailed) {
   EXPECT_EQ(page.Text(), text);
 }
 
+// The group of the page's reading order that names the paragraph.
+LS_OBJID GroupOf(const FormattedPage& page, LS_OBJID paragraph) {
+  for (const LS_OBJID article : stored::Articles(page.Id())) {
+    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+      if (std::ranges::count(stored::Children(group), paragraph) > 0) return group;
+    }
+  }
+  return L_NULL_ID;
+}
+
+// A list that the reading order leads through in another order than its letters, as a document pass leaves an edited
+// page that it regrouped: the store keeps a number only where a list starts, so an item read ahead of the start counts
+// on from nothing. Formatted again, the page shows each number that it showed and no other.
+TEST(FormatAgainList, ReadInAnotherOrderThanItsLettersKeepsTheNumbersItShows) {
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
+  const stored::Paragraph first = page.Paragraph("Clear"), second = page.Paragraph("Paint");
+  ASSERT_EQ(page.Markers(), (Words{"1.", "2.", "3."}));
+  const LS_OBJID from = GroupOf(page, second.id), to = GroupOf(page, first.id);
+  ASSERT_TRUE(from && to);
+  const std::vector<LS_OBJID> members = stored::Children(to);
+  const auto place = std::ranges::find(members, first.id);
+  ASSERT_EQ(L_LGDeleteLParaId(from, second.id), RECERR::Ok);
+  ASSERT_EQ(L_LGInsertLParaId(to, place == members.begin() ? L_NULL_ID : *std::prev(place), second.id), RECERR::Ok);
+  ASSERT_EQ(page.Paragraph("Paint").marker, "1.");
+  ASSERT_EQ(page.Markers(), (Words{"1.", "1.", "2."}));
+  const Words words = WordsOf(page);
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(WordsOf(copy), words) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(WordsOf(page), words) << page;
+}
+
 // An equation drawn as a picture beside its number: layout detection makes the two a table, and the picture then
 // lives in the cell of the logical page alone. The run on the stored page would give an empty cell in its place.
 constexpr std::string_view kPictureBesideItsNumber = R"(<html><body>

@@ -1608,14 +1608,19 @@ class DocumentSweep {
     LS_OBJID target;
     const std::u16string pictured = PictureLetters(source);
     bool copied = false;
+    std::vector<std::string> markers;
     {
       const FailureLog log;
       target = NewPage(after, log);
       if (!target) return description;
+      // The new page may regroup the others, and a list then read in another order shows other numbers: the copy
+      // shows those that the page showed as it was formatted.
+      markers = MarkersOf(source);
       copied = Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
     }
     // A run that fails leaves the new page empty.
     m_pages[target] = copied ? m_pages[source] : PageModel{.name = m_pages[source].name};
+    if (copied) m_pages[target].markers = std::move(markers);
     m_pictured[target] = pictured;
     TakeUp(target);
     const int32_t letters = LetterCountOfParagraphs(source), inCopy = LetterCountOfParagraphs(target);
