@@ -263,6 +263,37 @@ TEST(FormatAgainTabs, ALineThatStartsAtATabGetsNoSpaceFromTheRunBefore) {
   }
 }
 
+// A word that a run set on across a line end, as a reader and a search see it: joined again.
+bool ShowsWord(const FormattedPage& page, std::string_view word) {
+  return std::ranges::any_of(WordsOf(page), [word](const std::string& shown) { return shown.starts_with(word); });
+}
+
+// The letters with every line feed and carriage return read as a space.
+std::u16string Blanked(std::u16string letters) {
+  std::ranges::replace_if(letters, [](char16_t code) { return code == u'\n' || code == u'\r'; }, u' ');
+  return letters;
+}
+
+// Part of a scanned page. The first run joins its zones into one, which reaches further left beside the last lines
+// than the lines' own zones did. Formatted again, the lines from "currenz" on stand that much further from the left
+// edge than the lines above them, and look like a block of their own that would start behind the hyphen of "Con-".
+TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheEdgesMove) {
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "tests/core/joined-word.hocr").at(0));
+  ASSERT_TRUE(ShowsWord(page, "Concurrenz")) << page;
+  const std::u16string first = LettersOf(page);
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) {
+    EXPECT_TRUE(ShowsWord(again, "Concurrenz")) << again;
+    // The layout may end a paragraph elsewhere, at a space, but adds and drops no letter.
+    EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(first)));
+  }
+}
+
 // --- Many pages formatted again (opt-in) ---
 //
 //   MORVAT_FORMAT_AGAIN_PAGES=path/to/pages core_tests --gtest_filter='FormatAgainPages.*'
