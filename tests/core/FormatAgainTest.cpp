@@ -270,7 +270,8 @@ bool ShowsWord(const FormattedPage& page, std::string_view word) {
 
 // The letters with every line feed and carriage return read as a space.
 std::u16string Blanked(std::u16string letters) {
-  std::ranges::replace_if(letters, [](char16_t code) { return code == u'\n' || code == u'\r'; }, u' ');
+  std::ranges::replace_if(
+      letters, [](char16_t code) { return code == u'\n' || code == u'\r'; }, u' ');
   return letters;
 }
 

@@ -228,8 +228,8 @@ class LineAnalysis {
     if (letter.charCode == u'-') letter.makeUp |= L_MU_SOFTHYPHEN;
   }
 
-  // The run that stored the page ended the paragraph at every line-end hyphen that it did not join to the next line, and
-  // wrote that hyphen without its softness: a soft one at a line's end is a word that it set on into the next line.
+  // The run that stored the page ended the paragraph at every line-end hyphen that it did not join to the next line,
+  // and wrote that hyphen without its softness: a soft one at a line's end is a word that it set on into the next line.
   bool EndsInKeptHyphen(const _LS_LETTER& lineEnd) const {
     return m_input.formattedBefore && FreesLetters() && EndsLine(lineEnd) && lineEnd.charCode == u'-' &&
            (lineEnd.makeUp & L_MU_SOFTHYPHEN) != 0;
