@@ -275,23 +275,35 @@ std::u16string Blanked(std::u16string letters) {
   return letters;
 }
 
-// Part of a scanned page. The first run joins its zones into one, which reaches further left beside the last lines
-// than the lines' own zones did. Formatted again, the lines from "currenz" on stand that much further from the left
-// edge than the lines above them, and look like a block of their own that would start behind the hyphen of "Con-".
-TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheEdgesMove) {
-  TestDocument document;
-  PageFormatter& formatter = document.Formatter();
-  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "tests/core/joined-word.hocr").at(0));
-  ASSERT_TRUE(ShowsWord(page, "Concurrenz")) << page;
-  const std::u16string first = LettersOf(page);
+// Parts of scanned pages. The first run joins each page's zones into one, whose edges follow the zones it took in.
+// Formatted again, the lines measure their room from those edges, and a word that the first run set on across a line
+// end would come apart:
+// - beside a block: the lines from "currenz" on stand further from the left edge than the lines above, and look like a
+//   block of their own that would start behind the hyphen of "Con-";
+// - in its own zone: "Schrei-" now starts off the left edge of the lines above, like the first line of a paragraph.
+struct JoinedWord {
+  const char* file;
+  std::string_view word;
+};
 
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
-  for (const FormattedPage& again : {copy, page}) {
-    EXPECT_TRUE(ShowsWord(again, "Concurrenz")) << again;
-    // The layout may end a paragraph elsewhere, at a space, but adds and drops no letter.
-    EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(first)));
+TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheEdgesMove) {
+  for (const auto& [file, word] : {JoinedWord{"joined-word-beside-block.hocr", "Concurrenz"},
+                                   JoinedWord{"joined-word-own-zone.hocr", "ZeitungsSchrei-"}}) {
+    SCOPED_TRACE(file);
+    TestDocument document;
+    PageFormatter& formatter = document.Formatter();
+    const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "tests/core" / file).at(0));
+    ASSERT_TRUE(ShowsWord(page, word)) << page;
+    const std::u16string first = LettersOf(page);
+
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+    for (const FormattedPage& again : {copy, page}) {
+      EXPECT_TRUE(ShowsWord(again, word)) << again;
+      // The layout may end a paragraph elsewhere, at a space, but adds and drops no letter.
+      EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(first)));
+    }
   }
 }
 
