@@ -263,7 +263,7 @@ TEST(FormatAgainTabs, ALineThatStartsAtATabGetsNoSpaceFromTheRunBefore) {
   }
 }
 
-// A word that a run set on across a line end, as a reader and a search see it: joined again.
+// A word that a run set on across a line end, as the page's text shows it: joined again.
 bool ShowsWord(const FormattedPage& page, std::string_view word) {
   return std::ranges::any_of(WordsOf(page), [word](const std::string& shown) { return shown.starts_with(word); });
 }
