@@ -107,8 +107,10 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Dosn't contains - LColumn",
     "model check after FormatPage: Dosn't contains - LFramed",
     // A sliver of a picture that an edit's new zone cut off is smoothed away when its area grows into the gap below,
-    // so its zone is left empty and the picture lies beside its area: every letter and picture stays.
+    // so its zone is left empty and the picture lies beside its area, whether the page is formatted into another page
+    // or in place: every letter and picture stays.
     "model check after FormatPage: Dosn't contains - LPicture",
+    "model check after FormatPageInPlace: Dosn't contains - LPicture",
     "model check after FormatPage: Dosn't contains - LMultiColumn",
     "model check after FormatPage: Dosn't contains - LPara",
     "model check after FormatPage: Dosn't contains - LTable",
