@@ -13,9 +13,10 @@ struct TextLineInput {
   NodeList dropFonts{};  // the physical fonts of drop capitals
   NodeList textAreas{};
   NodeList tableAreas{};
-  NodeList textElements{};   // runs and word information; each line gets copies of those that it overlaps
-  NupaNodePtr defaultRun{};  // stands in where a letter has no run
-  NodeList madeLines{};      // form fields and their labels, which take the letters of their ranges as they are
+  NodeList textElements{};       // runs and word information; each line gets copies of those that it overlaps
+  NupaNodePtr defaultRun{};      // stands in where a letter has no run
+  NodeList madeLines{};          // form fields and their labels, which take the letters of their ranges as they are
+  bool formattedBefore = false;  // the letters are a stored page's, with the line ends of the run that stored it
 };
 
 // What one run formats. A filled zone's area ends up last in `textAreas`.

@@ -186,6 +186,7 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
       kPageExportLog.Log(kMarkerNotRestored);
       return RECERR::FormatterFailed;
     }
+    m_formatsStoredPage = true;
     if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
       kPageExportLog.Log(kTextLost);
@@ -219,6 +220,7 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
     if (header->m_physPage) header->m_physPage->m_hasImage = HasDescribedImage(page);
     run.Register();
     if (Failed(L_PGGetPageState(target, &header->m_pageState))) kPageExportLog.Log("Error in L_PGGetPageState!");
+    m_formatsStoredPage = false;
     if (const RECERR result = RunWorkflow(header, StopFlag::Honoured); Failed(result)) return result;
 
     KeepPageImages(*header, page);

@@ -34,7 +34,8 @@ class PageFormatterImpl final : public PageFormatter {
   Ref<NupaPhysPage> m_physPage;
   Ref<NupaPImage> m_pageImage;
   Ref<NupaLogPage> m_logPage;
-  bool m_pageIsWhole = false;  // the last run has left a logical page with all its text and a reading order
+  bool m_pageIsWhole = false;        // the last run has left a logical page with all its text and a reading order
+  bool m_formatsStoredPage = false;  // the run reads a page that an earlier run formatted and stored
 
  private:
   ~PageFormatterImpl() override = default;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "dibrel/Format.h"
+#include "dibrel/Geometry.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/PageFormatter.h"
@@ -295,6 +297,135 @@ TEST(FormatAgainTabs, ALineThatStartsAtATabGetsNoSpaceFromTheRunBefore) {
     const FormattedPage later(document.AddEmptyPage());
     ASSERT_EQ(formatter.FormatPage(page.Id(), later.Id()), RECERR::Ok);
     EXPECT_EQ(Utf8Str(LettersOf(later)), Utf8Str(first));
+  }
+}
+
+// A word that a run set on across a line end, as the page's text shows it: joined again.
+bool ShowsWord(const FormattedPage& page, std::string_view word) {
+  return std::ranges::any_of(WordsOf(page), [word](const std::string& shown) { return shown.starts_with(word); });
+}
+
+// The letters with every line feed and carriage return read as a space.
+std::u16string Blanked(std::u16string letters) {
+  std::ranges::replace_if(
+      letters, [](char16_t code) { return code == u'\n' || code == u'\r'; }, u' ');
+  return letters;
+}
+
+// Pages on which the first run joins a word across a line end, as "lamp-" and "lighters", and joins the page's zones
+// into one area. Formatted again, the lines' edges are measured in that area, and the area cut would part the word.
+// Filler words, 24 pixels a letter.
+constexpr std::array<std::string_view, 50> kFiller = {
+    "the",     "of",      "and",     "a",       "to",     "in",     "is",       "was",      "that",   "for",
+    "on",      "with",    "as",      "by",      "at",     "from",   "his",      "her",      "they",   "this",
+    "which",   "but",     "not",     "are",     "be",     "had",    "all",      "river",    "stone",  "harbour",
+    "lantern", "meadow",  "orchard", "village", "market", "bridge", "window",   "garden",   "winter", "summer",
+    "evening", "morning", "letter",  "copper",  "silver", "timber", "carriage", "shepherd", "weaver", "ledger"};
+constexpr int kLetterWidth = 24;
+constexpr int kWordGap = 26;
+
+int WidthOf(std::string_view word) { return kLetterWidth * static_cast<int>(word.size()); }
+
+// Between `first` and `last` where they are given, filler words from `next` on as many as fit, spread to fill the line.
+std::string HocrLine(tagRECT line, int fontSize, size_t next, std::string_view first = {}, std::string_view last = {}) {
+  std::vector<std::string_view> words;
+  if (!first.empty()) words.push_back(first);
+  int x = line.left + (first.empty() ? 0 : WidthOf(first) + kWordGap);
+  const int end = line.right - (last.empty() ? 0 : WidthOf(last) + kWordGap);
+  for (; x + WidthOf(kFiller[next % kFiller.size()]) <= end; ++next) {
+    words.push_back(kFiller[next % kFiller.size()]);
+    x += WidthOf(words.back()) + kWordGap;
+  }
+  if (!last.empty()) words.push_back(last);
+  int inked = 0;
+  for (const std::string_view word : words) inked += WidthOf(word);
+  const int gaps = static_cast<int>(words.size()) - 1;
+  std::string spans;
+  int before = 0;
+  for (int i = 0; i <= gaps; ++i) {
+    const int from = line.left + before + (gaps > 0 ? (Width(line) - inked) * i / gaps : 0);
+    spans += StrFormat(R"(<span class="ocrx_word" title="bbox %d %d %d %d; x_fsize %d">%s</span>)", from, line.top,
+                       from + WidthOf(words[i]), line.bottom, fontSize, words[i]);
+    before += WidthOf(words[i]);
+  }
+  const int right = gaps > 0 ? line.right : line.left + inked;
+  return StrFormat(R"(<span class="ocr_line" title="bbox %d %d %d %d; baseline 0 -12">%s</span>)", line.left, line.top,
+                   right, line.bottom, spans) +
+         "\n";
+}
+
+std::string HocrZone(tagRECT zone, const std::string& lines) {
+  return StrFormat(R"(<div class="ocr_carea" title="bbox %d %d %d %d">%s</div>)", zone.left, zone.top, zone.right,
+                   zone.bottom, lines) +
+         "\n";
+}
+
+std::string HocrPage(const std::string& zones) {
+  return R"(<html><body><div class="ocr_page" title="bbox 0 0 1553 2607; scan_res 300 300">)" + zones +
+         "</div></body></html>";
+}
+
+// Scanned at a slight slant: a heading line, a narrow zone beside its end and a rule under it, over a column of
+// justified lines, each of which starts and ends 2.25 pixels further left than the one above. Formatted again, the
+// lines' edges fall into steps, and the cut takes each run of four lines or more on one step for a block of its own:
+// here a run starts right behind the hyphen, or, where the line after the hyphen reaches out to the heading's right
+// edge, a run ends at it.
+std::string AskewPage(int lineCount, int hyphenAt, bool restReachesOut) {
+  constexpr int kTop = 419, kPitch = 64, kLeft = 275, kRight = 1279;
+  const auto shift = [](int line) { return 9 * line / 4; };
+  std::string lines;
+  for (int line = 0; line < lineCount; ++line) {
+    tagRECT box{kLeft - shift(line), kTop + kPitch * line, kRight - shift(line), kTop + kPitch * (line + 1)};
+    if (restReachesOut && line == hyphenAt + 1) box.right = kRight;
+    if (line == lineCount - 1) box.right = 1132;
+    lines += HocrLine(box, 16, 3 * line + 1, line == hyphenAt + 1 ? "lighters" : "", line == hyphenAt ? "lamp-" : "");
+  }
+  return HocrPage(HocrZone({157, 258, 1279, 344}, HocrLine({157, 258, 1279, 344}, 21, 0)) +
+                  HocrZone({1156, 325, 1275, 386}, HocrLine({1156, 325, 1275, 386}, 15, 0, "after")) +
+                  R"(<div class="ocr_separator" title="bbox 179 394 1252 423"></div>)" +
+                  HocrZone({kLeft - shift(lineCount - 1), kTop, kRight, kTop + kPitch * lineCount}, lines));
+}
+
+// An old book's page: a running head of page number and title, a column set by hand, whose lines start a few pixels
+// apart, with the indented first line of a paragraph in it, and under the column's last line, which ends in the hyphen,
+// the catchword that goes on with the word. Formatted again, the catchword starts far off the common left edge, like
+// the first line of a paragraph.
+std::string BookPage() {
+  constexpr int kLefts[] = {428, 427, 434, 424, 431, 496, 428, 435, 425, 432, 422};
+  constexpr int kTop = 984, kPitch = 64, kLines = static_cast<int>(std::size(kLefts)), kRight = 1416;
+  std::string lines;
+  for (int line = 0; line < kLines; ++line) {
+    lines += HocrLine({kLefts[line], kTop + kPitch * line, kRight, kTop + kPitch * (line + 1)}, 16, 3 * line + 1, "",
+                      line == kLines - 1 ? "lamp-" : "");
+  }
+  const int bottom = kTop + kPitch * kLines;
+  return HocrPage(HocrZone({265, 136, 300, 193}, HocrLine({265, 136, 300, 193}, 16, 0, "4")) +
+                  HocrZone({401, 124, 1232, 190}, HocrLine({401, 124, 1232, 190}, 18, 5)) +
+                  HocrZone({422, kTop, 1421, bottom}, lines) +
+                  HocrZone({1180, bottom, 1372, bottom + kPitch},
+                           HocrLine({1180, bottom, 1372, bottom + kPitch}, 15, 0, "lighters")));
+}
+
+TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheEdgesMove) {
+  const std::pair<const char*, std::string> scans[] = {{"a block behind the hyphen", AskewPage(13, 7, false)},
+                                                       {"a block up to the hyphen", AskewPage(16, 12, true)},
+                                                       {"a catchword", BookPage()}};
+  for (const auto& [name, hocr] : scans) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    PageFormatter& formatter = document.Formatter();
+    const FormattedPage page = document.Add(std::move(ParseHocr(hocr, name).front()));
+    ASSERT_TRUE(ShowsWord(page, "lamplighters")) << page;
+    const std::u16string first = LettersOf(page);
+
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+    for (const FormattedPage& again : {copy, page}) {
+      EXPECT_TRUE(ShowsWord(again, "lamplighters")) << again;
+      // The layout may end a paragraph elsewhere, at a space, but adds and drops no letter.
+      EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(first)));
+    }
   }
 }
 

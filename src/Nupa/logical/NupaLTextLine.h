@@ -156,6 +156,8 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   bool SoftNewLine = false;  // it ends with a line break within its paragraph
   bool KWP = false;          // keep with the previous line
   bool KWN = false;          // keep with the next line
+  // Its first word goes on from the hyphen that ends the line before, as an earlier run of the stored page left it.
+  bool ContinuesHyphenatedWord = false;
   std::list<PDBullets> m_bullets;
   int32_t HasBullet = 0;  // x of the text behind its marker; 0 without one
   bool WasBulletOrNumbering = false;

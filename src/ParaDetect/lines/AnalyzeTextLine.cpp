@@ -190,8 +190,9 @@ class LineAnalysis {
       _LS_LETTER& letter = m_letters[position++];
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
+        const bool wordGoesOn = EndsInKeptHyphen(letter);
         const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
-        AnalyseStretch({std::exchange(start, position), end});
+        AnalyseStretch({std::exchange(start, position), end}, wordGoesOn);
         if (FreesLetters()) start = position = SkipBreakMarks(position);
       }
     }
@@ -227,6 +228,13 @@ class LineAnalysis {
     if (letter.charCode == u'-') letter.makeUp |= L_MU_SOFTHYPHEN;
   }
 
+  // The run that stored the page ended the paragraph at every line-end hyphen that it did not join to the next line,
+  // and wrote that hyphen without its softness: a soft one at a line's end is a word that it set on into the next line.
+  bool EndsInKeptHyphen(const _LS_LETTER& lineEnd) const {
+    return m_input.formattedBefore && FreesLetters() && EndsLine(lineEnd) && lineEnd.charCode == u'-' &&
+           (lineEnd.makeUp & L_MU_SOFTHYPHEN) != 0;
+  }
+
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
   // space, the marks of empty paragraphs, and the tab in front of a line's first words. They hold no text, and this run
   // writes the marks it needs anew: kept, the tab would turn into a space, and the next tab go in front of it, one
@@ -242,15 +250,17 @@ class LineAnalysis {
 
   // Returns the position behind its letters.
   int32_t FillMadeLine(NupaNode& made, int32_t start) {
+    m_lineBeforeWordGoesOn.reset();
     AppendLetters(made, m_letters.Slice(start, made.m_Range.high));
     CloneTextElements(made, m_elements);
     return std::exchange(made.m_Range, kNoRange).high;
   }
 
-  void AnalyseStretch(_LS_COUNTRANGE range) {
+  void AnalyseStretch(_LS_COUNTRANGE range, bool wordGoesOn) {
     const std::span<const _LS_LETTER> letters = m_letters.Slice(range.low, range.high);
     LetterTally tally;
     for (const _LS_LETTER& letter : letters) tally.Add(letter);
+    const Ref<NupaLTextLine> lineBefore = std::exchange(m_lineBeforeWordGoesOn, nullptr);
     if (!tally.HasWordLetter()) return;
     const WordSize firstWord = MeasureFirstWord(letters);
 
@@ -265,6 +275,8 @@ class LineAnalysis {
     CalcLetterGeometry(*line, m_input.defaultRun);
 
     Place(line);
+    if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->ContinuesHyphenatedWord = true;
+    if (wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
     MeasureAlongDirection(*line, firstWord);
     if (m_letters.Holds(range.high)) DropSpaceBetweenUprightLetters(*line, m_letters[range.high].charCode);
     if (!m_givenLine) AddLineEndSpace(*line, m_letters[range.high - 1]);
@@ -313,6 +325,7 @@ class LineAnalysis {
   const bool m_findBullets;
   const Ref<NupaLTextLine> m_givenLine;
   TextLines m_linesWithBullets;
+  Ref<NupaLTextLine> m_lineBeforeWordGoesOn;  // the last line made, when its word goes on in the next
 };
 
 }  // namespace

@@ -126,7 +126,10 @@ void CutAtFirstLines(NupaLArea& piece, const NupaLArea& area) {
   const int32_t window = 3 * EdgeWindow(piece) / 2;
   const int32_t edge = VectorModeWindow(edges.lefts, window).value;
   for (const Ref<NupaLTextLine>& line : lines) {
-    if (std::abs(line->m_leftSpace - edge) > window && !line->KWP) line->MustCut = true;
+    // A word that the stored page's last run joined across a line end must not come apart when it is formatted again.
+    if (std::abs(line->m_leftSpace - edge) > window && !line->KWP && !line->ContinuesHyphenatedWord) {
+      line->MustCut = true;
+    }
   }
 }
 

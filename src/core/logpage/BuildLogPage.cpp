@@ -29,7 +29,7 @@ void ListLooseAreas(const NupaPhysPage& physPage, PageLists& lists) {
   }
 }
 
-void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDetector) {
+void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDetector, bool formattedBefore) {
   NupaPhysPage& physPage = *header.m_physPage;
   CollectWordInfos(physPage, lists.runs);
   CollectPFontsOfKind4(physPage, lists.dropFonts);
@@ -39,7 +39,8 @@ void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDete
                                                         .tableAreas = lists.tableAreas,
                                                         .textElements = std::exchange(lists.runs, {}),
                                                         .defaultRun = physPage.m_default_LFontAttr,
-                                                        .madeLines = lists.formFields});
+                                                        .madeLines = lists.formFields,
+                                                        .formattedBefore = formattedBefore});
   for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(lists.textAreas)) PrepareLinesOfArea(*area);
 }
 
@@ -76,7 +77,7 @@ bool BuildLogPage(PageFormatterImpl& formatter, PageLists& lists, CPD& paraDetec
     build(physPage, *formatter.m_logPage, lists);
     AdjustBackgroundColors(header);
   });
-  MakeTextLines(header, lists, paraDetector);
+  MakeTextLines(header, lists, paraDetector, formatter.m_formatsStoredPage);
   GuardedStep(kWorkflowLog, settings, "Error in CalcMostAreaFontSize function!",
               [&] { CalcMostAreaFontSize(physPage, lists.textAreas); });
   return built;
