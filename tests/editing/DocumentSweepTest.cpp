@@ -2614,6 +2614,34 @@ TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
   }
 }
 
+// Newsletter pages, each formatted with its column block marked as header or footer text.
+void AddNewslettersWithTheBlockMarked(TestDocument& document, int pages, _LE_GROUPTYPE marked) {
+  const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);
+  for (int count = 0; count < pages; ++count) {
+    const LS_OBJID page = document.AddEmptyPage();
+    CPage input = newsletter;
+    ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, page), RECERR::Ok);
+    EditSession session(document, page);
+    EXPECT_THAT(session.Do(Command(MI_ChangeAreaType).Ids({session.TLO("A good year")}).Int(marked)),
+                testing::Each(RECERR::Ok));
+  }
+}
+
+// Each zone names its own letters, and changing the first page's column zone to a table stores each word once.
+void ExpectZonesOfTheirOwnLettersAndATableOfEachWordOnce(TestDocument& document) {
+  const Ids pages = stored::Pages(document.Storage());
+  for (size_t index = 0; index < pages.size(); ++index) {
+    std::vector<Finding> findings;
+    CheckZones(pages[index], StrFormat("p%zu", index + 1), findings);
+    for (const Finding& finding : findings) ADD_FAILURE() << finding.what << ": " << finding.detail;
+  }
+  const Words words = Counted(WordListOf(pages[0]));
+  EditSession session(document, pages[0]);
+  session.Do(Command(MI_ChangeZoneType, session.Zone("A good year")).Int(L_ZONE_TABLE));
+  EXPECT_EQ(Missing(words, Counted(WordListOf(pages[0]))), "") << "stored twice";
+  EXPECT_EQ(Missing(Counted(WordListOf(pages[0])), words), "") << "lost";
+}
+
 // A user marks the block that holds the newsletter's two columns as header (or footer) text. The pass reads the
 // block's paragraphs as one page's header, the older computation even on a page alone; the paragraphs of more than one
 // line come back whole from the split that found no body lines in them. They must reach the layout in the page's
@@ -2621,7 +2649,6 @@ TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
 // table stores each word once.
 TEST(SweptSequences, AnAreaMarkedAsAHeaderOrFooterStaysWholeThroughThePass) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
-  const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);
   const std::vector<std::string> leftColumn = {"A", "The", "Please", "Jobs", "The", "Clear", "Paint", "Turn", "Bring"};
   struct Case {
     _LE_GROUPTYPE marked;
@@ -2634,30 +2661,15 @@ TEST(SweptSequences, AnAreaMarkedAsAHeaderOrFooterStaysWholeThroughThePass) {
     const ScopedSetting computation("Formatter.df.headerFooter.newComp", row.newComp);
     TestDocument document;
     const WatchedManager manager(document.Storage());
-    for (int count = 0; count < row.pages; ++count) {
-      const LS_OBJID page = document.AddEmptyPage();
-      CPage input = newsletter;
-      ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, page), RECERR::Ok);
-      EditSession session(document, page);
-      EXPECT_THAT(session.Do(Command(MI_ChangeAreaType).Ids({session.TLO("A good year")}).Int(row.marked)),
-                  testing::Each(RECERR::Ok));
-    }
+    ASSERT_NO_FATAL_FAILURE(AddNewslettersWithTheBlockMarked(document, row.pages, row.marked));
     ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
 
-    const Ids pages = stored::Pages(document.Storage());
-    for (size_t index = 0; index < pages.size(); ++index) {
-      std::vector<Finding> findings;
-      CheckZones(pages[index], StrFormat("p%zu", index + 1), findings);
-      for (const Finding& finding : findings) ADD_FAILURE() << finding.what << ": " << finding.detail;
+    for (int index = 0; index < row.pages; ++index) {
       EXPECT_THAT(
           document.Page(index).Areas(),
           testing::Contains(testing::Field(&FormattedBlock::firstWords, testing::ElementsAreArray(leftColumn))));
     }
-    const Words words = Counted(WordListOf(pages[0]));
-    EditSession session(document, pages[0]);
-    session.Do(Command(MI_ChangeZoneType, session.Zone("A good year")).Int(L_ZONE_TABLE));
-    EXPECT_EQ(Missing(words, Counted(WordListOf(pages[0]))), "") << "stored twice";
-    EXPECT_EQ(Missing(Counted(WordListOf(pages[0])), words), "") << "lost";
+    ExpectZonesOfTheirOwnLettersAndATableOfEachWordOnce(document);
   }
 }
 
@@ -2667,9 +2679,7 @@ TEST(SweptSequences, AnAreaMarkedAsAHeaderOrFooterStaysWholeThroughThePass) {
 // still come out whole, with a zone that names its own letters, so that a later change of that zone to a table
 // stores each word once.
 TEST(SweptSequences, AFooterColumnThatComesInTwoPartsStaysWhole) {
-  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the page is one of the samples";
   const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
-  const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);
   struct Case {
     const char* newComp;
     int pages;
@@ -2679,28 +2689,11 @@ TEST(SweptSequences, AFooterColumnThatComesInTwoPartsStaysWhole) {
     const ScopedSetting computation("Formatter.df.headerFooter.newComp", row.newComp);
     TestDocument document;
     const WatchedManager manager(document.Storage());
-    for (int count = 0; count < row.pages; ++count) {
-      const LS_OBJID page = document.AddEmptyPage();
-      CPage input = newsletter;
-      ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, page), RECERR::Ok);
-      EditSession session(document, page);
-      EXPECT_THAT(session.Do(Command(MI_ChangeAreaType).Ids({session.TLO("A good year")}).Int(L_GT_FOOTER)),
-                  testing::Each(RECERR::Ok));
-    }
+    ASSERT_NO_FATAL_FAILURE(AddNewslettersWithTheBlockMarked(document, row.pages, L_GT_FOOTER));
     ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
     ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
 
-    const Ids pages = stored::Pages(document.Storage());
-    for (size_t index = 0; index < pages.size(); ++index) {
-      std::vector<Finding> findings;
-      CheckZones(pages[index], StrFormat("p%zu", index + 1), findings);
-      for (const Finding& finding : findings) ADD_FAILURE() << finding.what << ": " << finding.detail;
-    }
-    const Words words = Counted(WordListOf(pages[0]));
-    EditSession session(document, pages[0]);
-    session.Do(Command(MI_ChangeZoneType, session.Zone("A good year")).Int(L_ZONE_TABLE));
-    EXPECT_EQ(Missing(words, Counted(WordListOf(pages[0]))), "") << "stored twice";
-    EXPECT_EQ(Missing(Counted(WordListOf(pages[0])), words), "") << "lost";
+    ExpectZonesOfTheirOwnLettersAndATableOfEachWordOnce(document);
   }
 }
 
