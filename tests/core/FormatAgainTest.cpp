@@ -13,6 +13,7 @@
 #include "dibrel/Geometry.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
+#include "morvat/DocFormatter.h"
 #include "morvat/PageFormatter.h"
 #include "support/Format.h"
 #include "support/ModelCheckLog.h"
@@ -427,6 +428,42 @@ TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheEdgesMove) {
       EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(first)));
     }
   }
+}
+
+// Ragged lines in one zone from `left` to a few pixels short of `right`, and a short last line. The fifth line ends in
+// "lamp-", `shortfall` pixels short of `right`, and the next goes on with "posts".
+std::string RaggedPage(int left, int right, int shortfall) {
+  constexpr int kRags[] = {0, 22, 8, 35, 0, 3, 27, 11, 40, 18};
+  constexpr int kTop = 600, kPitch = 64, kLines = static_cast<int>(std::size(kRags)), kHyphenAt = 4;
+  std::string lines;
+  for (int line = 0; line < kLines; ++line) {
+    const int end = line == kLines - 1 ? left + 500 : right - (line == kHyphenAt ? shortfall : kRags[line]);
+    lines += HocrLine({left, kTop + kPitch * line, end, kTop + kPitch * (line + 1) - 10}, 12, 3 * line + 1,
+                      line == kHyphenAt + 1 ? "posts" : "", line == kHyphenAt ? "lamp-" : "");
+  }
+  return HocrPage(HocrZone({left, kTop, right, kTop + kPitch * kLines}, lines));
+}
+
+// Within an incremental section a page formatted again takes its column from the pages around it. The page before
+// this one is set a little wider, and the lines' room at the right grows with it: the line that ends in "lamp-", short
+// of the edge but not so short that the first run took it for the last line of a paragraph, now falls short as one.
+TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheColumnComesFromThePageBefore) {
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  document.Add(std::move(ParseHocr(RaggedPage(180, 1320, 14), "wider").front()));
+  const FormattedPage page = document.Add(std::move(ParseHocr(RaggedPage(200, 1300, 172), "ragged").front()));
+  ASSERT_TRUE(ShowsWord(page, "lampposts")) << page;
+  const std::u16string first = LettersOf(page);
+  const FormattedPage copy(document.AddEmptyPage());
+
+  ASSERT_EQ(StartIncrementalSection(kGetSID(), document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) {
+    EXPECT_TRUE(ShowsWord(again, "lampposts")) << again;
+    EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(first)));
+  }
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
 
 // --- Many pages formatted again (opt-in) ---
