@@ -106,6 +106,15 @@ std::optional<_LS_COUNTRANGE> GapBetween(_LS_COUNTRANGE piece, _LS_COUNTRANGE ne
 
 bool Overlap(_LS_COUNTRANGE a, _LS_COUNTRANGE b) { return a.low < b.high && b.low < a.high; }
 
+// Whether the paragraph is one of the objects, or lies in a cell of one of their tables.
+bool IsAmong(LS_OBJID paragraph, const std::set<LS_OBJID>& objects) {
+  for (LS_OBJID object = paragraph;;) {
+    if (objects.contains(object)) return true;
+    const L_OBJTYPE type = L_GetObjType(object);
+    if (type == L_OT_LAREA || type == L_OT_NONE || Failed(L_LOGetParentId(object, &object))) return false;
+  }
+}
+
 // The letters that the page's other paragraphs hold, as the store has them: those that the page record files, and
 // those that it lists in the reading order, which it keeps when its paragraph records have been let go. A paragraph
 // that has gone from the store holds none.
@@ -115,9 +124,11 @@ std::vector<_LS_COUNTRANGE> LettersOfOtherParagraphs(const CPageInfo& page, std:
   for (const LS_OBJID listed : page.m_parasToGroup | std::views::keys) {
     if (L_GetObjType(listed) == L_OT_LPARA) paragraphs.insert(listed);
   }
-  for (const auto& [type, id] : objects) paragraphs.erase(id);
+  std::set<LS_OBJID> ours;
+  for (const auto& [type, id] : objects) ours.insert(id);
   std::vector<_LS_COUNTRANGE> others;
   for (const LS_OBJID paragraph : paragraphs) {
+    if (IsAmong(paragraph, ours)) continue;
     _LS_COUNTRANGE range;
     if (Failed(L_LPGetTextRegion(paragraph, &range))) continue;
     if (range.low >= 0 && range.high > range.low) others.push_back(range);

@@ -245,6 +245,25 @@ TEST_F(AreaGroups, ParagraphsMovedOutAroundLettersOfNoParagraphShareTheirZone) {
   EXPECT_EQ(Read(L_PZGetRange, ZoneOf('a')), (Range{0, 40}));
 }
 
+// The letters of a table's cells between them move with the table: the paragraphs around it share its zone.
+TEST_F(AreaGroups, ParagraphsMovedOutAroundATableShareTheirZone) {
+  Fill("17[a b T]");
+  const std::vector<_LS_LETTER> cellLetters(10, {.charCode = u'x'});
+  EXPECT_OK(L_LPGAddLetters(logical, cellLetters.data(), 10));
+  ids['t'] = L_LCAddLPara(L_LTMergeLCells(ids['T'], {0, 0}, {0, 0}));
+  EXPECT_OK(L_LPSetTextRegion(ids['t'], {20, 30}));
+  record->m_parasToGroup[ids['t']] = groups['T'];
+  AddMember('c', groups['a']);
+  record->m_parasToGroup[ids['c']] = groups['a'];
+  SetBand(L_LASetShape, area, 100, 500);
+  AddZone();
+
+  Replace("a");
+
+  EXPECT_EQ(Outline(logical), "(a) (b T c)");
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 40}));
+}
+
 // The page record gives a paragraph's rectangle; its letters are the store's. A record that lags behind the store (the
 // pass put letters in ahead of the paragraph, or split it) would have the zone name another paragraph's letters.
 TEST_F(AreaGroups, ARecordGivesTheRectangleAndTheStoreTheLetters) {
