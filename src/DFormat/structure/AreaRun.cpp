@@ -1,5 +1,9 @@
 #include "DFormat/structure/AreaRun.h"
 
+#include <algorithm>
+#include <ranges>
+#include <set>
+
 #include "Nupa/geometry/BoxGrowth.h"
 #include "dorvu/Store.h"
 
@@ -89,6 +93,73 @@ std::optional<_LS_COUNTRANGE> TextRangeOf(std::span<const TypedObjId> objects) {
     whole = whole ? _LS_COUNTRANGE{std::min(whole->low, range.low), std::max(whole->high, range.high)} : range;
   }
   return whole;
+}
+
+namespace {
+
+// The letters between two ranges; none where they meet or overlap.
+std::optional<_LS_COUNTRANGE> GapBetween(_LS_COUNTRANGE piece, _LS_COUNTRANGE next) {
+  if (piece.high < next.low) return _LS_COUNTRANGE{piece.high, next.low};
+  if (next.high < piece.low) return _LS_COUNTRANGE{next.high, piece.low};
+  return std::nullopt;
+}
+
+bool Overlap(_LS_COUNTRANGE a, _LS_COUNTRANGE b) { return a.low < b.high && b.low < a.high; }
+
+// Whether the paragraph is one of the objects, or lies in a cell of one of their tables.
+bool IsAmong(LS_OBJID paragraph, const std::set<LS_OBJID>& objects) {
+  for (LS_OBJID object = paragraph;;) {
+    if (objects.contains(object)) return true;
+    const L_OBJTYPE type = L_GetObjType(object);
+    if (type == L_OT_LAREA || type == L_OT_NONE || Failed(L_LOGetParentId(object, &object))) return false;
+  }
+}
+
+// The letters that the page's other paragraphs hold, as the store has them: those that the page record files, and
+// those that it lists in the reading order, which it keeps when its paragraph records have been let go. A paragraph
+// that has gone from the store holds none.
+std::vector<_LS_COUNTRANGE> LettersOfOtherParagraphs(const CPageInfo& page, std::span<const TypedObjId> objects) {
+  std::set<LS_OBJID> paragraphs;
+  for (const DFParaInfo& record : page.m_tempparas) paragraphs.insert(record.id);
+  for (const LS_OBJID listed : page.m_parasToGroup | std::views::keys) {
+    if (L_GetObjType(listed) == L_OT_LPARA) paragraphs.insert(listed);
+  }
+  std::set<LS_OBJID> ours;
+  for (const auto& [type, id] : objects) ours.insert(id);
+  std::vector<_LS_COUNTRANGE> others;
+  for (const LS_OBJID paragraph : paragraphs) {
+    if (IsAmong(paragraph, ours)) continue;
+    _LS_COUNTRANGE range;
+    if (Failed(L_LPGetTextRegion(paragraph, &range))) continue;
+    if (range.low >= 0 && range.high > range.low) others.push_back(range);
+  }
+  return others;
+}
+
+}  // namespace
+
+std::vector<std::span<const TypedObjId>> PiecesOfOwnLetters(const CPageInfo& page,
+                                                            std::span<const TypedObjId> objects) {
+  const auto isParagraph = [](const TypedObjId& object) { return object.type == L_OT_LPARA; };
+  if (std::ranges::count_if(objects, isParagraph) < 2) return {objects};
+  const std::vector<_LS_COUNTRANGE> others = LettersOfOtherParagraphs(page, objects);
+  std::vector<std::span<const TypedObjId>> pieces;
+  size_t start = 0;
+  std::optional<_LS_COUNTRANGE> piece;
+  for (size_t index = 0; index < objects.size(); ++index) {
+    if (!isParagraph(objects[index])) continue;
+    const _LS_COUNTRANGE range = ParagraphRange(objects[index].id);
+    if (range.low == kNoLetter) continue;
+    const std::optional<_LS_COUNTRANGE> gap = piece ? GapBetween(*piece, range) : std::nullopt;
+    if (gap && std::ranges::any_of(others, [&](_LS_COUNTRANGE other) { return Overlap(*gap, other); })) {
+      pieces.push_back(objects.subspan(start, index - start));
+      start = index;
+      piece.reset();
+    }
+    piece = piece ? _LS_COUNTRANGE{std::min(piece->low, range.low), std::max(piece->high, range.high)} : range;
+  }
+  pieces.push_back(objects.subspan(start));
+  return pieces;
 }
 
 NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {

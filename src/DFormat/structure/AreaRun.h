@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "DFormat/core/CPageInfo.h"
 #include "Nupa/base/StoreCall.h"
@@ -35,6 +36,12 @@ struct AreaRun {
 // The letters from the first to the last of the paragraphs among the objects, as the store holds them; none when there
 // is no paragraph.
 std::optional<_LS_COUNTRANGE> TextRangeOf(std::span<const TypedObjId> objects);
+
+// The objects in pieces whose letters follow on from one another, in their order. A piece ends where the letters
+// between it and the next paragraph are those of a paragraph that is not among the objects, nor in a cell of one of
+// their tables: the letters of one zone run from its first to its last, and a zone of both would name them. A picture
+// or a table goes with the piece before it, or with the first.
+std::vector<std::span<const TypedObjId>> PiecesOfOwnLetters(const CPageInfo& page, std::span<const TypedObjId> objects);
 
 // The boxes that the store keeps for the objects that have a shape, one rectangle each; for a paragraph whose box holds
 // its top below its bottom, or its left right of its right, the box of its letters.

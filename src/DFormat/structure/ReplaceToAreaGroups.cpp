@@ -1,5 +1,7 @@
 #include "DFormat/structure/ReplaceToAreaGroups.h"
 
+#include <algorithm>
+
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckedOpen.h"
 #include "DFormat/core/ObjIdLog.h"
@@ -36,6 +38,7 @@ class AreaGroupReplacement {
   void IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup);
   void SplitAround(const AreaRun& run, const IndexedObjIdList& members);
   void SplitOff(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects);
+  void SplitOffPiece(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects, PiecePlace place);
   void MoveToNewParent(const AreaRun& run);
 
   CDocFormatter& m_formatter;
@@ -104,8 +107,18 @@ void AreaGroupReplacement::SplitAround(const AreaRun& run, const IndexedObjIdLis
   m_messages.push_front(Modified(run.area, L_OT_LAREA));
 }
 
+// One area for each piece of the objects whose letters follow on from one another. Each is placed right beside the
+// run's area: after it, the last piece goes first, so that the pieces keep their order.
 void AreaGroupReplacement::SplitOff(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects) {
-  const SplitOffObjects made = SplitOffArea(m_page, run, side, objects);
+  std::vector<std::span<const TypedObjId>> pieces = PiecesOfOwnLetters(m_page, objects);
+  if (pieces.size() == 1) return SplitOffPiece(run, side, objects, PiecePlace::BeyondTheRun);
+  if (side == RunSide::After) std::ranges::reverse(pieces);
+  for (const std::span<const TypedObjId> piece : pieces) SplitOffPiece(run, side, piece, PiecePlace::AroundItsObjects);
+}
+
+void AreaGroupReplacement::SplitOffPiece(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects,
+                                         PiecePlace place) {
+  const SplitOffObjects made = SplitOffArea(m_page, run, side, objects, place);
   m_messages.AddMessages({
       Created(made.area, L_OT_LAREA),
       Modified(run.container.id, run.container.type),

@@ -100,6 +100,25 @@ NupaShape PartBeyondRun(const NupaShape& shape, const AreaRun& run, RunSide side
   return side == RunSide::Before ? ShapePartAbove(shape, run.upperLimit) : ShapePartBelow(shape, run.lowerLimit);
 }
 
+// What the objects take of a shape of the old area or zone.
+class PieceShaper {
+ public:
+  PieceShaper(const CPageInfo& page, const AreaRun& run, RunSide side, std::span<const TypedObjId> objects,
+              PiecePlace place)
+      : m_run(run), m_side(side) {
+    if (place != PiecePlace::AroundItsObjects) return;
+    const NupaShape boxes = BoxesOf(page, objects);
+    m_box = boxes.IsSet() ? NupaShape(boxes.boundingRect) : NupaShape();
+  }
+
+  NupaShape operator()(const NupaShape& shape) const { return m_box ? *m_box : PartBeyondRun(shape, m_run, m_side); }
+
+ private:
+  const AreaRun& m_run;
+  RunSide m_side;
+  std::optional<NupaShape> m_box;
+};
+
 struct AttributeCopier {
   LS_OBJID from;
   LS_OBJID to;
@@ -114,15 +133,14 @@ struct AttributeCopier {
 };
 
 // Returns the original shape that the new area was given.
-NupaShape CopyAreaAttributes(const AreaRun& run, RunSide side, LS_OBJID area) {
+NupaShape CopyAreaAttributes(const AreaRun& run, const PieceShaper& shapeOf, LS_OBJID area) {
   const AttributeCopier copy{run.area, area};
   copy(L_LAGetType, "L_LAGetType( areaId, &aType )", L_LASetType, "L_LASetType( newAreaId, aType )");
-  kReporter.Check(L_LASetShape(area, PartBeyondRun(run.areaShape, run, side).ToStore()),
-                  "L_LASetShape( newAreaId, tempShape )");
+  kReporter.Check(L_LASetShape(area, shapeOf(run.areaShape).ToStore()), "L_LASetShape( newAreaId, tempShape )");
 
   _LS_SHAPE stored;
   kReporter.Check(L_LAGetOriginalShape(run.area, &stored), "L_LAGetOriginalShape( areaId, &aShape )");
-  NupaShape originalShape = PartBeyondRun(NupaShape(stored), run, side);
+  NupaShape originalShape = shapeOf(NupaShape(stored));
   kReporter.Check(L_LASetOriginalShape(area, originalShape.ToStore()), "L_LASetOriginalShape( newAreaId, tempShape )");
 
   copy(L_LAGetAnchor, "L_LAGetAnchor( areaId, &anAnchor )", L_LASetAnchor, "L_LASetAnchor( newAreaId, anAnchor )");
@@ -158,9 +176,9 @@ void SetZoneDefaults(LS_OBJID zone) {
   kReporter.Check(L_PZSetAppZoneId(zone, kNoAppZoneId), "L_PZSetAppZoneId( newZoneId, -1 )");
 }
 
-void TransferAttributes(const CPageInfo& page, const AreaRun& run, RunSide side, const SplitOffObjects& made,
-                        std::span<const TypedObjId> objects) {
-  const NupaShape originalShape = CopyAreaAttributes(run, side, made.area);
+void TransferAttributes(const CPageInfo& page, const AreaRun& run, const PieceShaper& shapeOf,
+                        const SplitOffObjects& made, std::span<const TypedObjId> objects) {
+  const NupaShape originalShape = CopyAreaAttributes(run, shapeOf, made.area);
   const std::optional<_LS_COUNTRANGE> range = TextRangeOf(objects);
 
   if (run.zone) {
@@ -168,7 +186,7 @@ void TransferAttributes(const CPageInfo& page, const AreaRun& run, RunSide side,
   } else {
     SetZoneDefaults(made.zone);
   }
-  NupaShape zoneShape = run.zone ? PartBeyondRun(run.zoneShape, run, side) : originalShape;
+  NupaShape zoneShape = run.zone ? shapeOf(run.zoneShape) : originalShape;
   // The cut gives what follows the run the part below it, and what comes before the part above. Text that follows the
   // run but stands higher on the page, a note beside it, can leave nothing of the zone: it would name the text's
   // letters and have no place on the page.
@@ -184,7 +202,8 @@ void TransferAttributes(const CPageInfo& page, const AreaRun& run, RunSide side,
 
 }  // namespace
 
-SplitOffObjects SplitOffArea(CPageInfo& page, const AreaRun& run, RunSide side, std::span<const TypedObjId> objects) {
+SplitOffObjects SplitOffArea(CPageInfo& page, const AreaRun& run, RunSide side, std::span<const TypedObjId> objects,
+                             PiecePlace place) {
   SplitOffObjects made;
   made.area = InsertBeside(AreaPlacement(run.container.type), run.container.id, run.area, side);
   CheckedOpen openedArea(kReporter, made.area, L_LACloseLArea, CheckedOpen::kLeaveOpen);
@@ -200,7 +219,7 @@ SplitOffObjects SplitOffArea(CPageInfo& page, const AreaRun& run, RunSide side, 
   page.m_areaZones.emplace(made.area, made.zone);
 
   MoveObjects(page, run.area, made, objects);
-  TransferAttributes(page, run, side, made, objects);
+  TransferAttributes(page, run, PieceShaper(page, run, side, objects, place), made, objects);
 
   openedArea.Close("L_LACloseLArea(newAreaId)");
   openedZone.Close("L_PZClosePZone(newZoneId)");

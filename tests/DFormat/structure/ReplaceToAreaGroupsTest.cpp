@@ -184,6 +184,86 @@ TEST_F(AreaGroups, AParagraphInACellStandsForItsTable) {
   EXPECT_EQ(Read(L_LTGetSpaceAfter, ids['T']), 0);
 }
 
+// A run that leaves a paragraph of its second stretch in its area takes the paragraph before that stretch out from
+// between the area's own; a later run there moves those on both sides of it out on one side. A zone's letters run from
+// its first to its last: one zone for them all would name the letters of the paragraph between, which another zone
+// holds. Each stretch whose letters follow on from one another gets an area and a zone of its own, in their order, in
+// the box around its paragraphs.
+struct GapInTheArea : AreaGroups {
+  void SplitAroundTheGap(const char* run, const char* areas, const char* areaGroups) {
+    Fill("17[a b c d e]");
+    for (const char name : std::string_view("abcde")) {
+      record->m_tempparas.PushBack({.id = ids[name],
+                                    .logicalRect = BoxOf(L_LPGetShape, ids[name]),
+                                    .range = Read(L_LPGetTextRegion, ids[name])});
+    }
+    AddZone();
+    Replace("abd");
+    ASSERT_EQ(Outline(logical), "(a b d e) (c)");
+
+    Replace(run);
+
+    EXPECT_EQ(Outline(logical), areas);
+    EXPECT_EQ(Outline(article), areaGroups);
+    for (const char name : std::string_view("abcde")) {
+      SCOPED_TRACE(name);
+      const Range range = Read(L_PZGetRange, ZoneOf(name));
+      for (const char other : std::string_view("abcde")) {
+        const Range letters = Read(L_LPGetTextRegion, ids[other]);
+        if (AreaOf(other) != AreaOf(name)) {
+          EXPECT_TRUE(range.high <= letters.low || letters.high <= range.low) << "names the letters of " << other;
+        }
+      }
+      EXPECT_EQ(Read(L_PZGetLObjId, ZoneOf(name)), AreaOf(name));
+    }
+  }
+};
+
+TEST_F(GapInTheArea, WhatMovesOutBeforeTheRunGetsAZoneForEachStretchOfItsLetters) {
+  SplitAroundTheGap("ce", "(a b) (d) (e) (c)", "17[a b] 17[d] 17[e] 17[c]");
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('a')), Band(100, 300));
+  EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf('a')), Band(100, 300));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('d')), Band(400, 500));
+}
+
+TEST_F(GapInTheArea, WhatMovesOutAfterTheRunGetsAZoneForEachStretchOfItsLetters) {
+  SplitAroundTheGap("a", "(a) (b) (d e) (c)", "17[a] 17[b] 17[d e] 17[c]");
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(200, 300));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('d')), Band(400, 600));
+  EXPECT_EQ(BoxOf(L_LAGetOriginalShape, AreaOf('d')), Band(400, 600));
+}
+
+// Letters between them that no paragraph holds are no one's: the paragraphs share a zone across them.
+TEST_F(AreaGroups, ParagraphsMovedOutAroundLettersOfNoParagraphShareTheirZone) {
+  Fill("17[a b c d e]");
+  EXPECT_OK(L_LPDeleteLPara(ids['c']));
+  AddZone();
+
+  Replace("e");
+
+  EXPECT_EQ(Outline(logical), "(a b d) (e)");
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('a')), (Range{0, 40}));
+}
+
+// The letters of a table's cells between them move with the table: the paragraphs around it share its zone.
+TEST_F(AreaGroups, ParagraphsMovedOutAroundATableShareTheirZone) {
+  Fill("17[a b T]");
+  const std::vector<_LS_LETTER> cellLetters(10, {.charCode = u'x'});
+  EXPECT_OK(L_LPGAddLetters(logical, cellLetters.data(), 10));
+  ids['t'] = L_LCAddLPara(L_LTMergeLCells(ids['T'], {0, 0}, {0, 0}));
+  EXPECT_OK(L_LPSetTextRegion(ids['t'], {20, 30}));
+  record->m_parasToGroup[ids['t']] = groups['T'];
+  AddMember('c', groups['a']);
+  record->m_parasToGroup[ids['c']] = groups['a'];
+  SetBand(L_LASetShape, area, 100, 500);
+  AddZone();
+
+  Replace("a");
+
+  EXPECT_EQ(Outline(logical), "(a) (b T c)");
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 40}));
+}
+
 // The page record gives a paragraph's rectangle; its letters are the store's. A record that lags behind the store (the
 // pass put letters in ahead of the paragraph, or split it) would have the zone name another paragraph's letters.
 TEST_F(AreaGroups, ARecordGivesTheRectangleAndTheStoreTheLetters) {
