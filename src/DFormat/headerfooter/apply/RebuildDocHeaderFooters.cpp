@@ -109,9 +109,11 @@ void RegisterPages(CDocFormatter& formatter, const HFListEntry& detected, const 
   CLogDoc& document = *formatter.m_logDoc;
   std::vector<LS_OBJID> pageIds = run.PageIds();
   std::erase_if(pageIds, [&](LS_OBJID pageId) { return LostItsGroup(formatter, detected, pageId); });
-  // Built for pages that all lost theirs, it is shown nowhere.
+  // Built for pages that all lost theirs, it is shown nowhere; nor is it there to be fitted to its page afterwards.
   if (pageIds.empty()) {
-    return RemoveDocHeaderFooter(formatter, articleId, virtualPhysPage, EmptiedArticle::Delete);
+    RemoveDocHeaderFooter(formatter, articleId, virtualPhysPage, EmptiedArticle::Delete);
+    formatter.m_hdrFootersToAdjust.erase(articleId);
+    return;
   }
   if (kDFFormatterLog.IsOn(2)) LogObjIdList(run.isHeader ? "H# AddHeader : " : "F# AddFooter : ", pageIds);
   if (run.isHeader) {
