@@ -2614,6 +2614,23 @@ TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
   }
 }
 
+// In this sequence of the samples, edits leave a page whose whole text, its running header and footer lines among it,
+// stands in the cells of one table in its footer. The document pass finds the table's first paragraph as the page's
+// header and its last as the footer; the footer's layout takes the table back from the header group it was just put
+// in. The header built in that pass must then not list the page, which carries none of it.
+TEST(SweptSequences, AHeaderListsNoPageWhoseFooterTookItsTable) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  for (const uint32_t seed : {196741u}) {
+    settings.Run(seed, [&](const DocumentSweep& sweep) {
+      EXPECT_THAT(
+          sweep.Findings(),
+          testing::Not(testing::Contains(testing::Field(&Finding::what, "header or footer names a page without it"))))
+          << "seed " << seed;
+    });
+  }
+}
+
 // Newsletter pages, each formatted with its column block marked as header or footer text.
 void AddNewslettersWithTheBlockMarked(TestDocument& document, int pages, _LE_GROUPTYPE marked) {
   const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);

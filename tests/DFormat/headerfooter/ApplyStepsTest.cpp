@@ -625,6 +625,54 @@ TEST_F(HeaderSteps, AParagraphThatBothStoresHoldStaysWhereItsSideLaidItOut) {
   FinishFormat(*formatter, true);
 }
 
+// A page's header and footer lines can stand in the cells of one table, which the layout moves whole: here an earlier
+// pass put the table in the footer group. Found as both, the table goes into the header group and back into the footer
+// group, and the emptied header group goes. The page then carries only the footer, and a document header built for it
+// alone is shown on no page.
+TEST_F(HeaderSteps, APageWhoseTableTheFooterTookIsListedByTheFooterOnly) {
+  PageBuilder input;
+  input.Table({1440, 720, 10800, 14900}, {{"Annual report"}, {"Body"}, {"Page 11"}});
+  document.Add(input);
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  const LS_OBJID pageId = formatter->PagesInOrder().front()->m_pageheaderId;
+  const FormattedPage formatted = document.Page(0);
+  ASSERT_EQ(formatted.Tables().size(), 1u) << formatted;
+  HFList list;
+  std::set<LS_OBJID> numberedPages;
+  const auto layOut = [&](bool isHeader, const char* text) {
+    CPageInfo& page = formatter->m_pageMap.at(pageId);
+    const LS_OBJID paraId = formatted.Paragraph(text).id;
+    GetCandidateStore(page, isHeader).InsertUnique(*FindWholePara(page.m_tempparas, paraId));
+    HFListEntry& entry = *list.Append(isHeader);
+    HFPageEntry pageEntry{.pageId = pageId, .pageInDoc = page.m_pageNumber};
+    pageEntry.paraIds.PushBack(paraId);
+    entry.pages.insert(pageEntry);
+    ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+  };
+  layOut(false, "Page");
+  ASSERT_THAT(GroupTexts(formatted), ElementsAre("footer: Annual Body Page")) << formatted;
+  formatter->AddWorkingPage(pageId);
+  formatter->UpdateWorkingPages();
+  FindPossibleHeaderFooters(formatter->m_pageMap.at(pageId));
+  list = {};
+  layOut(true, "Annual");
+  layOut(false, "Page");
+  ASSERT_THAT(GroupTexts(formatted), ElementsAre("footer: Annual Body Page")) << formatted;
+
+  const LogCapture log;
+  const FormattedPage virtualPage(formatter->m_virtualPageId);
+  RebuildDocHeaderFooters(*formatter, list, {LayersOf(virtualPage)});
+  EXPECT_FALSE(formatter->m_logDoc->GetPageDocHeaderId(pageId));
+  const LS_OBJID footer = formatter->m_logDoc->GetPageDocFooterId(pageId);
+  EXPECT_TRUE(footer);
+  EXPECT_THAT(formatter->m_hdrFootersToAdjust, ElementsAre(testing::Key(footer)));
+  EXPECT_THAT(virtualPage.Texts(), ElementsAre("Page 11"));
+  FinishFormat(*formatter, true);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 // A move that fails leaves the group that it fills open, and the entry ends with a warning.
 TEST_F(HeaderSteps, AFailedMoveLeavesTheGroupThatItFillsOpen) {
   CPageInfo& page = PageWithFooterCandidate();

@@ -7,6 +7,7 @@
 #include "DFormat/headerfooter/detect/HFTrace.h"
 #include "DFormat/logdoc/CLogDoc.h"
 #include "Nupa/logical/NupaDHdrFooter.h"
+#include "dorvu/Store.h"
 
 namespace {
 
@@ -66,8 +67,54 @@ LS_OBJID FirstShownArticle(const CLogDoc& document, const HFListEntry& run) {
   return L_NULL_ID;
 }
 
-void RegisterPages(CLogDoc& document, const HFListEntry& run, LS_OBJID articleId, const NupaShape& shape) {
-  const std::vector<LS_OBJID> pageIds = run.PageIds();
+bool IsGroupOfType(LS_OBJID id, _LE_GROUPTYPE wanted) {
+  _LE_GROUPTYPE type = L_GT_NONE;
+  if (id && L_IsValidObj(id) && L_GetObjType(id) == L_OT_LGROUP) L_LGGetType(id, &type);
+  return type == wanted;
+}
+
+// The group itself or any group around it, up to the article.
+bool LiesWithin(LS_OBJID group, LS_OBJID container) {
+  for (LS_OBJID at = group; at && L_IsValidObj(at) && L_GetObjType(at) == L_OT_LGROUP;) {
+    if (at == container) return true;
+    if (L_LOGetParentId(at, &at) != RECERR::Ok) return false;
+  }
+  return false;
+}
+
+// The paragraphs found as a page's header and those found as its footer can stand in the cells of one table, which the
+// layout moves whole. Each side's layout then takes the table into its own group, and the later one empties and
+// deletes the group of the other: that page carries nothing of this side, and registering it would list it with a
+// document header or footer that it does not show. (A page whose record predates an edit that took its header away
+// stays listed until it is read again: its paragraphs are not in the other side's group.)
+bool LostItsGroup(const CDocFormatter& formatter, const HFListEntry& detected, LS_OBJID pageId) {
+  const auto laidOut = std::ranges::find(detected.pages, pageId, &HFPageEntry::pageId);
+  if (laidOut == detected.pages.end()) return false;
+  const CPageInfo& page = formatter.m_pageMap.at(pageId);
+  if (page.HasState(L_PS_READ_ONLY_PAGE)) return false;
+  const LS_OBJID own = detected.isHeader ? page.m_headergroup : page.m_footergroup;
+  const LS_OBJID other = detected.isHeader ? page.m_footergroup : page.m_headergroup;
+  if (IsGroupOfType(own, detected.isHeader ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER) ||
+      !IsGroupOfType(other, detected.isHeader ? L_GT_DOC_FOOTER : L_GT_DOC_HEADER)) {
+    return false;
+  }
+  return std::ranges::any_of(laidOut->paraIds, [&](LS_OBJID paraId) {
+    const auto listed = page.m_parasToGroup.find(paraId);
+    return listed != page.m_parasToGroup.end() && LiesWithin(listed->second, other);
+  });
+}
+
+void RegisterPages(CDocFormatter& formatter, const HFListEntry& detected, const HFListEntry& run, LS_OBJID articleId,
+                   const NupaShape& shape, LS_OBJID virtualPhysPage) {
+  CLogDoc& document = *formatter.m_logDoc;
+  std::vector<LS_OBJID> pageIds = run.PageIds();
+  std::erase_if(pageIds, [&](LS_OBJID pageId) { return LostItsGroup(formatter, detected, pageId); });
+  // Built for pages that all lost theirs, it is shown nowhere; nor is it there to be fitted to its page afterwards.
+  if (pageIds.empty()) {
+    RemoveDocHeaderFooter(formatter, articleId, virtualPhysPage, EmptiedArticle::Delete);
+    formatter.m_hdrFootersToAdjust.erase(articleId);
+    return;
+  }
   if (kDFFormatterLog.IsOn(2)) LogObjIdList(run.isHeader ? "H# AddHeader : " : "F# AddFooter : ", pageIds);
   if (run.isHeader) {
     document.AddDocHeaderPages(articleId, pageIds, run.where, shape);
@@ -97,7 +144,7 @@ void RebuildDocHeaderFooters(CDocFormatter& formatter, const HFList& list, const
       LS_OBJID articleId = FirstShownArticle(document, run);
       if (usedArticles.contains(articleId)) articleId = L_NULL_ID;
       if (CreateDocHeaderFooter(formatter, run, context, shape, articleId))
-        RegisterPages(document, run, articleId, shape);
+        RegisterPages(formatter, entry, run, articleId, shape, context.virtualPage.physical);
       usedArticles.insert(articleId);
     }
   }
