@@ -11,6 +11,7 @@
 #include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
 #include "DFormat/headerfooter/apply/FindPossibleHeaderFooters.h"
 #include "DFormat/headerfooter/apply/FormatHeaderFooter.h"
+#include "DFormat/headerfooter/apply/PageNumberFields.h"
 #include "DFormat/headerfooter/apply/ReCutHeaderFooter.h"
 #include "DFormat/headerfooter/apply/RebuildDocHeaderFooters.h"
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
@@ -692,6 +693,35 @@ TEST_F(HeaderSteps, AFailedMoveLeavesTheGroupThatItFillsOpen) {
   layOut(false);
   EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Unable to put a HeaderFooter")));
   EXPECT_EQ(L_GetOpenCount(body), bodyOpens + 1);
+}
+
+// A page counts as numbered from its first field on: a later paragraph that fails leaves it so.
+TEST_F(HeaderSteps, APageIsNumberedFromItsFirstFieldAlsoWhenALaterOneFails) {
+  PageBuilder input;
+  input.Label({5800, 720}, "Page 11");
+  input.Text({1440, 1440, 10800, 13000}, "Body");
+  input.Label({5800, 14800}, "Page 11");
+  document.Add(input);
+  Formatter().UpdateDocumentLevel();
+  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+  formatter->UpdateWorkingPages();
+  CPageInfo& page = *formatter->PagesInOrder().front();
+  FindPossibleHeaderFooters(page);
+  page.m_pagestate &= ~L_PS_NEW_PAGE;  // a page formatted before
+  ASSERT_EQ(page.m_headerstore.size(), 1u);
+  ASSERT_EQ(page.m_footerstore.size(), 1u);
+  HFPageEntry entry{.pageId = page.m_pageheaderId, .pageInDoc = page.m_pageNumber};
+  for (const DFParaInfo* para : {&page.m_headerstore.front(), &page.m_footerstore.front()}) {
+    entry.paraIds.PushBack(para->id);
+    entry.numSet.insert({.value = 11, .start = para->range.low, .end = para->range.low + 1});
+  }
+  ASSERT_EQ(L_LPDeleteLPara(page.m_footerstore.front().id), RECERR::Ok);
+
+  std::set<LS_OBJID> numberedPages;
+  const LogCapture log;
+  EXPECT_THROW(ApplyPageNumberFieldCodes(DFReporter(kDFFormatterSource), entry, page, numberedPages), RECERR);
+  EXPECT_THAT(numberedPages, ElementsAre(page.m_pageheaderId));
+  FinishFormat(*formatter, false);
 }
 
 // Pages of body text over "Page 11" to "Page 14", with their candidates found; the second page is read-only.
