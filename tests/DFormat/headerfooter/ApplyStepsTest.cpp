@@ -184,9 +184,7 @@ class HeaderSteps : public testing::Test {
     input.Text({1440, 1440, 10800, 13000}, "Body");
     input.Label({5800, 14800}, "Page 11");
     document.Add(input);
-    Formatter().UpdateDocumentLevel();
-    formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-    formatter->UpdateWorkingPages();
+    ReadPages();
     CPageInfo& page = *formatter->PagesInOrder().front();
     FindPossibleHeaderFooters(page);
     return page;
@@ -200,9 +198,7 @@ class HeaderSteps : public testing::Test {
       page.Label({5800, 14800}, footer);
       document.Add(page);
     }
-    Formatter().UpdateDocumentLevel();
-    formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-    formatter->UpdateWorkingPages();
+    ReadPages();
     return formatter->PagesInOrder();
   }
 
@@ -215,6 +211,13 @@ class HeaderSteps : public testing::Test {
     std::set<LS_OBJID> numberedPages;
     ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
     return GroupTexts(document.Page(0));
+  }
+
+  // Reads the document's pages into the formatter, marked for header and footer work.
+  void ReadPages() {
+    Formatter().UpdateDocumentLevel();
+    formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+    formatter->UpdateWorkingPages();
   }
 
   // Made at first use, once the pages are there.
@@ -465,9 +468,7 @@ TEST_F(HeaderSteps, APageDrawnInByItsOldFooterGivesItNoBodyText) {
     page.Label({5800, 14800}, footer);
     document.Add(page);
   }
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  ReadPages();
   const std::vector<CPageInfo*> pages = formatter->PagesInOrder();
   const auto entryOf = [](CPageInfo& page) {
     const DFParaInfo& para = page.m_footerstore.front();
@@ -580,9 +581,7 @@ TEST_F(HeaderSteps, AParagraphThatBothStoresHoldStaysWhereItsSideLaidItOut) {
     input.Label({5800, 14800}, "Page 11");
     document.Add(input);
   }
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  ReadPages();
   const LogCapture log;
   for (size_t index = 0; index < std::size(cases); ++index) {
     const Case& test = cases[index];
@@ -634,9 +633,7 @@ TEST_F(HeaderSteps, APageWhoseTableTheFooterTookIsListedByTheFooterOnly) {
   PageBuilder input;
   input.Table({1440, 720, 10800, 14900}, {{"Annual report"}, {"Body"}, {"Page 11"}});
   document.Add(input);
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  ReadPages();
   const LS_OBJID pageId = formatter->PagesInOrder().front()->m_pageheaderId;
   const FormattedPage formatted = document.Page(0);
   ASSERT_EQ(formatted.Tables().size(), 1u) << formatted;
@@ -702,9 +699,7 @@ TEST_F(HeaderSteps, APageIsNumberedFromItsFirstFieldAlsoWhenALaterOneFails) {
   input.Text({1440, 1440, 10800, 13000}, "Body");
   input.Label({5800, 14800}, "Page 11");
   document.Add(input);
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  ReadPages();
   CPageInfo& page = *formatter->PagesInOrder().front();
   FindPossibleHeaderFooters(page);
   page.m_pagestate &= ~L_PS_NEW_PAGE;  // a page formatted before
@@ -732,9 +727,7 @@ CPageInfo& HeaderSteps::ReadOnlySecondPage() {
     page.Label({5800, 14800}, StrFormat("Page %d", number));
     document.Add(page);
   }
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  ReadPages();
   for (CPageInfo* page : formatter->PagesInOrder()) FindPossibleHeaderFooters(*page);
   CPageInfo& readOnly = *formatter->PagesInOrder()[1];
   readOnly.m_pagestate |= L_PS_READ_ONLY_PAGE;
