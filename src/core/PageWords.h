@@ -11,13 +11,11 @@
 class PageWords {
  public:
   void Add(std::span<const _LS_LETTER> letters);
-  // True when each of the other's words is here at least as often, as a word or as a piece of a word joined here at
-  // a hidden hyphen: a run may join a word that the page showed parted, but not part one that it showed joined.
+  // True when each of the other's words is here at least as often.
   bool HasAllOf(const PageWords& other) const;
 
  private:
   std::map<std::u16string, int> m_counts;
-  std::map<std::u16string, int> m_pieces;  // of the words joined at a hidden hyphen, each hyphen with its head
 };
 
 // What the stored paragraphs of the page show before a run: their letters and their markers. A page that was never
