@@ -125,9 +125,8 @@ class LetterEraser {
 };
 
 // Edits leave the letters that they replace on the page.
-TextRanges UnusedRanges(const NodeList& paragraphs, int32_t letterCount) {
-  std::set<_LS_COUNTRANGE> used{{letterCount, letterCount}};
-  for (const NupaNodePtr& paragraph : paragraphs) used.insert(paragraph->m_Range);
+TextRanges UnusedRanges(std::set<_LS_COUNTRANGE> used, int32_t letterCount) {
+  used.insert({letterCount, letterCount});
   TextRanges unused;
   int32_t position = 0;
   for (const _LS_COUNTRANGE range : used) {
@@ -139,7 +138,9 @@ TextRanges UnusedRanges(const NodeList& paragraphs, int32_t letterCount) {
 
 void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
   LetterEraser eraser(page);
-  const TextRanges unusedRanges = UnusedRanges(paragraphs, eraser.Letters().Count());
+  std::set<_LS_COUNTRANGE> used;
+  for (const NupaNodePtr& paragraph : paragraphs) used.insert(paragraph->m_Range);
+  const TextRanges unusedRanges = UnusedRanges(used, eraser.Letters().Count());
   for (const RedactItem& word : words) {
     const tagRECT place = WordCover(word, eraser.Letters());
     for (int32_t position = word.range.low; position < word.range.high; ++position) eraser.EraseChoices(position);
@@ -238,10 +239,172 @@ void ClearDocumentHeaders(LS_OBJID page, const Words& words, RedactionJournal& j
   }
 }
 
+// --- Copies of the page's text that the document keeps ---
+//
+// A running header or footer is kept once for the document, as paragraphs copied from one of its pages to the virtual
+// page, and formatting a page again may take the header from the page and leave that copy without pages until the
+// next pass. A copy is known by its own text: its words are those of the redacted word's paragraph, or those
+// paragraph's words are among its own, in their order, but that a number may stand for another (the page number that
+// a header was copied with) and that a word already redacted stands for any.
+
+struct WordPlace {
+  int32_t low;
+  int32_t high;
+};
+
+// The words of a text as the search parts them, a redaction's bars being letters of a word.
+class WordedText {
+ public:
+  WordedText(std::u16string_view text, _LS_COUNTRANGE range) : m_text(text) {
+    const auto partsWords = [&](int32_t at) {
+      return text[at] != ReplacementChar() && (text[at] <= u' ' || IsWordBoundaryLetter(text[at]));
+    };
+    const int32_t high = std::min<int32_t>(range.high, static_cast<int32_t>(text.size()));
+    for (int32_t at = std::max(range.low, 0); at < high;) {
+      if (partsWords(at)) {
+        ++at;
+        continue;
+      }
+      const int32_t low = at;
+      while (at < high && !partsWords(at)) ++at;
+      m_words.push_back({low, at});
+    }
+  }
+
+  std::size_t Count() const { return m_words.size(); }
+  const WordPlace& Place(std::size_t word) const { return m_words[word]; }
+  std::u16string_view Word(std::size_t word) const {
+    return m_text.substr(m_words[word].low, m_words[word].high - m_words[word].low);
+  }
+
+ private:
+  std::u16string_view m_text;
+  std::vector<WordPlace> m_words;
+};
+
+bool IsNumber(std::u16string_view word) {
+  return std::ranges::all_of(word, [](char16_t letter) { return letter >= u'0' && letter <= u'9'; });
+}
+
+bool StandFor(std::u16string_view word, std::u16string_view other) {
+  const auto redacted = [](std::u16string_view text) { return text.find(ReplacementChar()) != text.npos; };
+  return word == other || (IsNumber(word) && IsNumber(other)) || redacted(word) || redacted(other);
+}
+
+// The pairs (word of `source`, word of `copy` in its place) for the source's words from `first` to `last`, where the
+// one text holds all the words of the other. One word alone is no copy of a longer text, nor the other way.
+std::vector<std::pair<std::size_t, std::size_t>> CopiedWords(const WordedText& source, const WordedText& copy,
+                                                             std::size_t first, std::size_t last) {
+  const std::size_t n = source.Count(), m = copy.Count();
+  std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  if (n == 0 || m == 0 || (std::min(n, m) < 2 && n != m)) return pairs;
+  const std::size_t shorter = std::min(n, m);
+  for (std::size_t offset = 0; offset + shorter <= std::max(n, m); ++offset) {
+    // The source's word i against the copy's word i + shift.
+    const std::ptrdiff_t shift = m <= n ? -static_cast<std::ptrdiff_t>(offset) : static_cast<std::ptrdiff_t>(offset);
+    const std::size_t from = m <= n ? offset : 0;
+    bool holds = true;
+    for (std::size_t i = from; holds && i < from + shorter; ++i) holds = StandFor(source.Word(i), copy.Word(i + shift));
+    if (!holds) continue;
+    for (std::size_t i = std::max(first, from); i < std::min(last, from + shorter); ++i)
+      pairs.emplace_back(i, i + shift);
+  }
+  return pairs;
+}
+
+struct CopyPlaces {
+  std::set<_LS_COUNTRANGE> paragraphRegions;
+  std::vector<LS_OBJID> paragraphs;
+  bool withUnusedLetters = false;
+};
+
+// The document's headers and footers, with or without pages, and all of the virtual page, by the page they are on.
+std::map<LS_OBJID, CopyPlaces> PlacesOfCopies(LS_OBJID page, LS_OBJID document) {
+  std::map<LS_OBJID, CopyPlaces> places;
+  const auto add = [&](LS_OBJID copyPage, LS_OBJID root) {
+    if (copyPage == page) return;
+    CopyPlaces& place = places[copyPage];
+    for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(root)) {
+      place.paragraphRegions.insert(paragraph.region);
+      place.paragraphs.push_back(paragraph.id);
+    }
+  };
+  LS_OBJID virtualPage;
+  if (Succeeded(L_SGetVirtualPage(Related(L_LOGetParentId, document), &virtualPage)) && L_IsValidObj(virtualPage) &&
+      virtualPage != page) {
+    const LS_OBJID logicalPage = Related(L_PGGetLogicalPage, virtualPage);
+    places[virtualPage].withUnusedLetters = true;
+    if (L_IsValidObj(logicalPage)) {
+      ThrowIfFailed(L_LPGOpenLLogicalPage(logicalPage));
+      const OpenedObject opened(logicalPage, L_LPGCloseLLogicalPage);
+      add(virtualPage, logicalPage);
+    }
+  }
+  for (const TypedObjId& header : Children(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    const LS_OBJID article = Related(L_DHFGetLArticleId, header.id);
+    if (L_IsValidObj(article)) add(PageOf(article), article);
+  }
+  return places;
+}
+
+void ClearCopiesOnPage(LS_OBJID copyPage, const CopyPlaces& places, std::u16string_view sourceText, const Words& words,
+                       RedactionJournal& journal) {
+  LetterEraser eraser(copyPage);
+  const std::u16string text = eraser.Letters().Text();
+  std::set<_LS_COUNTRANGE> stretches = places.paragraphRegions;
+  if (places.withUnusedLetters) {
+    for (const _LS_COUNTRANGE unused : UnusedRanges(places.paragraphRegions, eraser.Letters().Count())) {
+      stretches.insert(unused);
+    }
+  }
+  std::set<std::u16string> erased;
+  std::map<const NupaNode*, WordedText> sources;
+  for (const _LS_COUNTRANGE stretch : stretches) {
+    const WordedText copy(text, stretch);
+    for (const RedactItem& word : words) {
+      const WordedText& source =
+          sources.try_emplace(word.paragraph.get(), sourceText, word.paragraph->m_Range).first->second;
+      std::size_t first = 0;
+      while (first < source.Count() && source.Place(first).high <= word.range.low) ++first;
+      std::size_t last = first;
+      while (last < source.Count() && source.Place(last).low < word.range.high) ++last;
+      for (const auto& [sourceWord, copyWord] : CopiedWords(source, copy, first, last)) {
+        if (source.Word(sourceWord) != copy.Word(copyWord)) continue;
+        const WordPlace from = source.Place(sourceWord);
+        const int32_t low = std::max(from.low, word.range.low), high = std::min(from.high, word.range.high);
+        for (int32_t position = low; position < high; ++position) {
+          eraser.Erase(copy.Place(copyWord).low + position - from.low);
+        }
+        erased.insert(std::u16string(source.Word(sourceWord)));
+      }
+    }
+  }
+  if (erased.empty()) return;
+  eraser.Write(journal);
+  ClearLinks(
+      places.paragraphs,
+      [&](_LS_COUNTRANGE, const std::u16string& url) {
+        return std::ranges::any_of(erased, [&](const std::u16string& word) { return AddressNames(url, word); });
+      },
+      journal);
+}
+
+void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& journal) {
+  const LS_OBJID document = Related(L_LOGetParentId, page);
+  if (L_GetObjType(document) != L_OT_LOGICALDOCUMENT || words.empty()) return;
+  const std::span<const _LS_LETTER> letters = LettersOfPage(page);
+  std::u16string sourceText(letters.size(), u' ');
+  std::ranges::transform(letters, sourceText.begin(), &_LS_LETTER::charCode);
+  for (const auto& [copyPage, places] : PlacesOfCopies(page, document)) {
+    ClearCopiesOnPage(copyPage, places, sourceText, words, journal);
+  }
+}
+
 }  // namespace
 
 void ClearTracesOfWords(LS_OBJID page, const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
   ClearLetters(page, words, paragraphs, journal);
   ClearLinksOverWords(words, paragraphs, journal);
+  ClearCopiesOfWords(page, words, journal);
   ClearDocumentHeaders(page, words, journal);
 }
