@@ -28,6 +28,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Ids = std::vector<LS_OBJID>;
 using Names = std::vector<std::u16string>;
 
@@ -298,13 +299,28 @@ TEST_F(DocumentRun, AFormatterThatCannotBeMadeLeavesWhatWasMadeToTheCallerAndNot
   DocFormatterEntry entry;
   EXPECT_FALSE(registry.GetDocFormatter(fresh, entry, 0));
   L_SetLogSink(previous);
-  // The registry names the storage through the formatter it was making.
-  EXPECT_THAT(texts, Contains(HasSubstr(
-                         "CheckVirtualPage calling : virtualPageId = L_SAddNewVirtualPage( formatter.storage->GetId(),"
-                         "tempstr )")));
+  // The registry names the storage through the formatter it was making, and fails at the first call that fails.
+  EXPECT_THAT(texts,
+              Contains(HasSubstr(
+                  "CheckVirtualPage calling : L_SGetVirtualPage( formatter.storage->GetId(), &virtualPageId )")));
+  EXPECT_THAT(texts, Not(Contains(HasSubstr("L_SAddNewVirtualPage"))));
   EXPECT_NE(entry.reader, nullptr);
   EXPECT_EQ(entry.formatter, nullptr);
   EXPECT_FALSE(registry.FindDocFormatter(fresh.sectionId));
+}
+
+// A pass of its own reads the document's kept formatter in again. One that cannot be made leaves the document without
+// its section, which the call says, though the pass itself was saved.
+TEST_F(DocumentRun, APassAfterWhichTheKeptFormatterCannotBeMadeAgainFails) {
+  const LS_OBJID fresh = L_NewDorvuStorage();
+  L_DDCloseDLogicalDocument(L_SAddNewLogicalDocument(fresh));
+  ASSERT_EQ(StartIncrementalSection(kSid, fresh, nullptr, nullptr), RECERR::Ok);
+  {
+    const OnRecord closing("NewDocFormatter : Start", [&] { L_CloseDorvuStorage(fresh); });
+    EXPECT_EQ(DocFormatter(kSid, fresh, nullptr, nullptr), RECERR::FormatterFailed);
+  }
+  EXPECT_FALSE(DocFormatterRegistry()->FindDocFormatter(fresh.sectionId));
+  EXPECT_THAT(log.errors, Contains(HasSubstr("WARNING: DocFormatter Dorvu Error !!!")));
 }
 
 // Closing holds the registry's lock while the formatter releases its storage, which takes the storage lock. A page run

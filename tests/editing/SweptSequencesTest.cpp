@@ -1,0 +1,541 @@
+// Sequences that the sweep found faults in, each turned into a fixed test, and the sweep's own word and zone
+// reading on small cases.
+
+#include <gmock/gmock.h>
+
+#include "SweepSettings.h"
+
+namespace sweep {
+
+namespace {
+
+// A word parted at a line-end hyphen whose parts a run reads apart keeps its letters; where a part is missing, or the
+// page no longer ends a line at the head's hyphen, the word is lost as any other.
+TEST(SweptSequences, AWordWhosePartsAreReadApartIsAJoinLostAndNoOtherLoss) {
+  const std::string aLineEnd = "a" + std::string(kLineEndSplit), gleiLineEnd = "glei" + std::string(kLineEndSplit);
+  struct Case {
+    Words lost, added, lineEnds;
+    size_t joins;
+  };
+  const Case cases[] = {
+      {{{"achen", 1}}, {{"a-", 1}, {"chen", 1}, {"Meiste", 1}}, {{aLineEnd, 1}}, 1},        // the hyphen was hidden
+      {{{"glei-cbi", 1}}, {{"glei-", 1}, {"cbi", 1}, {"aher", 1}}, {{gleiLineEnd, 1}}, 1},  // the hyphen showed
+      {{{"achen", 2}}, {{"a-", 2}, {"chen", 2}}, {{aLineEnd, 2}}, 2},
+      {{{"achen", 2}}, {{"a-", 2}, {"chen", 1}}, {{aLineEnd, 2}}, 1},  // one tail is gone
+      {{{"achen", 1}}, {{"a-", 1}, {"chen", 1}}, {}, 0},               // no line ends at the hyphen
+      {{{"achen", 2}}, {{"a-", 2}, {"chen", 2}}, {{aLineEnd, 1}}, 1},  // the second head ends no line
+      {{{"achen", 1}}, {{"a-", 1}, {"chon", 1}}, {{aLineEnd, 1}}, 0},  // a letter differs
+      {{{"achen", 1}}, {{"chen", 1}}, {{aLineEnd, 1}}, 0},             // the head is gone
+      {{{"a-a-", 1}}, {{"a-", 1}}, {{aLineEnd, 1}}, 0},                // a part stands once for two
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinsReadApart(c.lost, c.added, c.lineEnds).size(), c.joins) << c.lost.begin()->first;
+  }
+}
+
+// A word whose parts an edit set in paragraphs of their own, read whole again at its hidden hyphen, keeps its letters;
+// where the page hides no hyphen right where the parts meet, or a part is missing, the words are lost and added.
+TEST(SweptSequences, AWordWhosePartsAreReadTogetherAgainIsNoLoss) {
+  const std::string split(kLineEndSplit);
+  struct Case {
+    Words lost, added, hidden;
+    size_t joins;
+  };
+  const Case cases[] = {
+      {{{"tra-", 1}, {"story", 1}}, {{"trastory", 1}}, {{"tra" + split + "story", 1}}, 1},
+      {{{"cõ-", 1}, {"sulite.", 1}}, {{"cõsulite.", 1}}, {{"cõ" + split + "sulite.", 1}}, 1},
+      {{{"tra-", 2}, {"story", 2}}, {{"trastory", 2}}, {{"tra" + split + "story", 1}}, 1},  // one hyphen hidden
+      {{{"tra-", 1}, {"story", 1}}, {{"trastory", 1}}, {}, 0},                              // no hyphen hidden
+      {{{"tra-", 1}, {"story", 1}}, {{"trastory", 1}}, {{"trast" + split + "ory", 1}}, 0},  // hidden elsewhere
+      {{{"tra", 1}, {"story", 1}}, {{"trastory", 1}}, {{"tra" + split + "story", 1}}, 0},   // no hyphen shown
+      {{{"tra-", 1}}, {{"trastory", 1}}, {{"tra" + split + "story", 1}}, 0},                // the tail is gone
+      {{{"a-", 1}}, {{"aa-", 1}}, {{"a" + split + "a-", 1}}, 0},  // a part stands once for two
+      {{{"a-", 2}}, {{"aa-", 1}}, {{"a" + split + "a-", 1}}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JoinsReadAgain(c.lost, c.added, c.hidden).size(), c.joins) << c.added.begin()->first;
+  }
+}
+
+// In these sequences of the samples a page is edited and formatted again, and a paragraph of its running header or
+// footer comes to stand in an area whose zone lies elsewhere, or text made a picture comes to stand above the area that
+// the run places it in, which gives its paragraphs boxes whose top lies below their bottom. The document pass then fits
+// a zone to those paragraphs: the zone must still have a place on the page for the letters it names.
+TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  for (const uint32_t seed : {147u, 184u, 1224u, 1809u}) {
+    settings.Run(seed, [&](const DocumentSweep& sweep) {
+      EXPECT_THAT(sweep.Findings(),
+                  testing::Not(testing::Contains(testing::Field(&Finding::what, "zone without shape names letters"))))
+          << "seed " << seed;
+    });
+  }
+}
+
+// In these sequences of the samples the document pass moves paragraphs into areas of their own when letters ahead of
+// them have come or gone in the store since the page's record of them was made. Each zone must name the letters of
+// its paragraphs as the store holds them, and no others. A sequence reads on from the last paragraph that the process
+// read before it, so this one shows it as the first of its process.
+TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  for (const uint32_t seed : {1245u}) {
+    settings.Run(seed, [&](const DocumentSweep& sweep) {
+      for (const char* kind : {"zone range names other text", "zone range outside the page"}) {
+        EXPECT_THAT(sweep.Findings(), testing::Not(testing::Contains(testing::Field(&Finding::what, kind))))
+            << "seed " << seed;
+      }
+    });
+  }
+}
+
+// In this sequence of the samples, edits leave a page whose whole text, its running header and footer lines among it,
+// stands in the cells of one table in its footer. The document pass finds the table's first paragraph as the page's
+// header and its last as the footer; the footer's layout takes the table back from the header group it was just put
+// in. The header built in that pass must then not list the page, which carries none of it.
+TEST(SweptSequences, AHeaderListsNoPageWhoseFooterTookItsTable) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  for (const uint32_t seed : {196741u}) {
+    settings.Run(seed, [&](const DocumentSweep& sweep) {
+      EXPECT_THAT(
+          sweep.Findings(),
+          testing::Not(testing::Contains(testing::Field(&Finding::what, "header or footer names a page without it"))))
+          << "seed " << seed;
+    });
+  }
+}
+
+// Newsletter pages, each formatted with its column block marked as header or footer text.
+void AddNewslettersWithTheBlockMarked(TestDocument& document, int pages, _LE_GROUPTYPE marked) {
+  const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);
+  for (int count = 0; count < pages; ++count) {
+    const LS_OBJID page = document.AddEmptyPage();
+    CPage input = newsletter;
+    ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, page), RECERR::Ok);
+    EditSession session(document, page);
+    EXPECT_THAT(session.Do(Command(MI_ChangeAreaType).Ids({session.TLO("A good year")}).Int(marked)),
+                testing::Each(RECERR::Ok));
+  }
+}
+
+// Each zone names its own letters, and changing the first page's column zone to a table stores each word once.
+void ExpectZonesOfTheirOwnLettersAndATableOfEachWordOnce(TestDocument& document) {
+  const Ids pages = stored::Pages(document.Storage());
+  for (size_t index = 0; index < pages.size(); ++index) {
+    std::vector<Finding> findings;
+    CheckZones(pages[index], StrFormat("p%zu", index + 1), findings);
+    for (const Finding& finding : findings) ADD_FAILURE() << finding.what << ": " << finding.detail;
+  }
+  const Words words = Counted(WordListOf(pages[0]));
+  EditSession session(document, pages[0]);
+  session.Do(Command(MI_ChangeZoneType, session.Zone("A good year")).Int(L_ZONE_TABLE));
+  EXPECT_EQ(Missing(words, Counted(WordListOf(pages[0]))), "") << "stored twice";
+  EXPECT_EQ(Missing(Counted(WordListOf(pages[0])), words), "") << "lost";
+}
+
+// A user marks the block that holds the newsletter's two columns as header (or footer) text. The pass reads the
+// block's paragraphs as one page's header, the older computation even on a page alone; the paragraphs of more than one
+// line come back whole from the split that found no body lines in them. They must reach the layout in the page's
+// order, so that the column stays one area whose zone names its own letters, and a later change of that zone to a
+// table stores each word once.
+TEST(SweptSequences, AnAreaMarkedAsAHeaderOrFooterStaysWholeThroughThePass) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  const std::vector<std::string> leftColumn = {"A", "The", "Please", "Jobs", "The", "Clear", "Paint", "Turn", "Bring"};
+  struct Case {
+    _LE_GROUPTYPE marked;
+    const char* newComp;
+    int pages;
+  };
+  for (const Case& row : {Case{L_GT_HEADER, "false", 1}, Case{L_GT_FOOTER, "false", 1}, Case{L_GT_HEADER, "true", 2},
+                          Case{L_GT_FOOTER, "true", 2}}) {
+    SCOPED_TRACE(StrFormat("type %d, newComp=%s, %d pages", row.marked, row.newComp, row.pages));
+    const ScopedSetting computation("Formatter.df.headerFooter.newComp", row.newComp);
+    TestDocument document;
+    const WatchedManager manager(document.Storage());
+    ASSERT_NO_FATAL_FAILURE(AddNewslettersWithTheBlockMarked(document, row.pages, row.marked));
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+    for (int index = 0; index < row.pages; ++index) {
+      EXPECT_THAT(
+          document.Page(index).Areas(),
+          testing::Contains(testing::Field(&FormattedBlock::firstWords, testing::ElementsAreArray(leftColumn))));
+    }
+    ExpectZonesOfTheirOwnLettersAndATableOfEachWordOnce(document);
+  }
+}
+
+// A user marks the newsletter's column block as footer text and formats the document twice. The footer's order puts
+// the head of the right column, and a paragraph whose box touches the one above, at the front; on the second pass the
+// left column's paragraphs come in two parts with the right column's head between. Each area of the footer must
+// still come out whole, with a zone that names its own letters, so that a later change of that zone to a table
+// stores each word once.
+TEST(SweptSequences, AFooterColumnThatComesInTwoPartsStaysWhole) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  struct Case {
+    const char* newComp;
+    int pages;
+  };
+  for (const Case& row : {Case{"false", 1}, Case{"true", 2}, Case{"true", 3}}) {
+    SCOPED_TRACE(StrFormat("newComp=%s, %d pages", row.newComp, row.pages));
+    const ScopedSetting computation("Formatter.df.headerFooter.newComp", row.newComp);
+    TestDocument document;
+    const WatchedManager manager(document.Storage());
+    ASSERT_NO_FATAL_FAILURE(AddNewslettersWithTheBlockMarked(document, row.pages, L_GT_FOOTER));
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+    ExpectZonesOfTheirOwnLettersAndATableOfEachWordOnce(document);
+  }
+}
+
+// --- Small recognised pages, for the sweep's reading of what the Parts' own steps do to them ---
+
+constexpr int kHocrDpi = 300;
+
+int32_t Twips(int pixels) { return pixels * 1440 / kHocrDpi; }
+
+// hOCR lines from the left edge down, each letter `pitch` pixels wide and a gap of half that between words.
+std::string HocrLines(int left, int top, int height, int pitch, const std::vector<std::string>& lines) {
+  std::string out = "<div class=\"ocr_carea\">\n";
+  for (const std::string& line : lines) {
+    std::string words;
+    int x = left;
+    for (const std::string_view word : SplitAtAny(line, " ")) {
+      const int width = static_cast<int>(word.size()) * pitch;
+      words += StrFormat("<span class=\"ocrx_word\" title=\"bbox %d %d %d %d; x_fsize 12\">%s</span>\n", x, top,
+                         x + width, top + height, std::string(word));
+      x += width + pitch / 2;
+    }
+    out += StrFormat("<span class=\"ocr_line\" title=\"bbox %d %d %d %d; baseline 0 -11\">\n%s</span>\n", left, top,
+                     x - pitch / 2, top + height, words);
+    top += height + height / 5;
+  }
+  return out + "</div>\n";
+}
+
+CPage HocrPage(const std::string& areas) {
+  const std::string text = StrFormat(
+      "<html><body>\n<div class=\"ocr_page\" title=\"bbox 0 0 2550 3300; scan_res %d %d\">\n%s</div>\n</body></html>\n",
+      kHocrDpi, kHocrDpi, areas);
+  return std::move(ParseHocr(text, "page").at(0));
+}
+
+// A report page: its title on top, a column of text and, at its foot, a note of two lines of which the first ends at
+// a line-end hyphen.
+CPage PageWithANote() {
+  std::vector<std::string> column(30, "ships came into the harbour and the pilots took them to their berths by");
+  return HocrPage(HocrLines(360, 184, 30, 18, {"Harbour board annual report"}) + HocrLines(360, 306, 54, 25, column) +
+                  HocrLines(360, 2917, 47, 21,
+                            {"18 See the rules of the board. Note that the board has its own func-",
+                             "tions, which could have done most of this if you had the rules at hand."}));
+}
+
+void RedactEveryWhole(LS_OBJID storage, int pageIndex, const char16_t* word) {
+  const char16_t* patterns[] = {word, nullptr};
+  RECFT* search = nullptr;
+  _FoundText hit;
+  RECERR result =
+      DFFindTextFirst(storage, pageIndex, 0, patterns, FindWholeWord | FindMatchCase, kSearchContext, &search, &hit,
+                      /*thisPageOnly=*/true);
+  for (; result == RECERR::Ok; result = DFFindTextNext(search, &hit, true)) {
+    EXPECT_EQ(DFRedactText(search, &hit), RECERR::Ok);
+  }
+  if (search) DFFindTextClose(search);
+  EXPECT_EQ(result, RECERR::NoMoreHits);
+}
+
+// Two copies of a page, a word of its note redacted on the first: the note's first line then runs on across the pages
+// no longer, its second still does, and the pass cuts the note between the two lines, the second into the running
+// footer. A word that ran on across that line end stands in both parts, the head at the end of the one and the tail
+// at the start of the other: every letter stays, the redacted word stays unreadable, and the sweep reads the two as
+// the word parted there, no join lost.
+TEST(SweptSequences, AWordThatThePassPartsWhereARunningFooterMeetsTheTextIsNoJoinLost) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  const FormattedPage pages[] = {document.Add(PageWithANote()), document.Add(PageWithANote())};
+  for (const FormattedPage& page : pages) {
+    ASSERT_THAT(page.Text(), testing::HasSubstr("has its own functions, which could"));
+    EXPECT_THAT(WordsPartedAtARunningHeaderOrFooter(page.Id()), testing::IsEmpty());
+  }
+  RedactEveryWhole(document.Storage(), 0, u"that");
+  const WordList before[] = {WordListOf(pages[0].Id()), WordListOf(pages[1].Id())};
+
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+  for (size_t index = 0; index < std::size(pages); ++index) {
+    SCOPED_TRACE(StrFormat("page %zu", index + 1));
+    WordList parted = before[index];
+    const auto word = std::ranges::find(parted, "functions,");
+    ASSERT_NE(word, parted.end());
+    parted.insert(parted.erase(word), {"func-", "tions,"});
+    EXPECT_EQ(WordListOf(pages[index].Id()), parted);
+    EXPECT_THAT(pages[index].Paragraph("tions,").style, "Footer");
+    EXPECT_THAT(WordsPartedAtARunningHeaderOrFooter(pages[index].Id()),
+                testing::ElementsAre(PartedWord{"func-", "tions,"}));
+  }
+  EXPECT_THAT(WordListOf(pages[0].Id()), testing::Not(testing::Contains("that")));
+  EXPECT_THAT(WordListOf(pages[1].Id()), testing::Contains("that"));
+
+  // Moved into the group of the text before it, the tail runs on no longer: where a paragraph that ends at a line-end
+  // hyphen meets other text of the page, nothing says that the pass parted them.
+  const WordList shown = WordListOf(pages[1].Id());
+  const LS_OBJID head = pages[1].Paragraph("18 See").id, tail = pages[1].Paragraph("tions,").id;
+  LS_OBJID body = L_NULL_ID;
+  for (const LS_OBJID article : stored::Articles(pages[1].Id())) {
+    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+      if (std::ranges::count(stored::Descendants(group, L_OT_LPARA), head) > 0) body = group;
+      L_LGDeleteLParaId(group, tail);
+    }
+  }
+  ASSERT_EQ(L_LGInsertLParaId(body, head, tail), RECERR::Ok);
+  ASSERT_EQ(WordListOf(pages[1].Id()), shown);
+  EXPECT_THAT(WordsPartedAtARunningHeaderOrFooter(pages[1].Id()), testing::IsEmpty());
+}
+
+// A column whose third line ends at a hyphen a little further right than the others end; the fourth goes on with
+// the word.
+struct ColumnWithAHyphen {
+  static constexpr int kLeft = 360, kTop = 306, kHeight = 54, kPitch = 25;
+  std::vector<std::string> lines = [] {
+    std::vector<std::string> column(12, "ships came into the harbour and the pilots took them to");
+    column[2] = "ships came into the harbour and the pilots took them in-";
+    column[3] = "to their berths by the north pier where the tugs were";
+    return column;
+  }();
+  int hyphenRight = kLeft + static_cast<int>(lines[2].size()) * kPitch -
+                    static_cast<int>(std::ranges::count(lines[2], ' ')) * kPitch / 2;
+  int lineTop = kTop + 2 * (kHeight + kHeight / 5);
+
+  CPage Page() const { return HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, lines)); }
+};
+
+// A run on an edited page reads the letters that a picture covers as it reads any, a hyphen among them, into text of
+// their own: a word of hyphens alone is read from the pictures where they hold a hyphen for each of its own.
+TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFormattedAgain) {
+  struct Case {
+    Words added;
+    std::u16string pictured;  // sorted
+    bool read;
+  };
+  const Case cases[] = {
+      {{{"-", 1}}, u"-", true},
+      {{{"-", 1}}, u"ab", false},  // no hyphen under a picture
+      {{{"-", 2}}, u"-", false},   // one hyphen stands for two
+      {{{"--", 1}}, u"--", true},
+      {{{"-", 1}, {"ab", 1}}, u"-ab", true},
+      {{{"-", 1}, {"ab", 1}}, u"ab", false},
+      {{{"ab", 1}}, u"-ab", true},  // as before
+      {{{"a-", 1}}, u"-a", true},   // the hyphen of a word with letters is no letter of a picture, as before
+      {{{"a-", 1}}, u"a", true},
+      {{{"ab", 1}}, u"-", false},
+      {{{"-", 1}, {"a-b", 1}}, u"-ab", false},  // the one hyphen shows in the word
+      {{{"-", 1}, {"a-b", 1}}, u"--ab", true},
+      {{{"-", 2}}, u"--", true},   // two hyphens of the pictures, each read alone
+      {{{"a-", 2}}, u"aa", true},  // a word with letters twice holds no hyphen of a picture
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AddedWordsAreReadFromPictures({}, c.added, c.pictured), c.read) << Utf8Str(c.pictured);
+  }
+
+  // A picture drawn over most of the column's line-end hyphen and nothing else.
+  const ColumnWithAHyphen column;
+  const int hyphenRight = column.hyphenRight, lineTop = column.lineTop;
+  TestDocument document;
+  const FormattedPage page = document.Add(column.Page());
+  ASSERT_THAT(page.Text(), testing::HasSubstr("them into their"));
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const tagRECT picture{Twips(hyphenRight - column.kPitch * 3 / 4), Twips(lineTop) - 20, Twips(hyphenRight + 200),
+                          Twips(lineTop + column.kHeight) + 20};
+    session.Do(Command(MI_CreateNewGraphicZone).Shape({picture}));
+  }
+  ASSERT_THAT(page.Text(), testing::HasSubstr("them in to their"));
+  const Words edited = WordsOf(page.Id());
+  const std::u16string pictured = PictureLetters(page.Id());
+  EXPECT_EQ(Utf8Str(pictured), "-");
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_THAT(copy.Texts(), testing::Contains("-"));
+  const Words again = WordsOf(copy.Id());
+  EXPECT_EQ(Excess(again, edited), (Words{{"-", 1}}));
+  EXPECT_THAT(Excess(edited, again), testing::IsEmpty());
+  EXPECT_TRUE(AddedWordsAreReadFromPictures(edited, again, pictured));
+
+  // One picture drawn down over the hyphens of two lines: each is read as a word of its own.
+  ColumnWithAHyphen twice;
+  twice.lines[6] = twice.lines[2];
+  twice.lines[7] = twice.lines[3];
+  const int lastLineBottom = twice.kTop + 6 * (twice.kHeight + twice.kHeight / 5) + twice.kHeight;
+  const FormattedPage two = document.Add(twice.Page());
+  {
+    EditSession session(document, two.Id(), nullptr, kEditedPageFindings);
+    const tagRECT picture{Twips(hyphenRight - column.kPitch * 3 / 4), Twips(lineTop) - 20, Twips(hyphenRight + 200),
+                          Twips(lastLineBottom) + 20};
+    session.Do(Command(MI_CreateNewGraphicZone).Shape({picture}));
+  }
+  const Words twoEdited = WordsOf(two.Id());
+  const std::u16string twoPictured = PictureLetters(two.Id());
+  EXPECT_EQ(Utf8Str(twoPictured), "--");
+  const FormattedPage twoCopy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(two.Id(), twoCopy.Id()), RECERR::Ok);
+  const Words twoAgain = WordsOf(twoCopy.Id());
+  EXPECT_EQ(Excess(twoAgain, twoEdited), (Words{{"-", 2}}));
+  EXPECT_THAT(Excess(twoEdited, twoAgain), testing::IsEmpty());
+  EXPECT_TRUE(AddedWordsAreReadFromPictures(twoEdited, twoAgain, twoPictured));
+}
+
+// A cut that takes the head of a word that runs on across a line end, and not its hyphen, leaves the hyphen at the
+// line's end with no letter of its word before it. Where a run on the page ends a paragraph behind it, the text shows
+// it as a word of its own; where the run sets the next line behind it, the text hides it. Either way the letter stays.
+TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraphEndsOrGoesOn) {
+  const ColumnWithAHyphen column;
+  const int hyphenRight = column.hyphenRight, lineTop = column.lineTop;
+  TestDocument document;
+  const FormattedPage page = document.Add(column.Page());
+  ASSERT_THAT(page.Text(), testing::HasSubstr("them into their"));
+  EXPECT_EQ(BareHyphensOf(page.Id()).shown + BareHyphensOf(page.Id()).hidden, 0);
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const tagRECT head{Twips(hyphenRight - 3 * column.kPitch) - 10, Twips(lineTop) - 20,
+                       Twips(hyphenRight - column.kPitch) - 2, Twips(lineTop + column.kHeight) + 20};
+    session.Do(Command(MI_SubRect).Rect(head));
+  }
+  const Words edited = WordsOf(page.Id());
+  const BareHyphens left = BareHyphensOf(page.Id());
+  EXPECT_EQ(edited.at("-"), 1);
+  EXPECT_EQ(left.shown, 1);
+  EXPECT_EQ(left.hidden, 0);
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\tto their"));
+  const Words again = WordsOf(copy.Id());
+  const BareHyphens set = BareHyphensOf(copy.Id());
+  EXPECT_EQ(Excess(edited, again), (Words{{"-", 1}}));
+  EXPECT_THAT(Excess(again, edited), testing::IsEmpty());
+  EXPECT_EQ(set.shown, 0);
+  EXPECT_EQ(set.hidden, 1);
+  EXPECT_EQ(BareHyphensShownAnew(set, left, 1), 1);  // the "-" lost is the hyphen hidden
+  EXPECT_EQ(BareHyphensShownAnew(left, set, 1), 0);
+
+  // The run kept the line end behind the hyphen, marked soft as the hyphen is. Where a later run sets other text
+  // behind a gap there, the text shows the two as one "-".
+  const LS_OBJID physical = PhysicalPageOf(copy.Id());
+  const _LS_LETTER* stored = nullptr;
+  int32_t count = 0;
+  ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), RECERR::Ok);
+  std::vector<_LS_LETTER> letters(stored, stored + count);
+  const auto hyphen = std::ranges::find_if(letters, [](const _LS_LETTER& l) { return l.charCode == u'-'; });
+  ASSERT_TRUE(hyphen != letters.end() && hyphen + 2 < letters.end());
+  ASSERT_TRUE(IsLineEndSplit(*hyphen) && IsLineEndSplit(hyphen[1]) && hyphen[1].charCode == u'\r');
+  ASSERT_EQ(hyphen[2].charCode, u't');
+  hyphen[2].charCode = u' ';
+  ASSERT_EQ(L_PPGSetLetters(physical, letters.data(), count), RECERR::Ok);
+  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\t- o their"));
+  const BareHyphens gapped = BareHyphensOf(copy.Id());
+  EXPECT_EQ(gapped.shown, 1);
+  EXPECT_EQ(gapped.hidden, 0);
+  EXPECT_EQ(BareHyphensShownAnew(set, gapped, 1), 1);
+
+  struct Case {
+    BareHyphens was, is;
+    int words, shown;
+  };
+  const Case cases[] = {
+      {{0, 1}, {1, 0}, 1, 1},  // shown where it was hidden
+      {{0, 2}, {2, 0}, 1, 1},  // no more than the words added
+      {{0, 1}, {1, 0}, 2, 1},  // no more than the hyphens that turned
+      {{0, 0}, {1, 0}, 1, 0},  // a hyphen shown that was not hidden before
+      {{0, 1}, {1, 1}, 1, 0},  // none hidden the fewer
+      {{1, 0}, {0, 1}, 1, 0},  // hidden, not shown
+  };
+  for (const Case& c : cases) EXPECT_EQ(BareHyphensShownAnew(c.was, c.is, c.words), c.shown);
+}
+
+// A cut through two lines of the column leaves their ends in a paragraph of their own, the second ending at the
+// line-end hyphen; the line that goes on with the word stays in the column. A run that sets the lines one behind the
+// other again takes the paragraph's end behind the hyphen as a blank line end: the text shows the hyphen inside the
+// word. Every letter stays: the sweep reads the two parts read together as a join lost, and no word lost or added.
+TEST(SweptSequences, AWordWhosePartsAreReadTogetherWithItsHyphenShownIsAJoinLostAndNoOtherLoss) {
+  const ColumnWithAHyphen column;
+  TestDocument document;
+  const FormattedPage page = document.Add(column.Page());
+  ASSERT_THAT(page.Text(), testing::HasSubstr("them into their"));
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const int secondLineTop = column.kTop + column.kHeight + column.kHeight / 5;
+    const tagRECT cut{Twips(700), Twips(secondLineTop) - 20, Twips(1200), Twips(column.lineTop + column.kHeight) + 20};
+    session.Do(Command(MI_SubRect).Rect(cut));
+  }
+  ASSERT_THAT(page.Texts(), testing::Contains("ilots took them to ilots took them in-"));
+  const Words edited = WordsOf(page.Id());
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_THAT(copy.Text(), testing::HasSubstr("them in-to their"));
+  const Words again = WordsOf(copy.Id()), lost = Excess(edited, again), added = Excess(again, edited);
+  EXPECT_EQ(lost, (Words{{"in-", 1}, {"to", 1}}));
+  EXPECT_EQ(added, (Words{{"in-to", 1}}));
+  const std::string split(kLineEndSplit);
+  EXPECT_EQ(WordsAtShownHyphens(copy.Id()), (Words{{"in-" + split + "to", 1}}));
+  EXPECT_THAT(WordsAtShownHyphens(page.Id()), testing::IsEmpty());
+  EXPECT_THAT(JoinsReadAgain(lost, added, WordsAtHiddenHyphens(copy.Id())), testing::IsEmpty());  // not hidden
+  const std::vector<JoinReadAgain> joins =
+      JoinsReadAgain(lost, added, WordsAtHiddenHyphens(copy.Id()), WordsAtShownHyphens(copy.Id()));
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_TRUE(joins[0].hyphenShown);
+  EXPECT_EQ(joins[0].word, "in-to");
+
+  struct Case {
+    Words lost, added, hidden, shown;
+    size_t joins;
+  };
+  const Case cases[] = {
+      {{{"in-", 1}, {"to", 1}}, {{"in-to", 1}}, {}, {{"in-" + split + "to", 1}}, 1},
+      {{{"in-", 1}, {"to", 1}}, {{"in-to", 1}}, {{"in" + split + "to", 1}}, {}, 0},   // the page hides it
+      {{{"in-", 1}, {"to", 1}}, {{"into", 1}}, {}, {{"in-" + split + "to", 1}}, 0},   // the text shows it
+      {{{"in-", 1}, {"to", 1}}, {{"in-to", 1}}, {}, {{"in-t" + split + "o", 1}}, 0},  // shown elsewhere
+      {{{"in-", 1}}, {{"in-to", 1}}, {}, {{"in-" + split + "to", 1}}, 0},             // the tail is gone
+      {{{"in-", 2}, {"to", 2}}, {{"in-to", 2}}, {}, {{"in-" + split + "to", 1}}, 1},  // one hyphen shown there
+  };
+  for (const Case& c : cases) {
+    const std::vector<JoinReadAgain> found = JoinsReadAgain(c.lost, c.added, c.hidden, c.shown);
+    EXPECT_EQ(found.size(), c.joins) << c.added.begin()->first;
+    EXPECT_TRUE(std::ranges::all_of(found, &JoinReadAgain::hyphenShown));
+  }
+}
+
+// The same cut, and a picture drawn over it and the line below. The run reads the picture's letters into text of
+// their own and sets them, blanks first, behind the paragraph's end at the hyphen, which it takes as a blank line end:
+// no word goes on behind it, and the hyphen shows once, also in a new page.
+TEST(SweptSequences, AHyphenWhoseLineEndAGapFollowsShowsOnceWhenThePageIsFormattedAgain) {
+  const ColumnWithAHyphen column;
+  TestDocument document;
+  const FormattedPage page = document.Add(column.Page());
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const int row = column.kHeight + column.kHeight / 5, secondLineTop = column.kTop + row;
+    const int cutBottom = Twips(column.lineTop + column.kHeight) + 20;
+    session.Do(Command(MI_SubRect).Rect({Twips(700), Twips(secondLineTop) - 20, Twips(1200), cutBottom}));
+    session.Do(Command(MI_AddRect)
+                   .Rect({Twips(700), Twips(secondLineTop) - 20, Twips(1200), cutBottom + Twips(row)})
+                   .Int(L_ZONE_GRAPHIC));
+  }
+  ASSERT_THAT(page.Texts(), testing::Contains("ilots took them to ilots took them in-"));
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage* again : {&copy, &page}) {
+    const Words words = WordsOf(again->Id());
+    EXPECT_FALSE(words.contains("in--")) << *again;
+    EXPECT_TRUE(words.contains("in-")) << *again;
+  }
+}
+
+}  // namespace
+
+}  // namespace sweep
