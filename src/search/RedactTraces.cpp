@@ -291,25 +291,24 @@ bool StandFor(std::u16string_view word, std::u16string_view other) {
   return word == other || (IsNumber(word) && IsNumber(other)) || redacted(word) || redacted(other);
 }
 
-// The pairs (word of `source`, word of `copy` in its place) for the source's words from `first` to `last`, where the
-// one text holds all the words of the other. One word alone is no copy of a longer text, nor the other way.
-std::vector<std::pair<std::size_t, std::size_t>> CopiedWords(const WordedText& source, const WordedText& copy,
-                                                             std::size_t first, std::size_t last) {
+// Where the copy holds the source's word, in a place where the one text holds all the words of the other. One word
+// alone is no copy of a longer text, nor the other way.
+std::vector<std::size_t> CopiesOfWord(const WordedText& source, std::size_t word, const WordedText& copy) {
   const std::size_t n = source.Count(), m = copy.Count();
-  std::vector<std::pair<std::size_t, std::size_t>> pairs;
-  if (n == 0 || m == 0 || (std::min(n, m) < 2 && n != m)) return pairs;
-  const std::size_t shorter = std::min(n, m);
-  for (std::size_t offset = 0; offset + shorter <= std::max(n, m); ++offset) {
-    // The source's word i against the copy's word i + shift.
-    const std::ptrdiff_t shift = m <= n ? -static_cast<std::ptrdiff_t>(offset) : static_cast<std::ptrdiff_t>(offset);
-    const std::size_t from = m <= n ? offset : 0;
+  std::vector<std::size_t> copies;
+  if (std::min(n, m) < 2 && n != m) return copies;
+  for (std::size_t place = 0; place < m; ++place) {
+    if (copy.Word(place) != source.Word(word)) continue;
+    // The source's first word stands against the copy's word `place - word`, which may lie before the copy's first.
+    const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(place) - static_cast<std::ptrdiff_t>(word);
+    const std::ptrdiff_t low = std::max<std::ptrdiff_t>(0, -shift);
+    const std::ptrdiff_t high = std::min<std::ptrdiff_t>(n, m - shift);
+    if (high - low != static_cast<std::ptrdiff_t>(std::min(n, m))) continue;
     bool holds = true;
-    for (std::size_t i = from; holds && i < from + shorter; ++i) holds = StandFor(source.Word(i), copy.Word(i + shift));
-    if (!holds) continue;
-    for (std::size_t i = std::max(first, from); i < std::min(last, from + shorter); ++i)
-      pairs.emplace_back(i, i + shift);
+    for (std::ptrdiff_t i = low; holds && i < high; ++i) holds = StandFor(source.Word(i), copy.Word(i + shift));
+    if (holds) copies.push_back(place);
   }
-  return pairs;
+  return copies;
 }
 
 struct CopyPlaces {
@@ -368,14 +367,15 @@ void ClearCopiesOnPage(LS_OBJID copyPage, const CopyPlaces& places, std::u16stri
       while (first < source.Count() && source.Place(first).high <= word.range.low) ++first;
       std::size_t last = first;
       while (last < source.Count() && source.Place(last).low < word.range.high) ++last;
-      for (const auto& [sourceWord, copyWord] : CopiedWords(source, copy, first, last)) {
-        if (source.Word(sourceWord) != copy.Word(copyWord)) continue;
+      for (std::size_t sourceWord = first; sourceWord < last; ++sourceWord) {
         const WordPlace from = source.Place(sourceWord);
         const int32_t low = std::max(from.low, word.range.low), high = std::min(from.high, word.range.high);
-        for (int32_t position = low; position < high; ++position) {
-          eraser.Erase(copy.Place(copyWord).low + position - from.low);
+        for (const std::size_t copyWord : CopiesOfWord(source, sourceWord, copy)) {
+          for (int32_t position = low; position < high; ++position) {
+            eraser.Erase(copy.Place(copyWord).low + position - from.low);
+          }
+          erased.insert(std::u16string(source.Word(sourceWord)));
         }
-        erased.insert(std::u16string(source.Word(sourceWord)));
       }
     }
   }
@@ -396,7 +396,10 @@ void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& jou
   std::u16string sourceText(letters.size(), u' ');
   std::ranges::transform(letters, sourceText.begin(), &_LS_LETTER::charCode);
   for (const auto& [copyPage, places] : PlacesOfCopies(page, document)) {
-    ClearCopiesOnPage(copyPage, places, sourceText, words, journal);
+    // A virtual page that was never given letters holds no copy.
+    if (L_IsValidObj(Related(L_PGGetPhysicalPage, copyPage))) {
+      ClearCopiesOnPage(copyPage, places, sourceText, words, journal);
+    }
   }
 }
 
