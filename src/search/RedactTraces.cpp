@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/geometry/Rect.h"
@@ -46,6 +47,19 @@ bool AddressNames(std::u16string_view url, std::u16string_view word) {
   return false;
 }
 
+// Whether a letter stands between words, as the search parts them; a redaction's bars are letters of a word.
+bool PartsWords(char16_t letter) {
+  return letter != ReplacementChar() && (letter <= u' ' || IsWordBoundaryLetter(letter));
+}
+
+// A redacted stretch of letters with the word that it is part of.
+struct WordPart {
+  std::u16string word;
+  int32_t offset;  // of the stretch in the word
+  int32_t length;
+  auto operator<=>(const WordPart&) const = default;
+};
+
 // Overwrites single letters of a page and their alternative characters, leaving every position as it is.
 class LetterEraser {
  public:
@@ -77,6 +91,18 @@ class LetterEraser {
     const std::u16string_view text = std::u16string_view(m_text).substr(0, std::max(range.high, 0));
     for (std::size_t at = text.find(word, range.low); at != text.npos; at = text.find(word, at + 1)) {
       for (std::size_t i = 0; i < word.size(); ++i) Erase(static_cast<int32_t>(at + i));
+    }
+  }
+
+  // Where the part's word stands whole in the range, the letters of the part.
+  void EraseWordParts(const WordPart& part, _LS_COUNTRANGE range) {
+    const std::size_t low = std::max(range.low, 0);
+    const std::size_t high = std::min<std::size_t>(std::max(range.high, 0), m_text.size());
+    const std::u16string_view text = std::u16string_view(m_text).substr(0, high);
+    for (std::size_t at = text.find(part.word, low); at != text.npos; at = text.find(part.word, at + 1)) {
+      const std::size_t end = at + part.word.size();
+      if ((at > low && !PartsWords(text[at - 1])) || (end < high && !PartsWords(text[end]))) continue;
+      for (int32_t i = part.offset; i < part.offset + part.length; ++i) Erase(static_cast<int32_t>(at) + i);
     }
   }
 
@@ -195,14 +221,32 @@ void ClearLinksOverWords(const Words& words, const NodeList& paragraphs, Redacti
       journal);
 }
 
-std::set<std::u16string> WordsInHeadersAndFooters(LS_OBJID logicalPage, const Words& words) {
-  std::set<std::u16string> texts;
-  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
+// The redacted word with the letters around it up to the ends of the word that they are part of: a copy of "the" in
+// "Other" is no copy of the word "the".
+WordPart PartOfWord(std::span<const _LS_LETTER> letters, const RedactItem& word) {
+  const _LS_COUNTRANGE paragraph = word.paragraph->m_Range;
+  int32_t low = word.range.low, high = word.range.high;
+  while (low > std::max(paragraph.low, 0) && !PartsWords(letters[low - 1].charCode)) --low;
+  while (high < std::min<int32_t>(paragraph.high, static_cast<int32_t>(letters.size())) &&
+         !PartsWords(letters[high].charCode)) {
+    ++high;
+  }
+  std::u16string text;
+  for (int32_t position = low; position < high; ++position) text += letters[position].charCode;
+  return {std::move(text), word.range.low - low, word.range.high - word.range.low};
+}
+
+std::set<WordPart> WordsInHeadersAndFooters(LS_OBJID page, const Words& words) {
+  const std::span<const _LS_LETTER> letters = LettersOfPage(page);
+  std::set<WordPart> parts;
+  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(Related(L_PGGetLogicalPage, page))) {
     for (const RedactItem& word : words) {
-      if (paragraph.inHeaderOrFooter && word.paragraph->m_ownID == paragraph.id) texts.insert(word.text);
+      if (paragraph.inHeaderOrFooter && word.paragraph->m_ownID == paragraph.id) {
+        parts.insert(PartOfWord(letters, word));
+      }
     }
   }
-  return texts;
+  return parts;
 }
 
 LS_OBJID PageOf(LS_OBJID object) {
@@ -210,20 +254,21 @@ LS_OBJID PageOf(LS_OBJID object) {
   return object;
 }
 
-void ClearCopiesInArticle(LS_OBJID article, const std::set<std::u16string>& texts, RedactionJournal& journal) {
+void ClearCopiesInArticle(LS_OBJID article, const std::set<WordPart>& parts, RedactionJournal& journal) {
   LetterEraser eraser(PageOf(article));
   std::vector<LS_OBJID> paragraphs;
   for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(article)) {
     paragraphs.push_back(paragraph.id);
-    for (const std::u16string& text : texts) eraser.EraseCopies(text, paragraph.region);
+    for (const WordPart& part : parts) eraser.EraseWordParts(part, paragraph.region);
   }
   eraser.Write(journal);
   ClearLinks(
       paragraphs,
       [&](_LS_COUNTRANGE, const std::u16string& url) {
         const std::u16string address = Lowered(url);
-        return std::ranges::any_of(
-            texts, [&](const std::u16string& text) { return address.find(Lowered(text)) != address.npos; });
+        return std::ranges::any_of(parts, [&](const WordPart& part) {
+          return address.find(Lowered(part.word.substr(part.offset, part.length))) != address.npos;
+        });
       },
       journal);
 }
@@ -231,11 +276,11 @@ void ClearCopiesInArticle(LS_OBJID article, const std::set<std::u16string>& text
 void ClearDocumentHeaders(LS_OBJID page, const Words& words, RedactionJournal& journal) {
   const LS_OBJID document = Related(L_LOGetParentId, page);
   if (L_GetObjType(document) != L_OT_LOGICALDOCUMENT) return;
-  const std::set<std::u16string> texts = WordsInHeadersAndFooters(Related(L_PGGetLogicalPage, page), words);
-  if (texts.empty()) return;
+  const std::set<WordPart> parts = WordsInHeadersAndFooters(page, words);
+  if (parts.empty()) return;
   for (const TypedObjId& header : Children(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     const LS_OBJID article = Related(L_DHFGetLArticleId, header.id);
-    if (L_IsValidObj(article)) ClearCopiesInArticle(article, texts, journal);
+    if (L_IsValidObj(article)) ClearCopiesInArticle(article, parts, journal);
   }
 }
 
@@ -256,9 +301,7 @@ struct WordPlace {
 class WordedText {
  public:
   WordedText(std::u16string_view text, _LS_COUNTRANGE range) : m_text(text) {
-    const auto partsWords = [&](int32_t at) {
-      return text[at] != ReplacementChar() && (text[at] <= u' ' || IsWordBoundaryLetter(text[at]));
-    };
+    const auto partsWords = [&](int32_t at) { return PartsWords(text[at]); };
     const int32_t high = std::min<int32_t>(range.high, static_cast<int32_t>(text.size()));
     for (int32_t at = std::max(range.low, 0); at < high;) {
       if (partsWords(at)) {

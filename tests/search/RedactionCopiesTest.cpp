@@ -1,7 +1,13 @@
 // A redaction reaches every copy of the text that the store keeps: the page's own letters, paragraphs and runs, the
 // document's headers and footers, whether a page still shows them or not, and the virtual page that holds their text.
+//
+//   MORVAT_REDACTION_PAGES=../shared/pages build/release/bin/search_tests --gtest_filter='RedactionCopies.*'
+//
+// adds documents of real pages to the table of states: two report pages that share a numbered running title and two
+// book pages whose running title is one word.
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -157,7 +163,7 @@ int WordsInPages(LS_OBJID storage, const std::u16string& word) {
   return count;
 }
 
-// Saves the store and opens the file again for writing, so that it can be redacted in its turn.
+// Saves the store and opens the file again, its changes staying in memory, so that it can be redacted in its turn.
 class SavedStore {
  public:
   explicit SavedStore(LS_OBJID storage) {
@@ -176,8 +182,8 @@ class SavedStore {
 };
 
 std::vector<std::filesystem::path> DocumentFiles(const std::string& name) {
-  const std::filesystem::path pages = "/work/shared/pages";
   if (name == "report") return {SourceTree() / "samples/report.hocr"};
+  const std::filesystem::path pages = std::getenv("MORVAT_REDACTION_PAGES");
   if (name == "dp049+dp050") return {pages / "modern/dp049.hocr", pages / "modern/dp050.hocr"};
   return {pages / "books/valentinus_occulta_1603_0004.hocr", pages / "books/valentinus_occulta_1603_0005.hocr"};
 }
@@ -260,6 +266,45 @@ TEST(RedactionCopies, TakeTheWordFromTheCopyOfTheLineThatHeldTheHitAndFromNothin
   }
 }
 
+// The running title of four pages, copied to the document's header: a redaction takes from the copy what it takes from
+// the page's own title, a word inside a longer one only where the search found it there.
+TEST(RedactionCopies, TakeFromTheDocumentsHeaderTheWordAndNotTheLongerWordsThatHoldItsLetters) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  struct Row {
+    int options;
+    std::vector<std::u16string> kept;
+    std::vector<std::u16string> gone;
+  };
+  const Row rows[] = {
+      {FindWholeWord, {u"Other", u"news", u"weather"}, {u"the"}},
+      {0, {u"news"}, {u"the", u"Other", u"weather"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.options);
+    TestDocument document;
+    for (uint32_t number = 0; number < 4; ++number) {
+      PageBuilder page;
+      page.Seed(number).Label({1440, 720}, "Other news of the weather");
+      page.Text({1440, 2000, 10800, 13000}, "");
+      document.Add(page);
+    }
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    std::vector<StoredText> copies = StoredTexts(document.Storage());
+    std::erase_if(copies, [](const StoredText& text) { return text.place.starts_with("page"); });
+    ASSERT_THAT(PlacesReading(copies, u"Other"), testing::Not(IsEmpty()));
+
+    for (Search search(document.Storage(), {u"the"}, row.options); search.HasHit(); search.Next()) {
+      ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+    }
+    std::vector<StoredText> texts = StoredTexts(document.Storage());
+    std::erase_if(texts, [](const StoredText& text) { return text.place.starts_with("page"); });
+    for (const std::u16string& word : row.kept) {
+      EXPECT_EQ(PlacesReading(texts, word).size(), PlacesReading(copies, word).size()) << Utf8Str(word);
+    }
+    for (const std::u16string& word : row.gone) EXPECT_THAT(PlacesReading(texts, word), IsEmpty()) << Utf8Str(word);
+  }
+}
+
 enum class State { Fresh, Passed, FormattedAgain, InSection, Moved, SavedAndOpened };
 
 struct Case {
@@ -276,6 +321,7 @@ std::vector<Case> Cases() {
   };
   std::vector<Case> cases;
   for (const auto& [document, its] : words) {
+    if (document != "report" && !std::getenv("MORVAT_REDACTION_PAGES")) continue;
     for (const State state :
          {State::Fresh, State::Passed, State::FormattedAgain, State::InSection, State::Moved, State::SavedAndOpened}) {
       cases.push_back({document, state, its});
