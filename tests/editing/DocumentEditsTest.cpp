@@ -206,8 +206,8 @@ TEST(DocumentEdits, TextDeletedUnderAPictureStaysDeletedWhenThePageIsFormattedAg
 }
 
 // A numbered list that runs on over three areas, which rule lines keep apart: the store keeps its number at its first
-// item alone. Deleting the area of some items leaves every other item with the number it showed, also when the page
-// is formatted again; undo gives the list back as it was.
+// item alone. Deleting the area of some items leaves every other item with the number it showed, also after the
+// document pass and when the page is formatted again; undo gives the list back as it was.
 TEST(DocumentEdits, ListItemsKeepTheirNumbersWhenTheAreaOfOthersIsDeleted) {
   PageBuilder builder;
   builder.Zone({1440, 1440, 10800, 2400})
@@ -228,18 +228,21 @@ TEST(DocumentEdits, ListItemsKeepTheirNumbersWhenTheAreaOfOthersIsDeleted) {
       {"Clear", {"3.", "4.", "5.", "6."}},
       {"Turn", {"1.", "2.", "5.", "6."}},
   };
-  for (const auto& [first, markers] : cases) {
-    SCOPED_TRACE(first);
-    TestDocument document;
-    const FormattedPage page = document.Add(builder);
-    ASSERT_THAT(page.Markers(), ElementsAre("1.", "2.", "3.", "4.", "5.", "6.")) << page;
-    {
-      EditSession session(document, page.Id());
-      EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone(first))), Each(RECERR::Ok));
+  for (const bool passed : {false, true}) {
+    for (const auto& [first, markers] : cases) {
+      SCOPED_TRACE(StrFormat("%s%s", first, passed ? ", after the document pass" : ""));
+      TestDocument document;
+      const FormattedPage page = document.Add(builder);
+      if (passed) ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+      ASSERT_THAT(page.Markers(), ElementsAre("1.", "2.", "3.", "4.", "5.", "6.")) << page;
+      {
+        EditSession session(document, page.Id());
+        EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone(first))), Each(RECERR::Ok));
+        EXPECT_EQ(page.Markers(), markers);
+      }
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
       EXPECT_EQ(page.Markers(), markers);
     }
-    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-    EXPECT_EQ(page.Markers(), markers);
   }
 }
 
