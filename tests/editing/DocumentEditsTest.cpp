@@ -227,6 +227,7 @@ TEST(DocumentEdits, ListItemsKeepTheirNumbersWhenTheAreaOfOthersIsDeleted) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"Clear", {"3.", "4.", "5.", "6."}},
       {"Turn", {"1.", "2.", "5.", "6."}},
+      {"Sweep", {"1.", "2.", "3.", "4."}},
   };
   for (const bool passed : {false, true}) {
     for (const auto& [first, markers] : cases) {
