@@ -178,6 +178,33 @@ TEST(DocumentEdits, ADeletedAreaStaysDeletedWhenThePageIsFormattedAgain) {
             "Page 13\n");
 }
 
+// A picture that stands over text from the start covers letters of its paragraphs. Deleted with their area or zone,
+// those letters stay deleted when the page is formatted again, though the picture still covers them; undo gives them
+// back.
+TEST(DocumentEdits, TextDeletedUnderAPictureStaysDeletedWhenThePageIsFormattedAgain) {
+  const std::vector<std::pair<const char*, std::function<Command(const EditSession&)>>> deletions = {
+      {"area", [](const EditSession& s) { return Command(MI_DeleteTLO).Ids({s.TLO("Omne")}); }},
+      {"zone", [](const EditSession& s) { return Command(MI_DeleteZone, s.Zone("Omne")); }},
+  };
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 2400}).Paragraph("Kept words of the first area.", kHeading).Tight();
+  builder.Zone({1440, 6000, 10800, 7400}).Paragraph("Omne cui peponitur hic hec hoc.\nCunctis nominibus.").Tight();
+  builder.Picture({1400, 5950, 1700, 7450});  // over the first letter of each line
+  for (const auto& [name, deletion] : deletions) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(builder);
+    ASSERT_THAT(page.Text(), HasSubstr("Omne"));
+    {
+      EditSession session(document, page.Id());
+      EXPECT_THAT(session.Check(deletion(session)), Each(RECERR::Ok));
+      ASSERT_EQ(page.Text(), "Kept words of the first area.\n");
+    }
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Text(), "Kept words of the first area.\n");
+  }
+}
+
 // Text made a picture is no deleted text: the picture's zone keeps its letters, and formatting the page again places
 // them as it places any letters in a picture.
 TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) {
