@@ -6,6 +6,7 @@
 #include "DFormat/logdoc/CLogDoc.h"
 #include "DFormat/reader/RemovePageData.h"
 #include "DFormat/structure/SetParentGroup.h"
+#include "Nupa/logical/NupaDHdrFooter.h"
 #include "dorvu/DocumentInterface.h"
 #include "dorvu/LogicalPage.h"
 #include "dorvu/Object.h"
@@ -64,6 +65,34 @@ IndexedObjIdList FindDisplacedPages(CDocFormatter& formatter, const std::vector<
     previousNumber = page.m_pageNumber;
   }
   return relatives;
+}
+
+bool ShowsOnOneParity(const NupaDHdrFooter& hdrFooter) {
+  const uint32_t parity = hdrFooter.m_wherevisible & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE);
+  return parity == L_WHERE_ODDPAGE || parity == L_WHERE_EVENPAGE;
+}
+
+bool HasOddOrEvenHeaderOrFooter(const CLogDoc& logDoc, LS_OBJID pageId) {
+  return std::ranges::any_of(logDoc.m_hdrFooters, [&](const Ref<NupaDHdrFooter>& hdrFooter) {
+    return ShowsOnOneParity(*hdrFooter) && hdrFooter->m_pageIds.contains(pageId);
+  });
+}
+
+// An odd-page or even-page header or footer is cut by the pages' places. A page added, removed or moved before a page
+// puts it on the other parity though its neighbours stay, and the header it shows would then stand on the wrong pages:
+// such a page and those it shares headers and footers with are marked too. It reads the page numbers from before the
+// change.
+void MarkPagesOnTheOtherParity(CDocFormatter& formatter, const std::vector<LS_OBJID>& pages) {
+  IndexedObjIdList turned;
+  int32_t number = 0;
+  for (const LS_OBJID pageId : pages) {
+    ++number;
+    const CPageInfo& page = formatter.m_pageMap.at(pageId);
+    if (page.IsMarkedForRemoval() || (page.m_pageNumber - number) % 2 == 0) continue;
+    if (HasOddOrEvenHeaderOrFooter(*formatter.m_logDoc, pageId)) {
+      formatter.FindRelativePages(pageId, turned, formatter.m_formatFlags);
+    }
+  }
 }
 
 void Regroup(const CPageInfo& page, const DFParaInfoMap& paras, _LE_GROUPTYPE oldType, _LE_GROUPTYPE newType) {
@@ -133,6 +162,7 @@ void CDocFormatter::UpdateDocumentLevel() {
   changed |= MarkVanishedPages(*this, pages);
 
   const IndexedObjIdList relatives = FindDisplacedPages(*this, pages);
+  MarkPagesOnTheOtherParity(*this, pages);
   RenumberPages(pages);
   if (changed || m_docChanged) {
     m_logDoc->Update();

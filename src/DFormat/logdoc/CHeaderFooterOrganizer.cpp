@@ -102,11 +102,9 @@ void CHeaderFooterOrganizer::AddHdrFooter(const Ref<NupaDHdrFooter>& hdrFooter, 
 }
 
 // The formatter may cut an odd-page or even-page header by the printed page numbers, which need not share the parity
-// of the pages' places (a report whose pages 11 and 13 are the document's second and fourth), and a page added,
-// removed or moved in front of its pages turns them all to the other parity while their neighbours, and so their
-// formatting, stay. The store and the load count pages by place: stored as it is, such a header would be read back on
-// none of its pages and on those between them, which carry none. When every page it shows sits on a place of the
-// other parity, it is stored with that parity.
+// of the pages' places (a report whose pages 11 and 13 are the document's second and fourth). The store and the load
+// count pages by place: stored as it is, such a header would be read back on none of its pages and on those between
+// them, which carry none. When every page it shows sits on a place of the other parity, it is stored with that parity.
 // A one-page header is left as it is: its parity is decided again by its place when it is organized.
 void CHeaderFooterOrganizer::TakeParityFromPlaces(NupaDHdrFooter& hdrFooter, const TAdditionalHFInfo& info) {
   const std::optional<Parity> parity = ParityOf(hdrFooter);
