@@ -503,4 +503,49 @@ TEST_F(TitledPages, GetTheRunningHeadersOfAFreshBuildAfterAMoveOrASwap) {
   }
 }
 
+// A report whose left and right pages carry titles of their own, with a footer of two paragraphs on all pages but the
+// third. The pass finds one-page running headers on pages of one parity, with a page between them.
+class FacingTitles : public PageMoves {
+ protected:
+  static void Add(TestDocument& document, const std::vector<size_t>& order) {
+    static constexpr const char* kOpenings[] = {"Ships", "Weather", "Cargo", "Pilots", "Dredging", "Moorings"};
+    for (const size_t i : order) {
+      const int number = 11 + static_cast<int>(i);
+      PageBuilder page = PageBuilder().Seed(i + 1);
+      if (i % 2 == 0) {
+        page.Label({1440, 720}, StrFormat("%d  Annual report of the harbour board", number));
+      } else {
+        page.Label({6000, 720}, StrFormat("Tides and currents of the estuary  %d", number));
+      }
+      page.Text({1440, 1800, 10800, 13600}, kOpenings[i]);
+      if (i != 2) {
+        page.Zone({1440, 14000, 10800, 15700})
+            .Paragraph("Printed for the harbour board")
+            .Skip(200)
+            .Paragraph(StrFormat("Page %d", number))
+            .Tight();
+      }
+      document.Add(page);
+    }
+  }
+};
+
+TEST_F(FacingTitles, KeepTheTextsOfTheirHeadersAfterAMoveAndAPass) {
+  const std::vector<size_t> moved = {0, 5, 1, 2, 3, 4};
+  TestDocument changed, fresh;
+  Add(changed, {0, 1, 2, 3, 4, 5});
+  Add(fresh, moved);
+  ASSERT_EQ(DocFormatter(kSid, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+  const Texts expected = HeadersAndCarriers(fresh.Storage());
+
+  const LogCapture log;
+  ASSERT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+  const stored::Ids pages = stored::Pages(changed.Storage());
+  ASSERT_EQ(MovePage(kSid, changed.Storage(), pages.back(), pages[0], nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+  ASSERT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 }  // namespace
