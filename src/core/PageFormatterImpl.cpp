@@ -174,6 +174,7 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
   {
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
+    GiveLettersTheFontOfTheirRun(*header);
     TrustFontSizesTheLettersKeep(*header);
     BlankLettersOfNoParagraph(*header);
     run.Register();

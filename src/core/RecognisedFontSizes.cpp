@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "FontMapper/RecognisedSize.h"
 #include "Nupa/base/NodeTree.h"
@@ -35,6 +36,31 @@ void CountLetterSizes(const NupaTextRun& run, const NupaPhysPage& page, std::map
 }
 
 }  // namespace
+
+void GiveLettersTheFontOfTheirRun(NupaPageHeader& page) {
+  if (!(page.m_pageState & L_PS_PAGE_FORMATTED) || !page.m_logPage || !page.m_physPage) return;
+  const NupaPhysPage& physPage = *page.m_physPage;
+  LetterArray& letters = page.m_physPage->m_letterArray;
+  const auto isKnown = [&](const _LS_LETTER& letter) { return physPage.FindPFont(letter.pFontLocalId) != nullptr; };
+  for (const Ref<NupaLPara>& paragraph : CollectNodes<NupaLPara>(*page.m_logPage)) {
+    for (const Ref<NupaTextRun>& run : NodesOf<NupaTextRun>(paragraph->m_list)) {
+      const int32_t low = std::clamp(run->m_Range.low, 0, letters.Count());
+      const int32_t high = std::clamp(run->m_Range.high, low, letters.Count());
+      const std::span<_LS_LETTER> runLetters = letters.Slice(low, high);
+      // Those before the first letter of a known font take its font, the others that of the last one before them.
+      const auto first = std::ranges::find_if(runLetters, isKnown);
+      if (first == runLetters.end()) continue;
+      int32_t font = first->pFontLocalId;
+      for (_LS_LETTER& letter : runLetters) {
+        if (isKnown(letter)) {
+          font = letter.pFontLocalId;
+        } else {
+          letter.pFontLocalId = font;
+        }
+      }
+    }
+  }
+}
 
 void TrustFontSizesTheLettersKeep(NupaPageHeader& page) {
   if (!(page.m_pageState & L_PS_PAGE_FORMATTED) || !page.m_logPage || !page.m_physPage) return;

@@ -10,3 +10,10 @@ class NupaPageHeader;
 // recognition's measure gives is taken as measured again; where the first run had estimated that very size, taking
 // the measure gives the same.
 void TrustFontSizesTheLettersKeep(NupaPageHeader& page);
+
+// Letters that formatting makes (the blank where two lines are joined, which may become a tab, a line break) have no
+// font. Font mapping gives such a letter to the run after it, while the run that formatting made it in had held it in
+// the run before it, in that run's size. A stored page keeps those runs: a letter of no known font takes the font of
+// the letter of its run before it, or of the first one when none before it has a known font, so that it stays in the
+// run and in the size it was stored in.
+void GiveLettersTheFontOfTheirRun(NupaPageHeader& page);

@@ -205,6 +205,48 @@ TEST(DocumentEdits, TextDeletedUnderAPictureStaysDeletedWhenThePageIsFormattedAg
   }
 }
 
+// A numbered list that runs on over three areas, which rule lines keep apart: the store keeps its number at its first
+// item alone. Deleting the area of some items leaves every other item with the number it showed, also after the
+// document pass and when the page is formatted again; undo gives the list back as it was.
+TEST(DocumentEdits, ListItemsKeepTheirNumbersWhenTheAreaOfOthersIsDeleted) {
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 2400})
+      .Paragraph("1. Clear the ditch along the north fence.")
+      .Paragraph("2. Paint the tool shed and mend its door.")
+      .Tight();
+  builder.Rule({1440, 2800}, {10800, 2800});
+  builder.Zone({1440, 3000, 10800, 4000})
+      .Paragraph("3. Turn the compost and cover the heaps.")
+      .Paragraph("4. Cut the hedge by the gate.")
+      .Tight();
+  builder.Rule({1440, 4400}, {10800, 4400});
+  builder.Zone({1440, 4600, 10800, 5600})
+      .Paragraph("5. Sweep the paths between the beds.")
+      .Paragraph("6. Lock the gate at dusk.")
+      .Tight();
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Clear", {"3.", "4.", "5.", "6."}},
+      {"Turn", {"1.", "2.", "5.", "6."}},
+      {"Sweep", {"1.", "2.", "3.", "4."}},
+  };
+  for (const bool passed : {false, true}) {
+    for (const auto& [first, markers] : cases) {
+      SCOPED_TRACE(StrFormat("%s%s", first, passed ? ", after the document pass" : ""));
+      TestDocument document;
+      const FormattedPage page = document.Add(builder);
+      if (passed) ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+      ASSERT_THAT(page.Markers(), ElementsAre("1.", "2.", "3.", "4.", "5.", "6.")) << page;
+      {
+        EditSession session(document, page.Id());
+        EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone(first))), Each(RECERR::Ok));
+        EXPECT_EQ(page.Markers(), markers);
+      }
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+      EXPECT_EQ(page.Markers(), markers);
+    }
+  }
+}
+
 // Text made a picture is no deleted text: the picture's zone keeps its letters, and formatting the page again places
 // them as it places any letters in a picture.
 TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) {
@@ -966,6 +1008,51 @@ TEST(DocumentEdits, ADeletedLineEndHyphenShowsNowhereWhenThePageIsFormattedAgain
   ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
   const std::multiset<std::string> words = WordsOf(page.Text());
   ASSERT_THAT(words, testing::IsSupersetOf({"beta", "delta", "Other"}));
+  for (int run = 2; run <= 3; ++run) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(WordsOf(page.Text()), words) << "run " << run << ": " << page.Text();
+  }
+}
+
+// A zone of three lines, the first ending in "ca-", which runs on as "ptains,".
+constexpr std::string_view kHyphenBesideAPicture = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 1700 2700; scan_res 300 300">
+<div class="ocr_carea" title="bbox 85 830 975 1600">
+<span class="ocr_line" title="bbox 90 1290 970 1330">
+<span class="ocrx_word" title="bbox 90 1290 180 1330; x_fsize 12">Then</span>
+<span class="ocrx_word" title="bbox 210 1290 270 1330; x_fsize 12">the</span>
+<span class="ocrx_word" title="bbox 300 1290 390 1330; x_fsize 12">boat</span>
+<span class="ocrx_word" title="bbox 420 1290 575 1330; x_fsize 12">turned,</span>
+<span class="ocrx_word" title="bbox 600 1290 640 1330; x_fsize 12">as</span>
+<span class="ocrx_word" title="bbox 665 1290 735 1330; x_fsize 12">far</span>
+<span class="ocrx_word" title="bbox 765 1290 805 1330; x_fsize 12">as</span>
+<span class="ocrx_word" title="bbox 825 1290 865 1330; x_fsize 12">we</span>
+<span class="ocrx_word" title="bbox 895 1290 970 1330; x_fsize 12">ca-</span>
+</span>
+<span class="ocr_line" title="bbox 90 1350 970 1395">
+<span class="ocrx_word" title="bbox 350 1350 515 1395; x_fsize 12">ptains,</span>
+</span>
+<span class="ocr_line" title="bbox 845 1555 960 1600">
+<span class="ocrx_word" title="bbox 845 1555 960 1600; x_fsize 12">waved.</span>
+</span>
+</div>
+</div></body></html>)";
+
+// A picture drawn over the zone from the middle of its first line into its second: the zone's letters outside the
+// picture go to new zones as copies, and the hyphen that ended the first line is left to no paragraph, between the
+// picture's words of either line. Blanked, it loses its softness: kept, the run that reads the picture's text writes it
+// on into the end of the picture's first line, where it reads as a hyphen that the page no longer holds.
+TEST(DocumentEdits, ALineEndHyphenLeftToNoParagraphBesideAPictureShowsNowhereWhenThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kHyphenBesideAPicture, "zone").front()));
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Do(Command(MI_AddRect).Rect({2350, 5560, 3640, 7680}).Int(L_ZONE_GRAPHIC)), Each(RECERR::Ok));
+  }
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  const std::multiset<std::string> words = WordsOf(page.Text());
+  ASSERT_THAT(words, testing::IsSupersetOf({"far", "ca-", "waved."})) << page.Text();
+  EXPECT_THAT(words, Not(Contains("-"))) << page.Text();
   for (int run = 2; run <= 3; ++run) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(WordsOf(page.Text()), words) << "run " << run << ": " << page.Text();

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
@@ -321,6 +322,35 @@ TEST_F(DocumentRun, APassAfterWhichTheKeptFormatterCannotBeMadeAgainFails) {
   }
   EXPECT_FALSE(DocFormatterRegistry()->FindDocFormatter(fresh.sectionId));
   EXPECT_THAT(log.errors, Contains(HasSubstr("WARNING: DocFormatter Dorvu Error !!!")));
+}
+
+// A host that closes its document without ending the section leaves the registry's formatter behind. Every call on it
+// then fails, none of them answers Ok, and ending the section lets it go.
+TEST_F(DocumentRun, ADocumentClosedWithinItsSectionFailsEveryCallUntilTheSectionEnds) {
+  const LS_OBJID fresh = L_NewDorvuStorage();
+  const LS_OBJID freshDocument = L_SAddNewLogicalDocument(fresh);
+  for (int i = 0; i < 2; ++i) L_PGClosePage(L_DDAddPage(freshDocument, u""));
+  L_DDCloseDLogicalDocument(freshDocument);
+  const Ids pages = stored::Pages(fresh);
+  ASSERT_EQ(StartIncrementalSection(kSid, fresh, nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(L_CloseDorvuStorage(fresh), RECERR::Ok);
+
+  LS_OBJID added = L_NULL_ID;
+  const std::vector<std::pair<const char*, std::function<RECERR()>>> calls{
+      {"UpdatePage", [&] { return UpdatePage(kSid, fresh, pages[0], nullptr, nullptr, nullptr, 0); }},
+      {"AddPageToStorage",
+       [&] { return AddPageToStorage(kSid, fresh, u"", L_NULL_ID, &added, nullptr, nullptr, nullptr, 0); }},
+      {"RemovePageFromStorage",
+       [&] { return RemovePageFromStorage(kSid, fresh, pages[1], nullptr, nullptr, nullptr, 0); }},
+      {"ChangePageOrder", [&] { return ChangePageOrder(kSid, fresh, pages[0], pages[1], nullptr, nullptr); }},
+      {"MovePage", [&] { return MovePage(kSid, fresh, pages[0], pages[1], nullptr, nullptr); }},
+      {"DocFormatter", [&] { return DocFormatter(kSid, fresh, nullptr, nullptr); }},
+  };
+  for (const auto& [name, call] : calls) EXPECT_EQ(call(), RECERR::StoreError) << name;
+  EXPECT_TRUE(DocFormatterRegistry()->FindDocFormatter(fresh.sectionId));
+
+  EXPECT_EQ(EndIncrementalSection(fresh, nullptr, nullptr), RECERR::Ok);
+  EXPECT_FALSE(DocFormatterRegistry()->FindDocFormatter(fresh.sectionId));
 }
 
 // Closing holds the registry's lock while the formatter releases its storage, which takes the storage lock. A page run

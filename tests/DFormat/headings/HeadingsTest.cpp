@@ -1,6 +1,7 @@
 // The heading pass on formatted pages.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -113,6 +114,61 @@ CPage OldPrintPage(const std::vector<std::pair<std::string, int>>& headings) {
   return std::move(ParseHocr(hocr + "</div></body></html>", "page.hocr").at(0));
 }
 
+// A running title whose page number recognition put into a box of its own beside it, in a smaller size, over a
+// paragraph of body text.
+CPage RunningTitlePage() {
+  std::string hocr = "<html><body><div class='ocr_page' title='bbox 0 0 2550 3300; scan_res 300 300'>";
+  const auto word = [](int left, int top, int right, int bottom, int points, std::string_view text) {
+    return StrFormat("<span class='ocrx_word' title='bbox %d %d %d %d; x_fsize %d'>%s</span>", left, top, right, bottom,
+                     points, text);
+  };
+  hocr += "<div class='ocr_carea'><span class='ocr_line' title='bbox 1079 205 1403 258'>" +
+          word(1079, 205, 1194, 258, 14, "Chuj") + word(1209, 205, 1403, 258, 14, "Country") + "</span></div>";
+  hocr += "<div class='ocr_carea'><span class='ocr_line' title='bbox 2109 213 2157 256'>" +
+          word(2109, 213, 2157, 256, 12, "19") + "</span></div><div class='ocr_carea'>";
+  constexpr std::string_view kWords[] = {"Daher", "sind", "die",       "Hasser", "in",      "Schimpff", "gerathen",
+                                         "vnd",   "die",  "Liebhaber", "der",    "Sprache", "haben",    "sie"};
+  size_t next = 0;
+  for (int top = 400; top < 640; top += 60) {
+    hocr += StrFormat("<span class='ocr_line' title='bbox 400 %d 2150 %d'>", top, top + 40);
+    for (int left = 400;; ++next) {
+      const std::string_view text = kWords[next % std::size(kWords)];
+      const int right = left + static_cast<int>(text.size()) * 22;
+      if (right > 2150) break;
+      hocr += word(left, top, right, top + 40, 11, text);
+      left = right + 18;
+    }
+    hocr += "</span>";
+  }
+  return std::move(ParseHocr(hocr + "</div></div></body></html>", "page.hocr").at(0));
+}
+
+// Each paragraph's text in stretches of one size, blanks and tabs included: "Chuj Country\t 1400 | 19 1200". Where the
+// lines end and the runs break is the layout's: a line end reads as a blank, and blanks at a stretch's ends are
+// dropped.
+std::vector<std::string> SizedStretches(LS_OBJID page) {
+  std::vector<std::string> paragraphs;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    std::vector<std::pair<std::string, int32_t>> stretches;
+    for (const stored::Run& run : stored::ReadRuns(paragraph.id)) {
+      if (stretches.empty() || stretches.back().second != run.format.fontSize)
+        stretches.emplace_back("", run.format.fontSize);
+      for (const char c : run.text) {
+        const char blank = c == '\r' || c == '\n' ? ' ' : c;
+        std::string& text = stretches.back().first;
+        if (blank != ' ' || (!text.empty() && text.back() != ' ')) text += blank;
+      }
+    }
+    std::string line;
+    for (auto& [text, size] : stretches) {
+      text.erase(text.find_last_not_of(' ') + 1);
+      line += StrFormat("%s%s %d", line.empty() ? "" : " | ", text, size);
+    }
+    paragraphs.push_back(line);
+  }
+  return paragraphs;
+}
+
 // Each word of the page with the size the store holds for it, in reading order.
 std::vector<std::string> SizedWords(LS_OBJID page) {
   std::vector<std::string> words;
@@ -162,23 +218,28 @@ class Headings : public testing::Test {
     return styles;
   }
 
-  // Each page formatted again, twice, and into a new page keeps the size of every word; a pass after each time in place
-  // gives the styles of one pass.
+  // Each page formatted again, twice, and into a new page keeps the size of every word and of every
+  // blank; a pass after each time in place gives the styles of one pass.
   void ExpectFormattingAgainKeeps(const std::vector<std::string>& onePass) {
     const std::vector<LS_OBJID> pages = stored::Pages(document.Storage());
-    std::vector<std::vector<std::string>> sizes;
-    for (const LS_OBJID page : pages) sizes.push_back(SizedWords(page));
+    std::vector<std::vector<std::string>> sizes, stretches;
+    for (const LS_OBJID page : pages) {
+      sizes.push_back(SizedWords(page));
+      stretches.push_back(SizedStretches(page));
+    }
     for (const int run : {2, 3}) {
       SCOPED_TRACE(StrFormat("run %d", run));
       for (size_t i = 0; i < pages.size(); ++i) {
         ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[i]), RECERR::Ok);
         EXPECT_EQ(SizedWords(pages[i]), sizes[i]);
+        EXPECT_EQ(SizedStretches(pages[i]), stretches[i]);
       }
       EXPECT_EQ(Styles(), onePass);
     }
     const LS_OBJID copy = document.AddEmptyPage();
     ASSERT_EQ(document.Formatter().FormatPage(pages.back(), copy), RECERR::Ok);
     EXPECT_EQ(SizedWords(copy), sizes.back());
+    EXPECT_EQ(SizedStretches(copy), stretches.back());
   }
 
   ScopedSetting mode{"Formatter.df.mode", "DFM_Essay"};
@@ -286,6 +347,15 @@ TEST_F(Headings, PagesFormattedAgainKeepTheirRecognisedSizes) {
   ASSERT_THAT(Outline(), ElementsAre("Heading 1: Das erste Capitel", "Heading 1: Von der Rede",
                                      "Heading 1: Das ander Capitel", "Heading 1: Von den Worten"));
   ASSERT_THAT(SizedWords(document.Page(0).Id()), testing::IsSupersetOf({"erste 1700", "Rede 1500", "Daher 1300"}));
+  ExpectFormattingAgainKeeps(onePass);
+}
+
+// The title and its page number become one line, and the blank that joins them, a tab, has no font of its own: it
+// stays in the title's run and size when the page is formatted again.
+TEST_F(Headings, ABlankThatJoinedLinesStaysInItsRunWhenFormattedAgain) {
+  document.Add(RunningTitlePage());
+  const std::vector<std::string> onePass = Styles();
+  ASSERT_THAT(SizedStretches(document.Page(0).Id()), testing::Contains("Chuj Country\t 1400 | 19 1200"));
   ExpectFormattingAgainKeeps(onePass);
 }
 
