@@ -11,6 +11,7 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -19,6 +20,7 @@
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
+#include "editing/NodeLookup.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/FindText.h"
 #include "morvat/PageFormatter.h"
@@ -115,6 +117,33 @@ TEST(DocumentEdits, RedactionsBeforeStoredLinesAreUndoneAndRedoneWithTheirRanges
       session.Undo();
     }
   }
+}
+
+// A page whose store holds an area with its stored lines in one of the page's extra frames. A frame put into a new
+// frame leaves the extra frames, and the store cannot put it back among them: undo makes it again, lines with their
+// ranges.
+TEST(DocumentEdits, AnExtraFrameThatHoldsStoredLinesIsPutBackWithTheirRanges) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document = PassedDocument({"report.hocr"});
+  EditSession session(document, document.Page(0).Id());
+  Ref<NupaLArea> area;
+  for (const NupaNodePtr& line : CollectNodesOfType(*session.Editor().m_logPage, NodeType::TextLine)) {
+    if (!area) area = line->FindAncestor<NupaLArea>();
+  }
+  ASSERT_TRUE(area);
+  const LS_OBJID frame = L_LPGAddExtraLFramed(session.Stored().LogicalPage());
+  L_LFRSetShape(frame, NupaShape(area->Box()).ToStore());
+  ASSERT_EQ(L_LASave(area->m_ownID), RECERR::Ok);
+  ASSERT_EQ(L_LFRInsertThisLArea(frame, L_NULL_ID), RECERR::Ok);
+  session.tolerated = {"Extra Frame contains node"};
+  session.Reload();
+  const Ref<NupaLFramed> loaded = FindNodeById(frame, *session.Editor().m_logPage).As<NupaLFramed>();
+  ASSERT_TRUE(loaded && loaded->m_extraFrame);
+  ASSERT_THAT(CollectNodesOfType(*loaded, NodeType::TextLine), Not(IsEmpty()));
+  const std::string text = session.Stored().Text();
+
+  EXPECT_THAT(session.Check(Command(MI_CreatePTLO).Ids({frame})), Each(RECERR::Ok));
+  EXPECT_EQ(session.Stored().Text(), text);
 }
 
 // The pass gives each footer its page number as a field. A region cut out of the footer formats its text anew, so the
