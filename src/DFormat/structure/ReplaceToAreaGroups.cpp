@@ -35,11 +35,15 @@ class AreaGroupReplacement {
   void Run(IndexedObjIdPairList& parpicParents);
 
  private:
-  void IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup);
-  void SplitAround(const AreaRun& run, const IndexedObjIdList& members);
+  std::vector<SplitOffObjects> IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup);
+  std::vector<SplitOffObjects> SplitAround(const AreaRun& run, const IndexedObjIdList& members);
+  std::vector<SplitOffObjects> SplitApart(const AreaRun& run, const IndexedObjIdList& members,
+                                          std::span<const TypedObjId> before, std::span<const TypedObjId> fromRun);
   void SplitOff(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects);
-  void SplitOffPiece(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects, PiecePlace place);
-  void MoveToNewParent(const AreaRun& run);
+  SplitOffObjects SplitOffPiece(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects,
+                                PiecePlace place);
+  void ReportRefit(const AreaRun& run);
+  void MoveToNewParent(const AreaRun& run, std::span<const SplitOffObjects> memberPieces);
 
   CDocFormatter& m_formatter;
   CPageInfo& m_page;
@@ -55,8 +59,10 @@ void AreaGroupReplacement::Run(IndexedObjIdPairList& parpicParents) {
   AreaGroup current;
   const auto finishRun = [&] {
     if (members.empty()) return;
-    IsolateRun(std::exchange(members, {}), current.id);
+    const std::vector<SplitOffObjects> memberPieces = IsolateRun(std::exchange(members, {}), current.id);
     parpicParents.InsertUnique({current.id, current.parent});
+    for (const SplitOffObjects& piece : memberPieces)
+      parpicParents.InsertUnique({piece.group, piece.groupContainer.id});
   };
 
   for (const ObjIdPair& pair : input) {
@@ -77,18 +83,20 @@ void AreaGroupReplacement::Run(IndexedObjIdPairList& parpicParents) {
   m_formatter.PostModifications(m_messages);
 }
 
-void AreaGroupReplacement::IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup) {
+std::vector<SplitOffObjects> AreaGroupReplacement::IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup) {
   const LS_OBJID area = FindAncestorOfType(members.front(), L_OT_LAREA);
   CheckedOpen opened(kReplaceReporter, area, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(areaId)",
                      CheckedOpen::kLeaveOpen);
   const AreaRun run(m_page, members, area, areaGroup);
-  SplitAround(run, members);
+  const std::vector<SplitOffObjects> memberPieces = SplitAround(run, members);
   opened.Close("L_LACloseLArea(areaId)");
-  if (m_newParent && area != m_areaInsertAfter) MoveToNewParent(run);
+  if (m_newParent && area != m_areaInsertAfter) MoveToNewParent(run, memberPieces);
+  return memberPieces;
 }
 
-// Only the first unbroken stretch of members is set free: from a second one on, everything stays in the area.
-void AreaGroupReplacement::SplitAround(const AreaRun& run, const IndexedObjIdList& members) {
+// Only the first unbroken stretch of members is set free, where it is the run's only one in the area and its letters
+// follow on from one another. Otherwise see `SplitApart`. Gives the areas made for members of the run.
+std::vector<SplitOffObjects> AreaGroupReplacement::SplitAround(const AreaRun& run, const IndexedObjIdList& members) {
   const std::vector<TypedObjId> content = CheckedChildren(
       kReplaceReporter, run.area, L_LAInitLParlikeIterator, "L_LAInitLParlikeIterator( areaId , NULL , L_FALSE )",
       L_LANextLParlikeId, "L_LANextLParlikeId( areaId , &paraLike , &objType , NULL )");
@@ -96,28 +104,73 @@ void AreaGroupReplacement::SplitAround(const AreaRun& run, const IndexedObjIdLis
   const auto stretchBegin = std::ranges::find_if(content, isMember);
   const auto stretchEnd = std::find_if_not(stretchBegin, content.end(), isMember);
   const std::span before(content.begin(), stretchBegin);
-  const std::span after(stretchEnd, std::find_if(stretchEnd, content.end(), isMember));
-  if (before.empty() && after.empty()) return;
+  const std::span fromRun(stretchBegin, content.end());
+  if (std::any_of(stretchEnd, content.end(), isMember) ||
+      PiecesOfOwnLetters(m_page, std::span(stretchBegin, stretchEnd)).size() > 1) {
+    return SplitApart(run, members, before, fromRun);
+  }
+  const std::span after(stretchEnd, content.end());
+  if (before.empty() && after.empty()) return {};
 
   if (!before.empty()) SplitOff(run, RunSide::Before, before);
   if (!after.empty()) SplitOff(run, RunSide::After, after);
-  RefitArea(m_page, run, {stretchBegin, stretchEnd});
-  m_modifiedTLObjects.insert(FindTopLevelObject(run.area));
-  m_messages.push_front(Modified(run.zone, L_OT_PZONE));
-  m_messages.push_front(Modified(run.area, L_OT_LAREA));
+  RefitArea(m_page, run, {stretchBegin, stretchEnd}, PiecePlace::BeyondTheRun);
+  ReportRefit(run);
+  return {};
+}
+
+// The run's members stand in the area in more than one stretch, R1 X R2 Y, or the letters of one stretch are not
+// theirs alone. Cut only at the first stretch's end, the paragraphs between would move out below the whole run while
+// they stand inside its band, and read after all that stays; those behind the second stretch would stay with the run
+// in its group and outside its refitted area; and one zone for the stretch would name letters that another zone holds.
+// So everything from the run's first stretch on comes apart: its first piece of letters that follow on from one another
+// keeps the area, and each piece after it, of members or of others, gets an area, group and zone of its own, in their
+// order behind the area, in the box around its objects. The pieces of members go to the caller with the run's group.
+std::vector<SplitOffObjects> AreaGroupReplacement::SplitApart(const AreaRun& run, const IndexedObjIdList& members,
+                                                              std::span<const TypedObjId> before,
+                                                              std::span<const TypedObjId> fromRun) {
+  if (!before.empty()) SplitOff(run, RunSide::Before, before);
+  const auto isMember = [&](const TypedObjId& object) { return members.Contains(object.id); };
+  struct Piece {
+    std::span<const TypedObjId> objects;
+    bool ofMembers;
+  };
+  std::vector<Piece> pieces;
+  for (auto stretch = fromRun.begin(); stretch != fromRun.end();) {
+    const bool ofMembers = isMember(*stretch);
+    const auto stretchEnd =
+        std::find_if(stretch, fromRun.end(), [&](const TypedObjId& object) { return isMember(object) != ofMembers; });
+    for (const std::span<const TypedObjId> piece : PiecesOfOwnLetters(m_page, std::span(stretch, stretchEnd))) {
+      pieces.push_back({piece, ofMembers});
+    }
+    stretch = stretchEnd;
+  }
+  // Each goes right behind the area: the last first.
+  std::vector<SplitOffObjects> memberPieces;
+  for (auto piece = pieces.rbegin(); piece + 1 != pieces.rend(); ++piece) {
+    const SplitOffObjects made = SplitOffPiece(run, RunSide::After, piece->objects, PiecePlace::AroundItsObjects);
+    if (piece->ofMembers) memberPieces.push_back(made);
+  }
+  std::ranges::reverse(memberPieces);
+  RefitArea(m_page, run, pieces.front().objects, PiecePlace::AroundItsObjects);
+  ReportRefit(run);
+  return memberPieces;
 }
 
 // One area for each piece of the objects whose letters follow on from one another. Each is placed right beside the
 // run's area: after it, the last piece goes first, so that the pieces keep their order.
 void AreaGroupReplacement::SplitOff(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects) {
   std::vector<std::span<const TypedObjId>> pieces = PiecesOfOwnLetters(m_page, objects);
-  if (pieces.size() == 1) return SplitOffPiece(run, side, objects, PiecePlace::BeyondTheRun);
+  if (pieces.size() == 1) {
+    SplitOffPiece(run, side, objects, PiecePlace::BeyondTheRun);
+    return;
+  }
   if (side == RunSide::After) std::ranges::reverse(pieces);
   for (const std::span<const TypedObjId> piece : pieces) SplitOffPiece(run, side, piece, PiecePlace::AroundItsObjects);
 }
 
-void AreaGroupReplacement::SplitOffPiece(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects,
-                                         PiecePlace place) {
+SplitOffObjects AreaGroupReplacement::SplitOffPiece(const AreaRun& run, RunSide side,
+                                                    std::span<const TypedObjId> objects, PiecePlace place) {
   const SplitOffObjects made = SplitOffArea(m_page, run, side, objects, place);
   m_messages.AddMessages({
       Created(made.area, L_OT_LAREA),
@@ -128,13 +181,25 @@ void AreaGroupReplacement::SplitOffPiece(const AreaRun& run, RunSide side, std::
   });
   m_modifiedTLObjects.insert(FindTopLevelObject(made.area));
   AddInterestGroup(m_formatter, m_page.m_pageheaderId, made.zone);
+  return made;
 }
 
-void AreaGroupReplacement::MoveToNewParent(const AreaRun& run) {
+void AreaGroupReplacement::ReportRefit(const AreaRun& run) {
+  m_modifiedTLObjects.insert(FindTopLevelObject(run.area));
+  m_messages.push_front(Modified(run.zone, L_OT_PZONE));
+  m_messages.push_front(Modified(run.area, L_OT_LAREA));
+}
+
+// The areas of the run's other pieces of members follow the area, in their order.
+void AreaGroupReplacement::MoveToNewParent(const AreaRun& run, std::span<const SplitOffObjects> memberPieces) {
   // Before the move, which may delete the container.
   m_modifiedTLObjects.insert(FindTopLevelObject(run.container.id));
   MoveObject(run.container.id, m_newParent, m_areaInsertAfter, run.area);
   m_areaInsertAfter = run.area;
+  for (const SplitOffObjects& piece : memberPieces) {
+    MoveObject(run.container.id, m_newParent, m_areaInsertAfter, piece.area);
+    m_areaInsertAfter = piece.area;
+  }
 }
 
 }  // namespace
