@@ -49,10 +49,11 @@ class RefitShaper {
 
 void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed, const RefitShaper& shapeOf) {
   NupaShape shape = shapeOf(run.zoneShape);
-  // The band of the run can leave nothing of the zone: on a page formatted again after an edit, a paragraph can stand
-  // in an area whose zone lies elsewhere, or its box can hold its top below its bottom. The zone would name the run's
-  // letters and have no place on the page; it takes the boxes of those letters.
-  if (!shape.IsSet()) shape = LetterBoxesOf(page, stayed);
+  // The band of the run can leave nothing of the zone, or only a part away from all of the run's letters: on a page
+  // formatted again after an edit, a paragraph can stand in an area whose zone lies elsewhere, or its box can hold its
+  // top below its bottom. The zone would name the run's letters and have no place on the page where they stand; it
+  // takes the boxes of those letters.
+  if (!shape.IsSet() || MissesTheLettersOf(page, shape, stayed)) shape = LetterBoxesOf(page, stayed);
   kReplaceReporter.Check(L_PZSetShape(run.zone, shape.ToStore()), "L_PZSetShape( zoneId, tempShape )");
   if (const auto record = page.m_zoneInfos.find(run.zone); record != page.m_zoneInfos.end()) {
     record->second.rect = shape.boundingRect;

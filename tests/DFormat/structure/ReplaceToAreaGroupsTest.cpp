@@ -329,6 +329,21 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheBoxOfWhatMovedIntoIt) {
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
 }
 
+// On a page formatted again after an edit, a paragraph can stand below the zone and area that the run put it in: the
+// part of the zone below the run is then a sliver away from all of its letters, and the zone takes its box too.
+TEST_F(AreaGroups, AZoneWhoseCutLeavesOnlyAPartAwayFromTheLettersOfWhatMovedIntoItTakesItsBox) {
+  Fill("17[a b]");
+  std::vector<_LS_LETTER> letters(10);
+  for (int32_t i = 0; i < 10; ++i) letters[i].SetRect({200 + 50 * i, 220, 240 + 50 * i, 270});
+  EXPECT_OK(L_PPGModifyLetters(physical, 10, letters.data(), 10));
+  SetBand(L_PZSetShape, AddZone(), 80, 210);
+
+  Replace("a");
+
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 20}));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(200, 300));
+}
+
 // The page record of a paragraph can hold its top below its bottom; the zone takes the box the store keeps for it.
 TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheStoredBoxNotTheRecordOfWhatMovedIntoIt) {
   Fill("17[a b]");
@@ -397,6 +412,10 @@ struct MissedZone : AreaGroups {
 
 TEST_F(MissedZone, AZoneThatTheRunMissesTakesTheBoxOfTheLettersThatStayInIt) {
   RefitWithLettersOfA(600, false, Band(600, 800));
+}
+
+TEST_F(MissedZone, AZoneThatTheBandLeavesAwayFromTheRunsLettersTakesTheBoxOfTheLettersThatStayInIt) {
+  RefitWithLettersOfA(185, false, Band(200, 800));
 }
 
 TEST_F(MissedZone, AZoneLeftNothingByAnUpsideDownRecordTakesTheBoxOfTheLettersThatStayInIt) {
