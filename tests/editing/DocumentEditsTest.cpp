@@ -1108,4 +1108,92 @@ TEST(DocumentEdits, ARunningHeaderBuiltAnewListsTheEditedPageFromItsRecordUntilT
   EndIncrementalSection(document.Storage(), nullptr, nullptr);
 }
 
+// A book page whose number, first line and numbered heading each page of the book has alike, with the rest of the first
+// paragraph between the line and the heading; all of it in one area.
+PageBuilder BookPage() {
+  PageBuilder page({6082, 10344});
+  page.Label({3470, 1627}, "81", kBody.Size(8));
+  page.Text({307, 2059, 3681, 3000}, "die uns selbst in den Elementarbuchern des Neuen Bundes versprochen wird.",
+            kBody.Size(11).Justified());
+  page.Label({1670, 3081}, "§. 87.", kBody.Size(11));
+  page.Text({264, 3643, 3652, 5798},
+            "Vielleicht, daß selbst gewisse Schwarmer des dreyzehnten und vierzehnten Jahrhunderts einen Strahl "
+            "dieses neuen Evangeliums aufgefangen hatten; und darinn irrten, daß sie den Ausbruch desselben so nahe "
+            "verkundigten.",
+            kBody.Size(10).Justified());
+  page.Label({1632, 6240}, "§. 88.", kBody.Size(9));
+  page.Text({259, 6450, 3619, 7550}, "Vielleicht war ihr dreyfaches Alter der Welt keine so leere Grille; und",
+            kBody.Size(12).Justified());
+  page.Label({3374, 7617}, "Folge", kBody.Size(10));
+  return page;
+}
+
+// What is wrong with the zones of the page: a shape that meets none of the letters that the zone names, and letters
+// that two zones name.
+std::vector<std::string> ZoneFaults(LS_OBJID page) {
+  LS_OBJID physical;
+  L_PGGetPhysicalPage(page, &physical);
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  L_PPGGetLetters(physical, &letters, &count);
+  std::vector<std::string> faults;
+  std::vector<std::pair<int32_t, _LS_COUNTRANGE>> named;
+  for (const TypedObjId& zone : StoreChildren(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
+    _LS_COUNTRANGE range;
+    _LS_SHAPE shape;
+    if (Failed(L_PZGetRange(zone.id, &range)) || range.low < 0 || range.high <= range.low) continue;
+    L_PZGetShape(zone.id, &shape);
+    const std::span rects(shape.rects, std::max(shape.numberOfRects, 0));
+    bool held = false;
+    for (int32_t letter = range.low; letter < std::min(range.high, count) && !held; ++letter) {
+      const tagRECT box = letters[letter].Rect();
+      held = std::ranges::any_of(rects, [&](const tagRECT& rect) { return Overlaps(rect, box); });
+    }
+    if (!held)
+      faults.push_back(StrFormat("zone %d [%d, %d) misses its letters", zone.id.localId, range.low, range.high));
+    for (const auto& [other, otherRange] : named) {
+      if (range.low < otherRange.high && otherRange.low < range.high) {
+        faults.push_back(StrFormat("zones %d and %d name the same letters", other, zone.id.localId));
+      }
+    }
+    named.emplace_back(zone.id.localId, range);
+  }
+  return faults;
+}
+
+// The page is moved in a section beside its twin, and the pass finds the page number, the first line and the heading as
+// its running header. Cut out of the area around the header's first two, the rest of the first paragraph would get
+// the part of the zone below the heading, where none of its letters stand, and would be read after the footer; the
+// paragraphs below the heading would stay in the header. Each zone must hold the letters that it names, alone, and the
+// body must read from the top down between the header and the footer, through a further pass and formatting again.
+TEST(DocumentEdits, ARunningHeaderWithBodyTextBetweenItsLinesLeavesEachZoneOverItsOwnLetters) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  document.Add(BookPage());
+  document.Add(TitledPage("Ships"));
+  document.Add(BookPage());
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const stored::Ids pages = stored::Pages(document.Storage());
+  ASSERT_EQ(MovePage(0, document.Storage(), pages[2], pages[0], nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+  const auto expectSound = [&](const char* after) {
+    SCOPED_TRACE(after);
+    for (const LS_OBJID page : stored::Pages(document.Storage())) EXPECT_THAT(ZoneFaults(page), IsEmpty());
+    const std::string text = document.Page(0).Text();
+    const size_t between = text.find("Elementarbuchern"), below = text.find("Vielleicht, daß"),
+                 footer = text.find("Folge");
+    EXPECT_LT(between, below) << text;
+    EXPECT_LT(below, footer) << text;
+    EXPECT_EQ(text.find_first_not_of(" \n\r", footer + 5), std::string::npos) << text;
+  };
+  expectSound("the section");
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  expectSound("a further pass");
+  for (const LS_OBJID page : stored::Pages(document.Storage())) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+  }
+  expectSound("formatting again");
+}
+
 }  // namespace

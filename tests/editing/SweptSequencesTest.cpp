@@ -73,6 +73,21 @@ TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
   }
 }
 
+// In this sequence of the samples a page formatted into a new page after an edit keeps a paragraph below the area and
+// zone that the run put it in, and the pass then moves it out beside the page's running header: what the cut leaves of
+// the zone below the header is a sliver away from all of its letters. The zone must hold the letters that it names.
+TEST(SweptSequences, AZoneCutBesideAHeaderHoldsTheLettersItNames) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  for (const uint32_t seed : {1713u}) {
+    settings.Run(seed, [&](const DocumentSweep& sweep) {
+      EXPECT_THAT(sweep.Findings(),
+                  testing::Not(testing::Contains(testing::Field(&Finding::what, "zone shape misses its letters"))))
+          << "seed " << seed;
+    });
+  }
+}
+
 // In these sequences of the samples the document pass moves paragraphs into areas of their own when letters ahead of
 // them have come or gone in the store since the page's record of them was made. Each zone must name the letters of
 // its paragraphs as the store holds them, and no others. A sequence reads on from the last paragraph that the process
