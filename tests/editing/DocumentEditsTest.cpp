@@ -1196,4 +1196,93 @@ TEST(DocumentEdits, ARunningHeaderWithBodyTextBetweenItsLinesLeavesEachZoneOverI
   expectSound("formatting again");
 }
 
+// hOCR words from `left` on one line, each letter `pitch` pixels wide.
+std::string HocrLine(int left, int top, int height, std::string_view text, int pitch, int points) {
+  std::string words;
+  int x = left;
+  for (const std::string_view word : SplitAtAny(text, " ")) {
+    const int width = static_cast<int>(word.size()) * pitch;
+    words += StrFormat("<span class=\"ocrx_word\" title=\"bbox %d %d %d %d; x_fsize %d\">%s</span>\n", x, top,
+                       x + width, top + height, points, std::string(word));
+    x += width + pitch / 2;
+  }
+  return StrFormat("<span class=\"ocr_line\" title=\"bbox %d %d %d %d; baseline 0 -11\">\n%s</span>\n", left, top,
+                   x - pitch / 2, top + height, words);
+}
+
+// A grammar page that ends in a table of endings: columns of short lines parted by braces, all in one block, whose
+// lowest lines each page of the book has alike. The block's lines are read column by column, so those of the footer
+// stand in the area with lines of the body between them.
+CPage GrammarPage() {
+  std::string page = "<html><body>\n<div class=\"ocr_page\" title=\"bbox 0 0 1756 2440; scan_res 300 300\">\n";
+  page += "<div class=\"ocr_carea\" title=\"bbox 500 97 1270 167\">\n" +
+          HocrLine(500, 97, 70, "De generibus nominum.", 35, 19) + "</div>\n";
+  page += "<div class=\"ocr_carea\" title=\"bbox 319 220 1590 770\">\n";
+  int top = 220;
+  for (const std::string_view line : {"Regule generales que ex significatione accipiunt nomina virorum",
+                                      "ut rex primus et scriba cancellarius et fluvius magnus et ventus",
+                                      "borealis et mensis aprilis et october qui vinum dat omnibus nobis",
+                                      "Propria mulierum ut Catharina et Glycerium et obstetrix et mater",
+                                      "Neutra sunt frequenter omnia nomina significantia fructus arborum",
+                                      "aut terre ut pomum et malum et piper et gingiber et ficus et glans",
+                                      "Communis generis sunt omnia nomina quorum significata viris et",
+                                      "feminis conveniunt ut sacerdos et fur et civis et hostis et dux",
+                                      "Omnis generis sunt omnia nomina numeralia a tribus usque ad centum",
+                                      "Nomen adiectivum est triplex positivum comparativum superlativum"}) {
+    page += HocrLine(319, top, 42, line, 17, 13);
+    top += 55;
+  }
+  page += "</div>\n<div class=\"ocr_photo\" title=\"bbox 544 1818 566 2045\"></div>\n";
+  page += "<div class=\"ocr_carea\" title=\"bbox 567 1824 1598 2043\">\n";
+  const struct {
+    int left, top, height;
+    std::string_view text;
+    int pitch;
+  } lines[] = {
+      {567, 1824, 50, "Prime A. F.", 40},
+      {574, 1932, 50, "Secunde sub", 19},
+      {850, 1880, 50, "R. M.", 36},
+      {850, 1932, 42, "Vs. M.", 30},
+      {850, 1983, 50, "Vm. N.", 30},
+      {1090, 1883, 50, "est. vt", 14},
+      {1240, 1829, 50, "Sacra. Alba", 30},
+      {1240, 1882, 42, "Sacer. Satur", 22},
+      {1240, 1935, 42, "Sanctus. Albus.", 20},
+      {1240, 1988, 50, "Sacrum. Album.", 24},
+  };
+  for (const auto& line : lines) page += HocrLine(line.left, line.top, line.height, line.text, line.pitch, 12);
+  page += "</div>\n";
+  for (const char* brace : {"795 1874 836 2052", "1044 1816 1082 2045", "1198 1826 1231 2047"})
+    page += StrFormat("<div class=\"ocr_photo\" title=\"bbox %s\"></div>\n", brace);
+  page += "</div>\n</body></html>\n";
+  return std::move(ParseHocr(page, "grammar").at(0));
+}
+
+// The page is moved in a section in front of its twin, and the passes find the lowest line of each column as the
+// footer. Cut at the end of the footer's first line alone, the body's line between would get the part of the zone below
+// the footer, where none of its letters stand, and the body's lines behind the footer's second column would be read in
+// the footer; a later pass then gives one zone the letters of both footer columns and of the body's line between. Each
+// zone must hold the letters that it names, alone, and the pages read as a fresh build of them in that order does.
+TEST(DocumentEdits, AFooterInColumnsBesideTheBodysLinesLeavesEachZoneOverItsOwnLettersAfterAMoveInASection) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument fresh;
+  fresh.Add(GrammarPage());
+  fresh.Add(GrammarPage());
+  ASSERT_EQ(DocFormatter(0, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+  TestDocument document;
+  document.Add(GrammarPage());
+  document.Add(GrammarPage());
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(MovePage(0, document.Storage(), stored::Pages(document.Storage())[1], L_NULL_ID, nullptr, nullptr),
+            RECERR::Ok);
+  ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+  for (int index = 0; index < 2; ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_THAT(ZoneFaults(stored::Pages(document.Storage())[index]), IsEmpty());
+    EXPECT_THAT(ZoneFaults(stored::Pages(fresh.Storage())[index]), IsEmpty());
+    EXPECT_EQ(document.Page(index).Text(), fresh.Page(index).Text());
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "DFormat/structure/ReplaceToAreaGroups.h"
 
 #include <algorithm>
+#include <map>
 
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckedOpen.h"
@@ -22,6 +23,13 @@ constexpr int kLogLevel = 3;
 QMVMessage Created(LS_OBJID id, L_OBJTYPE type) { return QMVMessage(MT_Modification, MI_NewObject, id, type); }
 QMVMessage Modified(LS_OBJID id, L_OBJTYPE type) { return QMVMessage(MT_Modification, MI_ModifyObject, id, type); }
 
+// An area that holds members of a run once the run stands alone, with its area group and that group's parent.
+struct RunPiece {
+  LS_OBJID area;
+  ObjIdPair areaGroup;
+  size_t rank = 0;  // the place of its first member in the run
+};
+
 class AreaGroupReplacement {
  public:
   AreaGroupReplacement(CDocFormatter& formatter, CPageInfo& page, std::set<LS_OBJID>& modifiedTLObjects,
@@ -35,15 +43,15 @@ class AreaGroupReplacement {
   void Run(IndexedObjIdPairList& parpicParents);
 
  private:
-  std::vector<SplitOffObjects> IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup);
-  std::vector<SplitOffObjects> SplitAround(const AreaRun& run, const IndexedObjIdList& members);
-  std::vector<SplitOffObjects> SplitApart(const AreaRun& run, const IndexedObjIdList& members,
-                                          std::span<const TypedObjId> before, std::span<const TypedObjId> fromRun);
+  std::vector<RunPiece> IsolateRun(const IndexedObjIdList& members, const AreaGroup& areaGroup);
+  std::vector<RunPiece> SplitAround(const AreaRun& run, const IndexedObjIdList& members);
+  std::vector<RunPiece> SplitApart(const AreaRun& run, const IndexedObjIdList& members,
+                                   std::span<const TypedObjId> before, std::span<const TypedObjId> fromRun);
   void SplitOff(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects);
   SplitOffObjects SplitOffPiece(const AreaRun& run, RunSide side, std::span<const TypedObjId> objects,
                                 PiecePlace place);
   void ReportRefit(const AreaRun& run);
-  void MoveToNewParent(const AreaRun& run, std::span<const SplitOffObjects> memberPieces);
+  void MoveToNewParent(const AreaRun& run, std::span<const RunPiece> pieces);
 
   CDocFormatter& m_formatter;
   CPageInfo& m_page;
@@ -59,10 +67,8 @@ void AreaGroupReplacement::Run(IndexedObjIdPairList& parpicParents) {
   AreaGroup current;
   const auto finishRun = [&] {
     if (members.empty()) return;
-    const std::vector<SplitOffObjects> memberPieces = IsolateRun(std::exchange(members, {}), current.id);
-    parpicParents.InsertUnique({current.id, current.parent});
-    for (const SplitOffObjects& piece : memberPieces)
-      parpicParents.InsertUnique({piece.group, piece.groupContainer.id});
+    for (const RunPiece& piece : IsolateRun(std::exchange(members, {}), current))
+      parpicParents.InsertUnique(piece.areaGroup);
   };
 
   for (const ObjIdPair& pair : input) {
@@ -83,20 +89,27 @@ void AreaGroupReplacement::Run(IndexedObjIdPairList& parpicParents) {
   m_formatter.PostModifications(m_messages);
 }
 
-std::vector<SplitOffObjects> AreaGroupReplacement::IsolateRun(const IndexedObjIdList& members, LS_OBJID areaGroup) {
+// Gives the areas that hold the run's members, with their area groups, in the order of the run: the area and group of
+// the run alone, unless the run came apart.
+std::vector<RunPiece> AreaGroupReplacement::IsolateRun(const IndexedObjIdList& members, const AreaGroup& areaGroup) {
   const LS_OBJID area = FindAncestorOfType(members.front(), L_OT_LAREA);
   CheckedOpen opened(kReplaceReporter, area, L_LAOpenLArea, L_LACloseLArea, "L_LAOpenLArea(areaId)",
                      CheckedOpen::kLeaveOpen);
-  const AreaRun run(m_page, members, area, areaGroup);
-  const std::vector<SplitOffObjects> memberPieces = SplitAround(run, members);
+  const AreaRun run(m_page, members, area, areaGroup.id);
+  std::vector<RunPiece> pieces = SplitAround(run, members);
   opened.Close("L_LACloseLArea(areaId)");
-  if (m_newParent && area != m_areaInsertAfter) MoveToNewParent(run, memberPieces);
-  return memberPieces;
+  if (pieces.empty()) pieces.push_back({area, {areaGroup.id, L_NULL_ID}});
+  // The run's own group is still where it was.
+  for (RunPiece& piece : pieces) {
+    if (piece.area == area) piece.areaGroup.second = areaGroup.parent;
+  }
+  if (m_newParent) MoveToNewParent(run, pieces);
+  return pieces;
 }
 
 // Only the first unbroken stretch of members is set free, where it is the run's only one in the area and its letters
-// follow on from one another. Otherwise see `SplitApart`. Gives the areas made for members of the run.
-std::vector<SplitOffObjects> AreaGroupReplacement::SplitAround(const AreaRun& run, const IndexedObjIdList& members) {
+// follow on from one another. Otherwise see `SplitApart`, whose pieces it gives; none when the run keeps to its area.
+std::vector<RunPiece> AreaGroupReplacement::SplitAround(const AreaRun& run, const IndexedObjIdList& members) {
   const std::vector<TypedObjId> content = CheckedChildren(
       kReplaceReporter, run.area, L_LAInitLParlikeIterator, "L_LAInitLParlikeIterator( areaId , NULL , L_FALSE )",
       L_LANextLParlikeId, "L_LANextLParlikeId( areaId , &paraLike , &objType , NULL )");
@@ -125,10 +138,11 @@ std::vector<SplitOffObjects> AreaGroupReplacement::SplitAround(const AreaRun& ru
 // in its group and outside its refitted area; and one zone for the stretch would name letters that another zone holds.
 // So everything from the run's first stretch on comes apart: its first piece of letters that follow on from one another
 // keeps the area, and each piece after it, of members or of others, gets an area, group and zone of its own, in their
-// order behind the area, in the box around its objects. The pieces of members go to the caller with the run's group.
-std::vector<SplitOffObjects> AreaGroupReplacement::SplitApart(const AreaRun& run, const IndexedObjIdList& members,
-                                                              std::span<const TypedObjId> before,
-                                                              std::span<const TypedObjId> fromRun) {
+// order behind the area, in the box around its objects. The pieces of members go to the caller in the order of the
+// run, as the runs of a later pass over them do, each piece then in an area group of its own.
+std::vector<RunPiece> AreaGroupReplacement::SplitApart(const AreaRun& run, const IndexedObjIdList& members,
+                                                       std::span<const TypedObjId> before,
+                                                       std::span<const TypedObjId> fromRun) {
   if (!before.empty()) SplitOff(run, RunSide::Before, before);
   const auto isMember = [&](const TypedObjId& object) { return members.Contains(object.id); };
   struct Piece {
@@ -145,15 +159,26 @@ std::vector<SplitOffObjects> AreaGroupReplacement::SplitApart(const AreaRun& run
     }
     stretch = stretchEnd;
   }
+  std::map<LS_OBJID, size_t> places;
+  for (const LS_OBJID member : members) places.emplace(member, places.size());
+  const auto rankOf = [&](std::span<const TypedObjId> objects) {
+    size_t rank = places.size();
+    for (const TypedObjId& object : objects) {
+      if (const auto place = places.find(object.id); place != places.end()) rank = std::min(rank, place->second);
+    }
+    return rank;
+  };
   // Each goes right behind the area: the last first.
-  std::vector<SplitOffObjects> memberPieces;
+  std::vector<RunPiece> memberPieces;
   for (auto piece = pieces.rbegin(); piece + 1 != pieces.rend(); ++piece) {
     const SplitOffObjects made = SplitOffPiece(run, RunSide::After, piece->objects, PiecePlace::AroundItsObjects);
-    if (piece->ofMembers) memberPieces.push_back(made);
+    if (piece->ofMembers)
+      memberPieces.push_back({made.area, {made.group, made.groupContainer.id}, rankOf(piece->objects)});
   }
-  std::ranges::reverse(memberPieces);
   RefitArea(m_page, run, pieces.front().objects, PiecePlace::AroundItsObjects);
   ReportRefit(run);
+  memberPieces.push_back({run.area, {run.areaGroup, L_NULL_ID}, rankOf(pieces.front().objects)});
+  std::ranges::sort(memberPieces, {}, &RunPiece::rank);
   return memberPieces;
 }
 
@@ -190,13 +215,14 @@ void AreaGroupReplacement::ReportRefit(const AreaRun& run) {
   m_messages.push_front(Modified(run.area, L_OT_LAREA));
 }
 
-// The areas of the run's other pieces of members follow the area, in their order.
-void AreaGroupReplacement::MoveToNewParent(const AreaRun& run, std::span<const SplitOffObjects> memberPieces) {
-  // Before the move, which may delete the container.
-  m_modifiedTLObjects.insert(FindTopLevelObject(run.container.id));
-  MoveObject(run.container.id, m_newParent, m_areaInsertAfter, run.area);
-  m_areaInsertAfter = run.area;
-  for (const SplitOffObjects& piece : memberPieces) {
+// Each behind the one before, from `m_areaInsertAfter` on; an area that is `m_areaInsertAfter` itself stays where it
+// is.
+void AreaGroupReplacement::MoveToNewParent(const AreaRun& run, std::span<const RunPiece> pieces) {
+  bool first = true;
+  for (const RunPiece& piece : pieces) {
+    if (piece.area == m_areaInsertAfter) continue;
+    // Before the first move, which may delete the container.
+    if (std::exchange(first, false)) m_modifiedTLObjects.insert(FindTopLevelObject(run.container.id));
     MoveObject(run.container.id, m_newParent, m_areaInsertAfter, piece.area);
     m_areaInsertAfter = piece.area;
   }

@@ -13,6 +13,7 @@ namespace {
 using stored::Range;
 using stored::Read;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 struct AreaGroups : StructurePage {
   void SetUp() override {
@@ -162,27 +163,36 @@ TEST_F(AreaGroups, OtherClientsHearOfTheOldObjectsFirstAndOfThePageLast) {
 // A header of a page number and a title, with a line of the body between them in the area: a cut at the first
 // stretch's end alone would give that line the part of the zone below the title, where none of its letters stand, and
 // read it after all the rest; what follows the title would stay in the header's group. Each stretch gets an area, group
-// and zone of its own, in the box around it; those of the run go to the new parent in their order, and to the caller.
-TEST_F(AreaGroups, ARunInTwoStretchesComesApartStretchByStretch) {
-  Fill("4[17[a b c d]]");
-  const LS_OBJID column = L_LPGAddLColumn(logical);
-  MoveObject(logical, column, L_NULL_ID, area);
-  AddZone();
+// and zone of its own, in the box around it; those of the run go to the new parent, and to the caller, in the order of
+// the run, as a later pass over them, each then in a group of its own, gives them.
+struct RunInTwoStretches : AreaGroups {
+  void ComeApart(const char* run, const char* areas, std::string_view order) {
+    Fill("4[17[a b c d]]");
+    const LS_OBJID column = L_LPGAddLColumn(logical);
+    MoveObject(logical, column, L_NULL_ID, area);
+    AddZone();
 
-  const IndexedObjIdPairList result = Replace("ac", logical);
+    const IndexedObjIdPairList result = Replace(run, logical);
 
-  EXPECT_EQ(Outline(logical), "(a) (c) |(b) (d)|");
-  EXPECT_EQ(Outline(article), "4[17[a] 17[b] 17[c] 17[d]]");
-  const LS_OBJID body = Read(L_LOGetParentId, GroupOf('a'));
-  EXPECT_THAT(result, ElementsAre(ObjIdPair(GroupOf('a'), body), ObjIdPair(GroupOf('c'), body)));
-  for (const char name : std::string_view("abcd")) {
-    SCOPED_TRACE(name);
-    const tagRECT box = BoxOf(L_LPGetShape, ids[name]);
-    EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf(name)), box);
-    EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf(name)), box);
-    EXPECT_EQ(Read(L_PZGetRange, ZoneOf(name)), Read(L_LPGetTextRegion, ids[name]));
+    EXPECT_EQ(Outline(logical), areas);
+    EXPECT_EQ(Outline(article), "4[17[a] 17[b] 17[c] 17[d]]");
+    const LS_OBJID body = Read(L_LOGetParentId, GroupOf('a'));
+    std::vector<ObjIdPair> expected;
+    for (const char name : order) expected.emplace_back(GroupOf(name), body);
+    EXPECT_THAT(result, ElementsAreArray(expected));
+    for (const char name : std::string_view("abcd")) {
+      SCOPED_TRACE(name);
+      const tagRECT box = BoxOf(L_LPGetShape, ids[name]);
+      EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf(name)), box);
+      EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf(name)), box);
+      EXPECT_EQ(Read(L_PZGetRange, ZoneOf(name)), Read(L_LPGetTextRegion, ids[name]));
+    }
   }
-}
+};
+
+TEST_F(RunInTwoStretches, ComesApartStretchByStretch) { ComeApart("ac", "(a) (c) |(b) (d)|", "ac"); }
+
+TEST_F(RunInTwoStretches, GoesOnInTheOrderOfTheRun) { ComeApart("ca", "(c) (a) |(b) (d)|", "ca"); }
 
 TEST_F(AreaGroups, AParagraphInACellStandsForItsTable) {
   Fill("17[a T b]");
