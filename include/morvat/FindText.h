@@ -65,9 +65,10 @@ MORVAT_API RECERR DFFindTextClose(RECFT* search);
 MORVAT_API RECERR DFProcessText(RECFT* search, const _FoundText* found, FindTextAction action, bool apply);
 MORVAT_API RECERR DFProcessText(LS_OBJID document, const _FoundText* found, FindTextAction action, bool apply);
 
-// Replaces a hit by a random number of black bars, and clears it from the page's images, alternative readings, links
-// and document headers. That moves the later letters of the page: only the search that is given here goes on in the
-// right place, and earlier records of the page are stale. The file that the page was scanned from stays as it is.
+// Replaces a hit by a random number of black bars, and clears it from the page's images, alternative readings and
+// links, and from the document's running headers and footers that copy its text, whether a page shows them or not. That
+// moves the later letters of the page: only the search that is given here goes on in the right place, and earlier
+// records of the page are stale. The file that the page was scanned from stays as it is.
 MORVAT_API RECERR DFRedactText(RECFT* search, const _FoundText* found);
 MORVAT_API RECERR DFRedactText(LS_OBJID document, const _FoundText* found);
 

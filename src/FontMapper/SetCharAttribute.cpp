@@ -1,6 +1,7 @@
 // Applies each font's first choice to its runs. A run's extensions say how far the line that the face would set reaches
 // beyond the run's ink: up to the ascent, and down to the descent and the leading.
 #include "FontMapper/FontMapperData.h"
+#include "FontMapper/RecognisedSize.h"
 #include "FontMetrics/FontInfo.h"
 #include "Nupa/geometry/Units.h"
 #include "Nupa/physical/NupaPFont.h"
@@ -15,7 +16,6 @@ using Runs = std::vector<Ref<NupaTextRun>>;
 // Hundredths of a point.
 constexpr int32_t kSizeStep = 50;
 constexpr int32_t kMinSize = 300;
-constexpr int32_t kMinRecognisedSize = 100;
 constexpr int32_t kSymbolZoneSize = 800;
 constexpr int32_t kSqueezedFromSize = 1400;
 constexpr int32_t kFreelyScaledFromSize = 1700;
@@ -150,9 +150,8 @@ void ApplyChoice(NupaTextRun& run, NupaLFont& font, int index, const NupaPZone* 
   if (measured.ascenderSize == 0) measured.ascenderSize = static_cast<uint16_t>(metrics.winAscender);
   if (measured.descenderSize == 0) measured.descenderSize = static_cast<uint16_t>(metrics.winDescender);
 
-  const int32_t recognisedSize = measured.highLetterSize * kFontUnitsPerTwip;
-  const bool takesRecognised = choice.m_trusted && recognisedSize >= kMinRecognisedSize;
-  run.m_charFormat.fontSize = ToSizeStep(takesRecognised ? recognisedSize : estimatedSize);
+  const std::optional<int32_t> recognisedSize = RunSizeFromRecognition(measured.highLetterSize);
+  run.m_charFormat.fontSize = choice.m_trusted && recognisedSize ? *recognisedSize : ToSizeStep(estimatedSize);
   run.m_cellHeight = metrics.lineHeight;
 
   ClearExtensions(run);

@@ -30,11 +30,12 @@ RECERR FormatOnce(const ExportFrame& frame, LS_OBJID document, uint32_t mode) {
 
 // The formatter that the document keeps between incremental calls knew its styles, headers and footers as they were
 // before this run saved new ones over them, and would go on opening those that are gone. It reads the document again.
-void RenewKeptFormatter(LS_OBJID document, uint32_t mode) {
+// False when it cannot be made again: the host's section is gone, and the registry has reported why.
+bool RenewKeptFormatter(LS_OBJID document, uint32_t mode) {
   CDocFormatters* registry = DocFormatterRegistry();
-  if (!registry || !registry->CloseDocFormatter(document)) return;
+  if (!registry || !registry->CloseDocFormatter(document)) return true;
   DocFormatterEntry renewed;
-  registry->GetDocFormatter(document, renewed, mode);
+  return registry->GetDocFormatter(document, renewed, mode);
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ RECERR DocFormatter(int sid, LS_OBJID document, ProgressCallback progress, void*
   const uint32_t mode = CurrentDocFormatMode();
   return frame.Run("DocFormatter", ExportFrame::OnStop::ReportAsFailure, [&] {
     const RECERR result = FormatOnce(frame, document, mode);
-    RenewKeptFormatter(document, mode);
-    return result;
+    const bool kept = RenewKeptFormatter(document, mode);
+    return result == RECERR::Ok && !kept ? frame.Refuse() : result;
   });
 }

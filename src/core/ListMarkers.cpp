@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
@@ -70,8 +71,7 @@ void Dress(LetterArray& marker, const LetterArray& page, int32_t position) {
 std::optional<LetterArray> ListMarkerSpeller::Spell(const NupaLPara& para) {
   const _LS_BULLETS& bullets = para.m_Format.bullets;
   if (bullets.type == L_BULT_NONE) return LetterArray();
-  int32_t& number = m_numbers[{bullets.bulletsLevel, bullets.type}];
-  number = bullets.restart > 0 ? bullets.restart : number + 1;
+  const int32_t number = Count(bullets);
   std::vector<_LS_LETTER> spelled;
   if (Failed(L_Bullets2Letters(bullets, &spelled, number)) || std::ranges::none_of(spelled, IsShownLetter)) {
     return std::nullopt;
@@ -79,6 +79,12 @@ std::optional<LetterArray> ListMarkerSpeller::Spell(const NupaLPara& para) {
   LetterArray letters(spelled.begin(), spelled.end());
   if (bullets.type == L_BULT_BULLET) letters.front().makeUp |= L_MU_BULLET;
   return letters;
+}
+
+int32_t ListMarkerSpeller::Count(const _LS_BULLETS& bullets) {
+  int32_t& number = m_numbers[{bullets.bulletsLevel, bullets.type}];
+  number = bullets.restart > 0 ? bullets.restart : number + 1;
+  return number;
 }
 
 std::vector<Ref<NupaLPara>> ParagraphsInTextOrder(const NupaNode& logPage) {
@@ -111,19 +117,38 @@ void CollectReadParagraphs(const NupaNodePtr& node, std::vector<Ref<NupaLPara>>&
 
 }  // namespace
 
-ListMarkers SpellListMarkers(const NupaNode& logPage) {
+std::vector<Ref<NupaLPara>> ParagraphsInCountOrder(const NupaNode& logPage) {
   std::vector<Ref<NupaLPara>> read;
   for (const NupaNodePtr& child : logPage.m_list) {
     if (child && child->Is(NodeType::Article)) CollectReadParagraphs(child, read);
   }
+  std::set<const NupaLPara*> inArticles;
+  for (const Ref<NupaLPara>& para : read) inArticles.insert(para.get());
+  for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(logPage)) {
+    if (!inArticles.contains(para.get())) read.push_back(para);
+  }
+  return read;
+}
+
+ListMarkers SpellListMarkers(const NupaNode& logPage) {
   ListMarkerSpeller speller;
   ListMarkers markers;
-  // A paragraph that the articles name twice is counted twice, as the store reads it twice; it keeps its first marker.
-  for (const Ref<NupaLPara>& para : read) markers.try_emplace(para.get(), speller.Spell(*para));
-  for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(logPage)) {
-    if (!markers.contains(para.get())) markers.emplace(para.get(), speller.Spell(*para));
-  }
+  // A paragraph that the store reads twice keeps its first marker.
+  for (const Ref<NupaLPara>& para : ParagraphsInCountOrder(logPage))
+    markers.try_emplace(para.get(), speller.Spell(*para));
   return markers;
+}
+
+ListNumbers CountListNumbers(const NupaNode& logPage) {
+  ListMarkerSpeller speller;
+  ListNumbers numbers;
+  for (const Ref<NupaLPara>& para : ParagraphsInCountOrder(logPage)) {
+    const _LS_BULLETS& bullets = para->m_Format.bullets;
+    if (bullets.type == L_BULT_NONE) continue;
+    const int32_t number = speller.Count(bullets);
+    if (bullets.type != L_BULT_BULLET) numbers.try_emplace(para.get(), number);
+  }
+  return numbers;
 }
 
 bool RestoreListMarkers(NupaPageHeader& header) {

@@ -17,6 +17,8 @@ class ListMarkerSpeller {
  public:
   // Empty for a paragraph that is no list item; nothing for a marker that cannot be spelled.
   std::optional<LetterArray> Spell(const NupaLPara& para);
+  // The number that the item shows; a bullet is counted too.
+  int32_t Count(const _LS_BULLETS& bullets);
 
  private:
   std::map<std::pair<int32_t, _LE_BULLETTYPE>, int32_t> m_numbers;  // the last one given, by level and type
@@ -32,6 +34,14 @@ std::vector<Ref<NupaLPara>> ParagraphsInTextOrder(const NupaNode& logPage);
 // that the page never showed.
 using ListMarkers = std::map<const NupaLPara*, std::optional<LetterArray>>;
 ListMarkers SpellListMarkers(const NupaNode& logPage);
+
+// The paragraphs of the page in the order its lists are counted in: a paragraph that the articles name twice is
+// counted twice.
+std::vector<Ref<NupaLPara>> ParagraphsInCountOrder(const NupaNode& logPage);
+
+// The number that each numbered list item of the page shows, counted as its markers are spelled.
+using ListNumbers = std::map<const NupaLPara*, int32_t>;
+ListNumbers CountListNumbers(const NupaNode& logPage);
 
 // False, and the page left as it was, when a marker cannot be spelled or has no place in the letters.
 bool RestoreListMarkers(NupaPageHeader& header);

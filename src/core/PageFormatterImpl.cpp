@@ -21,6 +21,7 @@
 #include "core/PageStore.h"
 #include "core/PageWords.h"
 #include "core/PageWorkflow.h"
+#include "core/RecognisedFontSizes.h"
 #include "dorvu/Page.h"
 #include "input/CPage2Nupa.h"
 #include "zontak/Images.h"
@@ -173,6 +174,8 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
   {
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
+    GiveLettersTheFontOfTheirRun(*header);
+    TrustFontSizesTheLettersKeep(*header);
     BlankLettersOfNoParagraph(*header);
     run.Register();
     // Taken before the markers go back, which moves the paragraphs' ranges. A run that would show fewer words than the

@@ -9,6 +9,7 @@
 #include "Nupa/physical/NupaPhysPage.h"
 #include "dibrel/Log.h"
 #include "dorvu/Store.h"
+#include "editing/KeepListNumbers.h"
 #include "editing/MessageDispatch.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
@@ -93,8 +94,11 @@ void CRTPageFormatter::ExecuteMessage(const QMVMessage& message) {
   };
 
   if (isLevel) m_undoList.OpenLevel();
+  const std::vector<ShownListNumber> listNumbers =
+      isLevel && m_logPage ? ShownListNumbers(*m_logPage) : std::vector<ShownListNumber>();
   try {
     DispatchMessage(*this, message);
+    KeepListNumbers(*this, listNumbers);
   } catch (...) {
     // What the message did before it failed stays in the store: its level is closed so that undo can take it back,
     // where it would be dropped unclosed with the next one, and the links of the nodes it made are written.

@@ -71,7 +71,14 @@ void Duplicate(CZoneAreaSet& set, CRTPageFormatter* editor) {
   zone->CopyZoneData(sourceZone);
   zone->m_appZoneID = NupaLArea::kNoAppZone;
   const NupaNodePtr table = FindChildOfType(*sourceZone, NodeType::PTable);
-  if (table && sourceZone->m_zoneType == L_ZONE_TABLE) CreateChildNode<NupaPTable>(*zone)->BuildFromLTable(table);
+  if (table && sourceZone->m_zoneType == L_ZONE_TABLE) {
+    // With its cells: rebuilt from a physical table, it would have none in the model, where the store gives it one for
+    // each place of its grid. The area's logical table, where there is one, rebuilds it below.
+    const Ref<NupaPTable> copy = CreateChildNode<NupaPTable>(*zone);
+    copy->CopyAttributes(table);
+    copy->CloneChildren(table);
+    copy->ClearStoreIds();
+  }
   area->SetAttachedZone(zone);
   NupaLArea& sourceArea = *set.SoleOldArea();
   if (sourceArea.IsTable()) CopyLogicalTable(sourceArea, *area);

@@ -1,9 +1,16 @@
 #include "editing/Deletion.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "dorvu/PhysicalPage.h"
 #include "editing/Edits.h"
 #include "editing/NodeLookup.h"
 #include "editing/undo/NodeUndoElements.h"
@@ -46,6 +53,38 @@ void RemoveArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied, Par
   Answer(editor, partCodes, RECERR::Ok);
 }
 
+// A deleted letter becomes a blank without a box. It keeps its line end, so that the lines around it are cut where they
+// were, but not a hyphen's softness, which would read as a hyphen wherever a blank follows it.
+void BlankLetter(_LS_LETTER& letter) { letter = {.charCode = u' ', .makeUp = letter.makeUp & ~L_MU_SOFTHYPHEN}; }
+
+// Whether a letter stays named once the zone is gone: by a paragraph, or by a zone's range.
+std::vector<bool> NamedLetters(const CRTPageFormatter& editor, _LS_COUNTRANGE span) {
+  std::vector<bool> named(span.high - span.low, false);
+  const auto name = [&](const _LS_COUNTRANGE& range) {
+    const int32_t low = std::clamp(range.low, span.low, span.high);
+    const int32_t high = std::clamp(range.high, low, span.high);
+    std::fill(named.begin() + (low - span.low), named.begin() + (high - span.low), true);
+  };
+  for (const Ref<NupaLPara>& paragraph : CollectNodes<NupaLPara>(*editor.m_logPage)) name(paragraph->m_Range);
+  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*editor.m_physPage)) name(zone->m_Range);
+  return named;
+}
+
+void BlankLettersNamedByNone(CRTPageFormatter& editor, _LS_COUNTRANGE range) {
+  const Ref<NupaPhysPage>& page = editor.m_physPage;
+  LetterArray& letters = page->m_letterArray;
+  const _LS_COUNTRANGE span{std::clamp(range.low, 0, letters.Count()), std::clamp(range.high, 0, letters.Count())};
+  if (span.high <= span.low) return;
+  const std::vector<bool> named = NamedLetters(editor, span);
+  if (std::ranges::all_of(named, std::identity{})) return;
+  editor.m_undoList.NewModifyLetterArrayElement(page, span);
+  for (int32_t position = span.low; position < span.high; ++position) {
+    if (!named[position - span.low]) BlankLetter(letters[position]);
+  }
+  ThrowIfFailed(L_PPGSetLetters(page->m_ownID, letters.data(), letters.Count()));
+  editor.ReportModified(page);
+}
+
 }  // namespace
 
 void DeleteNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node) {
@@ -63,6 +102,13 @@ void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied empt
   RemoveArea(editor, zone->m_pArea, emptied, partCodes);
   DetachNode(zone);
   editor.AddResult(RECERR::Ok);
+}
+
+void DeleteZoneAndTextWithUndo(CRTPageFormatter& editor, NupaNodePtr node, Emptied emptied, PartCodes partCodes) {
+  const Ref<NupaPZone> zone = node.As<NupaPZone>();
+  const _LS_COUNTRANGE range = zone ? zone->m_Range : _LS_COUNTRANGE{};
+  DeleteZoneWithUndo(editor, std::move(node), emptied, partCodes);
+  BlankLettersNamedByNone(editor, range);
 }
 
 void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied) {

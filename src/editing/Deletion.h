@@ -13,6 +13,10 @@ void DeleteNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node);
 enum class PartCodes { Add, Omit };
 // With its area; adds Ok. Nothing for anything but a zone.
 void DeleteZoneWithUndo(CRTPageFormatter& editor, NupaNodePtr zone, Emptied emptied, PartCodes partCodes);
+// The same for a zone that is deleted with its text: its letters that no paragraph and no other zone names are blanked
+// too, undoably. A picture that still covers some of them would otherwise give them back as text when the page is
+// formatted again.
+void DeleteZoneAndTextWithUndo(CRTPageFormatter& editor, NupaNodePtr zone, Emptied emptied, PartCodes partCodes);
 // These two add Ok, or InvalidObject for a node of another type. The area's group goes with it.
 void DeleteArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied);
 void DeleteGroup(CRTPageFormatter& editor, NupaNodePtr group, Emptied emptied);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/geometry/Rect.h"
@@ -46,6 +47,19 @@ bool AddressNames(std::u16string_view url, std::u16string_view word) {
   return false;
 }
 
+// Whether a letter stands between words, as the search parts them; a redaction's bars are letters of a word.
+bool PartsWords(char16_t letter) {
+  return letter != ReplacementChar() && (letter <= u' ' || IsWordBoundaryLetter(letter));
+}
+
+// A redacted stretch of letters with the word that it is part of.
+struct WordPart {
+  std::u16string word;
+  int32_t offset;  // of the stretch in the word
+  int32_t length;
+  auto operator<=>(const WordPart&) const = default;
+};
+
 // Overwrites single letters of a page and their alternative characters, leaving every position as it is.
 class LetterEraser {
  public:
@@ -77,6 +91,18 @@ class LetterEraser {
     const std::u16string_view text = std::u16string_view(m_text).substr(0, std::max(range.high, 0));
     for (std::size_t at = text.find(word, range.low); at != text.npos; at = text.find(word, at + 1)) {
       for (std::size_t i = 0; i < word.size(); ++i) Erase(static_cast<int32_t>(at + i));
+    }
+  }
+
+  // Where the part's word stands whole in the range, the letters of the part.
+  void EraseWordParts(const WordPart& part, _LS_COUNTRANGE range) {
+    const std::size_t low = std::max(range.low, 0);
+    const std::size_t high = std::min<std::size_t>(std::max(range.high, 0), m_text.size());
+    const std::u16string_view text = std::u16string_view(m_text).substr(0, high);
+    for (std::size_t at = text.find(part.word, low); at != text.npos; at = text.find(part.word, at + 1)) {
+      const std::size_t end = at + part.word.size();
+      if ((at > low && !PartsWords(text[at - 1])) || (end < high && !PartsWords(text[end]))) continue;
+      for (int32_t i = part.offset; i < part.offset + part.length; ++i) Erase(static_cast<int32_t>(at) + i);
     }
   }
 
@@ -125,9 +151,8 @@ class LetterEraser {
 };
 
 // Edits leave the letters that they replace on the page.
-TextRanges UnusedRanges(const NodeList& paragraphs, int32_t letterCount) {
-  std::set<_LS_COUNTRANGE> used{{letterCount, letterCount}};
-  for (const NupaNodePtr& paragraph : paragraphs) used.insert(paragraph->m_Range);
+TextRanges UnusedRanges(std::set<_LS_COUNTRANGE> used, int32_t letterCount) {
+  used.insert({letterCount, letterCount});
   TextRanges unused;
   int32_t position = 0;
   for (const _LS_COUNTRANGE range : used) {
@@ -139,7 +164,9 @@ TextRanges UnusedRanges(const NodeList& paragraphs, int32_t letterCount) {
 
 void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
   LetterEraser eraser(page);
-  const TextRanges unusedRanges = UnusedRanges(paragraphs, eraser.Letters().Count());
+  std::set<_LS_COUNTRANGE> used;
+  for (const NupaNodePtr& paragraph : paragraphs) used.insert(paragraph->m_Range);
+  const TextRanges unusedRanges = UnusedRanges(used, eraser.Letters().Count());
   for (const RedactItem& word : words) {
     const tagRECT place = WordCover(word, eraser.Letters());
     for (int32_t position = word.range.low; position < word.range.high; ++position) eraser.EraseChoices(position);
@@ -194,14 +221,32 @@ void ClearLinksOverWords(const Words& words, const NodeList& paragraphs, Redacti
       journal);
 }
 
-std::set<std::u16string> WordsInHeadersAndFooters(LS_OBJID logicalPage, const Words& words) {
-  std::set<std::u16string> texts;
-  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
+// The redacted word with the letters around it up to the ends of the word that they are part of: a copy of "the" in
+// "Other" is no copy of the word "the".
+WordPart PartOfWord(std::span<const _LS_LETTER> letters, const RedactItem& word) {
+  const _LS_COUNTRANGE paragraph = word.paragraph->m_Range;
+  int32_t low = word.range.low, high = word.range.high;
+  while (low > std::max(paragraph.low, 0) && !PartsWords(letters[low - 1].charCode)) --low;
+  while (high < std::min<int32_t>(paragraph.high, static_cast<int32_t>(letters.size())) &&
+         !PartsWords(letters[high].charCode)) {
+    ++high;
+  }
+  std::u16string text;
+  for (int32_t position = low; position < high; ++position) text += letters[position].charCode;
+  return {std::move(text), word.range.low - low, word.range.high - word.range.low};
+}
+
+std::set<WordPart> WordsInHeadersAndFooters(LS_OBJID page, const Words& words) {
+  const std::span<const _LS_LETTER> letters = LettersOfPage(page);
+  std::set<WordPart> parts;
+  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(Related(L_PGGetLogicalPage, page))) {
     for (const RedactItem& word : words) {
-      if (paragraph.inHeaderOrFooter && word.paragraph->m_ownID == paragraph.id) texts.insert(word.text);
+      if (paragraph.inHeaderOrFooter && word.paragraph->m_ownID == paragraph.id) {
+        parts.insert(PartOfWord(letters, word));
+      }
     }
   }
-  return texts;
+  return parts;
 }
 
 LS_OBJID PageOf(LS_OBJID object) {
@@ -209,20 +254,21 @@ LS_OBJID PageOf(LS_OBJID object) {
   return object;
 }
 
-void ClearCopiesInArticle(LS_OBJID article, const std::set<std::u16string>& texts, RedactionJournal& journal) {
+void ClearCopiesInArticle(LS_OBJID article, const std::set<WordPart>& parts, RedactionJournal& journal) {
   LetterEraser eraser(PageOf(article));
   std::vector<LS_OBJID> paragraphs;
   for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(article)) {
     paragraphs.push_back(paragraph.id);
-    for (const std::u16string& text : texts) eraser.EraseCopies(text, paragraph.region);
+    for (const WordPart& part : parts) eraser.EraseWordParts(part, paragraph.region);
   }
   eraser.Write(journal);
   ClearLinks(
       paragraphs,
       [&](_LS_COUNTRANGE, const std::u16string& url) {
         const std::u16string address = Lowered(url);
-        return std::ranges::any_of(
-            texts, [&](const std::u16string& text) { return address.find(Lowered(text)) != address.npos; });
+        return std::ranges::any_of(parts, [&](const WordPart& part) {
+          return address.find(Lowered(part.word.substr(part.offset, part.length))) != address.npos;
+        });
       },
       journal);
 }
@@ -230,11 +276,173 @@ void ClearCopiesInArticle(LS_OBJID article, const std::set<std::u16string>& text
 void ClearDocumentHeaders(LS_OBJID page, const Words& words, RedactionJournal& journal) {
   const LS_OBJID document = Related(L_LOGetParentId, page);
   if (L_GetObjType(document) != L_OT_LOGICALDOCUMENT) return;
-  const std::set<std::u16string> texts = WordsInHeadersAndFooters(Related(L_PGGetLogicalPage, page), words);
-  if (texts.empty()) return;
+  const std::set<WordPart> parts = WordsInHeadersAndFooters(page, words);
+  if (parts.empty()) return;
   for (const TypedObjId& header : Children(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     const LS_OBJID article = Related(L_DHFGetLArticleId, header.id);
-    if (L_IsValidObj(article)) ClearCopiesInArticle(article, texts, journal);
+    if (L_IsValidObj(article)) ClearCopiesInArticle(article, parts, journal);
+  }
+}
+
+// --- Copies of the page's text that the document keeps ---
+//
+// A running header or footer is kept once for the document, as paragraphs copied from one of its pages to the virtual
+// page, and formatting a page again may take the header from the page and leave that copy without pages until the
+// next pass. A copy is known by its own text: its words are those of the redacted word's paragraph, or those
+// paragraph's words are among its own, in their order, but that a number may stand for another (the page number that
+// a header was copied with) and that a word already redacted stands for any.
+
+struct WordPlace {
+  int32_t low;
+  int32_t high;
+};
+
+// The words of a text as the search parts them, a redaction's bars being letters of a word.
+class WordedText {
+ public:
+  WordedText(std::u16string_view text, _LS_COUNTRANGE range) : m_text(text) {
+    const auto partsWords = [&](int32_t at) { return PartsWords(text[at]); };
+    const int32_t high = std::min<int32_t>(range.high, static_cast<int32_t>(text.size()));
+    for (int32_t at = std::max(range.low, 0); at < high;) {
+      if (partsWords(at)) {
+        ++at;
+        continue;
+      }
+      const int32_t low = at;
+      while (at < high && !partsWords(at)) ++at;
+      m_words.push_back({low, at});
+    }
+  }
+
+  std::size_t Count() const { return m_words.size(); }
+  const WordPlace& Place(std::size_t word) const { return m_words[word]; }
+  std::u16string_view Word(std::size_t word) const {
+    return m_text.substr(m_words[word].low, m_words[word].high - m_words[word].low);
+  }
+
+ private:
+  std::u16string_view m_text;
+  std::vector<WordPlace> m_words;
+};
+
+bool IsNumber(std::u16string_view word) {
+  return std::ranges::all_of(word, [](char16_t letter) { return letter >= u'0' && letter <= u'9'; });
+}
+
+bool StandFor(std::u16string_view word, std::u16string_view other) {
+  const auto redacted = [](std::u16string_view text) { return text.find(ReplacementChar()) != text.npos; };
+  return word == other || (IsNumber(word) && IsNumber(other)) || redacted(word) || redacted(other);
+}
+
+// Where the copy holds the source's word, in a place where the one text holds all the words of the other. One word
+// alone is no copy of a longer text, nor the other way.
+std::vector<std::size_t> CopiesOfWord(const WordedText& source, std::size_t word, const WordedText& copy) {
+  const std::size_t n = source.Count(), m = copy.Count();
+  std::vector<std::size_t> copies;
+  if (std::min(n, m) < 2 && n != m) return copies;
+  for (std::size_t place = 0; place < m; ++place) {
+    if (copy.Word(place) != source.Word(word)) continue;
+    // The source's first word stands against the copy's word `place - word`, which may lie before the copy's first.
+    const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(place) - static_cast<std::ptrdiff_t>(word);
+    const std::ptrdiff_t low = std::max<std::ptrdiff_t>(0, -shift);
+    const std::ptrdiff_t high = std::min<std::ptrdiff_t>(n, m - shift);
+    if (high - low != static_cast<std::ptrdiff_t>(std::min(n, m))) continue;
+    bool holds = true;
+    for (std::ptrdiff_t i = low; holds && i < high; ++i) holds = StandFor(source.Word(i), copy.Word(i + shift));
+    if (holds) copies.push_back(place);
+  }
+  return copies;
+}
+
+struct CopyPlaces {
+  std::set<_LS_COUNTRANGE> paragraphRegions;
+  std::vector<LS_OBJID> paragraphs;
+  bool withUnusedLetters = false;
+};
+
+// The document's headers and footers, with or without pages, and all of the virtual page, by the page they are on.
+std::map<LS_OBJID, CopyPlaces> PlacesOfCopies(LS_OBJID page, LS_OBJID document) {
+  std::map<LS_OBJID, CopyPlaces> places;
+  const auto add = [&](LS_OBJID copyPage, LS_OBJID root) {
+    if (copyPage == page) return;
+    CopyPlaces& place = places[copyPage];
+    for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(root)) {
+      place.paragraphRegions.insert(paragraph.region);
+      place.paragraphs.push_back(paragraph.id);
+    }
+  };
+  LS_OBJID virtualPage;
+  if (Succeeded(L_SGetVirtualPage(Related(L_LOGetParentId, document), &virtualPage)) && L_IsValidObj(virtualPage) &&
+      virtualPage != page) {
+    const LS_OBJID logicalPage = Related(L_PGGetLogicalPage, virtualPage);
+    places[virtualPage].withUnusedLetters = true;
+    if (L_IsValidObj(logicalPage)) {
+      ThrowIfFailed(L_LPGOpenLLogicalPage(logicalPage));
+      const OpenedObject opened(logicalPage, L_LPGCloseLLogicalPage);
+      add(virtualPage, logicalPage);
+    }
+  }
+  for (const TypedObjId& header : Children(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    const LS_OBJID article = Related(L_DHFGetLArticleId, header.id);
+    if (L_IsValidObj(article)) add(PageOf(article), article);
+  }
+  return places;
+}
+
+void ClearCopiesOnPage(LS_OBJID copyPage, const CopyPlaces& places, std::u16string_view sourceText, const Words& words,
+                       RedactionJournal& journal) {
+  LetterEraser eraser(copyPage);
+  const std::u16string text = eraser.Letters().Text();
+  std::set<_LS_COUNTRANGE> stretches = places.paragraphRegions;
+  if (places.withUnusedLetters) {
+    for (const _LS_COUNTRANGE unused : UnusedRanges(places.paragraphRegions, eraser.Letters().Count())) {
+      stretches.insert(unused);
+    }
+  }
+  std::set<std::u16string> erased;
+  std::map<const NupaNode*, WordedText> sources;
+  for (const _LS_COUNTRANGE stretch : stretches) {
+    const WordedText copy(text, stretch);
+    for (const RedactItem& word : words) {
+      const WordedText& source =
+          sources.try_emplace(word.paragraph.get(), sourceText, word.paragraph->m_Range).first->second;
+      std::size_t first = 0;
+      while (first < source.Count() && source.Place(first).high <= word.range.low) ++first;
+      std::size_t last = first;
+      while (last < source.Count() && source.Place(last).low < word.range.high) ++last;
+      for (std::size_t sourceWord = first; sourceWord < last; ++sourceWord) {
+        const WordPlace from = source.Place(sourceWord);
+        const int32_t low = std::max(from.low, word.range.low), high = std::min(from.high, word.range.high);
+        for (const std::size_t copyWord : CopiesOfWord(source, sourceWord, copy)) {
+          for (int32_t position = low; position < high; ++position) {
+            eraser.Erase(copy.Place(copyWord).low + position - from.low);
+          }
+          erased.insert(std::u16string(source.Word(sourceWord)));
+        }
+      }
+    }
+  }
+  if (erased.empty()) return;
+  eraser.Write(journal);
+  ClearLinks(
+      places.paragraphs,
+      [&](_LS_COUNTRANGE, const std::u16string& url) {
+        return std::ranges::any_of(erased, [&](const std::u16string& word) { return AddressNames(url, word); });
+      },
+      journal);
+}
+
+void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& journal) {
+  const LS_OBJID document = Related(L_LOGetParentId, page);
+  if (L_GetObjType(document) != L_OT_LOGICALDOCUMENT || words.empty()) return;
+  const std::span<const _LS_LETTER> letters = LettersOfPage(page);
+  std::u16string sourceText(letters.size(), u' ');
+  std::ranges::transform(letters, sourceText.begin(), &_LS_LETTER::charCode);
+  for (const auto& [copyPage, places] : PlacesOfCopies(page, document)) {
+    // A virtual page that was never given letters holds no copy.
+    if (L_IsValidObj(Related(L_PGGetPhysicalPage, copyPage))) {
+      ClearCopiesOnPage(copyPage, places, sourceText, words, journal);
+    }
   }
 }
 
@@ -243,5 +451,6 @@ void ClearDocumentHeaders(LS_OBJID page, const Words& words, RedactionJournal& j
 void ClearTracesOfWords(LS_OBJID page, const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
   ClearLetters(page, words, paragraphs, journal);
   ClearLinksOverWords(words, paragraphs, journal);
+  ClearCopiesOfWords(page, words, journal);
   ClearDocumentHeaders(page, words, journal);
 }

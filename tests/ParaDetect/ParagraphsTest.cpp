@@ -5,10 +5,12 @@
 #include "ParaDetect/paragraphs/AreaAlignment.h"
 #include "ParaDetect/paragraphs/CalcPara.h"
 #include "ParaDetect/paragraphs/CheckTheParas.h"
+#include "ParaDetect/paragraphs/CreateResult.h"
 #include "ParaDetect/paragraphs/CutAreas.h"
 #include "ParaDetect/paragraphs/FindPara.h"
 #include "ParaDetect/paragraphs/IrregularParas.h"
 #include "ParaDetect/paragraphs/LineStatistics.h"
+#include "ParaDetect/paragraphs/LinkParagraphs.h"
 #include "ParaDetect/paragraphs/ParaLines.h"
 #include "ParaDetect/paragraphs/Pieces.h"
 #include "ParaDetect/paragraphs/RoundToStep.h"
@@ -280,6 +282,30 @@ TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
   // The count of its line children stays as last counted: the join adds up the line numbers alone.
   EXPECT_EQ(text.Para(0).m_numLines, 2);
   EXPECT_EQ(text.Para(0).Box().bottom, text.Line(3).Box().bottom);
+}
+
+// A paragraph joined with the one after it runs on to the end of that one's lines, where its mark goes: the seam that
+// keeps its last word apart from the next column's first is made there, and the joined lines keep one space.
+TEST(IrregularParas, AJoinedParagraphLinkedToTheNextColumnEndsWithItsSeam) {
+  const TypedText text(FullRows(4));
+  text.Line(2).MustCut = true;
+  FindPara(text.Areas());
+  CalcParaValues(*text.area);
+  text.Para(0).m_Format.lineSpacing.exact = 240;
+  text.Para(0).m_Format.set |= L_PF_DROPCAP;
+  IrrergularParas(text.Areas());
+  ASSERT_THAT(text.ParaSizes(), ElementsAre(4));
+
+  const TypedText next({"on and on"});
+  WrapLinesInPara(*next.area, next.lines);
+  CalcParaValues(*next.area);
+  LinkContinuedPara(text.Para(0), next.Para(0));
+  ASSERT_TRUE(next.Para(0).LinkedPara);
+  CreateResult(*text.area, text.Areas(), {}, {});
+
+  const std::u16string joined = text.area->m_letterArray.Text();
+  EXPECT_EQ(joined.find(u"  "), std::u16string::npos);
+  EXPECT_TRUE(joined.ends_with(u"edge \n"));
 }
 
 TEST(CheckTheParas, FillsOnlyWhatIsMissingOrUseless) {

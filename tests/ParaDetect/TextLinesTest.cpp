@@ -79,7 +79,7 @@ TEST(TextLines, GoToTheSmallestAreaAroundThemWithCopiesOfTheirRuns) {
 }
 
 // A line reaching from an area into a smaller one drawn inside it stays where the whole of it lies; an area that only
-// overlaps the one around the line, or holds all of it, takes it by being smaller.
+// overlaps the one around the line, or holds all or most of it, takes it by being smaller.
 TEST(TextLines, GoToTheSmallestAreaAroundTheirCentreUnlessThatOneLiesInsideAnAreaAroundTheWholeLine) {
   struct Case {
     const char* what;
@@ -88,7 +88,8 @@ TEST(TextLines, GoToTheSmallestAreaAroundTheirCentreUnlessThatOneLiesInsideAnAre
   };
   const Case kCases[] = {{"inside the area around the line", {2000, 1100, 6000, 3000}, false},
                          {"overlapping the area around the line", {2000, 1100, 9500, 3000}, true},
-                         {"around the whole line", {900, 900, 6000, 1300}, true}};
+                         {"around the whole line", {900, 900, 6000, 1300}, true},
+                         {"around most of the line", {1100, 900, 4900, 1300}, true}};
   const Ref<NupaLTextLine> line = MakeNode<NupaLTextLine>();
   line->m_shape = NupaShape(tagRECT{1000, 1000, 5000, 1200});
   for (const Case& test : kCases) {

@@ -59,7 +59,15 @@ TEST_F(FrameConversion, MergesFragmentsAndKeepsEveryLineOnceFromTheTop) {
 
 // An area merged before keeps copies of the areas it was made of, with their lines. Lines of one narrow letter would
 // stand beside their copies in one row and be joined with them, so that the text came twice; wider ones overlap them.
-TEST_F(FrameConversion, AFrameThatHoldsAnAreaMergedBeforeStays) {
+TEST_F(FrameConversion, AFrameThatHoldsAnAreaMergedBeforeKeepsEachLetterOnce) {
+  // What the frame's areas read out; the copies inside a merged area are not read.
+  const auto letters = [](const NupaLFramed& frame) {
+    size_t count = 0;
+    for (const NupaNodePtr& line : CollectLinesOfAreas(NodeList(frame.m_list.begin(), frame.m_list.end()))) {
+      count += line.As<NupaLTextLine>()->m_letters.size();
+    }
+    return count;
+  };
   for (const int32_t lineWidth : {40, 500}) {
     ClearZones();
     const auto first = page.Lines("first", {1000, 1000, 1000 + lineWidth, 1400}, 1, 1);
@@ -70,10 +78,11 @@ TEST_F(FrameConversion, AFrameThatHoldsAnAreaMergedBeforeStays) {
     ASSERT_TRUE(merged);
     frame->AddFrameGrowShape(merged);
     AppendChildNode(*page.physPage, merged->m_pZone);
+    const size_t before = letters(*frame);
+    ASSERT_EQ(before, 8u);
 
-    EXPECT_FALSE(Merges(frame)) << lineWidth;
-    EXPECT_EQ(page.OutlineOf(frame->m_list), "lower merged") << lineWidth;
-    EXPECT_EQ(CollectLinesOfAreas({merged}).size(), 2u) << lineWidth;
+    ConvertFrame2SingleArea(rod, frame);
+    EXPECT_EQ(letters(*frame), before) << lineWidth;
   }
 }
 

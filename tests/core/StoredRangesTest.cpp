@@ -191,4 +191,21 @@ TEST(StoredRanges, ALineOfTheOuterZoneStaysOutOfTheZoneInsideIt) {
   EXPECT_THAT(result.FirstWords(), ElementsAre("The", "Below", "Inner", "words", "a")) << result;
 }
 
+// The catchword at the foot of a book page: the recogniser drew it a zone of its own, as tight as its letters, inside
+// the zone of the running text. Its line, measured a little wider than that zone, stays the catchword's own: taken
+// into the running text, it would leave its zone an empty paragraph.
+TEST(StoredRanges, ACatchwordInAZoneOfItsOwnInsideTheTextStaysInIt) {
+  PageBuilder page;
+  page.Zone({1440, 1440, 10800, 13400})
+      .Paragraph(
+          "The running text of the page goes on about the harbour and its boats and the people who walk by the "
+          "water in the quiet of the morning light, until the narrow houses by the old gate.");
+  page.Label({9600, 12900}, "v. 9.");
+
+  const FormattedPage result = Format(page);
+
+  EXPECT_THAT(result.Texts(), ElementsAre(testing::StartsWith("The running text"), "v. 9.")) << result;
+  EXPECT_THAT(WrongRanges(result), IsEmpty()) << result;
+}
+
 }  // namespace

@@ -27,6 +27,7 @@
 #include "editing/NodeLookup.h"
 #include "editing/zones/ZonePasses.h"
 #include "morvat/PageFormatter.h"
+#include "support/LogCapture.h"
 #include "zontak/Modules.h"
 #include "zontak/PageContent.h"
 #include "zontak/Recognition.h"
@@ -203,6 +204,41 @@ TEST_F(ZoneCommands, ATableAreaWithoutATableKeepsItsWordsWhenAZoneIsDrawnInIt) {
   // In the area, above its zone: the area is copied to make room, and the copy takes its place.
   EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({{7000, 2375, 8000, 2415}})), Each(kOk));
   EXPECT_THAT(session.Stored().FirstWords(), Contains("Right"));
+}
+
+// Where a table zone's area has no logical table, its copy has no other table to follow than the old physical one: a
+// table zone whose area a host stored as a text area, or a table area whose table is gone. A copy made of that
+// table's grid alone would have no cells in the model, where the store gives it one for each place of the grid.
+TEST(ZoneCopies, ACopyOfATableZoneWhoseAreaHasNoTableKeepsItsCells) {
+  for (const bool typedAsText : {true, false}) {
+    SCOPED_TRACE(typedAsText ? "area typed as text" : "table gone");
+    EditSession session(MixedPage());
+    const LS_OBJID zoneId = session.Zone("Name");
+    const LS_OBJID areaId = session.Area("Name");
+    if (typedAsText) {
+      ASSERT_EQ(L_LASetType(areaId, L_AREA_TEXT), kOk);
+    } else {
+      const auto children = StoreChildren(areaId, L_LAInitLParlikeIterator, L_LANextLParlikeId);
+      const auto table = std::ranges::find(children, L_OT_LTABLE, &TypedObjId::type);
+      ASSERT_NE(table, children.end());
+      ASSERT_EQ(L_LTDeleteLTable(table->id), kOk);
+      session.tolerated = {"There isn't table in Table Area", "Number of PTable and number of LTable differs",
+                           "Number of PCell and number of LCell differs", "Incorrect m_list in Table Area"};
+    }
+    session.Reload();
+    const Ref<NupaPZone> zone = FindZone(*session.Editor().m_physPage, zoneId);
+    ASSERT_TRUE(zone);
+    const size_t cells = CollectNodesOfType(*zone, NodeType::PCell).size();
+    ASSERT_GT(cells, 0u);
+
+    // In the area, above its zone: the area is copied to make room, and the copy takes its place. The old area of a
+    // table that is gone lies in no group, which the removal answers first.
+    const tagRECT area = zone->m_pArea->Box();
+    session.Check(Command(MI_CreateNewGraphicZone).Shape({{area.left, area.top, area.left + 300, area.top + 40}}));
+    const Ref<NupaPZone> copy = FindZone(*session.Editor().m_physPage, zoneId);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(CollectNodesOfType(*copy, NodeType::PCell).size(), cells);
+  }
 }
 
 // The chosen area is refused, and the zone whose rectangles overlap keeps them as the store has them.

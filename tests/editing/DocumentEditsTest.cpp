@@ -178,6 +178,75 @@ TEST(DocumentEdits, ADeletedAreaStaysDeletedWhenThePageIsFormattedAgain) {
             "Page 13\n");
 }
 
+// A picture that stands over text from the start covers letters of its paragraphs. Deleted with their area or zone,
+// those letters stay deleted when the page is formatted again, though the picture still covers them; undo gives them
+// back.
+TEST(DocumentEdits, TextDeletedUnderAPictureStaysDeletedWhenThePageIsFormattedAgain) {
+  const std::vector<std::pair<const char*, std::function<Command(const EditSession&)>>> deletions = {
+      {"area", [](const EditSession& s) { return Command(MI_DeleteTLO).Ids({s.TLO("Omne")}); }},
+      {"zone", [](const EditSession& s) { return Command(MI_DeleteZone, s.Zone("Omne")); }},
+  };
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 2400}).Paragraph("Kept words of the first area.", kHeading).Tight();
+  builder.Zone({1440, 6000, 10800, 7400}).Paragraph("Omne cui peponitur hic hec hoc.\nCunctis nominibus.").Tight();
+  builder.Picture({1400, 5950, 1700, 7450});  // over the first letter of each line
+  for (const auto& [name, deletion] : deletions) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(builder);
+    ASSERT_THAT(page.Text(), HasSubstr("Omne"));
+    {
+      EditSession session(document, page.Id());
+      EXPECT_THAT(session.Check(deletion(session)), Each(RECERR::Ok));
+      ASSERT_EQ(page.Text(), "Kept words of the first area.\n");
+    }
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Text(), "Kept words of the first area.\n");
+  }
+}
+
+// A numbered list that runs on over three areas, which rule lines keep apart: the store keeps its number at its first
+// item alone. Deleting the area of some items leaves every other item with the number it showed, also after the
+// document pass and when the page is formatted again; undo gives the list back as it was.
+TEST(DocumentEdits, ListItemsKeepTheirNumbersWhenTheAreaOfOthersIsDeleted) {
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 2400})
+      .Paragraph("1. Clear the ditch along the north fence.")
+      .Paragraph("2. Paint the tool shed and mend its door.")
+      .Tight();
+  builder.Rule({1440, 2800}, {10800, 2800});
+  builder.Zone({1440, 3000, 10800, 4000})
+      .Paragraph("3. Turn the compost and cover the heaps.")
+      .Paragraph("4. Cut the hedge by the gate.")
+      .Tight();
+  builder.Rule({1440, 4400}, {10800, 4400});
+  builder.Zone({1440, 4600, 10800, 5600})
+      .Paragraph("5. Sweep the paths between the beds.")
+      .Paragraph("6. Lock the gate at dusk.")
+      .Tight();
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"Clear", {"3.", "4.", "5.", "6."}},
+      {"Turn", {"1.", "2.", "5.", "6."}},
+      {"Sweep", {"1.", "2.", "3.", "4."}},
+  };
+  for (const bool passed : {false, true}) {
+    for (const auto& [first, markers] : cases) {
+      SCOPED_TRACE(StrFormat("%s%s", first, passed ? ", after the document pass" : ""));
+      TestDocument document;
+      const FormattedPage page = document.Add(builder);
+      if (passed) ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+      ASSERT_THAT(page.Markers(), ElementsAre("1.", "2.", "3.", "4.", "5.", "6.")) << page;
+      {
+        EditSession session(document, page.Id());
+        EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone(first))), Each(RECERR::Ok));
+        EXPECT_EQ(page.Markers(), markers);
+      }
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+      EXPECT_EQ(page.Markers(), markers);
+    }
+  }
+}
+
 // Text made a picture is no deleted text: the picture's zone keeps its letters, and formatting the page again places
 // them as it places any letters in a picture.
 TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) {

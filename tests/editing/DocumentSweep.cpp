@@ -446,10 +446,17 @@ std::string DocumentSweep::Edit() {
     RandomCommands commands(session, m_random());
     std::vector<std::string> states{session.State()};
     std::u16string letters = LettersOf(page);
+    std::map<LS_OBJID, std::string> markers = MarkersByParagraph(page);
     for (int count = Between(1, kMostEditsInABurst); count > 0; --count) {
       const QMVMessage command = commands.Next();
       description += " [" + Describe(command) + "]";
       DoTolerantly(session, command);
+      // An item keeps the number it shows when others leave the list.
+      std::map<LS_OBJID, std::string> markersNow = MarkersByParagraph(page);
+      if (const std::string renumbered = RenumberedByDeletion(markers, markersNow); !renumbered.empty()) {
+        Find("list number changed by another item's deletion", PageName(page) + ": " + renumbered);
+      }
+      markers = std::move(markersNow);
       // An edit may part a word or take letters away, but no letter that was not there comes back.
       const std::u16string now = LettersOf(page);
       if (const std::u16string added = Surplus(Surplus(now, letters), MarkerLettersOf(page)); !added.empty()) {

@@ -96,6 +96,10 @@ struct BareHyphens {
 BareHyphens BareHyphensOf(LS_OBJID page);
 int BareHyphensShownAnew(const BareHyphens& was, const BareHyphens& is, int words);
 std::vector<std::string> MarkersOf(LS_OBJID page);
+// Each list item's marker by its paragraph; the first where the store reads a paragraph twice.
+std::map<LS_OBJID, std::string> MarkersByParagraph(LS_OBJID page);
+// Where a step has taken list items away: the first item left that shows another marker, "" for none.
+std::string RenumberedByDeletion(const std::map<LS_OBJID, std::string>& was, const std::map<LS_OBJID, std::string>& is);
 bool IsPictureLetter(char16_t letter);
 std::u16string LettersOf(LS_OBJID page);
 std::u16string MarkerLettersOf(LS_OBJID page);

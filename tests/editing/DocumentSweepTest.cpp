@@ -13,6 +13,7 @@
 //   - each page keeps its words: those it had before the step, less what an edit or a redaction took on purpose (a
 //     whole-word redaction takes a part of a word that a line's end splits, and no part of any other), and brings no
 //     others, but that a page formatted again shows the text of its pictures
+//   - a list item that an edit leaves keeps the number it shows where the edit takes other items away
 //   - a call that fails says so, a call that answers Ok logs no failure (but those that the document formatter logs and
 //     passes over where its record of a page predates a change it has not been told of), and undo and redo give back
 //     each state

@@ -231,6 +231,14 @@ TEST_F(Layout, AFrameIsPutAroundTheSelectionAndCanBeResized) {
   EXPECT_EQ(Node(session.Area("Name"))->Box().top, 7000);
 }
 
+// Drawn past the page's top edge, the new shape ends there: above it, the area would stand off the page.
+TEST_F(Layout, AnObjectResizedPastThePagesTopEndsThere) {
+  BreakAll();
+  const LS_OBJID title = session.Area("Title");
+  EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, title).Shape({{1400, -300, 2600, 2360}})), ElementsAre(kOk));
+  EXPECT_EQ(Node(title)->Box(), (tagRECT{1400, 0, 2600, 2360}));
+}
+
 TEST_F(Layout, AreasAreSortedIntoColumnsAndReadColumnByColumn) {
   BreakAll();
   session.Do(Command(MI_ChangeRODOfTLO).Ids({session.Area("Left"), session.Area("Right"), session.Area("Title")}));

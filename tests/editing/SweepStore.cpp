@@ -211,6 +211,24 @@ std::vector<std::string> MarkersOf(LS_OBJID page) {
   return markers;
 }
 
+std::map<LS_OBJID, std::string> MarkersByParagraph(LS_OBJID page) {
+  std::map<LS_OBJID, std::string> markers;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    if (!paragraph.marker.empty()) markers.try_emplace(paragraph.id, paragraph.marker);
+  }
+  return markers;
+}
+
+std::string RenumberedByDeletion(const std::map<LS_OBJID, std::string>& was,
+                                 const std::map<LS_OBJID, std::string>& is) {
+  if (std::ranges::all_of(was, [&](const auto& item) { return is.contains(item.first); })) return "";
+  for (const auto& [id, marker] : was) {
+    const auto now = is.find(id);
+    if (now != is.end() && now->second != marker) return StrFormat("\"%s\" now \"%s\"", marker, now->second);
+  }
+  return "";
+}
+
 // A picture also keeps the bars of text redacted before it was drawn over it, and a run reads them as its letters.
 bool IsPictureLetter(char16_t letter) { return !IsBlank(letter) && letter != u'-'; }
 

@@ -57,6 +57,25 @@ TEST(SweptSequences, AWordWhosePartsAreReadTogetherAgainIsNoLoss) {
   }
 }
 
+// A list item left by an edit that took others away shows the marker it showed; one that the edit merely moved may
+// show another.
+TEST(SweptSequences, AListItemRenumberedIsAFindingOnlyWhereAnotherItemLeft) {
+  using Markers = std::map<LS_OBJID, std::string>;
+  const LS_OBJID first{1, 1, 10}, second{1, 1, 11}, third{1, 1, 12};
+  const Markers was{{first, "1."}, {second, "2."}, {third, "3."}};
+  struct Case {
+    Markers is;
+    bool found;
+  };
+  const Case cases[] = {
+      {{{second, "1."}, {third, "2."}}, true},                  // the first taken away, the others counted anew
+      {{{first, "1."}, {third, "2."}}, true},                   // the middle one
+      {{{second, "2."}, {third, "3."}}, false},                 // the others keep theirs
+      {{{first, "2."}, {second, "1."}, {third, "3."}}, false},  // moved, none taken away
+  };
+  for (const Case& c : cases) EXPECT_EQ(!RenumberedByDeletion(was, c.is).empty(), c.found);
+}
+
 // In these sequences of the samples a page is edited and formatted again, and a paragraph of its running header or
 // footer comes to stand in an area whose zone lies elsewhere, or text made a picture comes to stand above the area that
 // the run places it in, which gives its paragraphs boxes whose top lies below their bottom. The document pass then fits

@@ -76,7 +76,7 @@ bool CDocFormatters::NewDocFormatter(LS_OBJID storageId, DocFormatterEntry& entr
   entry = {};
   const RECERR result = trace.Guard(kDocFormatterFailures, [&] {
     entry.reader = std::make_shared<CDFReaderStorage>(nullptr, storageId);
-    const LS_OBJID virtualPageId = CheckVirtualPage(storageId, kDFFormatterSource, kRegistryAddVirtualPageText);
+    const LS_OBJID virtualPageId = CheckVirtualPage(storageId, kDFFormatterSource, kRegistryVirtualPageTexts);
     entry.formatter = std::make_shared<CDocFormatter>(storageId, virtualPageId, formatFlags);
 
     const CDocFormatter::Access access(*entry.formatter);

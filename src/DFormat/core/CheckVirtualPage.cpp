@@ -9,11 +9,12 @@
 
 namespace {
 
-LS_OBJID OpenOrAddVirtualPage(const DFReporter& reporter, LS_OBJID storageId, const char* addText) {
+LS_OBJID OpenOrAddVirtualPage(const DFReporter& reporter, LS_OBJID storageId, VirtualPageCallTexts texts) {
   LS_OBJID page;
-  L_SGetVirtualPage(storageId, &page);
+  const RECERR found = L_SGetVirtualPage(storageId, &page);
+  if (texts.lookup) reporter.Check(found, texts.lookup);
   if (!page) {
-    return reporter.CheckId(L_SAddNewVirtualPage(storageId, CFMUtil::GetTempStreamName().c_str()), addText);
+    return reporter.CheckId(L_SAddNewVirtualPage(storageId, CFMUtil::GetTempStreamName().c_str()), texts.add);
   }
   reporter.Check(L_PGOpenPage(page), "L_PGOpenPage(virtualPageId)");
   return page;
@@ -35,10 +36,10 @@ void AddMissingLayers(const DFReporter& reporter, LS_OBJID page) {
 
 }  // namespace
 
-LS_OBJID CheckVirtualPage(LS_OBJID storageId, const char* source, const char* addText) {
+LS_OBJID CheckVirtualPage(LS_OBJID storageId, const char* source, VirtualPageCallTexts texts) {
   DFTrace trace(source, "CheckVirtualPage");
   try {
-    const LS_OBJID page = OpenOrAddVirtualPage(trace, storageId, addText);
+    const LS_OBJID page = OpenOrAddVirtualPage(trace, storageId, texts);
     CheckedOpen opened(trace, page, L_PGClosePage, CheckedOpen::kLeaveOpen);
     AddMissingLayers(trace, page);
     opened.Close("L_PGClosePage(virtualPageId)");

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr float kMostOfALineReachingIn = 0.5f;  // of the line's box that an inner zone covers
+
 bool HoldsPoint(const NupaShape& shape, tagPOINT point) {
   if (shape.rects.size() < 2) return Contains(shape.boundingRect, point);
   return std::ranges::any_of(shape.rects, [point](const tagRECT& rect) { return Contains(rect, point); });
@@ -28,12 +30,17 @@ NupaNodePtr FindContainingNode(const NodeList& containers, const NupaNode& node,
   }
   const auto holdsWhole = [&node](const NupaNodePtr& container) { return HoldsBox(container->m_shape, node.Box()); };
   // A zone that the recogniser drew inside another is smaller than the one around it, and a line of the outer zone
-  // that reaches into its box would be taken from its paragraph: an area that holds only the line's centre does not
-  // take it from an area around it that holds the whole line.
+  // that reaches into its box would be taken from its paragraph: an area that holds the line's centre but no more
+  // than half of the line does not take it from an area around it that holds the whole line. A line of the inner
+  // zone itself, a little wider than the zone as its letters are measured, lies mostly inside it and stays there.
+  const auto reachesInto = [&node](const NupaNodePtr& candidate) {
+    return GetShapeCoverRatio(candidate->m_shape, node.Box()) <= kMostOfALineReachingIn;
+  };
   const auto liesInsideAHolder = [&](const NupaNodePtr& candidate) {
-    return !holdsWhole(candidate) && std::ranges::any_of(candidates, [&](const NupaNodePtr& outer) {
-      return holdsWhole(outer) && HoldsBox(outer->m_shape, candidate->m_shape.boundingRect);
-    });
+    return !holdsWhole(candidate) && reachesInto(candidate) &&
+           std::ranges::any_of(candidates, [&](const NupaNodePtr& outer) {
+             return holdsWhole(outer) && HoldsBox(outer->m_shape, candidate->m_shape.boundingRect);
+           });
   };
   NupaNodePtr smallest;
   for (const NupaNodePtr& candidate : candidates) {

@@ -48,6 +48,13 @@ void PrepareSeam(NupaLTextLine& line) {
   for (int32_t spaces = count - end; spaces < kSeamSpaces; ++spaces) line.m_letters.InsertAt(end, SeamSpace(line, end));
 }
 
+// A paragraph that another was joined to keeps the last line it counted before, while its text, and with it the place
+// of its mark, now ends with the lines of the other: a seam there parts its last word from the next column's first.
+NupaLTextLine& EndingLine(const NupaLPara& para) {
+  const TextLines lines = LinesOf(para);
+  return lines.empty() ? *para.m_lastLine : *lines.back();
+}
+
 void LinkColumns(const NupaLMultiColumn& multiColumn) {
   Ref<NupaLPara> carried;
   for (const Ref<NupaLColumn>& column : multiColumn.m_columns) {
@@ -81,7 +88,7 @@ void LinkContinuedPara(NupaLPara& previous, NupaLPara& next) {
   if (!previous.m_lastLine || !next.m_firstLine || !RunsOn(previous, next)) return;
   previous.m_para2Link = &next;
   next.LinkedPara = true;
-  PrepareSeam(*previous.m_lastLine);
+  PrepareSeam(EndingLine(previous));
 }
 
 void MarkTabLineBreaks(NupaLArea& area) {

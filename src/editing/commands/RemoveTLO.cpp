@@ -48,7 +48,7 @@ void DeleteTLO(CRTPageFormatter& editor, const ObjIdList& ids) {
       DeleteNodeWithUndo(editor, object);
     } else if (object && object->m_Parent == editor.m_logPage) {
       for (const Ref<NupaLArea>& area : CollectNodes<NupaLArea>(*object)) {
-        DeleteZoneWithUndo(editor, area->m_pZone, Emptied::Remove, PartCodes::Omit);
+        DeleteZoneAndTextWithUndo(editor, area->m_pZone, Emptied::Remove, PartCodes::Omit);
       }
     }
   }

@@ -73,9 +73,19 @@ void MoveSubTree(CRTPageFormatter& editor, const NupaNodePtr& root, int32_t dx, 
   }
 }
 
+// Nothing of a page lies above or left of its origin: a shape drawn past the page's top or left edge ends there. Taken
+// as drawn, the object and the areas that grow with it would stand partly off the page, in the store as in the model.
+NupaShape WithinThePage(const NupaShape& drawn) {
+  const tagRECT& box = drawn.boundingRect;
+  NupaShape shape = drawn;
+  if (drawn.IsSet() && std::min(box.left, box.top) < 0) shape.ClipToRect({0, 0, kMaxCoordinate, kMaxCoordinate});
+  return shape;
+}
+
 }  // namespace
 
-void ResizingPTLO(CRTPageFormatter& editor, LS_OBJID id, const NupaShape& shape) {
+void ResizingPTLO(CRTPageFormatter& editor, LS_OBJID id, const NupaShape& drawn) {
+  const NupaShape shape = WithinThePage(drawn);
   const NupaNodePtr object = FindTLO(*editor.m_logPage, id);
   // The store keeps no shape for an article, a font or a style, so a new one would live in the model alone.
   if (!object || !kLayoutTLOs.Contains(object->GetType())) return editor.AddResult(RECERR::InvalidObject);

@@ -61,6 +61,6 @@ void SubRect(CRTPageFormatter& editor, const NupaShape& shape) {
 }
 
 void DeleteZone(CRTPageFormatter& editor, LS_OBJID zoneId) {
-  DeleteZoneWithUndo(editor, FindZone(*editor.m_physPage, zoneId), Emptied::Remove, PartCodes::Omit);
+  DeleteZoneAndTextWithUndo(editor, FindZone(*editor.m_physPage, zoneId), Emptied::Remove, PartCodes::Omit);
   editor.AddResult(RECERR::Ok);
 }

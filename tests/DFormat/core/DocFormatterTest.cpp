@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
@@ -28,6 +29,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Ids = std::vector<LS_OBJID>;
 using Names = std::vector<std::u16string>;
 
@@ -298,13 +300,57 @@ TEST_F(DocumentRun, AFormatterThatCannotBeMadeLeavesWhatWasMadeToTheCallerAndNot
   DocFormatterEntry entry;
   EXPECT_FALSE(registry.GetDocFormatter(fresh, entry, 0));
   L_SetLogSink(previous);
-  // The registry names the storage through the formatter it was making.
-  EXPECT_THAT(texts, Contains(HasSubstr(
-                         "CheckVirtualPage calling : virtualPageId = L_SAddNewVirtualPage( formatter.storage->GetId(),"
-                         "tempstr )")));
+  // The registry names the storage through the formatter it was making, and fails at the first call that fails.
+  EXPECT_THAT(texts,
+              Contains(HasSubstr(
+                  "CheckVirtualPage calling : L_SGetVirtualPage( formatter.storage->GetId(), &virtualPageId )")));
+  EXPECT_THAT(texts, Not(Contains(HasSubstr("L_SAddNewVirtualPage"))));
   EXPECT_NE(entry.reader, nullptr);
   EXPECT_EQ(entry.formatter, nullptr);
   EXPECT_FALSE(registry.FindDocFormatter(fresh.sectionId));
+}
+
+// A pass of its own reads the document's kept formatter in again. One that cannot be made leaves the document without
+// its section, which the call says, though the pass itself was saved.
+TEST_F(DocumentRun, APassAfterWhichTheKeptFormatterCannotBeMadeAgainFails) {
+  const LS_OBJID fresh = L_NewDorvuStorage();
+  L_DDCloseDLogicalDocument(L_SAddNewLogicalDocument(fresh));
+  ASSERT_EQ(StartIncrementalSection(kSid, fresh, nullptr, nullptr), RECERR::Ok);
+  {
+    const OnRecord closing("NewDocFormatter : Start", [&] { L_CloseDorvuStorage(fresh); });
+    EXPECT_EQ(DocFormatter(kSid, fresh, nullptr, nullptr), RECERR::FormatterFailed);
+  }
+  EXPECT_FALSE(DocFormatterRegistry()->FindDocFormatter(fresh.sectionId));
+  EXPECT_THAT(log.errors, Contains(HasSubstr("WARNING: DocFormatter Dorvu Error !!!")));
+}
+
+// A host that closes its document without ending the section leaves the registry's formatter behind. Every call on it
+// then fails, none of them answers Ok, and ending the section lets it go.
+TEST_F(DocumentRun, ADocumentClosedWithinItsSectionFailsEveryCallUntilTheSectionEnds) {
+  const LS_OBJID fresh = L_NewDorvuStorage();
+  const LS_OBJID freshDocument = L_SAddNewLogicalDocument(fresh);
+  for (int i = 0; i < 2; ++i) L_PGClosePage(L_DDAddPage(freshDocument, u""));
+  L_DDCloseDLogicalDocument(freshDocument);
+  const Ids pages = stored::Pages(fresh);
+  ASSERT_EQ(StartIncrementalSection(kSid, fresh, nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(L_CloseDorvuStorage(fresh), RECERR::Ok);
+
+  LS_OBJID added = L_NULL_ID;
+  const std::vector<std::pair<const char*, std::function<RECERR()>>> calls{
+      {"UpdatePage", [&] { return UpdatePage(kSid, fresh, pages[0], nullptr, nullptr, nullptr, 0); }},
+      {"AddPageToStorage",
+       [&] { return AddPageToStorage(kSid, fresh, u"", L_NULL_ID, &added, nullptr, nullptr, nullptr, 0); }},
+      {"RemovePageFromStorage",
+       [&] { return RemovePageFromStorage(kSid, fresh, pages[1], nullptr, nullptr, nullptr, 0); }},
+      {"ChangePageOrder", [&] { return ChangePageOrder(kSid, fresh, pages[0], pages[1], nullptr, nullptr); }},
+      {"MovePage", [&] { return MovePage(kSid, fresh, pages[0], pages[1], nullptr, nullptr); }},
+      {"DocFormatter", [&] { return DocFormatter(kSid, fresh, nullptr, nullptr); }},
+  };
+  for (const auto& [name, call] : calls) EXPECT_EQ(call(), RECERR::StoreError) << name;
+  EXPECT_TRUE(DocFormatterRegistry()->FindDocFormatter(fresh.sectionId));
+
+  EXPECT_EQ(EndIncrementalSection(fresh, nullptr, nullptr), RECERR::Ok);
+  EXPECT_FALSE(DocFormatterRegistry()->FindDocFormatter(fresh.sectionId));
 }
 
 // Closing holds the registry's lock while the formatter releases its storage, which takes the storage lock. A page run

@@ -11,6 +11,7 @@
 #include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
 #include "DFormat/headerfooter/apply/FindPossibleHeaderFooters.h"
 #include "DFormat/headerfooter/apply/FormatHeaderFooter.h"
+#include "DFormat/headerfooter/apply/PageNumberFields.h"
 #include "DFormat/headerfooter/apply/ReCutHeaderFooter.h"
 #include "DFormat/headerfooter/apply/RebuildDocHeaderFooters.h"
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
@@ -183,9 +184,7 @@ class HeaderSteps : public testing::Test {
     input.Text({1440, 1440, 10800, 13000}, "Body");
     input.Label({5800, 14800}, "Page 11");
     document.Add(input);
-    Formatter().UpdateDocumentLevel();
-    formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-    formatter->UpdateWorkingPages();
+    ReadPages();
     CPageInfo& page = *formatter->PagesInOrder().front();
     FindPossibleHeaderFooters(page);
     return page;
@@ -199,9 +198,7 @@ class HeaderSteps : public testing::Test {
       page.Label({5800, 14800}, footer);
       document.Add(page);
     }
-    Formatter().UpdateDocumentLevel();
-    formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-    formatter->UpdateWorkingPages();
+    ReadPages();
     return formatter->PagesInOrder();
   }
 
@@ -214,6 +211,13 @@ class HeaderSteps : public testing::Test {
     std::set<LS_OBJID> numberedPages;
     ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
     return GroupTexts(document.Page(0));
+  }
+
+  // Reads the document's pages into the formatter, marked for header and footer work.
+  void ReadPages() {
+    Formatter().UpdateDocumentLevel();
+    formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
+    formatter->UpdateWorkingPages();
   }
 
   // Made at first use, once the pages are there.
@@ -464,9 +468,7 @@ TEST_F(HeaderSteps, APageDrawnInByItsOldFooterGivesItNoBodyText) {
     page.Label({5800, 14800}, footer);
     document.Add(page);
   }
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  ReadPages();
   const std::vector<CPageInfo*> pages = formatter->PagesInOrder();
   const auto entryOf = [](CPageInfo& page) {
     const DFParaInfo& para = page.m_footerstore.front();
@@ -579,9 +581,7 @@ TEST_F(HeaderSteps, AParagraphThatBothStoresHoldStaysWhereItsSideLaidItOut) {
     input.Label({5800, 14800}, "Page 11");
     document.Add(input);
   }
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  ReadPages();
   const LogCapture log;
   for (size_t index = 0; index < std::size(cases); ++index) {
     const Case& test = cases[index];
@@ -633,9 +633,7 @@ TEST_F(HeaderSteps, APageWhoseTableTheFooterTookIsListedByTheFooterOnly) {
   PageBuilder input;
   input.Table({1440, 720, 10800, 14900}, {{"Annual report"}, {"Body"}, {"Page 11"}});
   document.Add(input);
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  ReadPages();
   const LS_OBJID pageId = formatter->PagesInOrder().front()->m_pageheaderId;
   const FormattedPage formatted = document.Page(0);
   ASSERT_EQ(formatted.Tables().size(), 1u) << formatted;
@@ -694,6 +692,33 @@ TEST_F(HeaderSteps, AFailedMoveLeavesTheGroupThatItFillsOpen) {
   EXPECT_EQ(L_GetOpenCount(body), bodyOpens + 1);
 }
 
+// A page counts as numbered from its first field on: a later paragraph that fails leaves it so.
+TEST_F(HeaderSteps, APageIsNumberedFromItsFirstFieldAlsoWhenALaterOneFails) {
+  PageBuilder input;
+  input.Label({5800, 720}, "Page 11");
+  input.Text({1440, 1440, 10800, 13000}, "Body");
+  input.Label({5800, 14800}, "Page 11");
+  document.Add(input);
+  ReadPages();
+  CPageInfo& page = *formatter->PagesInOrder().front();
+  FindPossibleHeaderFooters(page);
+  page.m_pagestate &= ~L_PS_NEW_PAGE;  // a page formatted before
+  ASSERT_EQ(page.m_headerstore.size(), 1u);
+  ASSERT_EQ(page.m_footerstore.size(), 1u);
+  HFPageEntry entry{.pageId = page.m_pageheaderId, .pageInDoc = page.m_pageNumber};
+  for (const DFParaInfo* para : {&page.m_headerstore.front(), &page.m_footerstore.front()}) {
+    entry.paraIds.PushBack(para->id);
+    entry.numSet.insert({.value = 11, .start = para->range.low, .end = para->range.low + 1});
+  }
+  ASSERT_EQ(L_LPDeleteLPara(page.m_footerstore.front().id), RECERR::Ok);
+
+  std::set<LS_OBJID> numberedPages;
+  const LogCapture log;
+  EXPECT_THROW(ApplyPageNumberFieldCodes(DFReporter(kDFFormatterSource), entry, page, numberedPages), RECERR);
+  EXPECT_THAT(numberedPages, ElementsAre(page.m_pageheaderId));
+  FinishFormat(*formatter, false);
+}
+
 // Pages of body text over "Page 11" to "Page 14", with their candidates found; the second page is read-only.
 CPageInfo& HeaderSteps::ReadOnlySecondPage() {
   for (int number = 11; number <= 14; ++number) {
@@ -702,9 +727,7 @@ CPageInfo& HeaderSteps::ReadOnlySecondPage() {
     page.Label({5800, 14800}, StrFormat("Page %d", number));
     document.Add(page);
   }
-  Formatter().UpdateDocumentLevel();
-  formatter->RegisterToUpdatePageChangedPages(DFM_HeaderFooter);
-  formatter->UpdateWorkingPages();
+  ReadPages();
   for (CPageInfo* page : formatter->PagesInOrder()) FindPossibleHeaderFooters(*page);
   CPageInfo& readOnly = *formatter->PagesInOrder()[1];
   readOnly.m_pagestate |= L_PS_READ_ONLY_PAGE;

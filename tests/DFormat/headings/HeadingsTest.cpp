@@ -1,7 +1,10 @@
 // The heading pass on formatted pages.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "DFormat/cluster/DFStyleParams.h"
 #include "DFormat/headings/CHDPageInfo.h"
@@ -14,6 +17,7 @@
 #include "support/Format.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
+#include "zontak/Hocr.h"
 
 namespace {
 
@@ -67,6 +71,117 @@ LS_OBJID AppendParagraph(const FormattedPage& page, const std::vector<Line>& lin
   return para;
 }
 
+// Old print as recognition reads it, at 300 dpi: each chapter a heading and a paragraph of eight lines in 13 points.
+// The words' boxes are larger than their recognised sizes would set them, so that sizes measured from the letters come
+// out smaller than those recognition gave.
+CPage OldPrintPage(const std::vector<std::pair<std::string, int>>& headings) {
+  constexpr std::string_view kWords[] = {"Daher", "sind", "die",       "Hasser", "in",      "Schimpff", "gerathen",
+                                         "vnd",   "die",  "Liebhaber", "der",    "Sprache", "haben",    "sie"};
+  const auto height = [](int points) { return points * 18 / 5; };
+  const auto width = [](std::string_view word, int points) {
+    return static_cast<int>(word.size()) * points * 127 / 100;
+  };
+  const auto box = [](int left, int top, int right, int bottom) {
+    return StrFormat("bbox %d %d %d %d", left, top, right, bottom);
+  };
+  std::string hocr = "<html><body><div class='ocr_page' title='bbox 0 0 1169 1889; scan_res 300 300'>";
+  int top = 150;
+  size_t next = 0;
+  for (const auto& [heading, points] : headings) {
+    hocr += StrFormat("<div class='ocr_carea'><span class='ocr_line' title='%s'>",
+                      box(100, top, 1100, top + height(points)));
+    int left = 300;
+    for (const std::string_view word : SplitAtAny(heading, " ")) {
+      hocr += StrFormat("<span class='ocrx_word' title='%s; x_fsize %d'>%s</span>",
+                        box(left, top, left + width(word, points), top + height(points)), points, word);
+      left += width(word, points) + points * 3 / 2;
+    }
+    hocr += "</span></div><div class='ocr_carea'>";
+    top += height(points) + 60;
+    for (int line = 0; line < 8; ++line, top += 60) {
+      hocr += StrFormat("<span class='ocr_line' title='%s'>", box(100, top, 1100, top + height(13)));
+      for (left = 100; left + width(kWords[next % std::size(kWords)], 13) <= 1100; ++next) {
+        const std::string_view word = kWords[next % std::size(kWords)];
+        hocr += StrFormat("<span class='ocrx_word' title='%s; x_fsize 13'>%s</span>",
+                          box(left, top, left + width(word, 13), top + height(13)), word);
+        left += width(word, 13) + 18;
+      }
+      hocr += "</span>";
+    }
+    hocr += "</div>";
+    top += 60;
+  }
+  return std::move(ParseHocr(hocr + "</div></body></html>", "page.hocr").at(0));
+}
+
+// A running title whose page number recognition put into a box of its own beside it, in a smaller size, over a
+// paragraph of body text.
+CPage RunningTitlePage() {
+  std::string hocr = "<html><body><div class='ocr_page' title='bbox 0 0 2550 3300; scan_res 300 300'>";
+  const auto word = [](int left, int top, int right, int bottom, int points, std::string_view text) {
+    return StrFormat("<span class='ocrx_word' title='bbox %d %d %d %d; x_fsize %d'>%s</span>", left, top, right, bottom,
+                     points, text);
+  };
+  hocr += "<div class='ocr_carea'><span class='ocr_line' title='bbox 1079 205 1403 258'>" +
+          word(1079, 205, 1194, 258, 14, "Chuj") + word(1209, 205, 1403, 258, 14, "Country") + "</span></div>";
+  hocr += "<div class='ocr_carea'><span class='ocr_line' title='bbox 2109 213 2157 256'>" +
+          word(2109, 213, 2157, 256, 12, "19") + "</span></div><div class='ocr_carea'>";
+  constexpr std::string_view kWords[] = {"Daher", "sind", "die",       "Hasser", "in",      "Schimpff", "gerathen",
+                                         "vnd",   "die",  "Liebhaber", "der",    "Sprache", "haben",    "sie"};
+  size_t next = 0;
+  for (int top = 400; top < 640; top += 60) {
+    hocr += StrFormat("<span class='ocr_line' title='bbox 400 %d 2150 %d'>", top, top + 40);
+    for (int left = 400;; ++next) {
+      const std::string_view text = kWords[next % std::size(kWords)];
+      const int right = left + static_cast<int>(text.size()) * 22;
+      if (right > 2150) break;
+      hocr += word(left, top, right, top + 40, 11, text);
+      left = right + 18;
+    }
+    hocr += "</span>";
+  }
+  return std::move(ParseHocr(hocr + "</div></div></body></html>", "page.hocr").at(0));
+}
+
+// Each paragraph's text in stretches of one size, blanks and tabs included: "Chuj Country\t 1400 | 19 1200". Where the
+// lines end and the runs break is the layout's: a line end reads as a blank, and blanks at a stretch's ends are
+// dropped.
+std::vector<std::string> SizedStretches(LS_OBJID page) {
+  std::vector<std::string> paragraphs;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    std::vector<std::pair<std::string, int32_t>> stretches;
+    for (const stored::Run& run : stored::ReadRuns(paragraph.id)) {
+      if (stretches.empty() || stretches.back().second != run.format.fontSize)
+        stretches.emplace_back("", run.format.fontSize);
+      for (const char c : run.text) {
+        const char blank = c == '\r' || c == '\n' ? ' ' : c;
+        std::string& text = stretches.back().first;
+        if (blank != ' ' || (!text.empty() && text.back() != ' ')) text += blank;
+      }
+    }
+    std::string line;
+    for (auto& [text, size] : stretches) {
+      text.erase(text.find_last_not_of(' ') + 1);
+      line += StrFormat("%s%s %d", line.empty() ? "" : " | ", text, size);
+    }
+    paragraphs.push_back(line);
+  }
+  return paragraphs;
+}
+
+// Each word of the page with the size the store holds for it, in reading order.
+std::vector<std::string> SizedWords(LS_OBJID page) {
+  std::vector<std::string> words;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    for (const stored::Run& run : stored::ReadRuns(paragraph.id)) {
+      for (const std::string_view word : SplitAtAny(run.text, " \r\n\t")) {
+        if (!word.empty()) words.push_back(StrFormat("%s %d", word, run.format.fontSize));
+      }
+    }
+  }
+  return words;
+}
+
 class Headings : public testing::Test {
  protected:
   ~Headings() override { EXPECT_THAT(log.errors, IsEmpty()); }
@@ -90,6 +205,41 @@ class Headings : public testing::Test {
       }
     }
     return outline;
+  }
+
+  // Of every paragraph, after a pass.
+  std::vector<std::string> Styles() const {
+    EXPECT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    std::vector<std::string> styles;
+    for (const LS_OBJID page : stored::Pages(document.Storage())) {
+      for (const stored::Paragraph& para : stored::ReadParagraphs(page))
+        styles.push_back(para.style + ": " + para.text);
+    }
+    return styles;
+  }
+
+  // Each page formatted again, twice, and into a new page keeps the size of every word and of every
+  // blank; a pass after each time in place gives the styles of one pass.
+  void ExpectFormattingAgainKeeps(const std::vector<std::string>& onePass) {
+    const std::vector<LS_OBJID> pages = stored::Pages(document.Storage());
+    std::vector<std::vector<std::string>> sizes, stretches;
+    for (const LS_OBJID page : pages) {
+      sizes.push_back(SizedWords(page));
+      stretches.push_back(SizedStretches(page));
+    }
+    for (const int run : {2, 3}) {
+      SCOPED_TRACE(StrFormat("run %d", run));
+      for (size_t i = 0; i < pages.size(); ++i) {
+        ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[i]), RECERR::Ok);
+        EXPECT_EQ(SizedWords(pages[i]), sizes[i]);
+        EXPECT_EQ(SizedStretches(pages[i]), stretches[i]);
+      }
+      EXPECT_EQ(Styles(), onePass);
+    }
+    const LS_OBJID copy = document.AddEmptyPage();
+    ASSERT_EQ(document.Formatter().FormatPage(pages.back(), copy), RECERR::Ok);
+    EXPECT_EQ(SizedWords(copy), sizes.back());
+    EXPECT_EQ(SizedStretches(copy), stretches.back());
   }
 
   ScopedSetting mode{"Formatter.df.mode", "DFM_Essay"};
@@ -186,6 +336,27 @@ TEST_F(Headings, APageFormattedAgainAfterASplitKeepsItsWordsApart) {
   ASSERT_THAT(split, testing::IsSupersetOf({"ends,", "Chapter", "2", "7"}));
   ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
   EXPECT_EQ(words(), split);
+}
+
+// A page formatted again keeps the sizes that its first run took from recognition, so the pass finds the same headings
+// and styles: measured from these letters, the 15-point headings would come out in the body text's size.
+TEST_F(Headings, PagesFormattedAgainKeepTheirRecognisedSizes) {
+  document.Add(OldPrintPage({{"Das erste Capitel", 17}, {"Von der Rede", 15}}));
+  document.Add(OldPrintPage({{"Das ander Capitel", 17}, {"Von den Worten", 15}}));
+  const std::vector<std::string> onePass = Styles();
+  ASSERT_THAT(Outline(), ElementsAre("Heading 1: Das erste Capitel", "Heading 1: Von der Rede",
+                                     "Heading 1: Das ander Capitel", "Heading 1: Von den Worten"));
+  ASSERT_THAT(SizedWords(document.Page(0).Id()), testing::IsSupersetOf({"erste 1700", "Rede 1500", "Daher 1300"}));
+  ExpectFormattingAgainKeeps(onePass);
+}
+
+// The title and its page number become one line, and the blank that joins them, a tab, has no font of its own: it
+// stays in the title's run and size when the page is formatted again.
+TEST_F(Headings, ABlankThatJoinedLinesStaysInItsRunWhenFormattedAgain) {
+  document.Add(RunningTitlePage());
+  const std::vector<std::string> onePass = Styles();
+  ASSERT_THAT(SizedStretches(document.Page(0).Id()), testing::Contains("Chuj Country\t 1400 | 19 1200"));
+  ExpectFormattingAgainKeeps(onePass);
 }
 
 TEST_F(Headings, TwoLinesOfOneLevelStayOneParagraph) {

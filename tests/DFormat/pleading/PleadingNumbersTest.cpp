@@ -10,7 +10,9 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Texts = std::vector<std::string>;
 
@@ -101,6 +103,29 @@ TEST_F(PleadingPaper, TheNumbersOfAllPagesBecomeOneHeaderAndThePagesLineUp) {
   EXPECT_EQ(DisplacementOf(first), (tagPOINT{-40, 30}));
   EXPECT_EQ(DisplacementOf(best), (tagPOINT{0, 0}));
   EXPECT_EQ(best.Groups(L_GT_DOC_HEADER).at(0).firstWords, Numbers(28));
+}
+
+// The text of a number comes from the paragraph that most pages show in its place. An edit that the formatter has not
+// read yet deleted it: the copy stops where it opens it, and the best page's paragraph, opened before, stays open.
+TEST_F(PleadingPaper, ACopyWhoseVariantParagraphIsGoneLeavesTheNumberItCopiedOpen) {
+  Texts misread = Numbers(28);
+  misread[10] = "77";
+  const FormattedPage first = Add({.numbers = misread, .shift = {40, -30}});
+  const FormattedPage best = Add({});
+  const FormattedPage third = Add({.numbers = misread});
+  const LS_OBJID number = best.Paragraph("11").id;
+  {
+    const OnRecord edit("CDocFormatter::CreateDocHeaderFooter : Start", [&] {
+      for (const FormattedPage* page : {&first, &third}) L_LPDeleteLPara(page->Paragraph("77").id);
+    });
+    FormatHeaders();
+  }
+  // The header creation tries again at each later number; every try opens the paragraph once more.
+  const auto failures = std::ranges::count(log.errors, "8004da08 ERROR : L_LPOpenLPara(fixLParaId)");
+  EXPECT_GT(failures, 0);
+  EXPECT_EQ(L_GetOpenCount(number), failures);
+  EXPECT_THAT(log.errors, Contains(HasSubstr("Dorvu Error - Unable to Copy a cluster doc header")));
+  log.errors.clear();
 }
 
 TEST_F(PleadingPaper, AnotherNumberingStartsAnotherHeader) {

@@ -285,9 +285,7 @@ void ApplyHeaderFooterLayout(CDocFormatter& formatter, const HFListEntry& entry,
         CPageInfo* page = formatter.FindPage(pageEntry.pageId);
         if (!page || page->HasState(L_PS_READ_ONLY_PAGE)) return;
         PageLayout(formatter, *page, entry.isHeader).Apply(pageEntry);
-        if (ApplyPageNumberFieldCodes(trace, pageEntry, *page) && !page->HasState(L_PS_NEW_PAGE)) {
-          numberedPages.insert(pageEntry.pageId);
-        }
+        ApplyPageNumberFieldCodes(trace, pageEntry, *page, numberedPages);
       } catch (RECERR code) {
         stopped = code == RECERR::Stopped;
         throw;

@@ -37,8 +37,8 @@ void AddPageNumberField(const DFReporter& reporter, LS_OBJID paraId, _LS_COUNTRA
 
 }  // namespace
 
-bool ApplyPageNumberFieldCodes(const DFReporter& reporter, const HFPageEntry& entry, const CPageInfo& page) {
-  bool added = false;
+void ApplyPageNumberFieldCodes(const DFReporter& reporter, const HFPageEntry& entry, const CPageInfo& page,
+                               std::set<LS_OBJID>& numberedPages) {
   for (const LS_OBJID paraId : entry.paraIds) {
     const DFParaInfo* para = FindWholePara(page.m_headerstore, paraId);
     if (!para) para = FindWholePara(page.m_footerstore, paraId);
@@ -49,9 +49,8 @@ bool ApplyPageNumberFieldCodes(const DFReporter& reporter, const HFPageEntry& en
                        CheckedOpen::kLeaveOpen);
     if (!HasFieldAt(reporter, paraId, *digits)) {
       AddPageNumberField(reporter, paraId, *digits, page.m_startPageNumberValue);
-      added = true;
+      if (!page.HasState(L_PS_NEW_PAGE)) numberedPages.insert(entry.pageId);
     }
     opened.Close("L_LPCloseLPara(temppara.id)");
   }
-  return added;
 }

@@ -1,0 +1,363 @@
+// Documents of consecutive real pages, worked on as a host would (a page moved, two swapped, one removed, every page
+// formatted again, a second pass), compared with a fresh build of the same pages in the new order: the running
+// headers and footers, the pages they are stored for, what each page shows of them, and its headings.
+//
+//   MORVAT_CONSECUTIVE_PAGES=../shared/pages build/release/bin/DFormat_tests --gtest_filter='ConsecutivePages.*'
+//
+// prints a table of the documents that differ and each difference; MORVAT_CONSECUTIVE_PAGES_STRICT=1 also fails on
+// them, and MORVAT_CONSECUTIVE_PAGES_MODE sets "Formatter.df.mode" (DFM_Essay).
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "Nupa/base/StoreCall.h"
+#include "dibrel/Format.h"
+#include "dorvu/Store.h"
+#include "morvat/DocFormatter.h"
+#include "morvat/Formatter.h"
+#include "morvat/PageFormatter.h"
+#include "support/Format.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
+#include "support/SourceTree.h"
+#include "zontak/Hocr.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+constexpr int kSid = 0;
+
+// Report pages that share a running title, each series in page order. Book pages go together by their names.
+const std::vector<std::vector<std::string>> kReportSeries = {
+    {"dp001", "dp002", "dp003", "dp004"},
+    {"dp005", "dp006", "dp007"},
+    {"dp008", "dp009"},
+    {"dp040", "dp041", "dp042", "dp043"},
+    {"dp044", "dp045", "dp046"},
+    {"dp048", "dp049", "dp050", "dp051", "dp052", "dp053"},
+    {"dp054", "dp055", "dp056", "dp057", "dp058", "dp059"},
+    {"dp100", "dp101", "dp102"},
+    {"dp104", "dp105", "dp106", "dp107"},
+};
+
+// The pages of a series, each its file's only page or one of a file of several.
+std::vector<std::vector<fs::path>> Series(const fs::path& folder) {
+  std::map<std::string, fs::path> byStem;
+  std::map<std::string, std::map<std::string, fs::path>> books;
+  const std::regex bookPage("(.*)_([0-9]+)");
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() != ".hocr") continue;
+    const std::string stem = entry.path().stem().string();
+    byStem[stem] = entry.path();
+    std::smatch match;
+    if (std::regex_match(stem, match, bookPage)) books[match[1]][match[2]] = entry.path();
+  }
+  std::vector<std::vector<fs::path>> series;
+  for (const auto& [book, pages] : books) {
+    series.emplace_back();
+    for (const auto& [number, path] : pages) series.back().push_back(path);
+  }
+  for (const std::vector<std::string>& names : kReportSeries) {
+    series.emplace_back();
+    for (const std::string& name : names) {
+      if (byStem.contains(name)) series.back().push_back(byStem[name]);
+    }
+  }
+  // The report among the samples is a file of pages.
+  series.push_back({SourceTree() / "samples" / "report.hocr"});
+  return series;
+}
+
+std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(" \n") + 1); }
+
+std::string ParagraphTexts(LS_OBJID parent) {
+  std::string line;
+  for (const LS_OBJID paragraph : stored::Descendants(parent, L_OT_LPARA)) {
+    std::string text;
+    for (const stored::Run& run : stored::ReadRuns(paragraph)) text += run.text;
+    line += (line.empty() ? "" : " | ") + Trimmed(text);
+  }
+  return line;
+}
+
+// What a host sees of a document's running headers and footers and headings.
+struct Picture {
+  Texts texts;     // "H: text | text" for each document header and footer
+  Texts sets;      // "H odd 1 3: text", with the places of the pages it is stored for and where it shows
+  Texts shown;     // "2 H: text" for each header or footer group on a page
+  Texts headings;  // "2: Title, Heading 1" for each page
+
+  bool operator==(const Picture&) const = default;
+};
+
+Picture Look(LS_OBJID storage) {
+  Picture picture;
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  const stored::Ids pages = stored::Pages(storage);
+  for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    _LE_HDRFOOTYPE kind = L_HDRFOO_HEADER;
+    LS_OBJID article;
+    uint32_t where = 0;
+    L_DHFGetType(object.id, &kind);
+    L_DHFGetLArticleId(object.id, &article);
+    L_DHFGetWhereVisible(object.id, &where);
+    std::set<long> positions;
+    for (const TypedObjId& page : StoreChildren(object.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      positions.insert(std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin() + 1);
+    }
+    const std::string label = kind == L_HDRFOO_HEADER ? "H" : "F";
+    const std::string text = ParagraphTexts(article);
+    std::string set = label;
+    if (!(where & L_WHERE_EVENPAGE)) set += " odd";
+    if (!(where & L_WHERE_ODDPAGE)) set += " even";
+    for (const long position : positions) set += StrFormat(" %d", position);
+    picture.texts.push_back(label + ": " + text);
+    picture.sets.push_back(set + ": " + text);
+  }
+  std::ranges::sort(picture.texts);
+  std::ranges::sort(picture.sets);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const FormattedPage page(pages[i]);
+    for (const auto& [type, label] : {std::pair{L_GT_DOC_HEADER, "H"}, std::pair{L_GT_DOC_FOOTER, "F"}}) {
+      for (const FormattedBlock& group : page.Groups(type)) {
+        picture.shown.push_back(StrFormat("%d %s: ", i + 1, label) + ParagraphTexts(group.id));
+      }
+    }
+    std::string headings;
+    for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+      if (paragraph.style == "Title" || paragraph.style.starts_with("Heading")) {
+        headings += (headings.empty() ? "" : ", ") + paragraph.style;
+      }
+    }
+    picture.headings.push_back(StrFormat("%d: ", i + 1) + headings);
+  }
+  return picture;
+}
+
+// The lines of `a` that `b` lacks, and those of `b` that `a` lacks.
+std::string Difference(const Texts& a, const Texts& b) {
+  std::multiset<std::string> left(a.begin(), a.end()), right(b.begin(), b.end());
+  std::string text;
+  for (const std::string& line : a) {
+    if (const auto found = right.find(line); found != right.end()) {
+      right.erase(found);
+      left.erase(left.find(line));
+    }
+  }
+  for (const std::string& line : left) text += "\n      - " + line;
+  for (const std::string& line : right) text += "\n      + " + line;
+  return text;
+}
+
+// A document's pages, each formatted from its recognised page, then one pass.
+class Document {
+ public:
+  Document(const std::vector<CPage>& scans, const std::vector<size_t>& order) {
+    for (const size_t index : order) {
+      CPage scan = scans.at(index);
+      m_document.Formatter().FormatRecognizedPage(&scan, m_document.AddEmptyPage());
+    }
+  }
+  LS_OBJID Storage() const { return m_document.Storage(); }
+  stored::Ids Pages() const { return stored::Pages(Storage()); }
+  RECERR Pass() const { return DocFormatter(kSid, Storage(), nullptr, nullptr); }
+  RECERR FormatAgain(LS_OBJID page) { return m_document.Formatter().FormatPageInPlace(page); }
+
+ private:
+  TestDocument m_document;
+};
+
+RECERR Chain(std::initializer_list<std::function<RECERR()>> calls) {
+  for (const auto& call : calls) {
+    if (const RECERR result = call(); Failed(result)) return result;
+  }
+  return RECERR::Ok;
+}
+
+RECERR FormatAllAgain(Document& document) {
+  for (const LS_OBJID page : document.Pages()) {
+    if (const RECERR result = document.FormatAgain(page); Failed(result)) return result;
+  }
+  return RECERR::Ok;
+}
+
+struct Operation {
+  const char* name;
+  std::function<RECERR(Document&, const stored::Ids&)> apply;
+  std::function<std::vector<size_t>(size_t)> order;  // of the pages it leaves
+};
+
+std::vector<size_t> Unchanged(size_t count) {
+  std::vector<size_t> order(count);
+  for (size_t i = 0; i < count; ++i) order[i] = i;
+  return order;
+}
+
+const Operation kOperations[] = {
+    {"last page behind the first",
+     [](Document& d, const stored::Ids& p) { return MovePage(kSid, d.Storage(), p.back(), p[0], nullptr, nullptr); },
+     [](size_t count) {
+       std::vector<size_t> order = Unchanged(count);
+       std::rotate(order.begin() + 1, order.end() - 1, order.end());
+       return order;
+     }},
+    {"first two swapped",
+     [](Document& d, const stored::Ids& p) { return ChangePageOrder(kSid, d.Storage(), p[0], p[1], nullptr, nullptr); },
+     [](size_t count) {
+       std::vector<size_t> order = Unchanged(count);
+       std::swap(order[0], order[1]);
+       return order;
+     }},
+    {"first removed",
+     [](Document& d, const stored::Ids& p) {
+       return RemovePageFromStorage(kSid, d.Storage(), p[0], nullptr, nullptr, nullptr, 0);
+     },
+     [](size_t count) {
+       std::vector<size_t> order = Unchanged(count);
+       order.erase(order.begin());
+       return order;
+     }},
+    {"formatted again, a pass",
+     [](Document& d, const stored::Ids&) {
+       return Chain({[&] { return FormatAllAgain(d); }, [&] { return d.Pass(); }});
+     },
+     Unchanged},
+    {"again in a section, page by page",
+     [](Document& d, const stored::Ids& p) {
+       const LS_OBJID storage = d.Storage();
+       return Chain({[&] { return StartIncrementalSection(kSid, storage, nullptr, nullptr); },
+                     [&] {
+                       for (const LS_OBJID page : p) {
+                         if (const RECERR result = d.FormatAgain(page); Failed(result)) return result;
+                         if (const RECERR result = UpdatePage(kSid, storage, page, nullptr, nullptr, nullptr, 0);
+                             Failed(result))
+                           return result;
+                       }
+                       return RECERR::Ok;
+                     },
+                     [&] { return EndIncrementalSection(storage, nullptr, nullptr); }});
+     },
+     Unchanged},
+    {"again in a section, pages listed",
+     [](Document& d, const stored::Ids& p) {
+       const LS_OBJID storage = d.Storage();
+       std::vector<DF_TUpdatePageStruct> listed;
+       for (const LS_OBJID page : p) listed.push_back({page, DFM_Essay});
+       return Chain({[&] { return StartIncrementalSection(kSid, storage, nullptr, nullptr); },
+                     [&] { return FormatAllAgain(d); },
+                     [&] {
+                       return UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, listed.data(),
+                                         static_cast<int>(listed.size()));
+                     },
+                     [&] { return EndIncrementalSection(storage, nullptr, nullptr); }});
+     },
+     Unchanged},
+    {"a second pass", [](Document& d, const stored::Ids&) { return d.Pass(); }, Unchanged},
+};
+
+struct Row {
+  std::set<std::string> texts, sets, shown, headings, again, failed;
+};
+
+TEST(ConsecutivePages, Table) {
+  const char* folder = std::getenv("MORVAT_CONSECUTIVE_PAGES");
+  if (!folder) GTEST_SKIP() << "set MORVAT_CONSECUTIVE_PAGES to a folder of pages";
+  const bool strict = std::getenv("MORVAT_CONSECUTIVE_PAGES_STRICT") != nullptr;
+  const char* modeFlags = std::getenv("MORVAT_CONSECUTIVE_PAGES_MODE");
+  const ScopedSetting mode{"Formatter.df.mode", modeFlags ? modeFlags : std::to_string(DFM_Essay).c_str()};
+
+  std::map<std::string, Row> rows;
+  int documents = 0;
+  for (const std::vector<fs::path>& series : Series(folder)) {
+    std::vector<CPage> scans;
+    std::vector<std::string> names, files;
+    for (const fs::path& file : series) {
+      std::vector<CPage> loaded = LoadHocrFile(file.string());
+      for (size_t i = 0; i < loaded.size(); ++i) {
+        scans.push_back(std::move(loaded[i]));
+        names.push_back(file.stem().string() + (loaded.size() > 1 ? StrFormat("_%03d", i + 1) : ""));
+        files.push_back(file.string() + (loaded.size() > 1 ? StrFormat("#%d", i + 1) : ""));
+      }
+    }
+    for (size_t first = 0; first < scans.size(); ++first) {
+      for (size_t count = 2; count <= 6 && first + count <= scans.size(); ++count) {
+        ++documents;
+        const std::vector<CPage> pages(scans.begin() + first, scans.begin() + first + count);
+        const std::string name =
+            names[first] + "-" + names[first + count - 1].substr(names[first + count - 1].size() - 3);
+        std::printf("document %s:", name.c_str());
+        for (size_t i = first; i < first + count; ++i) std::printf(" %s", files[i].c_str());
+        std::printf("\n");
+        std::map<std::vector<size_t>, Picture> fresh;
+        const auto freshBuild = [&](const std::vector<size_t>& order) -> const Picture& {
+          if (!fresh.contains(order)) {
+            const Document document(pages, order);
+            EXPECT_EQ(document.Pass(), RECERR::Ok) << name;
+            fresh[order] = Look(document.Storage());
+          }
+          return fresh[order];
+        };
+        for (const Operation& operation : kOperations) {
+          Row& row = rows[operation.name];
+          const auto report = [&](std::set<std::string>& column, const char* what, const std::string& detail) {
+            column.insert(name);
+            std::printf("  %s, %s: %s%s\n", operation.name, what, name.c_str(), detail.c_str());
+          };
+          const Picture& expected = freshBuild(operation.order(count));
+          Document document(pages, Unchanged(count));
+          const LogCapture log;
+          RECERR result = document.Pass();
+          if (Succeeded(result)) result = operation.apply(document, document.Pages());
+          if (Succeeded(result)) result = document.Pass();
+          const Picture seen = Look(document.Storage());
+          if (Failed(result) || !log.errors.empty()) {
+            report(row.failed, "failed",
+                   StrFormat(" %s %s", L_GetErrorName(result), log.errors.empty() ? "" : log.errors.front().c_str()));
+          }
+          if (seen.texts != expected.texts) report(row.texts, "texts", Difference(expected.texts, seen.texts));
+          if (seen.sets != expected.sets) report(row.sets, "page sets", Difference(expected.sets, seen.sets));
+          if (seen.shown != expected.shown) report(row.shown, "pages show", Difference(expected.shown, seen.shown));
+          // Headings belong to the document as a whole: a page moved or removed may change them elsewhere.
+          const bool sameOrder = operation.order(count) == Unchanged(count);
+          if (sameOrder && seen.headings != expected.headings) {
+            report(row.headings, "headings", Difference(expected.headings, seen.headings));
+          }
+          EXPECT_EQ(document.Pass(), RECERR::Ok);
+          const Picture again = Look(document.Storage());
+          if (!(again == seen)) {
+            report(row.again, "a further pass changes",
+                   Difference(seen.sets, again.sets) + Difference(seen.shown, again.shown) +
+                       Difference(seen.headings, again.headings));
+          }
+        }
+      }
+    }
+  }
+
+  std::printf("\n%-34s %6s %6s %6s %8s %8s %6s   (%d documents)\n", "documents that differ in", "texts", "page",
+              "pages", "headings", "further", "failed", documents);
+  std::printf("%-34s %6s %6s %6s %8s %8s\n", "", "", "sets", "show", "", "pass");
+  for (const Operation& operation : kOperations) {
+    const Row& row = rows[operation.name];
+    std::printf("%-34s %6zu %6zu %6zu %8zu %8zu %6zu\n", operation.name, row.texts.size(), row.sets.size(),
+                row.shown.size(), row.headings.size(), row.again.size(), row.failed.size());
+    if (strict) {
+      EXPECT_EQ(row.texts.size() + row.sets.size() + row.shown.size() + row.headings.size() + row.again.size() +
+                    row.failed.size(),
+                0u)
+          << operation.name;
+    }
+  }
+}
+
+}  // namespace
