@@ -1331,7 +1331,8 @@ CPage GrammarPage() {
 // footer. Cut at the end of the footer's first line alone, the body's line between would get the part of the zone below
 // the footer, where none of its letters stand, and the body's lines behind the footer's second column would be read in
 // the footer; a later pass then gives one zone the letters of both footer columns and of the body's line between. Each
-// zone must hold the letters that it names, alone, and the pages read as a fresh build of them in that order does.
+// zone must hold the letters that it names, alone, and the pages read as a fresh build of them in that order does,
+// through a further pass too.
 TEST(DocumentEdits, AFooterInColumnsBesideTheBodysLinesLeavesEachZoneOverItsOwnLettersAfterAMoveInASection) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
   TestDocument fresh;
@@ -1346,12 +1347,19 @@ TEST(DocumentEdits, AFooterInColumnsBesideTheBodysLinesLeavesEachZoneOverItsOwnL
             RECERR::Ok);
   ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 
-  for (int index = 0; index < 2; ++index) {
-    SCOPED_TRACE(index);
-    EXPECT_THAT(ZoneFaults(stored::Pages(document.Storage())[index]), IsEmpty());
-    EXPECT_THAT(ZoneFaults(stored::Pages(fresh.Storage())[index]), IsEmpty());
-    EXPECT_EQ(document.Page(index).Text(), fresh.Page(index).Text());
-  }
+  const auto expectSound = [&](const char* after) {
+    SCOPED_TRACE(after);
+    for (int index = 0; index < 2; ++index) {
+      SCOPED_TRACE(index);
+      EXPECT_THAT(ZoneFaults(stored::Pages(document.Storage())[index]), IsEmpty());
+      EXPECT_THAT(ZoneFaults(stored::Pages(fresh.Storage())[index]), IsEmpty());
+      EXPECT_EQ(document.Page(index).Text(), fresh.Page(index).Text());
+    }
+  };
+  expectSound("the section");
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(DocFormatter(0, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+  expectSound("a further pass");
 }
 
 }  // namespace
