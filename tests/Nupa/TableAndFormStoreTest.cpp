@@ -8,12 +8,14 @@
 #include "Nupa/form/NupaLFormGroup.h"
 #include "Nupa/form/NupaLInputLine.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/table/NupaLPicture.h"
 #include "TableSketch.h"
 #include "dorvu/Area.h"
 #include "dorvu/Files.h"
 #include "dorvu/LogicalPage.h"
 #include "dorvu/Page.h"
+#include "dorvu/Paragraph.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -132,6 +134,33 @@ TEST_F(TableAndFormStore, AFormGroupComesBackWithItsChainsAndItsFrame) {
 
   const auto withoutCheckBoxes = [](L_OBJTYPE, L_OBJTYPE child) { return child != L_OT_LCHECKBOX; };
   EXPECT_EQ(Reload(group, withoutCheckBoxes)->m_list.size(), 2u);
+}
+
+// Under a paragraph a line keeps no more than its place in the store: the paragraph's letters and runs say the rest.
+// Under a form group it keeps its range and its box.
+TEST_F(TableAndFormStore, ALineWritesItsRangeAndBoxUnderAFormGroupOnly) {
+  struct Case {
+    const char* under;
+    LS_OBJID parent;
+    NodeType parentType;
+    bool keeps;
+  };
+  const Case kCases[] = {{"a paragraph", m_paragraph, NodeType::Para, false},
+                         {"a form group", L_LPAddLFormGroup(m_paragraph), NodeType::FormGroup, true}};
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.under);
+    const auto line = MakeNode<NupaLTextLine>();
+    line->m_Range = {3, 9};
+    line->m_shape = NupaShape(tagRECT{10, 20, 300, 40});
+    Write(line, test.parent, test.parentType);
+    ASSERT_TRUE(line->IsStored());
+
+    const auto loaded = Reload(line);
+
+    EXPECT_EQ(loaded->m_Range == line->m_Range, test.keeps);
+    EXPECT_EQ(loaded->Box() == line->Box(), test.keeps);
+  }
+  EXPECT_THAT(m_log.errors, IsEmpty());
 }
 
 TEST_F(TableAndFormStore, AWrongParentIsRefused) {

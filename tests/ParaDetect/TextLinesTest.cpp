@@ -127,6 +127,42 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
   EXPECT_EQ(lines[3]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_SOFTHYPHEN);
 }
 
+// On a page formatted before, a line whose first word goes on from a hyphen at the end of the line before is that
+// word's tail: behind a soft hyphen that ends the line, or behind a hyphen whose line an edit ended with a blank that
+// keeps the hyphen's softness. A paragraph's end parts the word, and so does the blank that its mark becomes.
+TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsItsTail) {
+  constexpr uint32_t kSoftEnd = L_MU_ENDOFLINE | L_MU_SOFTHYPHEN;
+  struct Case {
+    const char* name;
+    std::vector<_LS_LETTER> behindHyphen;  // put between the hyphen and the next line
+    uint32_t hyphen;
+    bool tail;
+  };
+  const Case cases[] = {
+      {"a soft hyphen", {}, kSoftEnd, true},
+      {"a hyphen", {}, L_MU_ENDOFLINE, false},
+      {"a soft blank", {BareLetter(u' ', kSoftEnd)}, L_MU_SOFTHYPHEN, true},
+      {"a blank", {BareLetter(u' ', L_MU_ENDOFLINE)}, L_MU_SOFTHYPHEN, false},
+      {"a paragraph's end", {BareLetter(u'\n', kSoftEnd | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TypedText text({});
+    const Ref<NupaLArea> area = TypedText::Area(20, 5);
+    LetterArray letters = TypedText::Letters({"one Zin-", "zendorf two"});
+    letters[7].makeUp = c.hyphen;
+    letters.insert(letters.begin() + 8, c.behindHyphen.begin(), c.behindHyphen.end());
+
+    text.detector.AnalyzeTextLine(letters, {.textAreas = {area}, .formattedBefore = true});
+
+    const TextLines lines = LinesOf(*area);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_FALSE(lines[0]->ContinuesHyphenatedWord);
+    EXPECT_EQ(lines[1]->ContinuesHyphenatedWord, c.tail);
+    if (!c.tail) EXPECT_EQ(lines[0]->m_letters.back().makeUp & L_MU_SOFTHYPHEN, 0u) << "its end joins no word";
+  }
+}
+
 TEST(TextLines, AreMeasuredAgainOnlyUpToTheirLastLineEnd) {
   const TypedText text({"wide words"});
   NupaLTextLine& line = text.Line(0);

@@ -116,6 +116,20 @@ TEST_F(LineMerge, JoinsTheLinesOfARowWithOneSpace) {
   EXPECT_THAT(Texts(lines), ElementsAre(u"one two six ten end "));
 }
 
+// The joined line starts with the first line's first word, and so goes on with the word joined across a line end that
+// the first line goes on with, as a page formatted before shows it.
+TEST_F(LineMerge, TheJoinedLineGoesOnWithTheWordThatItsFirstLineGoesOnWith) {
+  for (const auto& [firstGoesOn, secondGoesOn] : {std::pair{true, false}, std::pair{false, true}}) {
+    const Ref<NupaLTextLine> first = Line(u"zendorf ", {1000, 1000, 1800, 1200});
+    const Ref<NupaLTextLine> second = Line(u"two ", {1750, 1000, 2150, 1200});
+    first->ContinuesHyphenatedWord = firstGoesOn;
+    second->ContinuesHyphenatedWord = secondGoesOn;
+    NodeList lines{first, second};
+    ASSERT_EQ(MergeTextLines(rod, lines).size(), 1u);
+    EXPECT_EQ(lines.front().As<NupaLTextLine>()->ContinuesHyphenatedWord, firstGoesOn);
+  }
+}
+
 TEST_F(LineMerge, EndOfZoneMarksStayWhereTheyWereAndCutNothing) {
   const Ref<NupaLTextLine> first = Line(u"one", {1000, 1000, 1300, 1200});
   first->m_letters.back().makeUp |= L_MU_ENDOFZONE;

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include "dibrel/Format.h"
@@ -464,6 +466,87 @@ TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheColumnComesFromTh
     EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(first)));
   }
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+}
+
+// A zone from `left` to `right` with a line for each pair of left and right ends, 64 pixels apart. The line at
+// `hyphenAt` ends in "lamp-", and the next goes on with "posts".
+std::string LinesPage(int left, int right, std::span<const std::pair<int, int>> lines, int hyphenAt = -1) {
+  constexpr int kTop = 600, kPitch = 64;
+  std::string text;
+  for (int line = 0; line < std::ssize(lines); ++line) {
+    const auto [from, to] = lines[line];
+    text += HocrLine({from, kTop + kPitch * line, to, kTop + kPitch * (line + 1) - 10}, 12, 3 * line + 1,
+                     line == hyphenAt + 1 ? "posts" : "", line == hyphenAt ? "lamp-" : "");
+  }
+  return HocrPage(HocrZone({left, kTop, right, kTop + kPitch * static_cast<int>(lines.size())}, text));
+}
+
+// Lines set about the middle of the column, as on a title page, each as wide as the words it holds.
+constexpr std::pair<int, int> kCentredLines[] = {{375, 1125}, {225, 1275}, {218, 1282}, {206, 1294},
+                                                 {355, 1145}, {282, 1218}, {330, 1170}, {275, 724}};
+// An old treatise set by hand: the lines start and end a few pixels apart, and the line that ends in the hyphen is a
+// little shorter than those around it.
+constexpr std::pair<int, int> kHandSetLines[] = {{241, 1268}, {246, 1213}, {225, 1157},
+                                                 {203, 1213}, {241, 1163}, {220, 1213}};
+constexpr std::pair<int, int> kWiderLines[] = {{150, 1311}, {150, 1346}, {150, 1325},
+                                               {150, 1300}, {150, 1290}, {150, 478}};
+constexpr std::pair<int, int> kJustifiedLines[] = {{180, 1306}, {180, 1305}, {180, 1300}, {180, 1290}, {180, 1309},
+                                                   {180, 1307}, {180, 1304}, {180, 1296}, {180, 1284}, {180, 1300},
+                                                   {180, 1305}, {180, 1304}, {180, 1299}, {180, 1306}};
+
+// A document of three pages, the one in the middle with the joined word. A call on the document leaves the formatter
+// of the document in place, and a page formatted again then takes its column from the pages around it, which are set
+// wider: the paragraph's lines now stand apart from the column's edges. The lines set about the middle make a centred
+// paragraph, whose lines end in soft breaks; in the treatise the line that ends in the hyphen ends early enough for
+// the next line's first word to fit behind it, as the last line of a paragraph does.
+TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneAfterACallOnTheDocument) {
+  using Pages = std::array<LS_OBJID, 3>;
+  const std::pair<const char*, std::function<void(const Pages&, LS_OBJID)>> calls[] = {
+      {"a page removed",
+       [](const Pages& pages, LS_OBJID storage) {
+         EXPECT_EQ(RemovePageFromStorage(kGetSID(), storage, pages[2], nullptr, nullptr, nullptr, 0), RECERR::Ok);
+       }},
+      {"two pages change places",
+       [](const Pages& pages, LS_OBJID storage) {
+         EXPECT_EQ(ChangePageOrder(kGetSID(), storage, pages[0], pages[2], nullptr, nullptr), RECERR::Ok);
+       }},
+      {"a page moved to the front",
+       [](const Pages& pages, LS_OBJID storage) {
+         EXPECT_EQ(MovePage(kGetSID(), storage, pages[2], L_NULL_ID, nullptr, nullptr), RECERR::Ok);
+       }},
+      {"the document pass, then a section",
+       [](const Pages&, LS_OBJID storage) {
+         EXPECT_EQ(DocFormatter(kGetSID(), storage, nullptr, nullptr), RECERR::Ok);
+         EXPECT_EQ(StartIncrementalSection(kGetSID(), storage, nullptr, nullptr), RECERR::Ok);
+       }},
+  };
+  const std::pair<const char*, std::string> scans[] = {
+      {"lines set about the middle", LinesPage(200, 1300, kCentredLines, 5)},
+      {"a treatise set by hand", LinesPage(200, 1300, kHandSetLines, 2)}};
+  for (const auto& [scanName, hocr] : scans) {
+    for (const auto& [callName, call] : calls) {
+      SCOPED_TRACE(std::string(scanName) + ", " + callName);
+      TestDocument document;
+      PageFormatter& formatter = document.Formatter();
+      const Pages pages = {
+          document.Add(std::move(ParseHocr(LinesPage(150, 1350, kWiderLines), "wider").front())).Id(),
+          document.Add(std::move(ParseHocr(hocr, scanName).front())).Id(),
+          document.Add(std::move(ParseHocr(LinesPage(180, 1320, kJustifiedLines), "after").front())).Id()};
+      const FormattedPage page(pages[1]);
+      ASSERT_TRUE(ShowsWord(page, "lampposts")) << page;
+      const std::u16string first = LettersOf(page);
+
+      call(pages, document.Storage());
+      const FormattedPage copy(document.AddEmptyPage());
+      ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+      ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+      for (const FormattedPage& again : {copy, page}) {
+        EXPECT_TRUE(ShowsWord(again, "lampposts")) << again;
+        EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(first)));
+      }
+      EndIncrementalSection(document.Storage(), nullptr, nullptr);
+    }
+  }
 }
 
 // --- Many pages formatted again (opt-in) ---

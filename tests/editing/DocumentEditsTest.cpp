@@ -1014,6 +1014,51 @@ TEST(DocumentEdits, ADeletedLineEndHyphenShowsNowhereWhenThePageIsFormattedAgain
   }
 }
 
+// A zone of three lines, the first ending in "ca-", which runs on as "ptains,".
+constexpr std::string_view kHyphenBesideAPicture = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 1700 2700; scan_res 300 300">
+<div class="ocr_carea" title="bbox 85 830 975 1600">
+<span class="ocr_line" title="bbox 90 1290 970 1330">
+<span class="ocrx_word" title="bbox 90 1290 180 1330; x_fsize 12">Then</span>
+<span class="ocrx_word" title="bbox 210 1290 270 1330; x_fsize 12">the</span>
+<span class="ocrx_word" title="bbox 300 1290 390 1330; x_fsize 12">boat</span>
+<span class="ocrx_word" title="bbox 420 1290 575 1330; x_fsize 12">turned,</span>
+<span class="ocrx_word" title="bbox 600 1290 640 1330; x_fsize 12">as</span>
+<span class="ocrx_word" title="bbox 665 1290 735 1330; x_fsize 12">far</span>
+<span class="ocrx_word" title="bbox 765 1290 805 1330; x_fsize 12">as</span>
+<span class="ocrx_word" title="bbox 825 1290 865 1330; x_fsize 12">we</span>
+<span class="ocrx_word" title="bbox 895 1290 970 1330; x_fsize 12">ca-</span>
+</span>
+<span class="ocr_line" title="bbox 90 1350 970 1395">
+<span class="ocrx_word" title="bbox 350 1350 515 1395; x_fsize 12">ptains,</span>
+</span>
+<span class="ocr_line" title="bbox 845 1555 960 1600">
+<span class="ocrx_word" title="bbox 845 1555 960 1600; x_fsize 12">waved.</span>
+</span>
+</div>
+</div></body></html>)";
+
+// A picture drawn over the zone from the middle of its first line into its second: the zone's letters outside the
+// picture go to new zones as copies, and the hyphen that ended the first line is left to no paragraph, between the
+// picture's words of either line. Blanked, it loses its softness: kept, the run that reads the picture's text writes it
+// on into the end of the picture's first line, where it reads as a hyphen that the page no longer holds.
+TEST(DocumentEdits, ALineEndHyphenLeftToNoParagraphBesideAPictureShowsNowhereWhenThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kHyphenBesideAPicture, "zone").front()));
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Do(Command(MI_AddRect).Rect({2350, 5560, 3640, 7680}).Int(L_ZONE_GRAPHIC)), Each(RECERR::Ok));
+  }
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  const std::multiset<std::string> words = WordsOf(page.Text());
+  ASSERT_THAT(words, testing::IsSupersetOf({"far", "ca-", "waved."})) << page.Text();
+  EXPECT_THAT(words, Not(Contains("-"))) << page.Text();
+  for (int run = 2; run <= 3; ++run) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(WordsOf(page.Text()), words) << "run " << run << ": " << page.Text();
+  }
+}
+
 // A zone cut behind "inter-", which ends its line and runs on as "val". The zone's letters are its lines, each ended
 // by a blank: the hyphen's line gets a new one behind it, and while "val" stays that blank keeps the word whole. Where
 // the cut takes what stood behind the hyphen, whether its line is ended anew or was ended by an earlier edit, the

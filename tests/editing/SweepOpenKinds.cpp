@@ -19,8 +19,8 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Letter out of zone",
     "model check after FormatPageInPlace: Letter out of zone",
     "model check after a fresh format: Letter out of zone",
-    // A stored page formatted again: line ends piled up, hyphen joins lost, markers read as text, and what the run
-    // then leaves in the model.
+    // A stored page formatted again: line ends piled up, markers read as text, and what the run then leaves in the
+    // model.
     "letters grow on formatting again",
     "markers read as text: FormatPage",
     "markers read as text: FormatPageInPlace",
@@ -88,8 +88,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Overlapped nonFlowingAreas",
     "model check after FormatPageInPlace: Overlapped flowing Text",
     "model check after FormatPageInPlace: Unknown TextDirection",
-    "hyphen join lost: FormatPage",
-    "hyphen join lost: FormatPageInPlace",
     // A failure in the log of an editing command.
     "edit: failure logged",
     // What the model check finds at the end of formatting a recognised page.

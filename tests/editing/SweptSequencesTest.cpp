@@ -440,7 +440,7 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraph
 
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\tto their"));
+  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\t to their"));
   const Words again = WordsOf(copy.Id());
   const BareHyphens set = BareHyphensOf(copy.Id());
   EXPECT_EQ(Excess(edited, again), (Words{{"-", 1}}));
@@ -450,8 +450,8 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraph
   EXPECT_EQ(BareHyphensShownAnew(set, left, 1), 1);  // the "-" lost is the hyphen hidden
   EXPECT_EQ(BareHyphensShownAnew(left, set, 1), 0);
 
-  // The run kept the line end behind the hyphen, marked soft as the hyphen is. Where a later run sets other text
-  // behind a gap there, the text shows the two as one "-".
+  // The run kept the line end behind the hyphen, soft as the hyphen is not: the paragraph's end that it was made of
+  // parted the words. Where a later run sets a gap right behind the hyphen, the text shows it again.
   const LS_OBJID physical = PhysicalPageOf(copy.Id());
   const _LS_LETTER* stored = nullptr;
   int32_t count = 0;
@@ -459,11 +459,11 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraph
   std::vector<_LS_LETTER> letters(stored, stored + count);
   const auto hyphen = std::ranges::find_if(letters, [](const _LS_LETTER& l) { return l.charCode == u'-'; });
   ASSERT_TRUE(hyphen != letters.end() && hyphen + 2 < letters.end());
-  ASSERT_TRUE(IsLineEndSplit(*hyphen) && IsLineEndSplit(hyphen[1]) && hyphen[1].charCode == u'\r');
+  ASSERT_TRUE(IsLineEndSplit(*hyphen) && !IsLineEndSplit(hyphen[1]) && hyphen[1].charCode == u'\r');
   ASSERT_EQ(hyphen[2].charCode, u't');
-  hyphen[2].charCode = u' ';
+  hyphen[1].charCode = u' ';
   ASSERT_EQ(L_PPGSetLetters(physical, letters.data(), count), RECERR::Ok);
-  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\t- o their"));
+  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\t- to their"));
   const BareHyphens gapped = BareHyphensOf(copy.Id());
   EXPECT_EQ(gapped.shown, 1);
   EXPECT_EQ(gapped.hidden, 0);
@@ -486,9 +486,10 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadIsShownOrHiddenAsItsParagraph
 
 // A cut through two lines of the column leaves their ends in a paragraph of their own, the second ending at the
 // line-end hyphen; the line that goes on with the word stays in the column. A run that sets the lines one behind the
-// other again takes the paragraph's end behind the hyphen as a blank line end: the text shows the hyphen inside the
-// word. Every letter stays: the sweep reads the two parts read together as a join lost, and no word lost or added.
-TEST(SweptSequences, AWordWhosePartsAreReadTogetherWithItsHyphenShownIsAJoinLostAndNoOtherLoss) {
+// other again takes the paragraph's end behind the hyphen as a blank line end that joins no word: the text shows the
+// two parts apart, as the edited page did. Where a run reads the parts together with the hyphen shown inside the word,
+// every letter stays: the sweep reads that as a join lost, and no word lost or added.
+TEST(SweptSequences, AWordWhosePartsAnEditSetApartStaysApartAndIsAJoinLostWhereReadTogetherWithItsHyphenShown) {
   const ColumnWithAHyphen column;
   TestDocument document;
   const FormattedPage page = document.Add(column.Page());
@@ -504,19 +505,12 @@ TEST(SweptSequences, AWordWhosePartsAreReadTogetherWithItsHyphenShownIsAJoinLost
 
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_THAT(copy.Text(), testing::HasSubstr("them in-to their"));
-  const Words again = WordsOf(copy.Id()), lost = Excess(edited, again), added = Excess(again, edited);
-  EXPECT_EQ(lost, (Words{{"in-", 1}, {"to", 1}}));
-  EXPECT_EQ(added, (Words{{"in-to", 1}}));
-  const std::string split(kLineEndSplit);
-  EXPECT_EQ(WordsAtShownHyphens(copy.Id()), (Words{{"in-" + split + "to", 1}}));
+  EXPECT_THAT(copy.Text(), testing::HasSubstr("them in- to their"));
+  EXPECT_EQ(WordsOf(copy.Id()), edited);
+  EXPECT_THAT(WordsAtShownHyphens(copy.Id()), testing::IsEmpty());
   EXPECT_THAT(WordsAtShownHyphens(page.Id()), testing::IsEmpty());
-  EXPECT_THAT(JoinsReadAgain(lost, added, WordsAtHiddenHyphens(copy.Id())), testing::IsEmpty());  // not hidden
-  const std::vector<JoinReadAgain> joins =
-      JoinsReadAgain(lost, added, WordsAtHiddenHyphens(copy.Id()), WordsAtShownHyphens(copy.Id()));
-  ASSERT_EQ(joins.size(), 1u);
-  EXPECT_TRUE(joins[0].hyphenShown);
-  EXPECT_EQ(joins[0].word, "in-to");
+
+  const std::string split(kLineEndSplit);
 
   struct Case {
     Words lost, added, hidden, shown;

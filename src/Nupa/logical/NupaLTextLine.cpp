@@ -65,9 +65,6 @@ void NupaLTextLine::Load(const NupaLoadFilter&) {
 
 void NupaLTextLine::WriteTree(LS_OBJID parentObjId, NodeType parentType) {
   const bool inFormGroup = parentType == NodeType::FormGroup;
-  // A paragraph's line without letters of its own was read from the store, and its range counts in the page's letters.
-  // Made again, as undo makes a deleted paragraph again, the line keeps that range: without it, it would cover nothing.
-  const bool isReadLine = !IsStored() && !inFormGroup && m_letters.empty();
   if (IsStored()) {
     NUPA_STORE_CALL(L_LTLOpenLTextLine(m_ownID));
   } else if (inFormGroup) {
@@ -78,7 +75,7 @@ void NupaLTextLine::WriteTree(LS_OBJID parentObjId, NodeType parentType) {
   if (!IsStored()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LTLCloseLTextLine, m_ownID);
   RegisterInStorage();
-  if (inFormGroup || isReadLine) WriteAttributes();
+  if (inFormGroup) WriteAttributes();
 }
 
 void NupaLTextLine::WriteAttributes() {

@@ -190,7 +190,7 @@ class LineAnalysis {
       _LS_LETTER& letter = m_letters[position++];
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
-        const bool wordGoesOn = EndsInKeptHyphen(letter);
+        const bool wordGoesOn = EndsInKeptHyphen(position);
         const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
         AnalyseStretch({std::exchange(start, position), end}, wordGoesOn);
         if (FreesLetters()) start = position = SkipBreakMarks(position);
@@ -215,6 +215,8 @@ class LineAnalysis {
       GiveBackLineEnd(m_letters[end - 2], mark);
       return end - 1;
     }
+    // A blank marked soft joins the words around it. A paragraph's end parted them, and so does the blank made of it.
+    if ((mark.makeUp & L_MU_ENDOFPARA) != 0) mark.makeUp &= ~L_MU_SOFTHYPHEN;
     mark.charCode = u' ';
     return end;
   }
@@ -230,9 +232,13 @@ class LineAnalysis {
 
   // The run that stored the page ended the paragraph at every line-end hyphen that it did not join to the next line,
   // and wrote that hyphen without its softness: a soft one at a line's end is a word that it set on into the next line.
-  bool EndsInKeptHyphen(const _LS_LETTER& lineEnd) const {
-    return m_input.formattedBefore && FreesLetters() && EndsLine(lineEnd) && lineEnd.charCode == u'-' &&
-           (lineEnd.makeUp & L_MU_SOFTHYPHEN) != 0;
+  // An edit that ends a line at a hyphen puts a blank behind it that keeps the hyphen's softness, and joins the word
+  // the same way. `end` is the position behind the line's last letter.
+  bool EndsInKeptHyphen(int32_t end) const {
+    if (!m_input.formattedBefore || !FreesLetters()) return false;
+    const _LS_LETTER& lineEnd = m_letters[end - 1];
+    if (!EndsLine(lineEnd) || (lineEnd.makeUp & L_MU_SOFTHYPHEN) == 0) return false;
+    return lineEnd.charCode == u'-' || (lineEnd.charCode == u' ' && end >= 2 && m_letters[end - 2].charCode == u'-');
   }
 
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a

@@ -75,7 +75,8 @@ class ParaWriter {
   void EndLine(const NupaLTextLine& next) {
     if (m_pool.Count() < 2) return;
     _LS_LETTER& last = m_pool.back();
-    if (!m_lastLine || !m_lastLine->SoftNewLine) {
+    // A word that the stored page showed joined across this line end stays joined: no soft break takes its hyphen.
+    if (!m_lastLine || !m_lastLine->SoftNewLine || next.ContinuesHyphenatedWord) {
       if (m_lastLine && JoinsNoWord(last, next)) last.makeUp &= ~L_MU_SOFTHYPHEN;
       if ((last.makeUp & L_MU_SOFTBREAK) == 0) last.makeUp |= L_MU_ENDOFLINE;
     } else if (last.charCode == u' ') {

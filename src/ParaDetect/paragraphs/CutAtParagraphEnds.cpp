@@ -56,9 +56,6 @@ class LastLineRule {
     for (size_t index = 1; index < m_lines.size(); ++index) {
       const NupaLTextLine& previous = *m_lines[index - 1];
       NupaLTextLine& line = *m_lines[index];
-      // A word that the stored page's last run joined across a line end must not come apart when it is formatted again:
-      // the line that ends at its hyphen may fall short of the edge as the last line of a paragraph does.
-      if (line.ContinuesHyphenatedWord) continue;
       if (m_justified ? EndsJustifiedText(previous, line) : EndsRaggedText(previous, line)) line.MustCut = true;
     }
     if (!m_justified && LooksLikeCentredNumber(*m_lines.back())) m_lines.back()->MustCut = true;
@@ -129,10 +126,7 @@ void CutAtFirstLines(NupaLArea& piece, const NupaLArea& area) {
   const int32_t window = 3 * EdgeWindow(piece) / 2;
   const int32_t edge = VectorModeWindow(edges.lefts, window).value;
   for (const Ref<NupaLTextLine>& line : lines) {
-    // A word that the stored page's last run joined across a line end must not come apart when it is formatted again.
-    if (std::abs(line->m_leftSpace - edge) > window && !line->KWP && !line->ContinuesHyphenatedWord) {
-      line->MustCut = true;
-    }
+    if (std::abs(line->m_leftSpace - edge) > window && !line->KWP) line->MustCut = true;
   }
 }
 

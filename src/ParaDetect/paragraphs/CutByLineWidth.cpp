@@ -60,9 +60,8 @@ bool CutBlocks(const NupaLArea& piece, const TextLines& lines, const Edge& edge)
     if (end - first < kMinBlockLines) continue;
 
     found = true;
-    // A word that the stored page's last run joined across a line end must not come apart when it is formatted again.
-    if (lines[first] != piece.m_list.front() && !lines[first]->ContinuesHyphenatedWord) lines[first]->MustCut = true;
-    if (end < edge.steps.size() && !lines[end]->ContinuesHyphenatedWord) lines[end]->MustCut = true;
+    if (lines[first] != piece.m_list.front()) lines[first]->MustCut = true;
+    if (end < edge.steps.size()) lines[end]->MustCut = true;
     first = end;
   }
   return found;

@@ -177,6 +177,33 @@ void FindParasInArea(NupaLArea& area) {
   }
 }
 
+// A word that the stored page's last run set on across a line end stays one word: the line of its tail goes on the
+// paragraph of the line before it, whatever the cut and break rules made of the two. Formatted again, the page's edges
+// and alignment may differ from that run's, and any rule may then cut there. A list item keeps its own paragraph, which
+// holds its marker.
+void KeepJoinedWordsWhole(NupaLArea& area) {
+  if (IsLineByLineArea(&area)) return;
+  Ref<NupaLPara> previous;
+  for (const NupaNodePtr& child : NodesOf(area.m_list)) {
+    const Ref<NupaLPara> para = child.As<NupaLPara>();
+    const TextLines lines = para ? LinesOf(*para) : TextLines();
+    const bool goesOn = previous && !lines.empty() && lines.front()->ContinuesHyphenatedWord &&
+                        !LinesOf(*previous).empty() && !para->m_Format.Has(L_PF_BULLETS);
+    if (!goesOn) {
+      previous = para;
+      continue;
+    }
+    // A paragraph that a cut piece became names no first line yet.
+    if (!previous->m_firstLine) previous->m_firstLine = LinesOf(*previous).front();
+    ParaLineMeasures measures;
+    for (const Ref<NupaLTextLine>& line : lines) AppendLine(*previous, *line, measures);
+    if (para->m_list.empty()) {
+      UnlinkNode(para);
+      para->ReleaseReferences();
+    }
+  }
+}
+
 void DissolvePieces(NupaLArea& area) {
   bool afterLines = false;
   for (const Ref<NupaLArea>& piece : AreasIn(area.m_secondList)) {
@@ -199,7 +226,10 @@ void GetBackTheLines(const NodeList& areas) {
 }
 
 void FindPara(const NodeList& areas) {
-  for (const Ref<NupaLArea>& area : AreasIn(areas)) FindParasInArea(*area);
+  for (const Ref<NupaLArea>& area : AreasIn(areas)) {
+    FindParasInArea(*area);
+    KeepJoinedWordsWhole(*area);
+  }
 }
 
 bool TryAppendLine(NupaLPara& para, NupaLTextLine& line, ParaLineMeasures& measures) {

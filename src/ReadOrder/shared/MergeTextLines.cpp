@@ -175,7 +175,11 @@ Ref<NupaLTextLine> MergeTextLinePair(FormatterSettingImpl& setting, const NupaLT
   const Ref<NupaLArea> area = MakeTemporaryArea(first, NupaShape(box));
   BuildLinesIn(area, letters, elements, physPage, detector ? *detector : CPD(&setting));
   const Ref<NupaLTextLine> joined = FindFirstNode<NupaLTextLine>(*area);
-  if (joined) UnlinkNode(joined);
+  // The joined line starts with the first line's first word, which may go on from the line before.
+  if (joined) {
+    UnlinkNode(joined);
+    joined->ContinuesHyphenatedWord = first.ContinuesHyphenatedWord;
+  }
   area->ReleaseReferences();
   return joined;
 }

@@ -220,7 +220,9 @@ TEST_F(PartlyTitled, ThePageThatIsLeftOfARunningHeaderLosesIt) {
 }
 
 // Pages whose running title stands on every second page from the third on, so that it is an odd-page header. A page
-// added or removed in front turns every page after it over to the other parity, though their neighbours stay.
+// added or removed in front turns every page after it over to the other parity, though their neighbours stay. Added
+// behind the third page, it turns only the pages after it: the title then stands on the third, sixth and eighth, no
+// longer on every second page, and the neighbours of the sixth and the eighth are still those they had.
 class OddPageTitle : public PageMoves {
  protected:
   static constexpr size_t kEmpty = 99;  // an empty page in an order
@@ -248,6 +250,12 @@ TEST_F(OddPageTitle, TurnsOverWithThePagesAfterAPageAddedOrRemovedInFront) {
          return AddPageToStorage(kSid, storage, u"", L_NULL_ID, &added, nullptr, nullptr, nullptr, 0);
        },
        {kEmpty, 0, 1, 2, 3, 4, 5, 6}},
+      {"a page added behind the third",
+       [](LS_OBJID storage, const stored::Ids& p) {
+         LS_OBJID added;
+         return AddPageToStorage(kSid, storage, u"", p[2], &added, nullptr, nullptr, nullptr, 0);
+       },
+       {0, 1, 2, kEmpty, 3, 4, 5, 6}},
       {"the first page removed",
        [](LS_OBJID storage, const stored::Ids& p) {
          return RemovePageFromStorage(kSid, storage, p[0], nullptr, nullptr, nullptr, 0);
