@@ -357,18 +357,58 @@ std::vector<std::size_t> CopiesOfWord(const WordedText& source, std::size_t word
 struct CopyPlaces {
   std::set<_LS_COUNTRANGE> paragraphRegions;
   std::vector<LS_OBJID> paragraphs;
+  std::set<_LS_COUNTRANGE> shownRegions;  // of the headers and footers that the page shows
+  std::set<LS_OBJID> shownParagraphs;
   bool withUnusedLetters = false;
 };
 
-// The document's headers and footers, with or without pages, and all of the virtual page, by the page they are on.
-std::map<LS_OBJID, CopyPlaces> PlacesOfCopies(LS_OBJID page, LS_OBJID document) {
+bool SameWords(const WordedText& one, const WordedText& other) {
+  if (one.Count() == 0 || one.Count() != other.Count()) return false;
+  for (std::size_t word = 0; word < one.Count(); ++word) {
+    if (!StandFor(one.Word(word), other.Word(word))) return false;
+  }
+  return true;
+}
+
+std::u16string TextOfPage(LS_OBJID page) {
+  const std::span<const _LS_LETTER> letters = LettersOfPage(page);
+  std::u16string text(letters.size(), u' ');
+  std::ranges::transform(letters, text.begin(), &_LS_LETTER::charCode);
+  return text;
+}
+
+// Whether the header or footer lists the page, and the page still shows its words in a header or footer of its own.
+bool ShowsHeader(LS_OBJID header, LS_OBJID article, LS_OBJID logicalPage, const std::vector<WordedText>& ownHeaders) {
+  if (ownHeaders.empty() ||
+      std::ranges::none_of(Children(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId),
+                           [&](const TypedObjId& shown) { return shown.id == logicalPage; })) {
+    return false;
+  }
+  const LS_OBJID copyPage = PageOf(article);
+  if (!L_IsValidObj(Related(L_PGGetPhysicalPage, copyPage))) return false;
+  const std::u16string text = TextOfPage(copyPage);
+  return std::ranges::any_of(ParagraphsInReadingOrder(article), [&](const ReadParagraph& paragraph) {
+    const WordedText copy(text, paragraph.region);
+    return std::ranges::any_of(ownHeaders, [&](const WordedText& own) { return SameWords(own, copy); });
+  });
+}
+
+// The document's headers and footers, with or without pages, and all of the virtual page, by the page they are on. A
+// header or footer that the page shows holds a copy of the page's own header or footer, which reaches it through the
+// page's groups, and of nothing else on the page, however alike their words.
+std::map<LS_OBJID, CopyPlaces> PlacesOfCopies(LS_OBJID page, std::u16string_view pageText, LS_OBJID document) {
   std::map<LS_OBJID, CopyPlaces> places;
-  const auto add = [&](LS_OBJID copyPage, LS_OBJID root) {
+  const auto add = [&](LS_OBJID copyPage, LS_OBJID root, bool shown) {
     if (copyPage == page) return;
     CopyPlaces& place = places[copyPage];
     for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(root)) {
-      place.paragraphRegions.insert(paragraph.region);
-      place.paragraphs.push_back(paragraph.id);
+      if (shown) {
+        place.shownRegions.insert(paragraph.region);
+        place.shownParagraphs.insert(paragraph.id);
+      } else {
+        place.paragraphRegions.insert(paragraph.region);
+        place.paragraphs.push_back(paragraph.id);
+      }
     }
   };
   LS_OBJID virtualPage;
@@ -379,12 +419,23 @@ std::map<LS_OBJID, CopyPlaces> PlacesOfCopies(LS_OBJID page, LS_OBJID document) 
     if (L_IsValidObj(logicalPage)) {
       ThrowIfFailed(L_LPGOpenLLogicalPage(logicalPage));
       const OpenedObject opened(logicalPage, L_LPGCloseLLogicalPage);
-      add(virtualPage, logicalPage);
+      add(virtualPage, logicalPage, false);
     }
+  }
+  const LS_OBJID logicalPage = Related(L_PGGetLogicalPage, page);
+  std::vector<WordedText> ownHeaders;
+  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
+    if (paragraph.inHeaderOrFooter) ownHeaders.emplace_back(pageText, paragraph.region);
   }
   for (const TypedObjId& header : Children(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     const LS_OBJID article = Related(L_DHFGetLArticleId, header.id);
-    if (L_IsValidObj(article)) add(PageOf(article), article);
+    if (L_IsValidObj(article)) {
+      add(PageOf(article), article, ShowsHeader(header.id, article, logicalPage, ownHeaders));
+    }
+  }
+  for (auto& [copyPage, place] : places) {
+    for (const _LS_COUNTRANGE region : place.shownRegions) place.paragraphRegions.erase(region);
+    std::erase_if(place.paragraphs, [&](LS_OBJID paragraph) { return place.shownParagraphs.contains(paragraph); });
   }
   return places;
 }
@@ -395,7 +446,9 @@ void ClearCopiesOnPage(LS_OBJID copyPage, const CopyPlaces& places, std::u16stri
   const std::u16string text = eraser.Letters().Text();
   std::set<_LS_COUNTRANGE> stretches = places.paragraphRegions;
   if (places.withUnusedLetters) {
-    for (const _LS_COUNTRANGE unused : UnusedRanges(places.paragraphRegions, eraser.Letters().Count())) {
+    std::set<_LS_COUNTRANGE> used = places.paragraphRegions;
+    used.insert(places.shownRegions.begin(), places.shownRegions.end());
+    for (const _LS_COUNTRANGE unused : UnusedRanges(used, eraser.Letters().Count())) {
       stretches.insert(unused);
     }
   }
@@ -435,10 +488,8 @@ void ClearCopiesOnPage(LS_OBJID copyPage, const CopyPlaces& places, std::u16stri
 void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& journal) {
   const LS_OBJID document = Related(L_LOGetParentId, page);
   if (L_GetObjType(document) != L_OT_LOGICALDOCUMENT || words.empty()) return;
-  const std::span<const _LS_LETTER> letters = LettersOfPage(page);
-  std::u16string sourceText(letters.size(), u' ');
-  std::ranges::transform(letters, sourceText.begin(), &_LS_LETTER::charCode);
-  for (const auto& [copyPage, places] : PlacesOfCopies(page, document)) {
+  const std::u16string sourceText = TextOfPage(page);
+  for (const auto& [copyPage, places] : PlacesOfCopies(page, sourceText, document)) {
     // A virtual page that was never given letters holds no copy.
     if (L_IsValidObj(Related(L_PGGetPhysicalPage, copyPage))) {
       ClearCopiesOnPage(copyPage, places, sourceText, words, journal);

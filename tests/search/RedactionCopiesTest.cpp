@@ -305,6 +305,57 @@ TEST(RedactionCopies, TakeFromTheDocumentsHeaderTheWordAndNotTheLongerWordsThatH
   }
 }
 
+// Four pages under the running title "Annual report of the pilotage board", the first with a line of the same words
+// lower down. The document's header copies the title of the pages that show it, and not a line of their text, however
+// alike: only a hit in a title that the header copies takes the word from it.
+TEST(RedactionCopies, TakeTheWordFromTheHeaderOfThePagesThatShowItOnlyForAHitInTheirTitle) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  struct Row {
+    const char* what;
+    bool formatFirstAgain;
+    int page;
+    bool inTitle;
+    bool copyCleared;
+  };
+  const Row rows[] = {
+      {"the line of a page that shows the header", false, 0, false, false},
+      {"the title of a page that shows the header", false, 1, true, true},
+      {"the title of a page formatted again, which the header no longer lists", true, 0, true, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TestDocument document;
+    for (uint32_t number = 0; number < 4; ++number) {
+      PageBuilder page;
+      page.Seed(number).Label({1440, 720}, "Annual report of the pilotage board");
+      page.Text({1440, 2000, 10800, 7000}, "");
+      if (number == 0) page.Label({1440, 9000}, "Annual report of the pilotage board");
+      document.Add(page);
+    }
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    if (row.formatFirstAgain) {
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(stored::Pages(document.Storage()).front()), RECERR::Ok);
+    }
+    const int shown = WordsInPages(document.Storage(), u"pilotage");
+    const int copies = CopiesReading(document.Storage(), u"pilotage");
+    ASSERT_EQ(shown, 5);
+    ASSERT_GT(copies, 0);
+    const std::vector<StoredText> before = StoredTexts(document.Storage());
+
+    int redacted = 0;
+    for (Search search(document.Storage(), {u"pilotage"}, FindWholeWord); search.HasHit(); search.Next()) {
+      const bool inTitle = search.hit.rects[search.hit.hitOffset].top < 2000;
+      if (search.hit.pageIndex != row.page || inTitle != row.inTitle) continue;
+      ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+      ++redacted;
+    }
+    EXPECT_EQ(redacted, 1);
+    EXPECT_EQ(WordsInPages(document.Storage(), u"pilotage"), shown - 1);
+    EXPECT_EQ(CopiesReading(document.Storage(), u"pilotage"), row.copyCleared ? 0 : copies);
+    EXPECT_EQ(OtherWords(StoredTexts(document.Storage()), {u"pilotage"}), OtherWords(before, {u"pilotage"}));
+  }
+}
+
 enum class State { Fresh, Passed, FormattedAgain, InSection, Moved, SavedAndOpened };
 
 struct Case {

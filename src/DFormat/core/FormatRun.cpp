@@ -46,6 +46,11 @@ void FormatPreprocess(CDocFormatter& formatter) {
     if (page.HasState(L_PS_NEW_PAGE)) {
       FindPossibleHeaderFooters(page);
       ReportProgress(formatter.m_progress, 1);
+    } else if (page.NeedsWork(DFM_HeaderFooter)) {
+      // A page read before that is to get its headers and footers again (moved, or beside a page that moved) offers
+      // its candidates too. With only what the last run left it, the pass would drop a running header or footer that
+      // the pages now share, or leave the page out of one that a fresh build of the same order gives it.
+      FindPossibleHeaderFooters(page);
     }
   }
 }

@@ -142,6 +142,7 @@ void CHeaderFooterOrganizer::Organize() {
     for (const auto& [hdrFooter, info] : m_additionalInfo) {
       if (ParityOf(*hdrFooter) && hdrFooter->m_wherevisible < L_WHERE_EVERYWHERE) ExtendStretch(hdrFooter, info);
     }
+    for (const auto& [hdrFooter, info] : m_additionalInfo) KeepFirstPageShown(*hdrFooter);
   });
 }
 
@@ -183,6 +184,23 @@ void CHeaderFooterOrganizer::ExtendStretch(const Ref<NupaDHdrFooter>& hdrFooter,
   }
   if (TPageHFInfo* last = FindPage(info.lastPageId)) {
     if (const std::optional<Parity> parity = DecideParity(*last, kind)) ClaimIfFree(After(*last), *parity, hdrFooter);
+  }
+}
+
+// A load shows an odd-page or even-page header or footer on the first page of its stretch only with
+// L_WHERE_FIRSTPAGE. A stretch that could not grow over the page before its first one (the page before is no neighbour
+// to decide by, or another one of the same parity holds it) starts on a page that shows it: stored without that bit,
+// it would be read back without that page, and a one-page header on none, and the load would delete its text while
+// the store still named its pages.
+void CHeaderFooterOrganizer::KeepFirstPageShown(NupaDHdrFooter& hdrFooter) {
+  if (!ParityOf(hdrFooter) || (hdrFooter.m_wherevisible & L_WHERE_FIRSTPAGE)) return;
+  TPageHFInfo* first = nullptr;
+  for (const LS_OBJID pageId : hdrFooter.m_pageIds) {
+    TPageHFInfo* page = FindPage(pageId);
+    if (page && (!first || page->pageNumber < first->pageNumber)) first = page;
+  }
+  if (first && first->Of(hdrFooter.m_hdrfooter).shown.get() == &hdrFooter) {
+    hdrFooter.m_wherevisible |= L_WHERE_FIRSTPAGE;
   }
 }
 

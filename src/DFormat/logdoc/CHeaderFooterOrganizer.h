@@ -72,6 +72,7 @@ class CHeaderFooterOrganizer {
   void SpreadBetweenPages(_LE_HDRFOOTYPE kind);
   void ClassifySinglePage(const Ref<NupaDHdrFooter>& hdrFooter);
   void ExtendStretch(const Ref<NupaDHdrFooter>& hdrFooter, const TAdditionalHFInfo& info);
+  void KeepFirstPageShown(NupaDHdrFooter& hdrFooter);
   void TrimToShownPages(const Ref<NupaDHdrFooter>& hdrFooter, TAdditionalHFInfo& info);
 
   void LogPageHF(int level, const char* label, const TPageHFInfo& page, const Ref<NupaDHdrFooter>& hdrFooter) const;

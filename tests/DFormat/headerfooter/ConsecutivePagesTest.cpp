@@ -1,6 +1,7 @@
 // Documents of consecutive real pages, worked on as a host would (a page moved, two swapped, one removed, every page
 // formatted again, a second pass), compared with a fresh build of the same pages in the new order: the running
-// headers and footers, the pages they are stored for, what each page shows of them, and its headings.
+// headers and footers, the pages they are stored for, what each page shows of them, and its headings. The headings of
+// pages formatted again within a section are also compared with those of a fresh build made within a section.
 //
 //   MORVAT_CONSECUTIVE_PAGES=../shared/pages build/release/bin/DFormat_tests --gtest_filter='ConsecutivePages.*'
 //
@@ -159,14 +160,29 @@ std::string Difference(const Texts& a, const Texts& b) {
   return text;
 }
 
-// A document's pages, each formatted from its recognised page, then one pass.
+// A document's pages, each formatted from its recognised page, then one pass. Within an incremental section a page
+// run takes the page size and margins that the section's formatter estimates for it, which a run outside one lacks.
 class Document {
  public:
-  Document(const std::vector<CPage>& scans, const std::vector<size_t>& order) {
-    for (const size_t index : order) {
-      CPage scan = scans.at(index);
-      m_document.Formatter().FormatRecognizedPage(&scan, m_document.AddEmptyPage());
+  enum class Build { Alone, InSection };
+
+  Document(const std::vector<CPage>& scans, const std::vector<size_t>& order, Build build = Build::Alone) {
+    if (build == Build::Alone) {
+      for (const size_t index : order) {
+        CPage scan = scans.at(index);
+        m_document.Formatter().FormatRecognizedPage(&scan, m_document.AddEmptyPage());
+      }
+      return;
     }
+    std::vector<LS_OBJID> pages;
+    for (size_t i = 0; i < order.size(); ++i) pages.push_back(m_document.AddEmptyPage());
+    EXPECT_EQ(StartIncrementalSection(kSid, Storage(), nullptr, nullptr), RECERR::Ok);
+    for (size_t i = 0; i < order.size(); ++i) {
+      CPage scan = scans.at(order[i]);
+      m_document.Formatter().FormatRecognizedPage(&scan, pages[i]);
+      EXPECT_EQ(UpdatePage(kSid, Storage(), pages[i], nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    }
+    EXPECT_EQ(EndIncrementalSection(Storage(), nullptr, nullptr), RECERR::Ok);
   }
   LS_OBJID Storage() const { return m_document.Storage(); }
   stored::Ids Pages() const { return stored::Pages(Storage()); }
@@ -195,6 +211,7 @@ struct Operation {
   const char* name;
   std::function<RECERR(Document&, const stored::Ids&)> apply;
   std::function<std::vector<size_t>(size_t)> order;  // of the pages it leaves
+  bool inSection = false;                            // its pages are formatted again within a section
 };
 
 std::vector<size_t> Unchanged(size_t count) {
@@ -247,7 +264,7 @@ const Operation kOperations[] = {
                      },
                      [&] { return EndIncrementalSection(storage, nullptr, nullptr); }});
      },
-     Unchanged},
+     Unchanged, true},
     {"again in a section, pages listed",
      [](Document& d, const stored::Ids& p) {
        const LS_OBJID storage = d.Storage();
@@ -261,12 +278,12 @@ const Operation kOperations[] = {
                      },
                      [&] { return EndIncrementalSection(storage, nullptr, nullptr); }});
      },
-     Unchanged},
+     Unchanged, true},
     {"a second pass", [](Document& d, const stored::Ids&) { return d.Pass(); }, Unchanged},
 };
 
 struct Row {
-  std::set<std::string> texts, sets, shown, headings, again, failed;
+  std::set<std::string> texts, sets, shown, headings, headingsInSection, again, failed;
 };
 
 TEST(ConsecutivePages, Table) {
@@ -298,14 +315,16 @@ TEST(ConsecutivePages, Table) {
         std::printf("document %s:", name.c_str());
         for (size_t i = first; i < first + count; ++i) std::printf(" %s", files[i].c_str());
         std::printf("\n");
-        std::map<std::vector<size_t>, Picture> fresh;
-        const auto freshBuild = [&](const std::vector<size_t>& order) -> const Picture& {
-          if (!fresh.contains(order)) {
-            const Document document(pages, order);
+        std::map<std::pair<std::vector<size_t>, Document::Build>, Picture> fresh;
+        const auto freshBuild = [&](const std::vector<size_t>& order,
+                                    Document::Build build = Document::Build::Alone) -> const Picture& {
+          const auto key = std::pair{order, build};
+          if (!fresh.contains(key)) {
+            const Document document(pages, order, build);
             EXPECT_EQ(document.Pass(), RECERR::Ok) << name;
-            fresh[order] = Look(document.Storage());
+            fresh[key] = Look(document.Storage());
           }
-          return fresh[order];
+          return fresh[key];
         };
         for (const Operation& operation : kOperations) {
           Row& row = rows[operation.name];
@@ -332,6 +351,13 @@ TEST(ConsecutivePages, Table) {
           if (sameOrder && seen.headings != expected.headings) {
             report(row.headings, "headings", Difference(expected.headings, seen.headings));
           }
+          if (operation.inSection) {
+            const Picture& inSection = freshBuild(operation.order(count), Document::Build::InSection);
+            if (seen.headings != inSection.headings) {
+              report(row.headingsInSection, "headings against a build in a section",
+                     Difference(inSection.headings, seen.headings));
+            }
+          }
           EXPECT_EQ(document.Pass(), RECERR::Ok);
           const Picture again = Look(document.Storage());
           if (!(again == seen)) {
@@ -344,16 +370,17 @@ TEST(ConsecutivePages, Table) {
     }
   }
 
-  std::printf("\n%-34s %6s %6s %6s %8s %8s %6s   (%d documents)\n", "documents that differ in", "texts", "page",
-              "pages", "headings", "further", "failed", documents);
-  std::printf("%-34s %6s %6s %6s %8s %8s\n", "", "", "sets", "show", "", "pass");
+  std::printf("\n%-34s %6s %6s %6s %8s %10s %8s %6s   (%d documents)\n", "documents that differ in", "texts", "page",
+              "pages", "headings", "headings", "further", "failed", documents);
+  std::printf("%-34s %6s %6s %6s %8s %10s %8s\n", "", "", "sets", "show", "", "in section", "pass");
   for (const Operation& operation : kOperations) {
     const Row& row = rows[operation.name];
-    std::printf("%-34s %6zu %6zu %6zu %8zu %8zu %6zu\n", operation.name, row.texts.size(), row.sets.size(),
-                row.shown.size(), row.headings.size(), row.again.size(), row.failed.size());
+    const std::string inSection = operation.inSection ? std::to_string(row.headingsInSection.size()) : "";
+    std::printf("%-34s %6zu %6zu %6zu %8zu %10s %8zu %6zu\n", operation.name, row.texts.size(), row.sets.size(),
+                row.shown.size(), row.headings.size(), inSection.c_str(), row.again.size(), row.failed.size());
     if (strict) {
-      EXPECT_EQ(row.texts.size() + row.sets.size() + row.shown.size() + row.headings.size() + row.again.size() +
-                    row.failed.size(),
+      EXPECT_EQ(row.texts.size() + row.sets.size() + row.shown.size() + row.headings.size() +
+                    row.headingsInSection.size() + row.again.size() + row.failed.size(),
                 0u)
           << operation.name;
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 #include "Nupa/base/StoreCall.h"
 #include "dibrel/Format.h"
@@ -441,6 +442,118 @@ TEST(LeftRunningHeader, ClipsNoAreaOfThePageThatLeftIt) {
     EXPECT_THAT(ParagraphsInAreas(pages[leaving]), testing::Each(testing::HasSubstr(" holds ")));
     EXPECT_THAT(log.errors, IsEmpty());
   }
+}
+
+// Pages whose running title stands on some of them. A page that the first pass left without a running header is looked
+// at again when a move or a swap gives it new neighbours, as a fresh build of the pages in their new order looks at it.
+class TitledPages : public PageMoves {
+ protected:
+  static constexpr const char* kTitle = "Annual report of the harbour board";
+  static constexpr const char* kOther = "Tides and currents";
+
+  static void Add(TestDocument& document, const std::vector<const char*>& titles, const std::vector<size_t>& order) {
+    static constexpr const char* kOpenings[] = {"Ships", "Weather", "Cargo", "Pilots", "Dredging"};
+    for (const size_t i : order) {
+      PageBuilder page = PageBuilder().Seed(i + 1);
+      if (titles[i]) page.Label({1440, 720}, titles[i]);
+      page.Text({1440, 1800, 10800, 13600}, kOpenings[i]);
+      document.Add(page);
+    }
+  }
+};
+
+TEST_F(TitledPages, GetTheRunningHeadersOfAFreshBuildAfterAMoveOrASwap) {
+  const auto moveLastBehindFirst = [](LS_OBJID storage, const stored::Ids& p) {
+    return MovePage(kSid, storage, p.back(), p[0], nullptr, nullptr);
+  };
+  const auto swapFirstTwo = [](LS_OBJID storage, const stored::Ids& p) {
+    return ChangePageOrder(kSid, storage, p[0], p[1], nullptr, nullptr);
+  };
+  const struct {
+    std::vector<const char*> titles;
+    PageChange change;
+    Texts headers;  // of the fresh build
+  } cases[] = {
+      // The header of the first two pages was lost: the page moved between them was never looked at again.
+      {{kTitle, kTitle, kOther, kTitle},
+       {"moved", moveLastBehindFirst, {0, 3, 1, 2}},
+       {"H 1 2 3: " + std::string(kTitle)}},
+      {{kTitle, kTitle, kOther, kOther, kTitle},
+       {"moved", moveLastBehindFirst, {0, 4, 1, 2, 3}},
+       {"H 1 2 3: " + std::string(kTitle), "H 4 5: " + std::string(kOther)}},
+      // None was found, where the pages now stand side by side.
+      {{kTitle, nullptr, kTitle}, {"moved", moveLastBehindFirst, {0, 2, 1}}, {"H 1 2: " + std::string(kTitle)}},
+      // The header left out the page that came second.
+      {{kTitle, nullptr, kTitle, kTitle}, {"swapped", swapFirstTwo, {1, 0, 2, 3}}, {"H 2 3 4: " + std::string(kTitle)}},
+  };
+  for (const bool inSection : {false, true}) {
+    for (const auto& [titles, change, headers] : cases) {
+      SCOPED_TRACE(testing::PrintToString(change.order) + (inSection ? ", in a section" : ""));
+      TestDocument changed, fresh;
+      std::vector<size_t> order(titles.size());
+      std::iota(order.begin(), order.end(), 0);
+      Add(changed, titles, order);
+      Add(fresh, titles, change.order);
+      ASSERT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+      ASSERT_EQ(DocFormatter(kSid, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+      ASSERT_EQ(DocumentHeaders(fresh.Storage()), headers);
+      const Texts expected = HeadersAndCarriers(fresh.Storage());
+
+      const LogCapture log;
+      if (inSection) ASSERT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+      ASSERT_EQ(change.apply(changed.Storage(), stored::Pages(changed.Storage())), RECERR::Ok);
+      if (inSection) ASSERT_EQ(EndIncrementalSection(changed.Storage(), nullptr, nullptr), RECERR::Ok);
+      EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+      EXPECT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+      EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+      EXPECT_THAT(log.errors, IsEmpty());
+    }
+  }
+}
+
+// A report whose left and right pages carry titles of their own, with a footer of two paragraphs on all pages but the
+// third. The pass finds one-page running headers on pages of one parity, with a page between them.
+class FacingTitles : public PageMoves {
+ protected:
+  static void Add(TestDocument& document, const std::vector<size_t>& order) {
+    static constexpr const char* kOpenings[] = {"Ships", "Weather", "Cargo", "Pilots", "Dredging", "Moorings"};
+    for (const size_t i : order) {
+      const int number = 11 + static_cast<int>(i);
+      PageBuilder page = PageBuilder().Seed(i + 1);
+      if (i % 2 == 0) {
+        page.Label({1440, 720}, StrFormat("%d  Annual report of the harbour board", number));
+      } else {
+        page.Label({6000, 720}, StrFormat("Tides and currents of the estuary  %d", number));
+      }
+      page.Text({1440, 1800, 10800, 13600}, kOpenings[i]);
+      if (i != 2) {
+        page.Zone({1440, 14000, 10800, 15700})
+            .Paragraph("Printed for the harbour board")
+            .Skip(200)
+            .Paragraph(StrFormat("Page %d", number))
+            .Tight();
+      }
+      document.Add(page);
+    }
+  }
+};
+
+TEST_F(FacingTitles, KeepTheTextsOfTheirHeadersAfterAMoveAndAPass) {
+  const std::vector<size_t> moved = {0, 5, 1, 2, 3, 4};
+  TestDocument changed, fresh;
+  Add(changed, {0, 1, 2, 3, 4, 5});
+  Add(fresh, moved);
+  ASSERT_EQ(DocFormatter(kSid, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+  const Texts expected = HeadersAndCarriers(fresh.Storage());
+
+  const LogCapture log;
+  ASSERT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+  const stored::Ids pages = stored::Pages(changed.Storage());
+  ASSERT_EQ(MovePage(kSid, changed.Storage(), pages.back(), pages[0], nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+  ASSERT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ TEST_F(DocHdrFooters, AreStoredAsStretchesAndShowOnTheSamePagesAfterALoad) {
       {"x.x.x", kFirst | kEven, "xxxxx", kFirst | kOdd},
       {".xx.x", kFirst | kEven, ".xxxx", kFirst | kOdd},
       {"..x..", kEven, ".xxx.", kOdd},
+      // A stretch that starts on a page that shows it, with no page before it to grow over.
+      {"x.x.x", kOdd, "xxxxx", kFirst | kOdd},
+      {"..x.x", kOdd, "..xxx", kFirst | kOdd},
+      {".x.x.", kEven, "xxxxx", kEven},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.shown);
@@ -81,6 +85,31 @@ TEST_F(DocHdrFooters, AreStoredAsStretchesAndShowOnTheSamePagesAfterALoad) {
     document->RemoveDocHeaderArticle(m_article);
     document->Save();
     EXPECT_FALSE(L_IsValidObj(header->m_ownID));
+  }
+}
+
+// Two one-page headers on pages of one parity, with one page between them: the one decided first takes that page, and
+// the other can only grow forward, from its own page.
+TEST_F(DocHdrFooters, OnePageHeadersThatShareTheirNeighbourShowOnTheirPagesAfterALoad) {
+  const LS_OBJID other = L_LPGAddLArticle(m_logicalPage);
+  for (const bool otherFirst : {false, true}) {
+    SCOPED_TRACE(otherFirst ? "the later one made first" : "in page order");
+    const Ref<CLogDoc> document = Load();
+    if (otherFirst) document->AddDocHeaderPages(other, Pages("...x."), kEvery, {});
+    document->AddDocHeaderPages(m_article, Pages(".x..."), kEvery, {});
+    if (!otherFirst) document->AddDocHeaderPages(other, Pages("...x."), kEvery, {});
+    document->Save();
+
+    const Ref<CLogDoc> loaded = Load();
+    EXPECT_EQ(ShownOn(*loaded, m_article), ".x...");
+    EXPECT_EQ(ShownOn(*loaded, other), "...x.");
+    document->Save();
+    EXPECT_EQ(ShownOn(*Load(), m_article), ".x...") << "saved again";
+    EXPECT_EQ(ShownOn(*Load(), other), "...x.") << "saved again";
+
+    document->RemoveDocHeaderArticle(m_article);
+    document->RemoveDocHeaderArticle(other);
+    document->Save();
   }
 }
 

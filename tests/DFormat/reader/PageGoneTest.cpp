@@ -120,6 +120,52 @@ TEST_F(PageGone, InASectionAnUpdatedPageGetsItsHeaderAndFooterBackFromTheNextRun
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
 
+// "2 F" for each document header or footer group that a page shows.
+Texts ShownGroups(const TestDocument& document) {
+  Texts lines;
+  const stored::Ids pages = stored::Pages(document.Storage());
+  for (size_t i = 0; i < pages.size(); ++i) {
+    for (const auto& [type, label] : {std::pair{L_GT_DOC_HEADER, "H"}, std::pair{L_GT_DOC_FOOTER, "F"}}) {
+      for (size_t n = FormattedPage(pages[i]).Groups(type).size(); n > 0; --n) {
+        lines.push_back(StrFormat("%d %s", i + 1, label));
+      }
+    }
+  }
+  return lines;
+}
+
+// In the whole-document mode (the default), a page given to UpdatePage is only read: the pages formatted again show
+// no header or footer until a run formats them, which an UpdatePage without a page or a pass after the section is.
+TEST_F(PageGone, PagesFormattedAgainAndUpdatedOneByOneShowTheirHeadersAndFootersAfterTheNextRun) {
+  ASSERT_EQ(Pass(document), RECERR::Ok);
+  const Texts once = HdrFooters(document);
+  const Texts shown = ShownGroups(document);
+  ASSERT_THAT(shown, testing::SizeIs(8));
+
+  for (const bool runInTheSection : {true, false}) {
+    SCOPED_TRACE(runInTheSection ? "a run in the section" : "a pass after it");
+    const LogCapture log;
+    ASSERT_EQ(StartIncrementalSection(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    for (size_t i = 0; i < 4; ++i) {
+      ASSERT_EQ(FormatAgain(i), RECERR::Ok);
+      ASSERT_EQ(UpdatePage(kSid, document.Storage(), document.Page(i).Id(), nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    }
+    EXPECT_THAT(ShownGroups(document), IsEmpty());
+    if (runInTheSection) {
+      ASSERT_EQ(UpdatePage(kSid, document.Storage(), L_NULL_ID, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+      EXPECT_EQ(ShownGroups(document), shown);
+    }
+    ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+    if (!runInTheSection) {
+      EXPECT_THAT(ShownGroups(document), IsEmpty());
+      ASSERT_EQ(Pass(document), RECERR::Ok);
+    }
+    EXPECT_EQ(ShownGroups(document), shown);
+    EXPECT_EQ(HdrFooters(document), once);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
 // A section whose start failed on the store stays open, and the calls that follow work on it.
 TEST_F(PageGone, AfterAStartThatFailedTheSectionGoesOnAndEndsOnce) {
   ASSERT_EQ(Pass(document), RECERR::Ok);
