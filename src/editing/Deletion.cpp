@@ -53,9 +53,10 @@ void RemoveArea(CRTPageFormatter& editor, NupaNodePtr area, Emptied emptied, Par
   Answer(editor, partCodes, RECERR::Ok);
 }
 
-// A deleted letter becomes a blank without a box. It keeps its line end, so that the lines around it are cut where they
-// were, but not a hyphen's softness, which would read as a hyphen wherever a blank follows it.
-void BlankLetter(_LS_LETTER& letter) { letter = {.charCode = u' ', .makeUp = letter.makeUp & ~L_MU_SOFTHYPHEN}; }
+// A deleted letter becomes a blank without a box. It keeps its marks, so that the lines around it are cut where they
+// were: a hyphen's softness goes when the page is formatted again, as it goes from every letter that no paragraph
+// holds.
+void BlankLetter(_LS_LETTER& letter) { letter = {.charCode = u' ', .makeUp = letter.makeUp}; }
 
 // Whether a letter stays named once the zone is gone: by a paragraph, or by a zone's range.
 std::vector<bool> NamedLetters(const CRTPageFormatter& editor, _LS_COUNTRANGE span) {

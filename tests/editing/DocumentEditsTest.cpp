@@ -11,6 +11,7 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/layout/NupaLArea.h"
+#include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -19,6 +20,7 @@
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
+#include "editing/NodeLookup.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/FindText.h"
 #include "morvat/PageFormatter.h"
@@ -115,6 +117,33 @@ TEST(DocumentEdits, RedactionsBeforeStoredLinesAreUndoneAndRedoneWithTheirRanges
       session.Undo();
     }
   }
+}
+
+// A page whose store holds an area with its stored lines in one of the page's extra frames. A frame put into a new
+// frame leaves the extra frames, and the store cannot put it back among them: undo makes it again, lines with their
+// ranges.
+TEST(DocumentEdits, AnExtraFrameThatHoldsStoredLinesIsPutBackWithTheirRanges) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document = PassedDocument({"report.hocr"});
+  EditSession session(document, document.Page(0).Id());
+  Ref<NupaLArea> area;
+  for (const NupaNodePtr& line : CollectNodesOfType(*session.Editor().m_logPage, NodeType::TextLine)) {
+    if (!area) area = line->FindAncestor<NupaLArea>();
+  }
+  ASSERT_TRUE(area);
+  const LS_OBJID frame = L_LPGAddExtraLFramed(session.Stored().LogicalPage());
+  L_LFRSetShape(frame, NupaShape(area->Box()).ToStore());
+  ASSERT_EQ(L_LASave(area->m_ownID), RECERR::Ok);
+  ASSERT_EQ(L_LFRInsertThisLArea(frame, L_NULL_ID), RECERR::Ok);
+  session.tolerated = {"Extra Frame contains node"};
+  session.Reload();
+  const Ref<NupaLFramed> loaded = FindNodeById(frame, *session.Editor().m_logPage).As<NupaLFramed>();
+  ASSERT_TRUE(loaded && loaded->m_extraFrame);
+  ASSERT_THAT(CollectNodesOfType(*loaded, NodeType::TextLine), Not(IsEmpty()));
+  const std::string text = session.Stored().Text();
+
+  EXPECT_THAT(session.Check(Command(MI_CreatePTLO).Ids({frame})), Each(RECERR::Ok));
+  EXPECT_EQ(session.Stored().Text(), text);
 }
 
 // The pass gives each footer its page number as a field. A region cut out of the footer formats its text anew, so the
@@ -1220,6 +1249,191 @@ TEST(DocumentEdits, ARunningHeaderBuiltAnewListsTheEditedPageFromItsRecordUntilT
   EXPECT_THAT(ListingsOf(document.Storage(), L_HDRFOO_HEADER),
               ElementsAre(Pair(testing::_, ElementsAre(1u, 2u, 3u, 4u))));
   EndIncrementalSection(document.Storage(), nullptr, nullptr);
+}
+
+// A book page whose number, first line and numbered heading each page of the book has alike, with the rest of the first
+// paragraph between the line and the heading; all of it in one area.
+PageBuilder BookPage() {
+  PageBuilder page({6082, 10344});
+  page.Label({3470, 1627}, "81", kBody.Size(8));
+  page.Text({307, 2059, 3681, 3000}, "die uns selbst in den Elementarbuchern des Neuen Bundes versprochen wird.",
+            kBody.Size(11).Justified());
+  page.Label({1670, 3081}, "§. 87.", kBody.Size(11));
+  page.Text({264, 3643, 3652, 5798},
+            "Vielleicht, daß selbst gewisse Schwarmer des dreyzehnten und vierzehnten Jahrhunderts einen Strahl "
+            "dieses neuen Evangeliums aufgefangen hatten; und darinn irrten, daß sie den Ausbruch desselben so nahe "
+            "verkundigten.",
+            kBody.Size(10).Justified());
+  page.Label({1632, 6240}, "§. 88.", kBody.Size(9));
+  page.Text({259, 6450, 3619, 7550}, "Vielleicht war ihr dreyfaches Alter der Welt keine so leere Grille; und",
+            kBody.Size(12).Justified());
+  page.Label({3374, 7617}, "Folge", kBody.Size(10));
+  return page;
+}
+
+// What is wrong with the zones of the page: a shape that meets none of the letters that the zone names, and letters
+// that two zones name.
+std::vector<std::string> ZoneFaults(LS_OBJID page) {
+  LS_OBJID physical;
+  L_PGGetPhysicalPage(page, &physical);
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  L_PPGGetLetters(physical, &letters, &count);
+  std::vector<std::string> faults;
+  std::vector<std::pair<int32_t, _LS_COUNTRANGE>> named;
+  for (const TypedObjId& zone : StoreChildren(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
+    _LS_COUNTRANGE range;
+    _LS_SHAPE shape;
+    if (Failed(L_PZGetRange(zone.id, &range)) || range.low < 0 || range.high <= range.low) continue;
+    L_PZGetShape(zone.id, &shape);
+    const std::span rects(shape.rects, std::max(shape.numberOfRects, 0));
+    bool held = false;
+    for (int32_t letter = range.low; letter < std::min(range.high, count) && !held; ++letter) {
+      const tagRECT box = letters[letter].Rect();
+      held = std::ranges::any_of(rects, [&](const tagRECT& rect) { return Overlaps(rect, box); });
+    }
+    if (!held)
+      faults.push_back(StrFormat("zone %d [%d, %d) misses its letters", zone.id.localId, range.low, range.high));
+    for (const auto& [other, otherRange] : named) {
+      if (range.low < otherRange.high && otherRange.low < range.high) {
+        faults.push_back(StrFormat("zones %d and %d name the same letters", other, zone.id.localId));
+      }
+    }
+    named.emplace_back(zone.id.localId, range);
+  }
+  return faults;
+}
+
+// The page is moved in a section beside its twin, and the pass finds the page number, the first line and the heading as
+// its running header. Cut out of the area around the header's first two, the rest of the first paragraph would get
+// the part of the zone below the heading, where none of its letters stand, and would be read after the footer; the
+// paragraphs below the heading would stay in the header. Each zone must hold the letters that it names, alone, and the
+// body must read from the top down between the header and the footer, through a further pass and formatting again.
+TEST(DocumentEdits, ARunningHeaderWithBodyTextBetweenItsLinesLeavesEachZoneOverItsOwnLetters) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  document.Add(BookPage());
+  document.Add(TitledPage("Ships"));
+  document.Add(BookPage());
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const stored::Ids pages = stored::Pages(document.Storage());
+  ASSERT_EQ(MovePage(0, document.Storage(), pages[2], pages[0], nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+  const auto expectSound = [&](const char* after) {
+    SCOPED_TRACE(after);
+    for (const LS_OBJID page : stored::Pages(document.Storage())) EXPECT_THAT(ZoneFaults(page), IsEmpty());
+    const std::string text = document.Page(0).Text();
+    const size_t between = text.find("Elementarbuchern"), below = text.find("Vielleicht, daß"),
+                 footer = text.find("Folge");
+    EXPECT_LT(between, below) << text;
+    EXPECT_LT(below, footer) << text;
+    EXPECT_EQ(text.find_first_not_of(" \n\r", footer + 5), std::string::npos) << text;
+  };
+  expectSound("the section");
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  expectSound("a further pass");
+  for (const LS_OBJID page : stored::Pages(document.Storage())) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+  }
+  expectSound("formatting again");
+}
+
+// hOCR words from `left` on one line, each letter `pitch` pixels wide.
+std::string HocrLine(int left, int top, int height, std::string_view text, int pitch, int points) {
+  std::string words;
+  int x = left;
+  for (const std::string_view word : SplitAtAny(text, " ")) {
+    const int width = static_cast<int>(word.size()) * pitch;
+    words += StrFormat("<span class=\"ocrx_word\" title=\"bbox %d %d %d %d; x_fsize %d\">%s</span>\n", x, top,
+                       x + width, top + height, points, std::string(word));
+    x += width + pitch / 2;
+  }
+  return StrFormat("<span class=\"ocr_line\" title=\"bbox %d %d %d %d; baseline 0 -11\">\n%s</span>\n", left, top,
+                   x - pitch / 2, top + height, words);
+}
+
+// A grammar page that ends in a table of endings: columns of short lines parted by braces, all in one block, whose
+// lowest lines each page of the book has alike. The block's lines are read column by column, so those of the footer
+// stand in the area with lines of the body between them.
+CPage GrammarPage() {
+  std::string page = "<html><body>\n<div class=\"ocr_page\" title=\"bbox 0 0 1756 2440; scan_res 300 300\">\n";
+  page += "<div class=\"ocr_carea\" title=\"bbox 500 97 1270 167\">\n" +
+          HocrLine(500, 97, 70, "De generibus nominum.", 35, 19) + "</div>\n";
+  page += "<div class=\"ocr_carea\" title=\"bbox 319 220 1590 770\">\n";
+  int top = 220;
+  for (const std::string_view line : {"Regule generales que ex significatione accipiunt nomina virorum",
+                                      "ut rex primus et scriba cancellarius et fluvius magnus et ventus",
+                                      "borealis et mensis aprilis et october qui vinum dat omnibus nobis",
+                                      "Propria mulierum ut Catharina et Glycerium et obstetrix et mater",
+                                      "Neutra sunt frequenter omnia nomina significantia fructus arborum",
+                                      "aut terre ut pomum et malum et piper et gingiber et ficus et glans",
+                                      "Communis generis sunt omnia nomina quorum significata viris et",
+                                      "feminis conveniunt ut sacerdos et fur et civis et hostis et dux",
+                                      "Omnis generis sunt omnia nomina numeralia a tribus usque ad centum",
+                                      "Nomen adiectivum est triplex positivum comparativum superlativum"}) {
+    page += HocrLine(319, top, 42, line, 17, 13);
+    top += 55;
+  }
+  page += "</div>\n<div class=\"ocr_photo\" title=\"bbox 544 1818 566 2045\"></div>\n";
+  page += "<div class=\"ocr_carea\" title=\"bbox 567 1824 1598 2043\">\n";
+  const struct {
+    int left, top, height;
+    std::string_view text;
+    int pitch;
+  } lines[] = {
+      {567, 1824, 50, "Prime A. F.", 40},
+      {574, 1932, 50, "Secunde sub", 19},
+      {850, 1880, 50, "R. M.", 36},
+      {850, 1932, 42, "Vs. M.", 30},
+      {850, 1983, 50, "Vm. N.", 30},
+      {1090, 1883, 50, "est. vt", 14},
+      {1240, 1829, 50, "Sacra. Alba", 30},
+      {1240, 1882, 42, "Sacer. Satur", 22},
+      {1240, 1935, 42, "Sanctus. Albus.", 20},
+      {1240, 1988, 50, "Sacrum. Album.", 24},
+  };
+  for (const auto& line : lines) page += HocrLine(line.left, line.top, line.height, line.text, line.pitch, 12);
+  page += "</div>\n";
+  for (const char* brace : {"795 1874 836 2052", "1044 1816 1082 2045", "1198 1826 1231 2047"})
+    page += StrFormat("<div class=\"ocr_photo\" title=\"bbox %s\"></div>\n", brace);
+  page += "</div>\n</body></html>\n";
+  return std::move(ParseHocr(page, "grammar").at(0));
+}
+
+// The page is moved in a section in front of its twin, and the passes find the lowest line of each column as the
+// footer. Cut at the end of the footer's first line alone, the body's line between would get the part of the zone below
+// the footer, where none of its letters stand, and the body's lines behind the footer's second column would be read in
+// the footer; a later pass then gives one zone the letters of both footer columns and of the body's line between. Each
+// zone must hold the letters that it names, alone, and the pages read as a fresh build of them in that order does,
+// through a further pass too.
+TEST(DocumentEdits, AFooterInColumnsBesideTheBodysLinesLeavesEachZoneOverItsOwnLettersAfterAMoveInASection) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument fresh;
+  fresh.Add(GrammarPage());
+  fresh.Add(GrammarPage());
+  ASSERT_EQ(DocFormatter(0, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+  TestDocument document;
+  document.Add(GrammarPage());
+  document.Add(GrammarPage());
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(MovePage(0, document.Storage(), stored::Pages(document.Storage())[1], L_NULL_ID, nullptr, nullptr),
+            RECERR::Ok);
+  ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+
+  const auto expectSound = [&](const char* after) {
+    SCOPED_TRACE(after);
+    for (int index = 0; index < 2; ++index) {
+      SCOPED_TRACE(index);
+      EXPECT_THAT(ZoneFaults(stored::Pages(document.Storage())[index]), IsEmpty());
+      EXPECT_THAT(ZoneFaults(stored::Pages(fresh.Storage())[index]), IsEmpty());
+      EXPECT_EQ(document.Page(index).Text(), fresh.Page(index).Text());
+    }
+  };
+  expectSound("the section");
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ASSERT_EQ(DocFormatter(0, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+  expectSound("a further pass");
 }
 
 }  // namespace

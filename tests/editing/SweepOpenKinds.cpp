@@ -19,7 +19,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Letter out of zone",
     "model check after FormatPageInPlace: Letter out of zone",
     "model check after a fresh format: Letter out of zone",
-    "zone range names other text",
     // A stored page formatted again: line ends piled up, markers read as text, and what the run then leaves in the
     // model.
     "letters grow on formatting again",

@@ -1,7 +1,8 @@
 // Every zone's and cell's letter range lies inside the page's letters and names only its own text; a zone with no
-// shape names no letters.
+// shape names no letters, and one with a shape holds some of the letters that it names.
 
 #include "DocumentSweep.h"
+#include "Nupa/geometry/Rect.h"
 
 namespace sweep {
 
@@ -40,6 +41,18 @@ class LetterOwners {
       text += m_letters[index].charCode;
     }
     return Utf8Str(text);
+  }
+
+  // Whether the range names letters with a box, none of which meets the shape.
+  bool MissedBy(_LS_COUNTRANGE range, std::span<const tagRECT> shape) const {
+    bool boxed = false;
+    for (int32_t index = std::max(0, range.low); index < std::min(range.high, m_count); ++index) {
+      const tagRECT box = m_letters[index].Rect();
+      if (IsBlank(m_letters[index].charCode) || !HasSurface(box)) continue;
+      boxed = true;
+      if (std::ranges::any_of(shape, [&](const tagRECT& rect) { return Overlaps(rect, box); })) return false;
+    }
+    return boxed;
   }
 
   std::string Text(_LS_COUNTRANGE range) const {
@@ -141,6 +154,13 @@ void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& fi
                             StrFormat("%u/%u %s", zone.pageId, zone.localId, RangeText(range))});
       }
       continue;
+    }
+    if (letters.MissedBy(range, std::span(shape.rects, shape.numberOfRects))) {
+      findings.push_back({"zone shape misses its letters",
+                          StrFormat("%s: %s \"%s\" outside (%d, %d, %d, %d)", where, RangeText(range),
+                                    Shorten(letters.Text(range)), shape.boundingRect.left, shape.boundingRect.top,
+                                    shape.boundingRect.right, shape.boundingRect.bottom),
+                          StrFormat("%u/%u %s", zone.pageId, zone.localId, RangeText(range))});
     }
     LS_OBJID object;
     if (Failed(L_PZGetLObjId(zone, &object))) object = L_NULL_ID;

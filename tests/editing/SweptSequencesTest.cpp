@@ -78,15 +78,25 @@ TEST(SweptSequences, AListItemRenumberedIsAFindingOnlyWhereAnotherItemLeft) {
 
 // In these sequences of the samples a page is edited and formatted again, and a paragraph of its running header or
 // footer comes to stand in an area whose zone lies elsewhere, or text made a picture comes to stand above the area that
-// the run places it in, which gives its paragraphs boxes whose top lies below their bottom. The document pass then fits
-// a zone to those paragraphs: the zone must still have a place on the page for the letters it names.
-TEST(SweptSequences, AZoneThatNamesLettersHasAShape) {
+// the run places it in, which gives its paragraphs boxes whose top lies below their bottom; or a page formatted into a
+// new page after an edit keeps a paragraph below the area and zone that the run put it in, and the pass moves it out
+// beside the page's running header, where what the cut leaves of the zone is a sliver away from all of its letters.
+// The document pass then fits a zone to those paragraphs: the zone must have a place on the page where the letters
+// that it names stand.
+TEST(SweptSequences, AZoneThatNamesLettersHasAShapeWhereTheyStand) {
   if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
   SweepSettings settings;
-  for (const uint32_t seed : {147u, 184u, 1224u, 1809u}) {
+  const struct {
+    uint32_t seed;
+    const char* kind;
+  } cases[] = {
+      {147, "zone without shape names letters"},  {184, "zone without shape names letters"},
+      {1224, "zone without shape names letters"}, {1809, "zone without shape names letters"},
+      {1713, "zone shape misses its letters"},
+  };
+  for (const auto& [seed, kind] : cases) {
     settings.Run(seed, [&](const DocumentSweep& sweep) {
-      EXPECT_THAT(sweep.Findings(),
-                  testing::Not(testing::Contains(testing::Field(&Finding::what, "zone without shape names letters"))))
+      EXPECT_THAT(sweep.Findings(), testing::Not(testing::Contains(testing::Field(&Finding::what, kind))))
           << "seed " << seed;
     });
   }

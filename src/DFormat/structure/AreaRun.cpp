@@ -197,6 +197,25 @@ NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objec
   return boxes;
 }
 
+bool MissesTheLettersOf(const CPageInfo& page, const NupaShape& shape, std::span<const TypedObjId> objects) {
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  kReplaceReporter.Check(L_PPGGetLetters(page.m_physicalPage, &letters, &count),
+                         "L_PPGGetLetters( pagePtr->m_physicalPage , &letters , &count )");
+  bool boxed = false;
+  for (const auto& [type, id] : objects) {
+    if (type != L_OT_LPARA) continue;
+    const _LS_COUNTRANGE range = ParagraphRange(id);
+    for (int32_t letter = std::max(range.low, 0); letter < std::min(range.high, count); ++letter) {
+      const tagRECT box = letters[letter].Rect();
+      if (!HasSurface(box)) continue;
+      boxed = true;
+      if (std::ranges::any_of(shape.rects, [&](const tagRECT& rect) { return Overlaps(rect, box); })) return false;
+    }
+  }
+  return boxed;
+}
+
 NupaShape ShapePartAbove(NupaShape shape, int32_t limit) {
   const tagRECT box = shape.boundingRect;
   if (limit <= box.top) return {};

@@ -50,6 +50,9 @@ NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 // One rectangle around the letters of each paragraph among the objects, from the page's letters.
 NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 
+// Whether the paragraphs among the objects have letters with a box, none of which meets the shape.
+bool MissesTheLettersOf(const CPageInfo& page, const NupaShape& shape, std::span<const TypedObjId> objects);
+
 // An unset shape when nothing is left.
 NupaShape ShapePartAbove(NupaShape shape, int32_t limit);
 NupaShape ShapePartBelow(NupaShape shape, int32_t limit);

@@ -30,12 +30,30 @@ NupaShape WithinBand(const NupaShape& shape, const AreaRun& run) {
   return ShapePartAbove(ShapePartBelow(shape, run.upperLimit), run.lowerLimit);
 }
 
-void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed) {
-  NupaShape shape = WithinBand(run.zoneShape, run);
-  // The band of the run can leave nothing of the zone: on a page formatted again after an edit, a paragraph can stand
-  // in an area whose zone lies elsewhere, or its box can hold its top below its bottom. The zone would name the run's
-  // letters and have no place on the page; it takes the boxes of those letters.
-  if (!shape.IsSet()) shape = LetterBoxesOf(page, stayed);
+// What the area or zone keeps of its shape: the run's band, or the box around the objects that stayed.
+class RefitShaper {
+ public:
+  RefitShaper(const CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed, PiecePlace place)
+      : m_run(run) {
+    if (place != PiecePlace::AroundItsObjects) return;
+    const NupaShape boxes = BoxesOf(page, stayed);
+    m_box = boxes.IsSet() ? NupaShape(boxes.boundingRect) : NupaShape();
+  }
+
+  NupaShape operator()(const NupaShape& shape) const { return m_box ? *m_box : WithinBand(shape, m_run); }
+
+ private:
+  const AreaRun& m_run;
+  std::optional<NupaShape> m_box;
+};
+
+void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed, const RefitShaper& shapeOf) {
+  NupaShape shape = shapeOf(run.zoneShape);
+  // The band of the run can leave nothing of the zone, or only a part away from all of the run's letters: on a page
+  // formatted again after an edit, a paragraph can stand in an area whose zone lies elsewhere, or its box can hold its
+  // top below its bottom. The zone would name the run's letters and have no place on the page where they stand; it
+  // takes the boxes of those letters.
+  if (!shape.IsSet() || MissesTheLettersOf(page, shape, stayed)) shape = LetterBoxesOf(page, stayed);
   kReplaceReporter.Check(L_PZSetShape(run.zone, shape.ToStore()), "L_PZSetShape( zoneId, tempShape )");
   if (const auto record = page.m_zoneInfos.find(run.zone); record != page.m_zoneInfos.end()) {
     record->second.rect = shape.boundingRect;
@@ -47,10 +65,11 @@ void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> 
 
 }  // namespace
 
-void RefitArea(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed) {
-  const NupaShape shape = WithinBand(run.areaShape, run);
+void RefitArea(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed, PiecePlace place) {
+  const RefitShaper shapeOf(page, run, stayed, place);
+  const NupaShape shape = shapeOf(run.areaShape);
   kReplaceReporter.Check(L_LASetShape(run.area, shape.ToStore()), "L_LASetShape( areaId, tempShape )");
-  if (run.zone) RefitZone(page, run, stayed);
+  if (run.zone) RefitZone(page, run, stayed, shapeOf);
   ClearSpace(run.highestMember, kSpaceBefore);
   ClearSpace(run.lowestMember, kSpaceAfter);
 }

@@ -20,7 +20,8 @@ class CDocFormatter;
 class CPageInfo;
 
 // `parpicParents` brings the objects, as the first ids of its pairs; a paragraph in a cell stands for its table. It is
-// replaced by the area group of each run with that group's parent.
+// replaced by the area group of each run with that group's parent; a run whose area holds it in more than one stretch,
+// or whose letters are not its own alone, comes apart, and gives the area group of each of its pieces, in its order.
 //
 // Unless `newParent` is null, the areas of the runs are moved there, one behind the other from `areaInsertAfter` on.
 // `modifiedTLObjects` gains the top-level objects whose content has changed; they may be null or deleted by now. The

@@ -189,8 +189,11 @@ void TransferAttributes(const CPageInfo& page, const AreaRun& run, const PieceSh
   NupaShape zoneShape = run.zone ? shapeOf(run.zoneShape) : originalShape;
   // The cut gives what follows the run the part below it, and what comes before the part above. Text that follows the
   // run but stands higher on the page, a note beside it, can leave nothing of the zone: it would name the text's
-  // letters and have no place on the page.
-  if (range && !zoneShape.IsSet()) zoneShape = BoxesOf(page, objects);
+  // letters and have no place on the page. On a page formatted again after an edit, text can stand outside the zone
+  // and area that the run put it in, and what is left of the zone lies away from all of its letters.
+  if (range && (!zoneShape.IsSet() || MissesTheLettersOf(page, zoneShape, objects))) {
+    zoneShape = BoxesOf(page, objects);
+  }
   kReporter.Check(L_PZSetShape(made.zone, zoneShape.ToStore()), "L_PZSetShape( newZoneId, tempShape )");
   if (range) kReporter.Check(L_PZSetRange(made.zone, *range), "L_PZSetRange( newZoneId, range )");
   kReporter.Check(L_PZSetLObjId(made.zone, made.area), "L_PZSetLObjId( newZoneId, newAreaId )");

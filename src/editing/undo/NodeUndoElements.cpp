@@ -146,6 +146,8 @@ void CModifyTreeUndoElement::Undo(CRTPageFormatter& editor) {
     DetachNode(m_node);
     m_node.As<NupaLFramed>()->m_extraFrame = true;
     AttachNode(m_node, m_oldPlace);
+    // Made again, the frame's stored lines would name no letters.
+    WriteReadLines(*m_node);
   } else {
     MoveNode(m_node, m_oldPlace);
   }

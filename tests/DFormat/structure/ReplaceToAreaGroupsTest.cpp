@@ -13,6 +13,7 @@ namespace {
 using stored::Range;
 using stored::Read;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 struct AreaGroups : StructurePage {
   void SetUp() override {
@@ -159,12 +160,39 @@ TEST_F(AreaGroups, OtherClientsHearOfTheOldObjectsFirstAndOfThePageLast) {
   EXPECT_EQ(client.heard, expected);
 }
 
-TEST_F(AreaGroups, ASecondStretchOfTheRunStaysWithWhatFollowsIt) {
-  Fill("17[a b c d]");
-  Replace("ac");
-  EXPECT_EQ(Outline(logical), "(a c d) (b)");
-  EXPECT_EQ(Outline(article), "17[a c d] 17[b]");
-}
+// A header of a page number and a title, with a line of the body between them in the area: a cut at the first
+// stretch's end alone would give that line the part of the zone below the title, where none of its letters stand, and
+// read it after all the rest; what follows the title would stay in the header's group. Each stretch gets an area, group
+// and zone of its own, in the box around it; those of the run go to the new parent, and to the caller, in the order of
+// the run, as a later pass over them, each then in a group of its own, gives them.
+struct RunInTwoStretches : AreaGroups {
+  void ComeApart(const char* run, const char* areas, std::string_view order) {
+    Fill("4[17[a b c d]]");
+    const LS_OBJID column = L_LPGAddLColumn(logical);
+    MoveObject(logical, column, L_NULL_ID, area);
+    AddZone();
+
+    const IndexedObjIdPairList result = Replace(run, logical);
+
+    EXPECT_EQ(Outline(logical), areas);
+    EXPECT_EQ(Outline(article), "4[17[a] 17[b] 17[c] 17[d]]");
+    const LS_OBJID body = Read(L_LOGetParentId, GroupOf('a'));
+    std::vector<ObjIdPair> expected;
+    for (const char name : order) expected.emplace_back(GroupOf(name), body);
+    EXPECT_THAT(result, ElementsAreArray(expected));
+    for (const char name : std::string_view("abcd")) {
+      SCOPED_TRACE(name);
+      const tagRECT box = BoxOf(L_LPGetShape, ids[name]);
+      EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf(name)), box);
+      EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf(name)), box);
+      EXPECT_EQ(Read(L_PZGetRange, ZoneOf(name)), Read(L_LPGetTextRegion, ids[name]));
+    }
+  }
+};
+
+TEST_F(RunInTwoStretches, ComesApartStretchByStretch) { ComeApart("ac", "(a) (c) |(b) (d)|", "ac"); }
+
+TEST_F(RunInTwoStretches, GoesOnInTheOrderOfTheRun) { ComeApart("ca", "(c) (a) |(b) (d)|", "ca"); }
 
 TEST_F(AreaGroups, AParagraphInACellStandsForItsTable) {
   Fill("17[a T b]");
@@ -184,11 +212,11 @@ TEST_F(AreaGroups, AParagraphInACellStandsForItsTable) {
   EXPECT_EQ(Read(L_LTGetSpaceAfter, ids['T']), 0);
 }
 
-// A run that leaves a paragraph of its second stretch in its area takes the paragraph before that stretch out from
-// between the area's own; a later run there moves those on both sides of it out on one side. A zone's letters run from
-// its first to its last: one zone for them all would name the letters of the paragraph between, which another zone
-// holds. Each stretch whose letters follow on from one another gets an area and a zone of its own, in their order, in
-// the box around its paragraphs.
+// An area whose paragraphs have the letters of a paragraph of another area between them, as an earlier run can leave
+// it: a later run there may move those on both sides of it out on one side, or keep them. A zone's letters run from its
+// first to its last: one zone for them all would name the letters of the paragraph between, which another zone holds.
+// Each stretch whose letters follow on from one another gets an area and a zone of its own, in their order, in the box
+// around its paragraphs.
 struct GapInTheArea : AreaGroups {
   void SplitAroundTheGap(const char* run, const char* areas, const char* areaGroups) {
     Fill("17[a b c d e]");
@@ -198,7 +226,18 @@ struct GapInTheArea : AreaGroups {
                                     .range = Read(L_LPGetTextRegion, ids[name])});
     }
     AddZone();
-    Replace("abd");
+    const LS_OBJID areaOfC = L_LPGAddLArea(logical);
+    const LS_OBJID groupOfC = L_LARTAddLGroup(article);
+    EXPECT_OK(L_LGSetType(groupOfC, L_GT_AREA));
+    EXPECT_OK(L_LGCloseLGroup(groupOfC));
+    MoveObject(area, areaOfC, L_NULL_ID, ids['c']);
+    MoveObject(groups['c'], groupOfC, L_NULL_ID, ids['c']);
+    record->m_parasToGroup[ids['c']] = groupOfC;
+    const LS_OBJID zoneOfC = L_PPGAddPZone(physical);
+    SetBand(L_PZSetShape, zoneOfC, 300, 400);
+    EXPECT_OK(L_PZSetRange(zoneOfC, Read(L_LPGetTextRegion, ids['c'])));
+    EXPECT_OK(L_PZSetLObjId(zoneOfC, areaOfC));
+    AddInterestGroup(*formatter, page, zoneOfC);
     ASSERT_EQ(Outline(logical), "(a b d e) (c)");
 
     Replace(run);
@@ -223,6 +262,12 @@ TEST_F(GapInTheArea, WhatMovesOutBeforeTheRunGetsAZoneForEachStretchOfItsLetters
   SplitAroundTheGap("ce", "(a b) (d) (e) (c)", "17[a b] 17[d] 17[e] 17[c]");
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('a')), Band(100, 300));
   EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf('a')), Band(100, 300));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('d')), Band(400, 500));
+}
+
+TEST_F(GapInTheArea, WhatStaysWithTheRunGetsAZoneForEachStretchOfItsLetters) {
+  SplitAroundTheGap("abd", "(a b) (d) (e) (c)", "17[a b] 17[d] 17[e] 17[c]");
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('a')), Band(100, 300));
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('d')), Band(400, 500));
 }
 
@@ -294,6 +339,21 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheBoxOfWhatMovedIntoIt) {
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
 }
 
+// On a page formatted again after an edit, a paragraph can stand below the zone and area that the run put it in: the
+// part of the zone below the run is then a sliver away from all of its letters, and the zone takes its box too.
+TEST_F(AreaGroups, AZoneWhoseCutLeavesOnlyAPartAwayFromTheLettersOfWhatMovedIntoItTakesItsBox) {
+  Fill("17[a b]");
+  std::vector<_LS_LETTER> letters(10);
+  for (int32_t i = 0; i < 10; ++i) letters[i].SetRect({200 + 50 * i, 220, 240 + 50 * i, 270});
+  EXPECT_OK(L_PPGModifyLetters(physical, 10, letters.data(), 10));
+  SetBand(L_PZSetShape, AddZone(), 80, 210);
+
+  Replace("a");
+
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 20}));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(200, 300));
+}
+
 // The page record of a paragraph can hold its top below its bottom; the zone takes the box the store keeps for it.
 TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheStoredBoxNotTheRecordOfWhatMovedIntoIt) {
   Fill("17[a b]");
@@ -362,6 +422,10 @@ struct MissedZone : AreaGroups {
 
 TEST_F(MissedZone, AZoneThatTheRunMissesTakesTheBoxOfTheLettersThatStayInIt) {
   RefitWithLettersOfA(600, false, Band(600, 800));
+}
+
+TEST_F(MissedZone, AZoneThatTheBandLeavesAwayFromTheRunsLettersTakesTheBoxOfTheLettersThatStayInIt) {
+  RefitWithLettersOfA(185, false, Band(200, 800));
 }
 
 TEST_F(MissedZone, AZoneLeftNothingByAnUpsideDownRecordTakesTheBoxOfTheLettersThatStayInIt) {
