@@ -80,7 +80,8 @@ TEST(SweptSequences, AListItemRenumberedIsAFindingOnlyWhereAnotherItemLeft) {
 // footer comes to stand in an area whose zone lies elsewhere, or text made a picture comes to stand above the area that
 // the run places it in, which gives its paragraphs boxes whose top lies below their bottom; or a page formatted into a
 // new page after an edit keeps a paragraph below the area and zone that the run put it in, and the pass moves it out
-// beside the page's running header, where what the cut leaves of the zone is a sliver away from all of its letters.
+// beside the page's running header, where what the cut leaves of the zone is a sliver away from all of its letters, or
+// meets only the edge of the blank that indents a line read from a picture while the line's words stand outside it.
 // The document pass then fits a zone to those paragraphs: the zone must have a place on the page where the letters
 // that it names stand.
 TEST(SweptSequences, AZoneThatNamesLettersHasAShapeWhereTheyStand) {
@@ -92,7 +93,7 @@ TEST(SweptSequences, AZoneThatNamesLettersHasAShapeWhereTheyStand) {
   } cases[] = {
       {147, "zone without shape names letters"},  {184, "zone without shape names letters"},
       {1224, "zone without shape names letters"}, {1809, "zone without shape names letters"},
-      {1713, "zone shape misses its letters"},
+      {1713, "zone shape misses its letters"},    {8005, "zone shape misses its letters"},
   };
   for (const auto& [seed, kind] : cases) {
     settings.Run(seed, [&](const DocumentSweep& sweep) {

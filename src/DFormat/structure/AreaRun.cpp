@@ -6,10 +6,15 @@
 
 #include "Nupa/geometry/BoxGrowth.h"
 #include "dorvu/Store.h"
+#include "zontak/Characters.h"
 
 namespace {
 
 constexpr int32_t kNoLetter = -1;
+
+// A blank's box marks no place where text stands: the blank that indents a line read from a picture can reach into a
+// zone beside the line that holds none of its words. A blank that stands for a leader shows the leader.
+bool ShowsOnThePage(const _LS_LETTER& letter) { return !ChrUIsSpace(letter.charCode) || letter.firstChoiceIdx != 0; }
 
 NupaShape ReadShape(RECERR (*get)(LS_OBJID, _LS_SHAPE*), LS_OBJID id, const char* text) {
   _LS_SHAPE stored;
@@ -208,7 +213,7 @@ bool MissesTheLettersOf(const CPageInfo& page, const NupaShape& shape, std::span
     const _LS_COUNTRANGE range = ParagraphRange(id);
     for (int32_t letter = std::max(range.low, 0); letter < std::min(range.high, count); ++letter) {
       const tagRECT box = letters[letter].Rect();
-      if (!HasSurface(box)) continue;
+      if (!HasSurface(box) || !ShowsOnThePage(letters[letter])) continue;
       boxed = true;
       if (std::ranges::any_of(shape.rects, [&](const tagRECT& rect) { return Overlaps(rect, box); })) return false;
     }

@@ -50,7 +50,7 @@ NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 // One rectangle around the letters of each paragraph among the objects, from the page's letters.
 NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 
-// Whether the paragraphs among the objects have letters with a box, none of which meets the shape.
+// Whether the paragraphs among the objects have letters that show with a box, none of which meets the shape.
 bool MissesTheLettersOf(const CPageInfo& page, const NupaShape& shape, std::span<const TypedObjId> objects);
 
 // An unset shape when nothing is left.

@@ -354,6 +354,45 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesOnlyAPartAwayFromTheLettersOfWhatMovedInto
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(200, 300));
 }
 
+// The first letter of what moves out reaches up into the sliver that the cut leaves of the zone, while the others
+// stand below it. A blank marks no place where text stands: the blank that indents a line read from a picture can
+// reach into the zone while the line's words stand beside it. The zone is then away from its letters all the same and
+// takes their box; a letter that shows, or a blank that stands for a leader, keeps the zone's part where it stands.
+struct FirstLetterCase {
+  const char* name;
+  char16_t letter;
+  uint32_t leader;
+  bool takesTheBox;
+};
+struct FirstLetterInTheSliver : AreaGroups, testing::WithParamInterface<FirstLetterCase> {};
+
+TEST_P(FirstLetterInTheSliver, AZoneMetOnlyByBlanksTakesTheBoxOfWhatMovedIntoIt) {
+  Fill("17[a b]");
+  std::vector<_LS_LETTER> letters(10);
+  for (int32_t i = 0; i < 10; ++i) {
+    letters[i].charCode = u'b';
+    letters[i].SetRect({200 + 50 * i, 220, 240 + 50 * i, 270});
+  }
+  letters[0].charCode = GetParam().letter;
+  letters[0].firstChoiceIdx = GetParam().leader;
+  letters[0].t = 205;
+  EXPECT_OK(L_PPGModifyLetters(physical, 10, letters.data(), 10));
+  SetBand(L_PZSetShape, AddZone(), 80, 210);
+
+  Replace("a");
+
+  EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 20}));
+  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), GetParam().takesTheBox ? Band(200, 300) : Band(200, 210));
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, FirstLetterInTheSliver,
+                         testing::Values(FirstLetterCase{"Blank", u' ', 0, true},
+                                         FirstLetterCase{"Tab", u'\t', 0, true},
+                                         FirstLetterCase{"LineEnd", u'\n', 0, true},
+                                         FirstLetterCase{"Letter", u'b', 0, false},
+                                         FirstLetterCase{"Leader", u' ', L_LEADER_SINGLE_LINE, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The page record of a paragraph can hold its top below its bottom; the zone takes the box the store keeps for it.
 TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheStoredBoxNotTheRecordOfWhatMovedIntoIt) {
   Fill("17[a b]");
