@@ -137,8 +137,12 @@ class PageDescription {
     if (const auto* paragraph = node.As<NupaLPara>()) {
       const NupaParaFormat& format = paragraph->m_Format;
       const auto ifSet = [&format](uint32_t field, int32_t value) { return format.Has(field) ? value : 0; };
+      const _LS_BULLETS& bullets = format.bullets;
       return StrFormat(" space %d/%d indent %d", ifSet(L_PF_SPACEBEFORE, format.spaceBefore),
                        ifSet(L_PF_SPACEAFTER, format.spaceAfter), ifSet(L_PF_LEFTINDENT, format.leftIndent)) +
+             (bullets.type == L_BULT_NONE
+                  ? ""
+                  : StrFormat(" list %d/%d from %d", bullets.type, bullets.bulletsLevel, bullets.restart)) +
              Name(paragraph->m_para2Link);
     }
     if (const auto* line = node.As<NupaLTextLine>()) {
