@@ -363,6 +363,7 @@ struct FirstLetterCase {
   char16_t letter;
   uint32_t leader;
   bool takesTheBox;
+  friend void PrintTo(const FirstLetterCase& c, std::ostream* out) { *out << c.name; }
 };
 struct FirstLetterInTheSliver : AreaGroups, testing::WithParamInterface<FirstLetterCase> {};
 
