@@ -129,7 +129,8 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
 
 // On a page formatted before, a line whose first word goes on from a hyphen at the end of the line before is that
 // word's tail: behind a soft hyphen that ends the line, or behind a hyphen whose line an edit ended with a blank that
-// keeps the hyphen's softness. A paragraph's end parts the word, and so does the blank that its mark becomes.
+// keeps the hyphen's softness. A paragraph's end parts the word, and so does the blank that its mark becomes: the
+// hyphen in front of it is a plain one.
 TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsItsTail) {
   constexpr uint32_t kSoftEnd = L_MU_ENDOFLINE | L_MU_SOFTHYPHEN;
   struct Case {
@@ -137,13 +138,16 @@ TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsI
     std::vector<_LS_LETTER> behindHyphen;  // put between the hyphen and the next line
     uint32_t hyphen;
     bool tail;
+    bool softHyphen;  // as the hyphen ends up
   };
   const Case cases[] = {
-      {"a soft hyphen", {}, kSoftEnd, true},
-      {"a hyphen", {}, L_MU_ENDOFLINE, false},
-      {"a soft blank", {BareLetter(u' ', kSoftEnd)}, L_MU_SOFTHYPHEN, true},
-      {"a blank", {BareLetter(u' ', L_MU_ENDOFLINE)}, L_MU_SOFTHYPHEN, false},
-      {"a paragraph's end", {BareLetter(u'\n', kSoftEnd | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false},
+      {"a soft hyphen", {}, kSoftEnd, true, true},
+      {"a hyphen", {}, L_MU_ENDOFLINE, false, false},
+      {"a soft blank", {BareLetter(u' ', kSoftEnd)}, L_MU_SOFTHYPHEN, true, true},
+      {"a blank", {BareLetter(u' ', L_MU_ENDOFLINE)}, L_MU_SOFTHYPHEN, false, true},
+      {"a paragraph's end", {BareLetter(u'\n', kSoftEnd | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, false},
+      // A paragraph linked to one further on: its word goes on there.
+      {"a plain paragraph's end", {BareLetter(u'\n', L_MU_ENDOFLINE | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,6 +164,7 @@ TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsI
     EXPECT_FALSE(lines[0]->ContinuesHyphenatedWord);
     EXPECT_EQ(lines[1]->ContinuesHyphenatedWord, c.tail);
     if (!c.tail) EXPECT_EQ(lines[0]->m_letters.back().makeUp & L_MU_SOFTHYPHEN, 0u) << "its end joins no word";
+    EXPECT_EQ((lines[0]->m_letters[7].makeUp & L_MU_SOFTHYPHEN) != 0, c.softHyphen);
   }
 }
 

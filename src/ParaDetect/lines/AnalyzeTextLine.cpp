@@ -216,7 +216,15 @@ class LineAnalysis {
       return end - 1;
     }
     // A blank marked soft joins the words around it. A paragraph's end parted them, and so does the blank made of it.
-    if ((mark.makeUp & L_MU_ENDOFPARA) != 0) mark.makeUp &= ~L_MU_SOFTHYPHEN;
+    // The hyphen in front of it is then a plain one, which the page showed: kept soft, it would go from the text where
+    // this run sets the next line behind it with a break.
+    if ((mark.makeUp & L_MU_ENDOFPARA) != 0) {
+      if (m_input.formattedBefore && (mark.makeUp & L_MU_SOFTHYPHEN) != 0 && end - 1 > start &&
+          m_letters[end - 2].charCode == u'-') {
+        m_letters[end - 2].makeUp &= ~L_MU_SOFTHYPHEN;
+      }
+      mark.makeUp &= ~L_MU_SOFTHYPHEN;
+    }
     mark.charCode = u' ';
     return end;
   }
