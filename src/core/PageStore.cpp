@@ -74,6 +74,12 @@ void KeepFirstPageBitsOffPagesBetween(LS_OBJID page, LS_OBJID logical) {
     const int number = static_cast<int>(numberOf.size()) + 1;
     if (Succeeded(L_PGGetLogicalPage(next, &layer)) && layer) numberOf.emplace(layer, number);
   }
+  // The document has one page walk, which a host may be in while it formats each page in place: it is left just
+  // behind this page, where such a host goes on.
+  if (Succeeded(L_DDInitPageIterator(document))) {
+    for (LS_OBJID next; L_DDNextPage(document, &next) == RECERR::Ok && next && next != page;) {
+    }
+  }
   const auto found = numberOf.find(logical);
   if (found == numberOf.end()) return;
   for (const Named& candidate : candidates) {

@@ -164,6 +164,34 @@ TEST(FormatAgainHeaders, APageThatLeavesAHeaderFirstLeavesItsFirstPageBitOnlyToA
   }
 }
 
+// A host that walks the document's pages and formats each in place reaches every page, also where a page leaves a
+// header that showed on it first.
+TEST(FormatAgainHeaders, AHostThatWalksThePagesFormattingEachInPlaceReachesEveryPage) {
+  const CPage letter = LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0);
+  for (const uint32_t whereVisible : {uint32_t{L_WHERE_EVERYWHERE}, uint32_t{L_WHERE_FIRSTPAGE | L_WHERE_ODDPAGE}}) {
+    TestDocument document;
+    std::vector<LS_OBJID> pages;
+    for (int count = 0; count < 5; ++count) pages.push_back(document.Add(letter).Id());
+    const LS_OBJID header = L_DDAddHdr(document.Document());
+    ASSERT_TRUE(header);
+    ASSERT_EQ(L_DHFSetWhereVisible(header, whereVisible), RECERR::Ok);
+    for (const int number : {1, 2, 3}) {
+      LS_OBJID logical;
+      ASSERT_EQ(L_PGGetLogicalPage(pages[number - 1], &logical), RECERR::Ok);
+      ASSERT_EQ(L_DHFAddLLogicalPage(header, logical), RECERR::Ok);
+    }
+    ASSERT_EQ(L_DHFCloseHdrFooter(header), RECERR::Ok);
+
+    std::vector<LS_OBJID> reached;
+    ASSERT_EQ(L_DDInitPageIterator(document.Document()), RECERR::Ok);
+    for (LS_OBJID page; L_DDNextPage(document.Document(), &page) == RECERR::Ok && page;) {
+      reached.push_back(page);
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+    }
+    EXPECT_EQ(reached, pages) << whereVisible;
+  }
+}
+
 // A marker that has no letters to show cannot be put back: the run fails and the page stays as it was.
 TEST(FormatAgainRefusal, AMarkerThatCannotBeSpelledLeavesThePageAsItWas) {
   TestDocument document;
