@@ -1,14 +1,20 @@
 #include "core/PageStore.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/physical/NupaPImage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "dibrel/Strings.h"
+#include "dorvu/Document.h"
 #include "dorvu/Files.h"
+#include "dorvu/HeaderFooter.h"
 #include "dorvu/LogicalPage.h"
+#include "dorvu/Object.h"
 #include "dorvu/Page.h"
 #include "dorvu/PhysicalPage.h"
 #include "zontak/CPage.h"
@@ -29,13 +35,83 @@ void DiscardPageFile(LS_OBJID page, const char16_t* path) {
   std::filesystem::remove(Utf8Str(path), ignored);
 }
 
+// An odd-page or even-page header or footer shows on the first page that it names, of either parity, by its
+// first-page bit alone, and it names the pages of the other parity between those that show it. When the logical page
+// that it shows on first goes, the next page that it names comes first: where that one is of the other parity, the bit
+// goes, or the page would be read back as showing a header or footer that it does not carry.
+void KeepFirstPageBitsOffPagesBetween(LS_OBJID page, LS_OBJID logical) {
+  LS_OBJID document;
+  if (Failed(L_LOGetParentId(page, &document)) || L_GetObjType(document) != L_OT_LOGICALDOCUMENT) return;
+  struct Named {
+    LS_OBJID hdrFooter;
+    uint32_t whereVisible;
+    std::vector<LS_OBJID> pages;
+  };
+  std::vector<Named> candidates;
+  if (Failed(L_DDInitDHdrFooterIterator(document))) return;
+  for (LS_OBJID next; L_DDNextDHdrFooterId(document, &next) == RECERR::Ok && next;) {
+    uint32_t whereVisible = L_WHERE_EVERYWHERE;
+    if (Failed(L_DHFGetWhereVisible(next, &whereVisible))) continue;
+    const uint32_t parity = whereVisible & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE);
+    if (!(whereVisible & L_WHERE_FIRSTPAGE) || (parity != L_WHERE_ODDPAGE && parity != L_WHERE_EVENPAGE)) continue;
+    candidates.push_back({next, whereVisible, {}});
+  }
+  for (Named& candidate : candidates) {
+    if (Failed(L_DHFInitLLogicalPageIterator(candidate.hdrFooter))) continue;
+    for (LS_OBJID named; L_DHFNextLLogicalPageId(candidate.hdrFooter, &named) == RECERR::Ok && named;) {
+      candidate.pages.push_back(named);
+    }
+  }
+  std::erase_if(candidates, [&](const Named& candidate) {
+    return std::ranges::find(candidate.pages, logical) == candidate.pages.end();
+  });
+  if (candidates.empty()) return;
+
+  std::map<LS_OBJID, int> numberOf;
+  if (Failed(L_DDInitPageIterator(document))) return;
+  for (LS_OBJID next; L_DDNextPage(document, &next) == RECERR::Ok && next;) {
+    LS_OBJID layer;
+    const int number = static_cast<int>(numberOf.size()) + 1;
+    if (Succeeded(L_PGGetLogicalPage(next, &layer)) && layer) numberOf.emplace(layer, number);
+  }
+  // The document has one page walk, which a host may be in while it formats each page in place: it is left just
+  // behind this page, where such a host goes on.
+  if (Succeeded(L_DDInitPageIterator(document))) {
+    for (LS_OBJID next; L_DDNextPage(document, &next) == RECERR::Ok && next && next != page;) {
+    }
+  }
+  const auto found = numberOf.find(logical);
+  if (found == numberOf.end()) return;
+  for (const Named& candidate : candidates) {
+    int first = 0, second = 0;
+    for (const LS_OBJID named : candidate.pages) {
+      const auto number = numberOf.find(named);
+      if (number == numberOf.end()) continue;
+      if (!first || number->second < first) {
+        second = first;
+        first = number->second;
+      } else if (!second || number->second < second) {
+        second = number->second;
+      }
+    }
+    const bool even = (candidate.whereVisible & L_WHERE_EVENPAGE) != 0;
+    if (first != found->second || !second || (second % 2 == 0) == even) continue;
+    if (Failed(L_DHFOpenHdrFooter(candidate.hdrFooter))) continue;
+    L_DHFSetWhereVisible(candidate.hdrFooter, candidate.whereVisible & ~L_WHERE_FIRSTPAGE);
+    L_DHFCloseHdrFooter(candidate.hdrFooter);
+  }
+}
+
 }  // namespace
 
 void ClearStorePage(LS_OBJID page) {
   LS_OBJID physical, logical;
   L_PGGetPhysicalPage(page, &physical);
   L_PGGetLogicalPage(page, &logical);
-  if (logical) L_LPGDeleteLLogicalPage(logical);
+  if (logical) {
+    KeepFirstPageBitsOffPagesBetween(page, logical);
+    L_LPGDeleteLLogicalPage(logical);
+  }
   if (physical) L_PPGDeleteLPhysicalPage(physical);
 }
 

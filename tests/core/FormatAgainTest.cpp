@@ -120,6 +120,78 @@ TEST(FormatAgainTable, BehindAListKeepsTheFontsOfItsCells) {
   EXPECT_EQ(CellFonts(page), fonts);
 }
 
+// A page formatted again in place leaves the headers and footers that named it. Where an odd-page or even-page one
+// showed on it by its first-page bit, the page that it names next comes first: the bit stays only where that page is
+// one of its own parity, which shows it. A page of the other parity is one that it merely runs on across.
+TEST(FormatAgainHeaders, APageThatLeavesAHeaderFirstLeavesItsFirstPageBitOnlyToAPageThatShowsIt) {
+  constexpr uint32_t kFirst = L_WHERE_FIRSTPAGE, kOdd = L_WHERE_ODDPAGE, kEven = L_WHERE_EVENPAGE;
+  struct Case {
+    uint32_t whereVisible;
+    std::vector<int> named;
+    int formatted;
+    uint32_t after;
+  };
+  const Case cases[] = {
+      {kFirst | kOdd, {1, 2, 3}, 1, kOdd},                // the page between comes first
+      {kFirst | kOdd, {1, 3}, 1, kFirst | kOdd},          // the next one shows it
+      {kFirst | kOdd, {2, 3, 4, 5}, 2, kFirst | kOdd},    // shown first on a page of the other parity
+      {kFirst | kOdd, {1, 2, 3}, 3, kFirst | kOdd},       // not its first page
+      {kFirst | kOdd, {1, 2, 3}, 4, kFirst | kOdd},       // not one of its pages
+      {kFirst | kEven, {2, 3, 4}, 2, kEven},              //
+      {kFirst | kEven, {1, 2, 3, 4}, 1, kFirst | kEven},  //
+      {kOdd, {1, 2, 3}, 1, kOdd},                         // no first-page bit
+      {L_WHERE_EVERYWHERE, {1, 2, 3}, 1, L_WHERE_EVERYWHERE},
+  };
+  const CPage letter = LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0);
+  for (const Case& c : cases) {
+    TestDocument document;
+    std::vector<LS_OBJID> pages;
+    for (int count = 0; count < 5; ++count) pages.push_back(document.Add(letter).Id());
+    const LS_OBJID header = L_DDAddHdr(document.Document());
+    ASSERT_TRUE(header);
+    ASSERT_EQ(L_DHFSetWhereVisible(header, c.whereVisible), RECERR::Ok);
+    for (const int number : c.named) {
+      LS_OBJID logical;
+      ASSERT_EQ(L_PGGetLogicalPage(pages[number - 1], &logical), RECERR::Ok);
+      ASSERT_EQ(L_DHFAddLLogicalPage(header, logical), RECERR::Ok);
+    }
+    ASSERT_EQ(L_DHFCloseHdrFooter(header), RECERR::Ok);
+
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[c.formatted - 1]), RECERR::Ok);
+    uint32_t whereVisible = 0;
+    ASSERT_EQ(L_DHFGetWhereVisible(header, &whereVisible), RECERR::Ok);
+    EXPECT_EQ(whereVisible, c.after) << c.whereVisible << ", page " << c.formatted << " of " << c.named.front();
+  }
+}
+
+// A host that walks the document's pages and formats each in place reaches every page, also where a page leaves a
+// header that showed on it first.
+TEST(FormatAgainHeaders, AHostThatWalksThePagesFormattingEachInPlaceReachesEveryPage) {
+  const CPage letter = LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0);
+  for (const uint32_t whereVisible : {uint32_t{L_WHERE_EVERYWHERE}, uint32_t{L_WHERE_FIRSTPAGE | L_WHERE_ODDPAGE}}) {
+    TestDocument document;
+    std::vector<LS_OBJID> pages;
+    for (int count = 0; count < 5; ++count) pages.push_back(document.Add(letter).Id());
+    const LS_OBJID header = L_DDAddHdr(document.Document());
+    ASSERT_TRUE(header);
+    ASSERT_EQ(L_DHFSetWhereVisible(header, whereVisible), RECERR::Ok);
+    for (const int number : {1, 2, 3}) {
+      LS_OBJID logical;
+      ASSERT_EQ(L_PGGetLogicalPage(pages[number - 1], &logical), RECERR::Ok);
+      ASSERT_EQ(L_DHFAddLLogicalPage(header, logical), RECERR::Ok);
+    }
+    ASSERT_EQ(L_DHFCloseHdrFooter(header), RECERR::Ok);
+
+    std::vector<LS_OBJID> reached;
+    ASSERT_EQ(L_DDInitPageIterator(document.Document()), RECERR::Ok);
+    for (LS_OBJID page; L_DDNextPage(document.Document(), &page) == RECERR::Ok && page;) {
+      reached.push_back(page);
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+    }
+    EXPECT_EQ(reached, pages) << whereVisible;
+  }
+}
+
 // A marker that has no letters to show cannot be put back: the run fails and the page stays as it was.
 TEST(FormatAgainRefusal, AMarkerThatCannotBeSpelledLeavesThePageAsItWas) {
   TestDocument document;

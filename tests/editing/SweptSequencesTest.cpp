@@ -120,21 +120,33 @@ TEST(SweptSequences, AZoneNamesTheLettersOfItsOwnParagraphs) {
   }
 }
 
+// The sequence of the samples that the seed draws leaves no header or footer that names a page without it.
+void ExpectNoHeaderOrFooterNamesAPageWithoutIt(uint32_t seed) {
+  SweepSettings settings;
+  settings.Run(seed, [&](const DocumentSweep& sweep) {
+    EXPECT_THAT(
+        sweep.Findings(),
+        testing::Not(testing::Contains(testing::Field(&Finding::what, "header or footer names a page without it"))))
+        << "seed " << seed;
+  });
+}
+
 // In this sequence of the samples, edits leave a page whose whole text, its running header and footer lines among it,
 // stands in the cells of one table in its footer. The document pass finds the table's first paragraph as the page's
 // header and its last as the footer; the footer's layout takes the table back from the header group it was just put
 // in. The header built in that pass must then not list the page, which carries none of it.
 TEST(SweptSequences, AHeaderListsNoPageWhoseFooterTookItsTable) {
   if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
-  SweepSettings settings;
-  for (const uint32_t seed : {196741u}) {
-    settings.Run(seed, [&](const DocumentSweep& sweep) {
-      EXPECT_THAT(
-          sweep.Findings(),
-          testing::Not(testing::Contains(testing::Field(&Finding::what, "header or footer names a page without it"))))
-          << "seed " << seed;
-    });
-  }
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(196741u);
+}
+
+// In this sequence of the samples the document pass gives the odd pages of a report a running header and footer that
+// show on their first page, the document's first, and run on across the newsletter page between them. The host then
+// formats that first page again in place, which takes it off them: the page between, now the first that they name,
+// must not be read back as showing them.
+TEST(SweptSequences, AHeaderWhoseFirstPageIsFormattedInPlaceShowsOnNoPageBetween) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(1279u);
 }
 
 // Newsletter pages, each formatted with its column block marked as header or footer text.
