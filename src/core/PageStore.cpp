@@ -69,9 +69,11 @@ void KeepFirstPageBitsOffPagesBetween(LS_OBJID page, LS_OBJID logical) {
 
   std::map<LS_OBJID, int> numberOf;
   if (Failed(L_DDInitPageIterator(document))) return;
+  // Pages count in the document's order, each of them, also one that has no logical page yet, as a load counts them.
+  int number = 0;
   for (LS_OBJID next; L_DDNextPage(document, &next) == RECERR::Ok && next;) {
     LS_OBJID layer;
-    const int number = static_cast<int>(numberOf.size()) + 1;
+    ++number;
     if (Succeeded(L_PGGetLogicalPage(next, &layer)) && layer) numberOf.emplace(layer, number);
   }
   // The document has one page walk, which a host may be in while it formats each page in place: it is left just

@@ -130,6 +130,7 @@ TEST(FormatAgainHeaders, APageThatLeavesAHeaderFirstLeavesItsFirstPageBitOnlyToA
     std::vector<int> named;
     int formatted;
     uint32_t after;
+    int withoutLayer = 0;  // a page in front that has no logical page
   };
   const Case cases[] = {
       {kFirst | kOdd, {1, 2, 3}, 1, kOdd},                // the page between comes first
@@ -141,12 +142,18 @@ TEST(FormatAgainHeaders, APageThatLeavesAHeaderFirstLeavesItsFirstPageBitOnlyToA
       {kFirst | kEven, {1, 2, 3, 4}, 1, kFirst | kEven},  //
       {kOdd, {1, 2, 3}, 1, kOdd},                         // no first-page bit
       {L_WHERE_EVERYWHERE, {1, 2, 3}, 1, L_WHERE_EVERYWHERE},
+      {kFirst | kOdd, {2, 3}, 2, kFirst | kOdd, 1},  // the pages count also where one has no logical page
   };
   const CPage letter = LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0);
   for (const Case& c : cases) {
     TestDocument document;
     std::vector<LS_OBJID> pages;
     for (int count = 0; count < 5; ++count) pages.push_back(document.Add(letter).Id());
+    if (c.withoutLayer) {
+      LS_OBJID logical;
+      ASSERT_EQ(L_PGGetLogicalPage(pages[c.withoutLayer - 1], &logical), RECERR::Ok);
+      ASSERT_EQ(L_LPGDeleteLLogicalPage(logical), RECERR::Ok);
+    }
     const LS_OBJID header = L_DDAddHdr(document.Document());
     ASSERT_TRUE(header);
     ASSERT_EQ(L_DHFSetWhereVisible(header, c.whereVisible), RECERR::Ok);
