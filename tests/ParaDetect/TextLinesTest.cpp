@@ -133,6 +133,7 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
 // hyphen in front of it is a plain one.
 TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsItsTail) {
   constexpr uint32_t kSoftEnd = L_MU_ENDOFLINE | L_MU_SOFTHYPHEN;
+  constexpr uint32_t kAllEnds = L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFWORD | L_MU_ENDOFZONE;
   struct Case {
     const char* name;
     std::vector<_LS_LETTER> behindHyphen;  // put between the hyphen and the next line
@@ -148,6 +149,8 @@ TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsI
       {"a paragraph's end", {BareLetter(u'\n', kSoftEnd | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, false},
       // A paragraph linked to one further on: its word goes on there.
       {"a plain paragraph's end", {BareLetter(u'\n', L_MU_ENDOFLINE | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, true},
+      // A run that ended the paragraph at the hyphen made it a plain one, and put the paragraph's end behind it.
+      {"a paragraph's end put behind the hyphen", {BareLetter(u'\n', kAllEnds)}, kBeforeInsertedBreak, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
