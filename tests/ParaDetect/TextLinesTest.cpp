@@ -106,7 +106,8 @@ TEST(TextLines, GoToTheSmallestAreaAroundTheirCentreUnlessThatOneLiesInsideAnAre
 
 // A page formatted before holds the marks of that run: a line feed made of the end space, one put behind the last
 // word, the line feed of an empty paragraph, a carriage return, and a line feed put behind a hyphen that ended a
-// paragraph. Each line ends once, as it did before that run: with its space, or with the hyphen.
+// paragraph. Each line ends once: as it did before that run, with its space, or, behind the hyphen, which that run
+// made a plain one, with the blank that the paragraph's end becomes.
 TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
   const TypedText text({});
   const Ref<NupaLArea> area = TypedText::Area(20, 5);
@@ -119,12 +120,13 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
 
   text.detector.AnalyzeTextLine(letters, {.textAreas = {area}});
 
-  ASSERT_THAT(TextsOf(*area), ElementsAre(u"one ", u"two ", u"three ", u"Zin-", u"zendorf "));
+  ASSERT_THAT(TextsOf(*area), ElementsAre(u"one ", u"two ", u"three ", u"Zin- ", u"zendorf "));
   const TextLines lines = LinesOf(*area);
   EXPECT_EQ(lines[0]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_ENDOFPARA);
   EXPECT_EQ(lines[1]->m_letters.back().makeUp, L_MU_ENDOFLINE);
   EXPECT_EQ(lines[2]->m_letters.back().makeUp, L_MU_SOFTBREAK);
-  EXPECT_EQ(lines[3]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_SOFTHYPHEN);
+  EXPECT_EQ(lines[3]->m_letters[3].makeUp, 0u);
+  EXPECT_EQ(lines[3]->m_letters.back().makeUp, L_MU_ENDOFLINE);
 }
 
 // On a page formatted before, a line whose first word goes on from a hyphen at the end of the line before is that
