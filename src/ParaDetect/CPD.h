@@ -7,6 +7,7 @@
 class FormatterSettingImpl;
 class LetterArray;
 class MANWIN;
+class StoredAlignments;
 
 // Where new text lines go, and what they take along.
 struct TextLineInput {
@@ -29,7 +30,8 @@ struct ParaDetectInput {
   Ref<NupaTextRun> defaultRun{};
   NodeList dropFonts{};
   Ref<NupaPageHeader> page{};
-  bool normalWorkflow = false;  // a whole page, not one area
+  bool normalWorkflow = false;                         // a whole page, not one area
+  const StoredAlignments* storedAlignments = nullptr;  // of the stored page that the run formats again
 };
 
 class CPD {

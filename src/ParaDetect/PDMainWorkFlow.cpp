@@ -176,7 +176,7 @@ class Workflow {
   }
 
   void FormatParagraphs() {
-    CalcPara(m_areas, m_input.defaultRun);
+    CalcPara(m_areas, m_input.defaultRun, {.stored = m_input.storedAlignments});
     for (const NupaNodePtr& area : m_heldAreas) {
       for (const Ref<NupaLPara>& para : ParasOf(*area)) SetPlainFormat(para->m_Format);
     }

@@ -181,6 +181,8 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     // Taken before the markers go back, which moves the paragraphs' ranges. A run that would show fewer words than the
     // stored paragraphs did fails and saves nothing, also when each of its steps succeeded.
     const PageWords before = WordsShown(*header);
+    // Also before the markers go back: the run finds the paragraphs of list items without them.
+    m_storedAlignments = AlignmentsOfStoredParagraphs(*header);
     if (!GiveCellPicturesBack(*header)) {
       kPageExportLog.Log(kPictureNotRestored);
       return RECERR::FormatterFailed;
@@ -224,6 +226,7 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
     run.Register();
     if (Failed(L_PGGetPageState(target, &header->m_pageState))) kPageExportLog.Log("Error in L_PGGetPageState!");
     m_formatsStoredPage = false;
+    m_storedAlignments.Clear();
     if (const RECERR result = RunWorkflow(header, StopFlag::Honoured); Failed(result)) return result;
 
     KeepPageImages(*header, page);

@@ -6,6 +6,7 @@
 
 #include "DFormat/hints/CFormatterHintMan.h"
 #include "Nupa/base/Ref.h"
+#include "ParaDetect/paragraphs/StoredAlignments.h"
 #include "Util/FormatterSettingImpl.h"
 #include "morvat/PageFormatter.h"
 
@@ -34,8 +35,9 @@ class PageFormatterImpl final : public PageFormatter {
   Ref<NupaPhysPage> m_physPage;
   Ref<NupaPImage> m_pageImage;
   Ref<NupaLogPage> m_logPage;
-  bool m_pageIsWhole = false;        // the last run has left a logical page with all its text and a reading order
-  bool m_formatsStoredPage = false;  // the run reads a page that an earlier run formatted and stored
+  bool m_pageIsWhole = false;           // the last run has left a logical page with all its text and a reading order
+  bool m_formatsStoredPage = false;     // the run reads a page that an earlier run formatted and stored
+  StoredAlignments m_storedAlignments;  // of the paragraphs of that page; empty in a run from a recognised page
 
  private:
   ~PageFormatterImpl() override = default;
