@@ -185,12 +185,16 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
       kPageExportLog.Log(kPictureNotRestored);
       return RECERR::FormatterFailed;
     }
-    if (!RestoreListMarkers(*header)) {
+    std::optional<StoredMarkers> markers = RestoreListMarkers(*header);
+    if (!markers) {
       kPageExportLog.Log(kMarkerNotRestored);
       return RECERR::FormatterFailed;
     }
     m_formatsStoredPage = true;
-    if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
+    m_storedMarkers = std::move(*markers);
+    const RECERR result = RunWorkflow(header, StopFlag::Ignored);
+    m_storedMarkers.clear();
+    if (Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
       kPageExportLog.Log(kTextLost);
       return RECERR::FormatterFailed;
