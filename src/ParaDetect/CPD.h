@@ -2,21 +2,28 @@
 // formatted paragraphs. A `CPD` lives for one run; the steps hand their findings on through the element model.
 #pragma once
 
+#include <map>
+
 #include "Nupa/base/Ref.h"
 
 class FormatterSettingImpl;
 class LetterArray;
 class MANWIN;
+class StoredAlignments;
+
+// Where the list markers of a stored page, spelled back into its letters, begin, each with the kind of its list.
+using StoredMarkers = std::map<int32_t, _LE_BULLETTYPE>;
 
 // Where new text lines go, and what they take along.
 struct TextLineInput {
   NodeList dropFonts{};  // the physical fonts of drop capitals
   NodeList textAreas{};
   NodeList tableAreas{};
-  NodeList textElements{};       // runs and word information; each line gets copies of those that it overlaps
-  NupaNodePtr defaultRun{};      // stands in where a letter has no run
-  NodeList madeLines{};          // form fields and their labels, which take the letters of their ranges as they are
-  bool formattedBefore = false;  // the letters are a stored page's, with the line ends of the run that stored it
+  NodeList textElements{};        // runs and word information; each line gets copies of those that it overlaps
+  NupaNodePtr defaultRun{};       // stands in where a letter has no run
+  NodeList madeLines{};           // form fields and their labels, which take the letters of their ranges as they are
+  bool formattedBefore = false;   // the letters are a stored page's, with the line ends of the run that stored it
+  StoredMarkers storedMarkers{};  // of the stored page whose letters these are
 };
 
 // What one run formats. A filled zone's area ends up last in `textAreas`.
@@ -29,7 +36,8 @@ struct ParaDetectInput {
   Ref<NupaTextRun> defaultRun{};
   NodeList dropFonts{};
   Ref<NupaPageHeader> page{};
-  bool normalWorkflow = false;  // a whole page, not one area
+  bool normalWorkflow = false;                         // a whole page, not one area
+  const StoredAlignments* storedAlignments = nullptr;  // of the stored page that the run formats again
 };
 
 class CPD {

@@ -18,6 +18,7 @@
 #include "ParaDetect/lines/PrepareLines.h"
 #include "ParaDetect/lists/AdjustTabulators.h"
 #include "ParaDetect/lists/FindBulletedParas.h"
+#include "ParaDetect/lists/KeepStoredMarkers.h"
 #include "ParaDetect/lists/OrderNumbering.h"
 #include "ParaDetect/lists/PolishBulletedParaIndents.h"
 #include "ParaDetect/lists/PolishNumbering.h"
@@ -138,7 +139,10 @@ class Workflow {
     Pass("After_ProtectDropCapLines");
     ForEachArea(SetPushedValues);
     Pass("After_SetPushedValues");
-    if (m_settings.m_findBullets) OrderNumbering(NumberingList());
+    if (m_settings.m_findBullets) {
+      OrderNumbering(NumberingList());
+      KeepStoredMarkers(NumberingList());
+    }
     Pass("After_OrderNumbering");
     for (const NupaNodePtr& element : m_areas) AdjustTabulators(element, m_input.defaultRun);
     Pass("After_AdjustTabulators");
@@ -176,7 +180,7 @@ class Workflow {
   }
 
   void FormatParagraphs() {
-    CalcPara(m_areas, m_input.defaultRun);
+    CalcPara(m_areas, m_input.defaultRun, {.stored = m_input.storedAlignments});
     for (const NupaNodePtr& area : m_heldAreas) {
       for (const Ref<NupaLPara>& para : ParasOf(*area)) SetPlainFormat(para->m_Format);
     }

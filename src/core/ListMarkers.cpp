@@ -151,30 +151,35 @@ ListNumbers CountListNumbers(const NupaNode& logPage) {
   return numbers;
 }
 
-bool RestoreListMarkers(NupaPageHeader& header) {
-  if (!header.m_logPage || !header.m_physPage) return true;
+std::optional<StoredMarkers> RestoreListMarkers(NupaPageHeader& header) {
+  StoredMarkers stored;
+  if (!header.m_logPage || !header.m_physPage) return stored;
   LetterArray& letters = header.m_physPage->m_letterArray;
   const ListMarkers markers = SpellListMarkers(*header.m_logPage);
   std::vector<Insertion> insertions;
+  std::vector<_LE_BULLETTYPE> types;
   for (const Ref<NupaLPara>& para : ParagraphsInTextOrder(*header.m_logPage)) {
     std::optional<LetterArray> marker = markers.at(para.get());
-    if (!marker) return false;
+    if (!marker) return std::nullopt;
     if (marker->empty()) continue;
-    if (!HasLetters(*para) || para->m_Range.low >= letters.Count()) return false;
+    if (!HasLetters(*para) || para->m_Range.low >= letters.Count()) return std::nullopt;
     Dress(*marker, letters, para->m_Range.low);
     insertions.push_back({para->m_Range.low, std::move(*marker)});
+    types.push_back(para->m_Format.bullets.type);
   }
-  if (insertions.empty()) return true;
+  if (insertions.empty()) return stored;
 
   LetterArray restored;
   restored.reserve(letters.size());
   int32_t copied = 0;
-  for (const Insertion& insertion : insertions) {
+  for (size_t index = 0; index < insertions.size(); ++index) {
+    const Insertion& insertion = insertions[index];
     restored.Append(letters.Slice(std::exchange(copied, insertion.position), insertion.position));
+    stored.try_emplace(restored.Count(), types[index]);
     restored.Append(insertion.letters);
   }
   restored.Append(letters.Slice(copied, letters.Count()));
   letters = std::move(restored);
   RangeShifter(insertions).Shift(header);
-  return true;
+  return stored;
 }

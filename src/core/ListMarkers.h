@@ -10,6 +10,7 @@
 
 #include "Nupa/base/LetterArray.h"
 #include "Nupa/base/Ref.h"
+#include "ParaDetect/CPD.h"
 
 // Spells the markers of a page's paragraphs in the order they are given. The store keeps a number only where a list
 // starts or jumps, so each list is counted on from there.
@@ -43,5 +44,6 @@ std::vector<Ref<NupaLPara>> ParagraphsInCountOrder(const NupaNode& logPage);
 using ListNumbers = std::map<const NupaLPara*, int32_t>;
 ListNumbers CountListNumbers(const NupaNode& logPage);
 
-// False, and the page left as it was, when a marker cannot be spelled or has no place in the letters.
-bool RestoreListMarkers(NupaPageHeader& header);
+// Where each marker now begins in the page's letters. Nothing, and the page left as it was, when a marker cannot be
+// spelled or has no place in the letters.
+std::optional<StoredMarkers> RestoreListMarkers(NupaPageHeader& header);

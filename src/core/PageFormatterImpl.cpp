@@ -181,16 +181,24 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     // Taken before the markers go back, which moves the paragraphs' ranges. A run that would show fewer words than the
     // stored paragraphs did fails and saves nothing, also when each of its steps succeeded.
     const PageWords before = WordsShown(*header);
+    // Also before the markers go back: the run finds the paragraphs of list items without them.
+    StoredAlignments alignments = AlignmentsOfStoredParagraphs(*header);
     if (!GiveCellPicturesBack(*header)) {
       kPageExportLog.Log(kPictureNotRestored);
       return RECERR::FormatterFailed;
     }
-    if (!RestoreListMarkers(*header)) {
+    std::optional<StoredMarkers> markers = RestoreListMarkers(*header);
+    if (!markers) {
       kPageExportLog.Log(kMarkerNotRestored);
       return RECERR::FormatterFailed;
     }
     m_formatsStoredPage = true;
-    if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
+    m_storedMarkers = std::move(*markers);
+    m_storedAlignments = std::move(alignments);
+    const RECERR result = RunWorkflow(header, StopFlag::Ignored);
+    m_storedMarkers.clear();
+    m_storedAlignments.Clear();
+    if (Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
       kPageExportLog.Log(kTextLost);
       return RECERR::FormatterFailed;

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/StoreCall.h"
 #include "Nupa/physical/NupaPImage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Document.h"
+#include "dorvu/DocumentInterface.h"
 #include "dorvu/Files.h"
 #include "dorvu/HeaderFooter.h"
 #include "dorvu/LogicalPage.h"
@@ -42,14 +46,15 @@ void DiscardPageFile(LS_OBJID page, const char16_t* path) {
 void KeepFirstPageBitsOffPagesBetween(LS_OBJID page, LS_OBJID logical) {
   LS_OBJID document;
   if (Failed(L_LOGetParentId(page, &document)) || L_GetObjType(document) != L_OT_LOGICALDOCUMENT) return;
+  // The host may be walking the document's headers and footers, or the pages of one of them, while it formats their
+  // pages: the lists are read without moving its walks.
   struct Named {
     LS_OBJID hdrFooter;
     uint32_t whereVisible;
     std::vector<LS_OBJID> pages;
   };
   std::vector<Named> candidates;
-  if (Failed(L_DDInitDHdrFooterIterator(document))) return;
-  for (LS_OBJID next; L_DDNextDHdrFooterId(document, &next) == RECERR::Ok && next;) {
+  for (const LS_OBJID next : StoreMembersKeepingWalk(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     uint32_t whereVisible = L_WHERE_EVERYWHERE;
     if (Failed(L_DHFGetWhereVisible(next, &whereVisible))) continue;
     const uint32_t parity = whereVisible & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE);
@@ -57,29 +62,27 @@ void KeepFirstPageBitsOffPagesBetween(LS_OBJID page, LS_OBJID logical) {
     candidates.push_back({next, whereVisible, {}});
   }
   for (Named& candidate : candidates) {
-    if (Failed(L_DHFInitLLogicalPageIterator(candidate.hdrFooter))) continue;
-    for (LS_OBJID named; L_DHFNextLLogicalPageId(candidate.hdrFooter, &named) == RECERR::Ok && named;) {
-      candidate.pages.push_back(named);
-    }
+    candidate.pages =
+        StoreMembersKeepingWalk(candidate.hdrFooter, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId);
   }
   std::erase_if(candidates, [&](const Named& candidate) {
     return std::ranges::find(candidate.pages, logical) == candidate.pages.end();
   });
   if (candidates.empty()) return;
 
-  std::map<LS_OBJID, int> numberOf;
-  if (Failed(L_DDInitPageIterator(document))) return;
   // Pages count in the document's order, each of them, also one that has no logical page yet, as a load counts them.
-  int number = 0;
-  for (LS_OBJID next; L_DDNextPage(document, &next) == RECERR::Ok && next;) {
-    LS_OBJID layer;
-    ++number;
-    if (Succeeded(L_PGGetLogicalPage(next, &layer)) && layer) numberOf.emplace(layer, number);
-  }
-  // The document has one page walk, which a host may be in while it formats each page in place: it is left just
-  // behind this page, where such a host goes on.
-  if (Succeeded(L_DDInitPageIterator(document))) {
-    for (LS_OBJID next; L_DDNextPage(document, &next) == RECERR::Ok && next && next != page;) {
+  // They are taken from the page list, which leaves the document's page walk to the host.
+  std::unique_ptr<DorvuDocument> documentInterface;
+  if (Failed(L_DDGetIDoc(document, &documentInterface)) || !documentInterface) return;
+  const std::unique_ptr<DorvuPageList> pageList = documentInterface->PageList();
+  std::map<LS_OBJID, int> numberOf;
+  {
+    const std::lock_guard lock(*pageList);
+    const int32_t count = pageList->Count();
+    for (int32_t index = 0; index < count; ++index) {
+      const std::unique_ptr<DorvuPage> next = pageList->PageAt(index);
+      LS_OBJID layer;
+      if (next && Succeeded(L_PGGetLogicalPage(next->Id(), &layer)) && layer) numberOf.emplace(layer, index + 1);
     }
   }
   const auto found = numberOf.find(logical);

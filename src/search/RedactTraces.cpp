@@ -21,6 +21,16 @@ std::vector<TypedObjId> Children(LS_OBJID id, Init init, Next next) {
   return StoreChildren(id, init, next, [](RECERR code, bool) { ThrowIfFailed(code); });
 }
 
+// The document's headers and footers, and the pages of one, which the host may be walking while it redacts: read
+// without moving its walk.
+std::vector<LS_OBJID> MembersOf(LS_OBJID id, RECERR (*init)(LS_OBJID, L_ITERATOR, bool),
+                                RECERR (*next)(LS_OBJID, LS_OBJID*, L_ITERATOR)) {
+  RECERR failure;
+  std::vector<LS_OBJID> members = StoreMembersKeepingWalk(id, init, next, &failure);
+  ThrowIfFailed(failure);
+  return members;
+}
+
 LS_OBJID Related(RECERR (*get)(LS_OBJID, LS_OBJID*), LS_OBJID id) {
   LS_OBJID related;
   ThrowIfFailed(get(id, &related));
@@ -278,8 +288,8 @@ void ClearDocumentHeaders(LS_OBJID page, const Words& words, RedactionJournal& j
   if (L_GetObjType(document) != L_OT_LOGICALDOCUMENT) return;
   const std::set<WordPart> parts = WordsInHeadersAndFooters(page, words);
   if (parts.empty()) return;
-  for (const TypedObjId& header : Children(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
-    const LS_OBJID article = Related(L_DHFGetLArticleId, header.id);
+  for (const LS_OBJID header : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    const LS_OBJID article = Related(L_DHFGetLArticleId, header);
     if (L_IsValidObj(article)) ClearCopiesInArticle(article, parts, journal);
   }
 }
@@ -379,11 +389,9 @@ std::u16string TextOfPage(LS_OBJID page) {
 
 // Whether the header or footer lists the page, and the page still shows its words in a header or footer of its own.
 bool ShowsHeader(LS_OBJID header, LS_OBJID article, LS_OBJID logicalPage, const std::vector<WordedText>& ownHeaders) {
-  if (ownHeaders.empty() ||
-      std::ranges::none_of(Children(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId),
-                           [&](const TypedObjId& shown) { return shown.id == logicalPage; })) {
-    return false;
-  }
+  if (ownHeaders.empty()) return false;
+  const std::vector<LS_OBJID> shown = MembersOf(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId);
+  if (std::ranges::find(shown, logicalPage) == shown.end()) return false;
   const LS_OBJID copyPage = PageOf(article);
   if (!L_IsValidObj(Related(L_PGGetPhysicalPage, copyPage))) return false;
   const std::u16string text = TextOfPage(copyPage);
@@ -427,10 +435,10 @@ std::map<LS_OBJID, CopyPlaces> PlacesOfCopies(LS_OBJID page, std::u16string_view
   for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
     if (paragraph.inHeaderOrFooter) ownHeaders.emplace_back(pageText, paragraph.region);
   }
-  for (const TypedObjId& header : Children(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
-    const LS_OBJID article = Related(L_DHFGetLArticleId, header.id);
+  for (const LS_OBJID header : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    const LS_OBJID article = Related(L_DHFGetLArticleId, header);
     if (L_IsValidObj(article)) {
-      add(PageOf(article), article, ShowsHeader(header.id, article, logicalPage, ownHeaders));
+      add(PageOf(article), article, ShowsHeader(header, article, logicalPage, ownHeaders));
     }
   }
   for (auto& [copyPage, place] : places) {

@@ -16,6 +16,7 @@
 #include "ParaDetect/paragraphs/RoundToStep.h"
 #include "ParaDetect/paragraphs/SetAlignment.h"
 #include "ParaDetect/paragraphs/SetParaLineSpacing.h"
+#include "ParaDetect/paragraphs/StoredAlignments.h"
 #include "ParaDetect/paragraphs/VerticalSpacing.h"
 #include "zontak/KernelSettings.h"
 
@@ -257,6 +258,43 @@ TEST(Alignment, AParagraphWithoutLinesIsTheReferenceOfAShortOneAfterIt) {
     PrependChildNode(*text.area, MakeNode<NupaLPara>());
     CalcPara(text.Areas(), nullptr);
     EXPECT_EQ(para.m_Format.alignment, expected) << rows.front();
+  }
+}
+
+// A paragraph of a page formatted again that holds the very letters of a stored one takes the alignment it was stored
+// with, and its lines are broken by hand as those of a paragraph so aligned are: a centred one's, and the short lines
+// of a left one. Any other paragraph is aligned from its lines.
+TEST(Alignment, AParagraphOfTheLettersOfAStoredOneTakesItsAlignment) {
+  const std::vector<std::string> verse = {std::string(20, ' ') + "a few words of verse",
+                                          std::string(22, ' ') + "set in the midst"};
+  const std::vector<std::string> otherLetters = {std::string(20, ' ') + "a few words of verse",
+                                                 std::string(22, ' ') + "set in the mist"};
+  const struct {
+    std::vector<std::vector<std::string>> stored;  // each stored paragraph's rows, all with the alignment
+    _LE_ALIGNMENT storedAlignment;
+    _LE_ALIGNMENT expected;
+    bool brokenByHand;
+  } cases[] = {
+      {{verse}, L_ALIGN_LEFT, L_ALIGN_LEFT, true},
+      {{verse}, L_ALIGN_JUSTIFIED, L_ALIGN_JUSTIFIED, false},
+      {{verse}, L_ALIGN_CENTERED, L_ALIGN_CENTERED, true},
+      // Where the letters differ, or the alignments of the same letters do, the lines decide.
+      {{otherLetters}, L_ALIGN_LEFT, L_ALIGN_CENTERED, true},
+      {{verse, verse}, L_ALIGN_LEFT, L_ALIGN_CENTERED, true},
+  };
+  for (const auto& [stored, storedAlignment, expected, brokenByHand] : cases) {
+    const TypedText text(verse, 60);
+    NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
+    StoredAlignments alignments;
+    for (size_t i = 0; i < stored.size(); ++i) {
+      // A second paragraph of the same letters was stored with another alignment.
+      alignments.Add(TypedText::Letters(stored[i]), i == 0 ? storedAlignment : L_ALIGN_RIGHT);
+    }
+    for (const Ref<NupaLTextLine>& line : text.lines) line->SoftNewLine = false;
+    CalcPara(text.Areas(), nullptr, {.stored = &alignments});
+    EXPECT_EQ(para.m_Format.alignment, expected) << storedAlignment << " " << stored.size();
+    EXPECT_TRUE(para.m_Format.Has(L_PF_ALIGNMENT));
+    for (const Ref<NupaLTextLine>& line : text.lines) EXPECT_EQ(line->SoftNewLine, brokenByHand) << storedAlignment;
   }
 }
 

@@ -199,6 +199,85 @@ TEST(FormatAgainHeaders, AHostThatWalksThePagesFormattingEachInPlaceReachesEvery
   }
 }
 
+// A five-page document with the odd-page and even-page headers and a footer that show on the pages named, by number.
+struct HeadedPages {
+  TestDocument document;
+  std::vector<LS_OBJID> pages;
+  std::vector<LS_OBJID> headers;
+
+  explicit HeadedPages(const std::vector<std::pair<uint32_t, std::vector<int>>>& named) {
+    const CPage letter = LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0);
+    for (int count = 0; count < 5; ++count) pages.push_back(document.Add(letter).Id());
+    for (const auto& [whereVisible, numbers] : named) {
+      const LS_OBJID header = L_DDAddHdr(document.Document());
+      EXPECT_TRUE(header);
+      EXPECT_EQ(L_DHFSetWhereVisible(header, whereVisible), RECERR::Ok);
+      for (const int number : numbers) {
+        LS_OBJID logical;
+        EXPECT_EQ(L_PGGetLogicalPage(pages[number - 1], &logical), RECERR::Ok);
+        EXPECT_EQ(L_DHFAddLLogicalPage(header, logical), RECERR::Ok);
+      }
+      EXPECT_EQ(L_DHFCloseHdrFooter(header), RECERR::Ok);
+      headers.push_back(header);
+    }
+  }
+};
+
+// A host in the middle of its walk of the pages goes on where it stood when it formats in place another page than
+// the one it stands on, one that a header showed on first.
+TEST(FormatAgainHeaders, AHostThatFormatsAnotherPageInPlaceGoesOnInItsWalkOfThePages) {
+  struct Case {
+    int at;
+    int formatted;
+  };
+  for (const Case c : {Case{3, 1}, Case{5, 1}, Case{1, 2}, Case{2, 4}}) {
+    HeadedPages document(
+        {{L_WHERE_FIRSTPAGE | L_WHERE_ODDPAGE, {1, 2, 3}}, {L_WHERE_FIRSTPAGE | L_WHERE_EVENPAGE, {2, 4}}});
+    const LS_OBJID logicalDocument = document.document.Document();
+    std::vector<LS_OBJID> reached;
+    ASSERT_EQ(L_DDInitPageIterator(logicalDocument), RECERR::Ok);
+    for (LS_OBJID page; reached.size() < 10 && L_DDNextPage(logicalDocument, &page) == RECERR::Ok && page;) {
+      reached.push_back(page);
+      if (page != document.pages[c.at - 1]) continue;
+      ASSERT_EQ(document.document.Formatter().FormatPageInPlace(document.pages[c.formatted - 1]), RECERR::Ok);
+    }
+    EXPECT_EQ(reached, document.pages) << "page " << c.formatted << " at " << c.at;
+  }
+}
+
+// A host that walks the headers and footers, forward or backward, and formats in place each page of each while it
+// walks their pages, reaches every header and footer and every page that it named.
+TEST(FormatAgainHeaders, AHostThatWalksTheHeadersFormattingTheirPagesInPlaceReachesEachOfThem) {
+  for (const bool backwards : {false, true}) {
+    HeadedPages document({{L_WHERE_FIRSTPAGE | L_WHERE_ODDPAGE, {1, 2, 3}},
+                          {L_WHERE_FIRSTPAGE | L_WHERE_EVENPAGE, {4}},
+                          {L_WHERE_EVERYWHERE, {5}},
+                          {L_WHERE_FIRSTPAGE | L_WHERE_ODDPAGE, {}}});
+    const LS_OBJID logicalDocument = document.document.Document();
+    std::vector<LS_OBJID> reached, formatted;
+    ASSERT_EQ(L_DDInitDHdrFooterIterator(logicalDocument, nullptr, backwards), RECERR::Ok);
+    for (LS_OBJID header;
+         reached.size() < 10 && L_DDNextDHdrFooterId(logicalDocument, &header) == RECERR::Ok && header;) {
+      reached.push_back(header);
+      ASSERT_EQ(L_DHFInitLLogicalPageIterator(header), RECERR::Ok);
+      for (LS_OBJID logical;
+           formatted.size() < 10 && L_DHFNextLLogicalPageId(header, &logical) == RECERR::Ok && logical;) {
+        LS_OBJID page;
+        ASSERT_EQ(L_LOGetParentId(logical, &page), RECERR::Ok);
+        formatted.push_back(page);
+        ASSERT_EQ(document.document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+      }
+    }
+    std::vector<LS_OBJID> headers = document.headers, pages = document.pages;
+    if (backwards) {
+      std::ranges::reverse(headers);
+      pages = {pages[4], pages[3], pages[0], pages[1], pages[2]};
+    }
+    EXPECT_EQ(reached, headers) << backwards;
+    EXPECT_EQ(formatted, pages) << backwards;
+  }
+}
+
 // A marker that has no letters to show cannot be put back: the run fails and the page stays as it was.
 TEST(FormatAgainRefusal, AMarkerThatCannotBeSpelledLeavesThePageAsItWas) {
   TestDocument document;

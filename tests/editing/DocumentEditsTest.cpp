@@ -276,6 +276,36 @@ TEST(DocumentEdits, ListItemsKeepTheirNumbersWhenTheAreaOfOthersIsDeleted) {
   }
 }
 
+// A numbered list whose items stand in areas of their own, which rule lines keep apart: it runs on from area to area
+// in their column. Deleting the area of the middle item leaves the list with a gap in its numbers, and neither item
+// left makes a list with the other. Formatted again, into another page or in place, each keeps the marker it showed:
+// none reads as the first words of its text.
+TEST(DocumentEdits, ListItemsLeftByADeletionKeepTheirMarkersWhenThePageIsFormattedAgain) {
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 2000}).Paragraph("1. Clear the ditch along the north fence.").Tight();
+  builder.Rule({1440, 2400}, {10800, 2400});
+  builder.Zone({1440, 2600, 10800, 3200}).Paragraph("2. Paint the tool shed and mend its door.").Tight();
+  builder.Rule({1440, 3600}, {10800, 3600});
+  builder.Zone({1440, 3800, 10800, 4400}).Paragraph("3. Turn the compost and cover the heaps.").Tight();
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  ASSERT_THAT(page.Markers(), ElementsAre("1.", "2.", "3.")) << page;
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Check(Command(MI_DeleteZone, session.Zone("Paint"))), Each(RECERR::Ok));
+    ASSERT_THAT(page.Markers(), ElementsAre("1.", "3."));
+  }
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_THAT(copy.Markers(), ElementsAre("1.", "3.")) << copy;
+  EXPECT_THAT(copy.FirstWords(), ElementsAre("Clear", "Turn"));
+  for (int run = 1; run <= 2; ++run) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_THAT(page.Markers(), ElementsAre("1.", "3.")) << "run " << run << "\n" << page;
+    EXPECT_THAT(page.FirstWords(), ElementsAre("Clear", "Turn")) << "run " << run;
+  }
+}
+
 // Text made a picture is no deleted text: the picture's zone keeps its letters, and formatting the page again places
 // them as it places any letters in a picture.
 TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) {

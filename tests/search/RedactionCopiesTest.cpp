@@ -356,6 +356,57 @@ TEST(RedactionCopies, TakeTheWordFromTheHeaderOfThePagesThatShowItOnlyForAHitInT
   }
 }
 
+// A host that walks the document's headers and footers, and the pages of each, redacting a word on each page that it
+// reaches, reaches every one of them.
+TEST(RedactionCopies, AHostThatRedactsWhileItWalksTheHeadersAndTheirPagesReachesEachOfThem) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  TestDocument document;
+  for (uint32_t number = 0; number < 4; ++number) {
+    PageBuilder page;
+    page.Seed(number).Label({1440, 720}, "Other news of the weather");
+    page.Text({1440, 2000, 10800, 13000}, "");
+    document.Add(page);
+  }
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  LS_OBJID logicalDocument;
+  ASSERT_EQ(L_SGetLogicalDocument(document.Storage(), &logicalDocument), RECERR::Ok);
+  for (int added = 0; added < 2; ++added) ASSERT_EQ(L_DHFCloseHdrFooter(L_DDAddHdr(logicalDocument)), RECERR::Ok);
+  std::vector<LS_OBJID> headers, shown;
+  for (const TypedObjId& header : StoreChildren(logicalDocument, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    headers.push_back(header.id);
+    for (const TypedObjId& logical : StoreChildren(header.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      shown.push_back(logical.id);
+    }
+  }
+  ASSERT_EQ(headers.size(), 3u);
+  ASSERT_GT(shown.size(), 1u);
+  const std::vector<LS_OBJID> pages = stored::Pages(document.Storage());
+
+  std::vector<LS_OBJID> reachedHeaders, reachedPages;
+  ASSERT_EQ(L_DDInitDHdrFooterIterator(logicalDocument), RECERR::Ok);
+  for (LS_OBJID header;
+       reachedHeaders.size() < 10 && L_DDNextDHdrFooterId(logicalDocument, &header) == RECERR::Ok && header;) {
+    reachedHeaders.push_back(header);
+    ASSERT_EQ(L_DHFInitLLogicalPageIterator(header), RECERR::Ok);
+    for (LS_OBJID logical;
+         reachedPages.size() < 10 && L_DHFNextLLogicalPageId(header, &logical) == RECERR::Ok && logical;) {
+      reachedPages.push_back(logical);
+      LS_OBJID page;
+      ASSERT_EQ(L_LOGetParentId(logical, &page), RECERR::Ok);
+      const int index = static_cast<int>(std::ranges::find(pages, page) - pages.begin());
+      int redacted = 0;
+      for (Search search(document.Storage(), {u"weather"}, FindWholeWord); search.HasHit(); search.Next()) {
+        if (search.hit.pageIndex != index) continue;
+        ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+        ++redacted;
+      }
+      EXPECT_EQ(redacted, 1) << "page " << index;
+    }
+  }
+  EXPECT_EQ(reachedHeaders, headers);
+  EXPECT_EQ(reachedPages, shown);
+}
+
 enum class State { Fresh, Passed, FormattedAgain, InSection, Moved, SavedAndOpened };
 
 struct Case {

@@ -91,3 +91,10 @@ template <class Init, class Next>
 std::vector<TypedObjId> StoreChildren(LS_OBJID id, Init init, Next next) {
   return StoreChildren(id, init, next, [](RECERR, bool) {});
 }
+
+// The members of a list that is walked with its owner's one cursor, which the host may be in the middle of: that
+// cursor is put back where it stood, so that the host's next step gives what it would have given. The walk's place is
+// read from the steps it gives; a failure ends the list and is given back.
+std::vector<LS_OBJID> StoreMembersKeepingWalk(LS_OBJID id, RECERR (*init)(LS_OBJID, L_ITERATOR, bool),
+                                              RECERR (*next)(LS_OBJID, LS_OBJID*, L_ITERATOR),
+                                              RECERR* failure = nullptr);

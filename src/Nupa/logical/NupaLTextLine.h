@@ -159,6 +159,8 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   // Its first word goes on from the hyphen that ends the line before, as an earlier run of the stored page left it.
   bool ContinuesHyphenatedWord = false;
   std::list<PDBullets> m_bullets;
+  // The kind of list whose marker opens it, as the stored page that an earlier run formatted showed it.
+  _LE_BULLETTYPE StoredMarker = L_BULT_NONE;
   int32_t HasBullet = 0;  // x of the text behind its marker; 0 without one
   bool WasBulletOrNumbering = false;
 

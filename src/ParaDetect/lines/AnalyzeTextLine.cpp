@@ -280,6 +280,9 @@ class LineAnalysis {
 
     const Ref<NupaLTextLine> line = m_givenLine ? m_givenLine : MakeLine(range);
     line->m_Range = kNoRange;
+    if (const auto marker = m_input.storedMarkers.find(range.low); marker != m_input.storedMarkers.end()) {
+      line->StoredMarker = marker->second;
+    }
     tally.StoreIn(*line);
     line->MaxSpace = tally.LargestGap().value_or(0);
     line->HasPunctEnd |= EndsSentence(letters);

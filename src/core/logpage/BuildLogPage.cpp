@@ -29,7 +29,8 @@ void ListLooseAreas(const NupaPhysPage& physPage, PageLists& lists) {
   }
 }
 
-void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDetector, bool formattedBefore) {
+void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDetector,
+                   const PageFormatterImpl& formatter) {
   NupaPhysPage& physPage = *header.m_physPage;
   CollectWordInfos(physPage, lists.runs);
   CollectPFontsOfKind4(physPage, lists.dropFonts);
@@ -40,7 +41,8 @@ void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDete
                                                         .textElements = std::exchange(lists.runs, {}),
                                                         .defaultRun = physPage.m_default_LFontAttr,
                                                         .madeLines = lists.formFields,
-                                                        .formattedBefore = formattedBefore});
+                                                        .formattedBefore = formatter.m_formatsStoredPage,
+                                                        .storedMarkers = formatter.m_storedMarkers});
   for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(lists.textAreas)) PrepareLinesOfArea(*area);
 }
 
@@ -77,7 +79,7 @@ bool BuildLogPage(PageFormatterImpl& formatter, PageLists& lists, CPD& paraDetec
     build(physPage, *formatter.m_logPage, lists);
     AdjustBackgroundColors(header);
   });
-  MakeTextLines(header, lists, paraDetector, formatter.m_formatsStoredPage);
+  MakeTextLines(header, lists, paraDetector, formatter);
   GuardedStep(kWorkflowLog, settings, "Error in CalcMostAreaFontSize function!",
               [&] { CalcMostAreaFontSize(physPage, lists.textAreas); });
   return built;
