@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <sstream>
@@ -735,6 +736,49 @@ TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneAfterACallOnTheDocument)
       EndIncrementalSection(document.Storage(), nullptr, nullptr);
     }
   }
+}
+
+// Words of 11-point type, each a box of its own, on a line from `left` at `top`.
+std::string WordsLine(int left, int top, std::initializer_list<std::pair<std::string_view, int>> words) {
+  std::string spans;
+  int x = left;
+  for (const auto& [word, width] : words) {
+    spans +=
+        StrFormat(R"(<span class="ocrx_word" title="bbox %d %d %d %d; x_font Times New Roman; x_fsize 11">%s</span>)",
+                  x, top, x + width, top + 33, word);
+    x += width + 12;
+  }
+  return StrFormat(R"(<span class="ocr_line" title="bbox %d %d %d %d; baseline 0 -10">%s</span>)", left, top, x - 12,
+                   top + 33, spans);
+}
+
+// A report page: a running title with its page number in a zone of its own far to the right, and a footer of a page
+// number over the title's last words. The first run sets the title and its number in one band of the page's width,
+// and the footer goes in a column as wide; formatted again, the title and number are one zone, and the footer's column
+// is as wide as its longer line, which its short first line then seems to fill.
+std::string ReportPageWithFooter() {
+  return StrFormat(
+      R"(<html><body><div class="ocr_page" title="bbox 0 0 1748 2480; scan_res 300 300">%s%s%s</div></body></html>)",
+      HocrZone(
+          {240, 150, 950, 183},
+          WordsLine(240, 150,
+                    {{"Annual", 134}, {"report", 134}, {"of", 46}, {"the", 68}, {"harbour", 156}, {"board", 112}})),
+      HocrZone({1460, 150, 1528, 183}, WordsLine(1460, 150, {{"100", 68}})),
+      HocrZone({240, 2150, 520, 2238}, WordsLine(240, 2150, {{"-", 24}, {"100", 68}, {"-", 24}}) +
+                                           WordsLine(240, 2205, {{"Harbour", 156}, {"board", 112}})));
+}
+
+TEST(FormatAgainCuts, ALineThatEndedItsParagraphEndsItAgain) {
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page(document.AddEmptyPage());
+  CPage scan = std::move(ParseHocr(ReportPageWithFooter(), "report").front());
+  ASSERT_EQ(formatter.FormatRecognizedPage(&scan, page.Id()), RECERR::Ok);
+  const std::vector<std::string> first = page.Texts();
+  ASSERT_THAT(first, testing::Contains("Harbour board")) << page;
+
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), first) << page;
 }
 
 // --- Many pages formatted again (opt-in) ---

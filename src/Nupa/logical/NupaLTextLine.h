@@ -158,6 +158,8 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   bool KWN = false;          // keep with the next line
   // Its first word goes on from the hyphen that ends the line before, as an earlier run of the stored page left it.
   bool ContinuesHyphenatedWord = false;
+  // Its letters end a paragraph, as the stored page that an earlier run formatted showed it.
+  bool EndsStoredParagraph = false;
   std::list<PDBullets> m_bullets;
   // The kind of list whose marker opens it, as the stored page that an earlier run formatted showed it.
   _LE_BULLETTYPE StoredMarker = L_BULT_NONE;

@@ -191,9 +191,14 @@ class LineAnalysis {
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
         const bool wordGoesOn = EndsInKeptHyphen(position);
+        const bool endsParagraph = EndsStoredParagraph(position);
         const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
-        AnalyseStretch({std::exchange(start, position), end}, wordGoesOn);
-        if (FreesLetters()) start = position = SkipBreakMarks(position);
+        const Ref<NupaLTextLine> line =
+            AnalyseStretch({std::exchange(start, position), end}, {wordGoesOn, endsParagraph});
+        if (!FreesLetters()) continue;
+        const int32_t behind = SkipBreakMarks(position);
+        if (line && line->m_Parent && HoldsParagraphEnd(position, behind)) line->EndsStoredParagraph = true;
+        start = position = behind;
       }
     }
     if (!m_linesWithBullets.empty()) ClassifyLineBullets(m_linesWithBullets);
@@ -259,6 +264,21 @@ class LineAnalysis {
     return lineEnd.charCode == u'-' || (lineEnd.charCode == u' ' && end >= 2 && m_letters[end - 2].charCode == u'-');
   }
 
+  // The run that stored the page marked the end of each paragraph on its last letter. Read before the mark is taken
+  // back, which may clear it. `end` is the position behind the line's last letter.
+  bool EndsStoredParagraph(int32_t end) const {
+    return m_input.formattedBefore && FreesLetters() && (m_letters[end - 1].makeUp & L_MU_ENDOFPARA) != 0;
+  }
+
+  // A paragraph's mark that stands behind its line's end, as where the letter before it kept a line end of its own.
+  bool HoldsParagraphEnd(int32_t from, int32_t to) const {
+    if (!m_input.formattedBefore) return false;
+    for (int32_t position = from; position < to; ++position) {
+      if (IsBreakMark(m_letters[position]) && (m_letters[position].makeUp & L_MU_ENDOFPARA) != 0) return true;
+    }
+    return false;
+  }
+
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
   // space, the marks of empty paragraphs, and the tab in front of a line's first words. They hold no text, and this run
   // writes the marks it needs anew: kept, the tab would turn into a space, and the next tab go in front of it, one
@@ -280,12 +300,19 @@ class LineAnalysis {
     return std::exchange(made.m_Range, kNoRange).high;
   }
 
-  void AnalyseStretch(_LS_COUNTRANGE range, bool wordGoesOn) {
+  // How the stored page that an earlier run formatted went on behind a line.
+  struct StoredLineEnd {
+    bool wordGoesOn = false;
+    bool endsParagraph = false;
+  };
+
+  // Returns the line made, or null.
+  Ref<NupaLTextLine> AnalyseStretch(_LS_COUNTRANGE range, StoredLineEnd stored) {
     const std::span<const _LS_LETTER> letters = m_letters.Slice(range.low, range.high);
     LetterTally tally;
     for (const _LS_LETTER& letter : letters) tally.Add(letter);
     const Ref<NupaLTextLine> lineBefore = std::exchange(m_lineBeforeWordGoesOn, nullptr);
-    if (!tally.HasWordLetter()) return;
+    if (!tally.HasWordLetter()) return nullptr;
     const WordSize firstWord = MeasureFirstWord(letters);
 
     const Ref<NupaLTextLine> line = m_givenLine ? m_givenLine : MakeLine(range);
@@ -303,11 +330,16 @@ class LineAnalysis {
 
     Place(line);
     if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->ContinuesHyphenatedWord = true;
-    if (wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
+    if (stored.wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
+    if (stored.endsParagraph) line->EndsStoredParagraph = true;
     MeasureAlongDirection(*line, firstWord);
     if (m_letters.Holds(range.high)) DropSpaceBetweenUprightLetters(*line, m_letters[range.high].charCode);
     if (!m_givenLine) AddLineEndSpace(*line, m_letters[range.high - 1]);
-    if (!line->m_Parent && !m_givenLine) line->ReleaseReferences();
+    if (!line->m_Parent && !m_givenLine) {
+      line->ReleaseReferences();
+      return nullptr;
+    }
+    return line;
   }
 
   Ref<NupaLTextLine> MakeLine(_LS_COUNTRANGE range) const {

@@ -46,3 +46,14 @@ void CutAreasBulletTabsDropped(const NodeList& areas) {
 void CutAreasLastLine(const NodeList& areas) { SplitPieces(areas, CutAtLastLines); }
 
 void CutAreasFirstLine(const NodeList& areas) { SplitPieces(areas, CutAtFirstLines); }
+
+// A page formatted again is measured in other areas and columns than the run that stored it found, and any rule may
+// then miss a cut that run made: a short line that ended a paragraph across a wide column can fill a column as wide as
+// its longer neighbour, and two paragraphs, or a list item and the paragraph behind it, would be read as one.
+void CutAreasAtStoredParagraphEnds(const NodeList& areas) {
+  SplitPieces(areas, [](NupaLArea& piece, const NupaLArea&) {
+    for (const Ref<NupaLTextLine>& line : LinesOf(piece)) {
+      if (line->EndsStoredParagraph && line != piece.m_list.back()) line->MustCutAfter = true;
+    }
+  });
+}

@@ -123,7 +123,10 @@ bool IsLineByLineArea(const Ref<NupaLArea>& area) {
 bool Continues(NupaLPara& para, NupaLTextLine& line, const ParaLineMeasures& measures) {
   if (para.lineNumber == 0 || !para.m_lastLine) return true;
   if (IsLineByLineArea(line.FindAncestor<NupaLArea>())) return false;
-  if (std::exchange(line.MustCut, false) || para.m_breakAfter) return false;
+  // A line that ended a paragraph of the stored page that an earlier run formatted ends it again, whichever rule below
+  // would set the next line behind it: formatted again, the page's areas and columns, and with them the lines' rooms,
+  // may differ from that run's.
+  if (std::exchange(line.MustCut, false) || para.m_breakAfter || para.m_lastLine->EndsStoredParagraph) return false;
   if (line.KWN || line.KWP) return true;
 
   const BreakSigns signs{para, *para.m_lastLine, line, measures};

@@ -179,6 +179,7 @@ Ref<NupaLTextLine> MergeTextLinePair(FormatterSettingImpl& setting, const NupaLT
   if (joined) {
     UnlinkNode(joined);
     joined->ContinuesHyphenatedWord = first.ContinuesHyphenatedWord;
+    joined->EndsStoredParagraph = second.EndsStoredParagraph;
   }
   area->ReleaseReferences();
   return joined;
