@@ -160,6 +160,8 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   bool ContinuesHyphenatedWord = false;
   // Its letters end a paragraph, as the stored page that an earlier run formatted showed it.
   bool EndsStoredParagraph = false;
+  // Its letters end in a line break within their paragraph, as the stored page that an earlier run formatted showed it.
+  bool EndsInStoredLineBreak = false;
   std::list<PDBullets> m_bullets;
   // The kind of list whose marker opens it, as the stored page that an earlier run formatted showed it.
   _LE_BULLETTYPE StoredMarker = L_BULT_NONE;

@@ -192,9 +192,10 @@ class LineAnalysis {
       if (EndsLine(letter) || (position == count && FreesLetters())) {
         const bool wordGoesOn = EndsInKeptHyphen(position);
         const bool endsParagraph = EndsStoredParagraph(position);
+        const bool breaksLine = EndsInStoredLineBreak(position);
         const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
         const Ref<NupaLTextLine> line =
-            AnalyseStretch({std::exchange(start, position), end}, {wordGoesOn, endsParagraph});
+            AnalyseStretch({std::exchange(start, position), end}, {wordGoesOn, endsParagraph, breaksLine});
         if (!FreesLetters()) continue;
         const int32_t behind = SkipBreakMarks(position);
         if (line && line->m_Parent && HoldsParagraphEnd(position, behind)) line->EndsStoredParagraph = true;
@@ -270,6 +271,11 @@ class LineAnalysis {
     return m_input.formattedBefore && FreesLetters() && (m_letters[end - 1].makeUp & L_MU_ENDOFPARA) != 0;
   }
 
+  // The run that stored the page ended a line within its paragraph with a soft break, a carriage return.
+  bool EndsInStoredLineBreak(int32_t end) const {
+    return m_input.formattedBefore && FreesLetters() && (m_letters[end - 1].makeUp & L_MU_SOFTBREAK) != 0;
+  }
+
   // A paragraph's mark that stands behind its line's end, as where the letter before it kept a line end of its own.
   bool HoldsParagraphEnd(int32_t from, int32_t to) const {
     if (!m_input.formattedBefore) return false;
@@ -304,6 +310,7 @@ class LineAnalysis {
   struct StoredLineEnd {
     bool wordGoesOn = false;
     bool endsParagraph = false;
+    bool breaksLine = false;
   };
 
   // Returns the line made, or null.
@@ -332,6 +339,7 @@ class LineAnalysis {
     if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->ContinuesHyphenatedWord = true;
     if (stored.wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
     if (stored.endsParagraph) line->EndsStoredParagraph = true;
+    if (stored.breaksLine) line->EndsInStoredLineBreak = true;
     MeasureAlongDirection(*line, firstWord);
     if (m_letters.Holds(range.high)) DropSpaceBetweenUprightLetters(*line, m_letters[range.high].charCode);
     if (!m_givenLine) AddLineEndSpace(*line, m_letters[range.high - 1]);

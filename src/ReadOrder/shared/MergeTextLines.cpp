@@ -180,6 +180,7 @@ Ref<NupaLTextLine> MergeTextLinePair(FormatterSettingImpl& setting, const NupaLT
     UnlinkNode(joined);
     joined->ContinuesHyphenatedWord = first.ContinuesHyphenatedWord;
     joined->EndsStoredParagraph = second.EndsStoredParagraph;
+    joined->EndsInStoredLineBreak = second.EndsInStoredLineBreak;
   }
   area->ReleaseReferences();
   return joined;
