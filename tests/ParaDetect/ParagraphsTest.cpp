@@ -298,6 +298,48 @@ TEST(Alignment, AParagraphOfTheLettersOfAStoredOneTakesItsAlignment) {
   }
 }
 
+// The steps before take the stored alignment too where they decide one: a piece that becomes a paragraph, and the
+// paragraphs of an area that all its lines align. A centred paragraph's lines are broken by hand, and only its.
+TEST(Alignment, TheStepsBeforeGiveAParagraphOfTheLettersOfAStoredOneItsAlignment) {
+  const auto lettersOf = [](const TextLines& lines) {
+    LetterArray letters;
+    for (const Ref<NupaLTextLine>& line : lines) letters.Append(line->m_letters);
+    return letters;
+  };
+  for (const _LE_ALIGNMENT stored : {L_ALIGN_NOSET, L_ALIGN_LEFT, L_ALIGN_CENTERED}) {
+    const TypedText text(FullRows(4));
+    StoredAlignments alignments;
+    alignments.Add(lettersOf(text.lines), stored);
+    text.area->m_secondList = {MakePiece(NodeList(text.lines.begin(), text.lines.end()), L_ALIGN_NOSET)};
+    SetAlignmentParas(text.Areas(), &alignments);
+    ASSERT_THAT(text.ParaSizes(), ElementsAre(4));
+    const _LE_ALIGNMENT expected = stored == L_ALIGN_NOSET ? L_ALIGN_JUSTIFIED : stored;
+    EXPECT_EQ(text.Para(0).m_Format.alignment, expected) << stored;
+    for (const Ref<NupaLTextLine>& line : text.lines) EXPECT_EQ(line->SoftNewLine, expected == L_ALIGN_CENTERED);
+  }
+
+  // Three paragraphs whose lines share both edges are justified, but for the one stored otherwise.
+  for (const _LE_ALIGNMENT stored : {L_ALIGN_NOSET, L_ALIGN_LEFT, L_ALIGN_CENTERED}) {
+    const TypedText text(FullRows(6));
+    StoredAlignments alignments;
+    for (size_t first = 0; first < 6; first += 2) {
+      const TextLines lines(text.lines.begin() + static_cast<ptrdiff_t>(first),
+                            text.lines.begin() + static_cast<ptrdiff_t>(first) + 2);
+      WrapLinesInPara(*text.area, lines);
+      if (first == 2) alignments.Add(lettersOf(lines), stored);
+    }
+    SetAlignmentForArea(text.Areas(), &alignments);
+    const _LE_ALIGNMENT expected = stored == L_ALIGN_NOSET ? L_ALIGN_JUSTIFIED : stored;
+    EXPECT_THAT(std::vector({text.Para(0).m_Format.alignment, text.Para(1).m_Format.alignment,
+                             text.Para(2).m_Format.alignment}),
+                ElementsAre(L_ALIGN_JUSTIFIED, expected, L_ALIGN_JUSTIFIED))
+        << stored;
+    EXPECT_EQ(text.Para(1).m_OrigFormat.alignment, expected);
+    EXPECT_TRUE(text.Para(1).m_Format.Has(L_PF_ALIGNMENT));
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(text.Line(i).SoftNewLine, stored == L_ALIGN_CENTERED && i / 2 == 1) << i;
+  }
+}
+
 TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
   const TypedText text(FullRows(4));
   text.Line(2).MustCut = true;

@@ -151,11 +151,8 @@ void MeasurePara(NupaLPara& para, const ParaEdges& edges, const NupaNodePtr& def
   }
 }
 
-// A paragraph of a stored page that this run makes again of the same letters keeps the alignment it was stored with.
-// What the run would measure to decide one anew need not be what the first run measured: a document pass may have cut
-// a running title into an area of its own, and within an incremental section the page's size and margins are the
-// section's estimate. The paragraph's style and whether it is a heading follow its alignment, so a pass after this run
-// would find others than the pass after the first. The lines of a centred paragraph are marked as the decision marks
+// A paragraph of a stored page that this run makes again of the same letters keeps the alignment it was stored with,
+// as in the steps before (StoredOrDecided says why). The lines of a centred paragraph are marked as the decision marks
 // them.
 void KeepStoredAlignment(NupaLPara& para, _LE_ALIGNMENT alignment) {
   if (alignment == L_ALIGN_CENTERED && para.lineNumber > 1) MarkParaLines(para);

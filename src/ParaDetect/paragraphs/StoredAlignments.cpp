@@ -44,3 +44,7 @@ StoredAlignments AlignmentsOfStoredParagraphs(const NupaPageHeader& page) {
   }
   return alignments;
 }
+
+_LE_ALIGNMENT StoredOrDecided(const StoredAlignments* stored, const NupaLPara& para, _LE_ALIGNMENT decided) {
+  return stored ? stored->Find(para).value_or(decided) : decided;
+}

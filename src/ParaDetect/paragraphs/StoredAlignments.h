@@ -30,3 +30,11 @@ class StoredAlignments {
 
 // Those of the paragraphs of a formatted page as it was read from the store; none for a page not formatted.
 StoredAlignments AlignmentsOfStoredParagraphs(const NupaPageHeader& page);
+
+// The alignment that a step which decided one for the paragraph gives it: on a stored page formatted again, the one
+// that a stored paragraph of the same letters was stored with. What the run measures to decide anew need not be what
+// the first run measured: a document pass may have cut a running title into an area of its own, and within an
+// incremental section the page's size and margins are the section's estimate. The paragraph's style and whether it is
+// a heading follow its alignment, so a pass after this run would find others than the pass after the first. Each step
+// marks the lines of the paragraph by the alignment it gives.
+_LE_ALIGNMENT StoredOrDecided(const StoredAlignments* stored, const NupaLPara& para, _LE_ALIGNMENT decided);
