@@ -9,6 +9,7 @@
 class FormatterSettingImpl;
 class LetterArray;
 class MANWIN;
+class StoredAlignments;
 
 // Where the list markers of a stored page, spelled back into its letters, begin, each with the kind of its list.
 using StoredMarkers = std::map<int32_t, _LE_BULLETTYPE>;
@@ -35,7 +36,8 @@ struct ParaDetectInput {
   Ref<NupaTextRun> defaultRun{};
   NodeList dropFonts{};
   Ref<NupaPageHeader> page{};
-  bool normalWorkflow = false;  // a whole page, not one area
+  bool normalWorkflow = false;                         // a whole page, not one area
+  const StoredAlignments* storedAlignments = nullptr;  // of the stored page that the run formats again
 };
 
 class CPD {

@@ -181,6 +181,8 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     // Taken before the markers go back, which moves the paragraphs' ranges. A run that would show fewer words than the
     // stored paragraphs did fails and saves nothing, also when each of its steps succeeded.
     const PageWords before = WordsShown(*header);
+    // Also before the markers go back: the run finds the paragraphs of list items without them.
+    StoredAlignments alignments = AlignmentsOfStoredParagraphs(*header);
     if (!GiveCellPicturesBack(*header)) {
       kPageExportLog.Log(kPictureNotRestored);
       return RECERR::FormatterFailed;
@@ -192,8 +194,10 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     }
     m_formatsStoredPage = true;
     m_storedMarkers = std::move(*markers);
+    m_storedAlignments = std::move(alignments);
     const RECERR result = RunWorkflow(header, StopFlag::Ignored);
     m_storedMarkers.clear();
+    m_storedAlignments.Clear();
     if (Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
       kPageExportLog.Log(kTextLost);

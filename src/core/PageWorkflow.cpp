@@ -181,7 +181,8 @@ class NormalWorkflow {
                           .defaultRun = m_formatter.m_physPage->m_default_LFontAttr,
                           .dropFonts = m_lists.dropFonts,
                           .page = &m_header,
-                          .normalWorkflow = true};
+                          .normalWorkflow = true,
+                          .storedAlignments = &m_formatter.m_storedAlignments};
     m_paraDetector.PDMainWorkFlow(input);
   }
 

@@ -16,6 +16,7 @@
 #include "ParaDetect/paragraphs/RoundToStep.h"
 #include "ParaDetect/paragraphs/SetAlignment.h"
 #include "ParaDetect/paragraphs/SetParaLineSpacing.h"
+#include "ParaDetect/paragraphs/StoredAlignments.h"
 #include "ParaDetect/paragraphs/VerticalSpacing.h"
 #include "zontak/KernelSettings.h"
 
@@ -257,6 +258,85 @@ TEST(Alignment, AParagraphWithoutLinesIsTheReferenceOfAShortOneAfterIt) {
     PrependChildNode(*text.area, MakeNode<NupaLPara>());
     CalcPara(text.Areas(), nullptr);
     EXPECT_EQ(para.m_Format.alignment, expected) << rows.front();
+  }
+}
+
+// A paragraph of a page formatted again that holds the very letters of a stored one takes the alignment it was stored
+// with, and its lines are broken by hand as those of a paragraph so aligned are: a centred one's, and the short lines
+// of a left one. Any other paragraph is aligned from its lines.
+TEST(Alignment, AParagraphOfTheLettersOfAStoredOneTakesItsAlignment) {
+  const std::vector<std::string> verse = {std::string(20, ' ') + "a few words of verse",
+                                          std::string(22, ' ') + "set in the midst"};
+  const std::vector<std::string> otherLetters = {std::string(20, ' ') + "a few words of verse",
+                                                 std::string(22, ' ') + "set in the mist"};
+  const struct {
+    std::vector<std::vector<std::string>> stored;  // each stored paragraph's rows, all with the alignment
+    _LE_ALIGNMENT storedAlignment;
+    _LE_ALIGNMENT expected;
+    bool brokenByHand;
+  } cases[] = {
+      {{verse}, L_ALIGN_LEFT, L_ALIGN_LEFT, true},
+      {{verse}, L_ALIGN_JUSTIFIED, L_ALIGN_JUSTIFIED, false},
+      {{verse}, L_ALIGN_CENTERED, L_ALIGN_CENTERED, true},
+      // Where the letters differ, or the alignments of the same letters do, the lines decide.
+      {{otherLetters}, L_ALIGN_LEFT, L_ALIGN_CENTERED, true},
+      {{verse, verse}, L_ALIGN_LEFT, L_ALIGN_CENTERED, true},
+  };
+  for (const auto& [stored, storedAlignment, expected, brokenByHand] : cases) {
+    const TypedText text(verse, 60);
+    NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
+    StoredAlignments alignments;
+    for (size_t i = 0; i < stored.size(); ++i) {
+      // A second paragraph of the same letters was stored with another alignment.
+      alignments.Add(TypedText::Letters(stored[i]), i == 0 ? storedAlignment : L_ALIGN_RIGHT);
+    }
+    for (const Ref<NupaLTextLine>& line : text.lines) line->SoftNewLine = false;
+    CalcPara(text.Areas(), nullptr, {.stored = &alignments});
+    EXPECT_EQ(para.m_Format.alignment, expected) << storedAlignment << " " << stored.size();
+    EXPECT_TRUE(para.m_Format.Has(L_PF_ALIGNMENT));
+    for (const Ref<NupaLTextLine>& line : text.lines) EXPECT_EQ(line->SoftNewLine, brokenByHand) << storedAlignment;
+  }
+}
+
+// The steps before take the stored alignment too where they decide one: a piece that becomes a paragraph, and the
+// paragraphs of an area that all its lines align. A centred paragraph's lines are broken by hand, and only its.
+TEST(Alignment, TheStepsBeforeGiveAParagraphOfTheLettersOfAStoredOneItsAlignment) {
+  const auto lettersOf = [](const TextLines& lines) {
+    LetterArray letters;
+    for (const Ref<NupaLTextLine>& line : lines) letters.Append(line->m_letters);
+    return letters;
+  };
+  for (const _LE_ALIGNMENT stored : {L_ALIGN_NOSET, L_ALIGN_LEFT, L_ALIGN_CENTERED}) {
+    const TypedText text(FullRows(4));
+    StoredAlignments alignments;
+    alignments.Add(lettersOf(text.lines), stored);
+    text.area->m_secondList = {MakePiece(NodeList(text.lines.begin(), text.lines.end()), L_ALIGN_NOSET)};
+    SetAlignmentParas(text.Areas(), &alignments);
+    ASSERT_THAT(text.ParaSizes(), ElementsAre(4));
+    const _LE_ALIGNMENT expected = stored == L_ALIGN_NOSET ? L_ALIGN_JUSTIFIED : stored;
+    EXPECT_EQ(text.Para(0).m_Format.alignment, expected) << stored;
+    for (const Ref<NupaLTextLine>& line : text.lines) EXPECT_EQ(line->SoftNewLine, expected == L_ALIGN_CENTERED);
+  }
+
+  // Three paragraphs whose lines share both edges are justified, but for the one stored otherwise.
+  for (const _LE_ALIGNMENT stored : {L_ALIGN_NOSET, L_ALIGN_LEFT, L_ALIGN_CENTERED}) {
+    const TypedText text(FullRows(6));
+    StoredAlignments alignments;
+    for (size_t first = 0; first < 6; first += 2) {
+      const TextLines lines(text.lines.begin() + static_cast<ptrdiff_t>(first),
+                            text.lines.begin() + static_cast<ptrdiff_t>(first) + 2);
+      WrapLinesInPara(*text.area, lines);
+      if (first == 2) alignments.Add(lettersOf(lines), stored);
+    }
+    SetAlignmentForArea(text.Areas(), &alignments);
+    const _LE_ALIGNMENT expected = stored == L_ALIGN_NOSET ? L_ALIGN_JUSTIFIED : stored;
+    EXPECT_THAT(std::vector({text.Para(0).m_Format.alignment, text.Para(1).m_Format.alignment,
+                             text.Para(2).m_Format.alignment}),
+                ElementsAre(L_ALIGN_JUSTIFIED, expected, L_ALIGN_JUSTIFIED))
+        << stored;
+    EXPECT_EQ(text.Para(1).m_OrigFormat.alignment, expected);
+    EXPECT_TRUE(text.Para(1).m_Format.Has(L_PF_ALIGNMENT));
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(text.Line(i).SoftNewLine, stored == L_ALIGN_CENTERED && i / 2 == 1) << i;
   }
 }
 

@@ -106,7 +106,8 @@ TEST(TextLines, GoToTheSmallestAreaAroundTheirCentreUnlessThatOneLiesInsideAnAre
 
 // A page formatted before holds the marks of that run: a line feed made of the end space, one put behind the last
 // word, the line feed of an empty paragraph, a carriage return, and a line feed put behind a hyphen that ended a
-// paragraph. Each line ends once, as it did before that run: with its space, or with the hyphen.
+// paragraph. Each line ends once: as it did before that run, with its space, or, behind the hyphen, which that run
+// made a plain one, with the blank that the paragraph's end becomes.
 TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
   const TypedText text({});
   const Ref<NupaLArea> area = TypedText::Area(20, 5);
@@ -119,12 +120,13 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
 
   text.detector.AnalyzeTextLine(letters, {.textAreas = {area}});
 
-  ASSERT_THAT(TextsOf(*area), ElementsAre(u"one ", u"two ", u"three ", u"Zin-", u"zendorf "));
+  ASSERT_THAT(TextsOf(*area), ElementsAre(u"one ", u"two ", u"three ", u"Zin- ", u"zendorf "));
   const TextLines lines = LinesOf(*area);
   EXPECT_EQ(lines[0]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_ENDOFPARA);
   EXPECT_EQ(lines[1]->m_letters.back().makeUp, L_MU_ENDOFLINE);
   EXPECT_EQ(lines[2]->m_letters.back().makeUp, L_MU_SOFTBREAK);
-  EXPECT_EQ(lines[3]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_SOFTHYPHEN);
+  EXPECT_EQ(lines[3]->m_letters[3].makeUp, 0u);
+  EXPECT_EQ(lines[3]->m_letters.back().makeUp, L_MU_ENDOFLINE);
 }
 
 // On a page formatted before, a line whose first word goes on from a hyphen at the end of the line before is that
@@ -133,6 +135,7 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
 // hyphen in front of it is a plain one.
 TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsItsTail) {
   constexpr uint32_t kSoftEnd = L_MU_ENDOFLINE | L_MU_SOFTHYPHEN;
+  constexpr uint32_t kAllEnds = L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFWORD | L_MU_ENDOFZONE;
   struct Case {
     const char* name;
     std::vector<_LS_LETTER> behindHyphen;  // put between the hyphen and the next line
@@ -148,6 +151,8 @@ TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsI
       {"a paragraph's end", {BareLetter(u'\n', kSoftEnd | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, false},
       // A paragraph linked to one further on: its word goes on there.
       {"a plain paragraph's end", {BareLetter(u'\n', L_MU_ENDOFLINE | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, true},
+      // A run that ended the paragraph at the hyphen made it a plain one, and put the paragraph's end behind it.
+      {"a paragraph's end put behind the hyphen", {BareLetter(u'\n', kAllEnds)}, kBeforeInsertedBreak, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

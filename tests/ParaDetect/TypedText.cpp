@@ -64,7 +64,10 @@ void TypedText::Cut() const {
 
 void TypedText::Detect() const {
   Cut();
-  for (const auto step : {SetAlignmentParas, GetBackTheLines, FindPara, SetAlignmentForArea}) step(Areas());
+  SetAlignmentParas(Areas());
+  GetBackTheLines(Areas());
+  FindPara(Areas());
+  SetAlignmentForArea(Areas());
   CalcPara(Areas(), nullptr);
 }
 

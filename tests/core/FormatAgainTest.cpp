@@ -626,6 +626,36 @@ TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheColumnComesFromTh
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
 
+// The other way round: formatted first within a section, beside the wider page, the line that ends in "lamp-" falls
+// short as the last line of a paragraph, and the run ends the paragraph there and shows the hyphen. Formatted again
+// on its own, the run sets the two lines one behind the other, and the page still reads as it did.
+TEST(FormatAgainJoins, AWordPartedAtALineEndStaysAsThePageShowedItWhenItsLinesAreSetTogetherAgain) {
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const LS_OBJID storage = document.Storage();
+  const FormattedPage wider(document.AddEmptyPage());
+  const FormattedPage page(document.AddEmptyPage());
+  ASSERT_EQ(StartIncrementalSection(kGetSID(), storage, nullptr, nullptr), RECERR::Ok);
+  for (const auto& [formatted, hocr] :
+       {std::pair{wider.Id(), RaggedPage(180, 1320, 14)}, std::pair{page.Id(), RaggedPage(200, 1300, 172)}}) {
+    CPage scan = std::move(ParseHocr(hocr, "ragged").front());
+    ASSERT_EQ(formatter.FormatRecognizedPage(&scan, formatted), RECERR::Ok);
+    ASSERT_EQ(UpdatePage(kGetSID(), storage, formatted, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  }
+  ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+  ASSERT_FALSE(ShowsWord(page, "lampposts")) << page;
+  const Words first = WordsOf(page);
+  const std::u16string letters = LettersOf(page);
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) {
+    EXPECT_EQ(WordsOf(again), first) << again;
+    EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(letters)));
+  }
+}
+
 // A zone from `left` to `right` with a line for each pair of left and right ends, 64 pixels apart. The line at
 // `hyphenAt` ends in "lamp-", and the next goes on with "posts".
 std::string LinesPage(int left, int right, std::span<const std::pair<int, int>> lines, int hyphenAt = -1) {

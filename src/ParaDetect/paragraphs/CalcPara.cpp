@@ -8,6 +8,7 @@
 #include "ParaDetect/lines/LineLetters.h"
 #include "ParaDetect/paragraphs/ParaAlignment.h"
 #include "ParaDetect/paragraphs/ParaLines.h"
+#include "ParaDetect/paragraphs/StoredAlignments.h"
 
 namespace {
 
@@ -150,11 +151,19 @@ void MeasurePara(NupaLPara& para, const ParaEdges& edges, const NupaNodePtr& def
   }
 }
 
-void CalcParasOfArea(NupaLArea& area, const NupaNodePtr& defaultRun, bool calcIndents) {
+// A paragraph of a stored page that this run makes again of the same letters keeps the alignment it was stored with,
+// as in the steps before (StoredOrDecided says why). The lines of a centred paragraph are marked as the decision marks
+// them.
+void KeepStoredAlignment(NupaLPara& para, _LE_ALIGNMENT alignment) {
+  if (alignment == L_ALIGN_CENTERED && para.lineNumber > 1) MarkParaLines(para);
+  SetParaAlignment(para, alignment);
+}
+
+void CalcParasOfArea(NupaLArea& area, const NupaNodePtr& defaultRun, const CalcParaOptions& options) {
   const NupaLPara* reference = nullptr;
   for (const NupaNodePtr& child : area.m_list) {
     if (child.Is<NupaLTable>() || child.Is<NupaLPicture>()) {
-      if (calcIndents) PlaceTableOrPicture(*child, area);
+      if (options.calcIndents) PlaceTableOrPicture(*child, area);
       reference = nullptr;
     }
     NupaLPara* para = child->As<NupaLPara>();
@@ -167,9 +176,14 @@ void CalcParasOfArea(NupaLArea& area, const NupaNodePtr& defaultRun, bool calcIn
     const ParaEdges edges(*para);
     MeasurePara(*para, edges, defaultRun);
     if (para->m_Format.alignment == L_ALIGN_NOSET) {
-      DecideParaAlignment(*para, edges, area, reference ? reference : FirstAlignedPara(area));
+      const std::optional<_LE_ALIGNMENT> stored = options.stored ? options.stored->Find(*para) : std::nullopt;
+      if (stored) {
+        KeepStoredAlignment(*para, *stored);
+      } else {
+        DecideParaAlignment(*para, edges, area, reference ? reference : FirstAlignedPara(area));
+      }
     }
-    if (calcIndents && (~para->m_Format.set & kIndentFields) != 0) IndentSetter(*para, edges, area).Apply();
+    if (options.calcIndents && (~para->m_Format.set & kIndentFields) != 0) IndentSetter(*para, edges, area).Apply();
     reference = para;
   }
 }
@@ -204,7 +218,7 @@ void AddHangingIndentTab(NupaLPara& para) {
 void CalcPara(const NodeList& areas, const NupaNodePtr& defaultRun, CalcParaOptions options) {
   for (const Ref<NupaLArea>& area : AreasIn(areas)) {
     if (options.calcAreaValues) CalcParaValues(*area);
-    CalcParasOfArea(*area, defaultRun, options.calcIndents);
+    CalcParasOfArea(*area, defaultRun, options);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "ParaDetect/paragraphs/LineStatistics.h"
 #include "ParaDetect/paragraphs/ParaLines.h"
 #include "ParaDetect/paragraphs/Pieces.h"
+#include "ParaDetect/paragraphs/StoredAlignments.h"
 
 namespace {
 
@@ -16,12 +17,13 @@ constexpr int32_t kParaWindow = 72;
 constexpr int32_t kSteadySpread = 36;
 
 // True when the piece has become a paragraph. A first line that stands apart is no alignment of a whole piece.
-bool MakeAlignedPara(NupaLArea& area, NupaLArea& piece) {
+bool MakeAlignedPara(NupaLArea& area, NupaLArea& piece, const StoredAlignments* stored) {
   piece.m_language = area.m_language;
   const TextLines lines = FlattenPiece(piece);
-  const _LE_ALIGNMENT alignment = CalcLineAlignment(piece, lines, true);
-  if (alignment == L_ALIGN_NOSET || alignment == kFirstLineApart) return false;
+  const _LE_ALIGNMENT found = CalcLineAlignment(piece, lines, true);
+  if (found == L_ALIGN_NOSET || found == kFirstLineApart) return false;
   const Ref<NupaLPara> para = WrapLinesInPara(area, lines);
+  const _LE_ALIGNMENT alignment = StoredOrDecided(stored, *para, found);
   SetParaAlignment(*para, alignment);
   if (alignment == L_ALIGN_CENTERED) MarkParaLines(*para);
   return true;
@@ -104,7 +106,8 @@ class AreaEdges {
   WindowMode m_secondLeft;
 };
 
-void AdoptAreaAlignment(NupaLPara& para, _LE_ALIGNMENT alignment) {
+void AdoptAreaAlignment(NupaLPara& para, _LE_ALIGNMENT common, const StoredAlignments* stored) {
+  const _LE_ALIGNMENT alignment = StoredOrDecided(stored, para, common);
   SetParaAlignment(para, alignment);
   para.m_OrigFormat.alignment = alignment;
   if (alignment == L_ALIGN_CENTERED && para.m_list.size() > 1) MarkParaLines(para);
@@ -112,7 +115,7 @@ void AdoptAreaAlignment(NupaLPara& para, _LE_ALIGNMENT alignment) {
 
 bool IsUnaligned(const Ref<NupaLPara>& para) { return para->m_Format.alignment == L_ALIGN_NOSET; }
 
-void AlignByArea(const std::vector<Ref<NupaLPara>>& paras) {
+void AlignByArea(const std::vector<Ref<NupaLPara>>& paras, const StoredAlignments* stored) {
   if (paras.size() < kMinParas || std::ranges::none_of(paras, IsUnaligned)) return;
   // The codes are combined bit by bit: a mix gives one that no paragraph has, or that of flush right text.
   _LE_ALIGNMENT known = L_ALIGN_NOSET;
@@ -127,36 +130,36 @@ void AlignByArea(const std::vector<Ref<NupaLPara>>& paras) {
 
   if (known == L_ALIGN_NOSET) {
     if (const _LE_ALIGNMENT common = edges.CommonAlignment(); common != L_ALIGN_NOSET) {
-      for (const Ref<NupaLPara>& para : paras) AdoptAreaAlignment(*para, common);
+      for (const Ref<NupaLPara>& para : paras) AdoptAreaAlignment(*para, common, stored);
       return;
     }
     if (edges.IsMostlyFlushLeft()) known = L_ALIGN_LEFT;
   }
   if (known != L_ALIGN_LEFT && known != L_ALIGN_RIGHT && known != L_ALIGN_JUSTIFIED) return;
   for (const Ref<NupaLPara>& para : paras) {
-    if (IsUnaligned(para) && edges.AreSharedBy(*para, known)) AdoptAreaAlignment(*para, known);
+    if (IsUnaligned(para) && edges.AreSharedBy(*para, known)) AdoptAreaAlignment(*para, known, stored);
   }
 }
 
 }  // namespace
 
-void SetAlignmentParas(const NodeList& areas) {
+void SetAlignmentParas(const NodeList& areas, const StoredAlignments* stored) {
   for (const Ref<NupaLArea>& area : AreasIn(areas)) {
     for (const Ref<NupaLPara>& para : ParasOf(*area)) {
       // A first line that stands apart is kept as the paragraph's alignment.
       const _LE_ALIGNMENT found = CalcLineAlignment(*area, LinesOf(*para), true);
-      if (found != L_ALIGN_NOSET) para->m_Format.alignment = found;
+      if (found != L_ALIGN_NOSET) para->m_Format.alignment = StoredOrDecided(stored, *para, found);
       if (!IsUnaligned(para)) para->m_Format.set |= L_PF_ALIGNMENT;
     }
     // The lines of line numbers must each become a paragraph of their own, as the line numbers of pleading paper are
     // found by them: a piece of them made one paragraph here would keep them together.
     if (area->m_areaType == LAT_LineNumbers) continue;
-    area->m_secondList.remove_if([&area](const NupaNodePtr& piece) {
-      return piece.Is<NupaLArea>() && MakeAlignedPara(*area, *piece.As<NupaLArea>());
+    area->m_secondList.remove_if([&area, stored](const NupaNodePtr& piece) {
+      return piece.Is<NupaLArea>() && MakeAlignedPara(*area, *piece.As<NupaLArea>(), stored);
     });
   }
 }
 
-void SetAlignmentForArea(const NodeList& areas) {
-  for (const Ref<NupaLArea>& area : AreasIn(areas)) AlignByArea(ParasOf(*area));
+void SetAlignmentForArea(const NodeList& areas, const StoredAlignments* stored) {
+  for (const Ref<NupaLArea>& area : AreasIn(areas)) AlignByArea(ParasOf(*area), stored);
 }

@@ -1,7 +1,8 @@
 // Documents of consecutive real pages, worked on as a host would (a page moved, two swapped, one removed, every page
 // formatted again, a second pass), compared with a fresh build of the same pages in the new order: the running
-// headers and footers, the pages they are stored for, what each page shows of them, and its headings. The headings of
-// pages formatted again within a section are also compared with those of a fresh build made within a section.
+// headers and footers, the pages they are stored for, what each page shows of them, its headings and the styles of its
+// paragraphs. The headings and styles of pages formatted again within a section are also compared with those of a
+// fresh build made within a section.
 //
 //   MORVAT_CONSECUTIVE_PAGES=../shared/pages build/release/bin/DFormat_tests --gtest_filter='ConsecutivePages.*'
 //
@@ -96,6 +97,7 @@ struct Picture {
   Texts sets;      // "H odd 1 3: text", with the places of the pages it is stored for and where it shows
   Texts shown;     // "2 H: text" for each header or footer group on a page
   Texts headings;  // "2: Title, Heading 1" for each page
+  Texts styles;    // "2: Title, Body Text, Body Text 2" for each page, the style of each paragraph in order
 
   bool operator==(const Picture&) const = default;
 };
@@ -134,13 +136,15 @@ Picture Look(LS_OBJID storage) {
         picture.shown.push_back(StrFormat("%d %s: ", i + 1, label) + ParagraphTexts(group.id));
       }
     }
-    std::string headings;
+    std::string headings, styles;
     for (const stored::Paragraph& paragraph : page.Paragraphs()) {
       if (paragraph.style == "Title" || paragraph.style.starts_with("Heading")) {
         headings += (headings.empty() ? "" : ", ") + paragraph.style;
       }
+      styles += (styles.empty() ? "" : ", ") + paragraph.style;
     }
     picture.headings.push_back(StrFormat("%d: ", i + 1) + headings);
+    picture.styles.push_back(StrFormat("%d: ", i + 1) + styles);
   }
   return picture;
 }
@@ -283,7 +287,7 @@ const Operation kOperations[] = {
 };
 
 struct Row {
-  std::set<std::string> texts, sets, shown, headings, headingsInSection, again, failed;
+  std::set<std::string> texts, sets, shown, headings, headingsInSection, styles, stylesInSection, again, failed;
 };
 
 TEST(ConsecutivePages, Table) {
@@ -351,11 +355,18 @@ TEST(ConsecutivePages, Table) {
           if (sameOrder && seen.headings != expected.headings) {
             report(row.headings, "headings", Difference(expected.headings, seen.headings));
           }
+          if (sameOrder && seen.styles != expected.styles) {
+            report(row.styles, "styles", Difference(expected.styles, seen.styles));
+          }
           if (operation.inSection) {
             const Picture& inSection = freshBuild(operation.order(count), Document::Build::InSection);
             if (seen.headings != inSection.headings) {
               report(row.headingsInSection, "headings against a build in a section",
                      Difference(inSection.headings, seen.headings));
+            }
+            if (seen.styles != inSection.styles) {
+              report(row.stylesInSection, "styles against a build in a section",
+                     Difference(inSection.styles, seen.styles));
             }
           }
           EXPECT_EQ(document.Pass(), RECERR::Ok);
@@ -363,24 +374,29 @@ TEST(ConsecutivePages, Table) {
           if (!(again == seen)) {
             report(row.again, "a further pass changes",
                    Difference(seen.sets, again.sets) + Difference(seen.shown, again.shown) +
-                       Difference(seen.headings, again.headings));
+                       Difference(seen.headings, again.headings) + Difference(seen.styles, again.styles));
           }
         }
       }
     }
   }
 
-  std::printf("\n%-34s %6s %6s %6s %8s %10s %8s %6s   (%d documents)\n", "documents that differ in", "texts", "page",
-              "pages", "headings", "headings", "further", "failed", documents);
-  std::printf("%-34s %6s %6s %6s %8s %10s %8s\n", "", "", "sets", "show", "", "in section", "pass");
+  std::printf("\n%-34s %6s %6s %6s %8s %10s %6s %10s %8s %6s   (%d documents)\n", "documents that differ in", "texts",
+              "page", "pages", "headings", "headings", "styles", "styles", "further", "failed", documents);
+  std::printf("%-34s %6s %6s %6s %8s %10s %6s %10s %8s\n", "", "", "sets", "show", "", "in section", "", "in section",
+              "pass");
   for (const Operation& operation : kOperations) {
     const Row& row = rows[operation.name];
-    const std::string inSection = operation.inSection ? std::to_string(row.headingsInSection.size()) : "";
-    std::printf("%-34s %6zu %6zu %6zu %8zu %10s %8zu %6zu\n", operation.name, row.texts.size(), row.sets.size(),
-                row.shown.size(), row.headings.size(), inSection.c_str(), row.again.size(), row.failed.size());
+    const auto inSection = [&](const std::set<std::string>& column) {
+      return operation.inSection ? std::to_string(column.size()) : "";
+    };
+    std::printf("%-34s %6zu %6zu %6zu %8zu %10s %6zu %10s %8zu %6zu\n", operation.name, row.texts.size(),
+                row.sets.size(), row.shown.size(), row.headings.size(), inSection(row.headingsInSection).c_str(),
+                row.styles.size(), inSection(row.stylesInSection).c_str(), row.again.size(), row.failed.size());
     if (strict) {
       EXPECT_EQ(row.texts.size() + row.sets.size() + row.shown.size() + row.headings.size() +
-                    row.headingsInSection.size() + row.again.size() + row.failed.size(),
+                    row.headingsInSection.size() + row.styles.size() + row.stylesInSection.size() + row.again.size() +
+                    row.failed.size(),
                 0u)
           << operation.name;
     }

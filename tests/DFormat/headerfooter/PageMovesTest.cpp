@@ -556,4 +556,103 @@ TEST_F(FacingTitles, KeepTheTextsOfTheirHeadersAfterAMoveAndAPass) {
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// Report pages as recognition reads them, at 300 dpi: a numbered heading and a paragraph, and at the foot the page
+// number over the report's name in a smaller size, both in one zone at the page's outer edge (right on odd pages).
+std::vector<CPage> OuterFooterPages(int count) {
+  constexpr std::string_view kWords[] = {
+      "Three",  "hundred", "ships", "called", "at",      "the",     "harbour", "this", "year,", "forty",
+      "more",   "than",    "in",    "the",    "year",    "before.", "Most",    "of",   "them",  "brought",
+      "timber", "or",      "salt,", "and",    "all",     "but",     "two",     "left", "again", "on",
+      "the",    "day",     "that",  "their",  "masters", "had",     "named."};
+  constexpr std::string_view kTopics[] = {"Traffic", "Trade", "Works", "Staff", "Accounts", "Outlook"};
+  const auto width = [](std::string_view word, int points) { return static_cast<int>(word.size()) * points * 2 + 2; };
+  const auto lineWidth = [&](const std::vector<std::string>& words, int points) {
+    int total = -points - 1;
+    for (const std::string& word : words) total += width(word, points) + points + 1;
+    return total;
+  };
+  const auto line = [&](int left, int top, const std::vector<std::string>& words, int points, bool bold = false) {
+    std::string spans;
+    int x = left;
+    for (const std::string& word : words) {
+      spans += StrFormat(
+          "<span class='ocrx_word' title='bbox %d %d %d %d; x_font Times New Roman; x_fsize %d'>%s%s%s</span>", x, top,
+          x + width(word, points), top + points * 3, points, bold ? "<strong>" : "", word, bold ? "</strong>" : "");
+      x += width(word, points) + points + 1;
+    }
+    return StrFormat("<span class='ocr_line' title='bbox %d %d %d %d; baseline 0 -10'>", left, top, x - points - 1,
+                     top + points * 3) +
+           spans + "</span>";
+  };
+  std::vector<CPage> pages;
+  for (int i = 0; i < count; ++i) {
+    const int number = 11 + i;
+    std::string hocr = "<html><body><div class='ocr_page' title='bbox 0 0 1748 2480; scan_res 300 300'>";
+    hocr += "<div class='ocr_carea'>" + line(240, 310, {std::to_string(i + 1), std::string(kTopics[i])}, 14, true) +
+            "</div><div class='ocr_carea'>";
+    size_t next = i * 7;
+    const int lines = 3 + i % 3;
+    for (int l = 0; l < lines; ++l) {
+      std::vector<std::string> words;
+      const int limit = l + 1 == lines ? 760 : 1260;
+      while (lineWidth(words, 11) < limit) words.emplace_back(kWords[next++ % std::size(kWords)]);
+      words.pop_back();
+      --next;
+      hocr += line(240, 400 + 55 * l, words, 11);
+    }
+    const std::vector<std::string> page = {"Page", std::to_string(number), "of", std::to_string(10 + count)};
+    const std::vector<std::string> name = {"Annual", "report"};
+    const auto left = [&](const std::vector<std::string>& words, int points) {
+      return number % 2 ? 1508 - lineWidth(words, points) : 240;
+    };
+    hocr += "</div><div class='ocr_carea'>" + line(left(page, 11), 2280, page, 11) +
+            line(left(name, 8), 2328, name, 8) + "</div></div></body></html>";
+    pages.push_back(std::move(ParseHocr(hocr, "report.hocr").at(0)));
+  }
+  return pages;
+}
+
+// The page-number footer of each parity keeps both its paragraphs, on every page that shows it, through a further pass,
+// also after every page was formatted again or listed to a section.
+TEST_F(PageMoves, AFurtherPassKeepsBothParagraphsOfAnOuterPageNumberFooter) {
+  const auto pass = [](LS_OBJID storage) { return DocFormatter(kSid, storage, nullptr, nullptr); };
+  const struct {
+    const char* name;
+    std::function<RECERR(TestDocument&)> apply;
+  } cases[] = {
+      {"a further pass", [&](TestDocument& d) { return pass(d.Storage()); }},
+      {"formatted again and a pass",
+       [&](TestDocument& d) {
+         for (const LS_OBJID page : stored::Pages(d.Storage())) {
+           if (const RECERR result = d.Formatter().FormatPageInPlace(page); Failed(result)) return result;
+         }
+         return pass(d.Storage());
+       }},
+      {"listed in a section",
+       [](TestDocument& d) {
+         std::vector<DF_TUpdatePageStruct> listed;
+         for (const LS_OBJID page : stored::Pages(d.Storage())) listed.push_back({page, DFM_Essay});
+         EXPECT_EQ(StartIncrementalSection(kSid, d.Storage(), nullptr, nullptr), RECERR::Ok);
+         EXPECT_EQ(
+             UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, listed.data(), static_cast<int>(listed.size())),
+             RECERR::Ok);
+         return EndIncrementalSection(d.Storage(), nullptr, nullptr);
+       }},
+  };
+  for (const auto& [name, apply] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    for (CPage& page : OuterFooterPages(6)) document.Add(std::move(page));
+    const LogCapture log;
+    ASSERT_EQ(pass(document.Storage()), RECERR::Ok);
+    const Texts headers = DocumentHeaders(document.Storage()), groups = PageGroups(document.Storage());
+    ASSERT_THAT(headers, testing::Contains(testing::HasSubstr("F even")));
+    ASSERT_THAT(groups, testing::Contains("2 F: Page 12 of 16 | Annual report"));
+    ASSERT_EQ(apply(document), RECERR::Ok);
+    EXPECT_EQ(DocumentHeaders(document.Storage()), headers);
+    EXPECT_EQ(PageGroups(document.Storage()), groups);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
 }  // namespace

@@ -143,6 +143,41 @@ CPage RunningTitlePage() {
   return std::move(ParseHocr(hocr + "</div></div></body></html>", "page.hocr").at(0));
 }
 
+// Running text in a zone of its own to the left of the page's middle, and in it, between blank lines, a short line that
+// stands in the middle of the page and not of the zone.
+CPage LineInThePagesMiddlePage() {
+  constexpr std::string_view kWords[] = {"Daher", "sind", "die",       "Hasser", "in",      "Schimpff", "gerathen",
+                                         "vnd",   "die",  "Liebhaber", "der",    "Sprache", "haben",    "sie"};
+  const auto word = [](int left, int top, int right, std::string_view text) {
+    return StrFormat("<span class='ocrx_word' title='bbox %d %d %d %d; x_fsize 11'>%s</span>", left, top, right,
+                     top + 40, text);
+  };
+  std::string hocr =
+      "<html><body><div class='ocr_page' title='bbox 0 0 2550 3300; scan_res 300 300'><div class='ocr_carea'>";
+  size_t next = 0;
+  int top = 400;
+  const auto lines = [&](int count) {
+    for (int line = 0; line < count; ++line, top += 60) {
+      hocr += StrFormat("<span class='ocr_line' title='bbox 300 %d 1700 %d'>", top, top + 40);
+      for (int left = 300;; ++next) {
+        const std::string_view text = kWords[next % std::size(kWords)];
+        const int right = left + static_cast<int>(text.size()) * 22;
+        if (right > 1700) break;
+        hocr += word(left, top, right, text);
+        left = right + 18;
+      }
+      hocr += "</span>";
+    }
+  };
+  lines(6);
+  top += 60;
+  hocr += StrFormat("<span class='ocr_line' title='bbox 1125 %d 1425 %d'>", top, top + 40) +
+          word(1125, top, 1255, "Zum") + word(1275, top, 1425, "Troste") + "</span>";
+  top += 120;
+  lines(6);
+  return std::move(ParseHocr(hocr + "</div></div></body></html>", "page.hocr").at(0));
+}
+
 // Each paragraph's text in stretches of one size, blanks and tabs included: "Chuj Country\t 1400 | 19 1200". Where the
 // lines end and the runs break is the layout's: a line end reads as a blank, and blanks at a stretch's ends are
 // dropped.
@@ -357,6 +392,45 @@ TEST_F(Headings, ABlankThatJoinedLinesStaysInItsRunWhenFormattedAgain) {
   const std::vector<std::string> onePass = Styles();
   ASSERT_THAT(SizedStretches(document.Page(0).Id()), testing::Contains("Chuj Country\t 1400 | 19 1200"));
   ExpectFormattingAgainKeeps(onePass);
+}
+
+// Within an incremental section a page run takes the page size that the section estimates, and measured against it
+// the short line stands in the page's middle: a run there centres it, where a run without the page size does not. The
+// pages made and passed outside a section and formatted again within one keep the alignments they were stored with,
+// and the pass after it finds the styles of one pass.
+TEST_F(Headings, PagesFormattedAgainInASectionKeepTheAlignmentsOfTheirParagraphs) {
+  const auto alignments = [](LS_OBJID storage) {
+    std::vector<std::string> found;
+    for (const LS_OBJID page : stored::Pages(storage)) {
+      for (const stored::Paragraph& para : stored::ReadParagraphs(page))
+        found.push_back(StrFormat("%s: %s", L_GetAlignmentName(para.format.alignment), para.text.substr(0, 10)));
+    }
+    return found;
+  };
+  // Each page formatted from its recognised page or, without one, again in place.
+  const auto formatInASection = [](TestDocument& pages, bool recognised) {
+    ASSERT_EQ(StartIncrementalSection(0, pages.Storage(), nullptr, nullptr), RECERR::Ok);
+    for (int i = 0; i < 2; ++i) {
+      CPage scan = LineInThePagesMiddlePage();
+      const LS_OBJID page = recognised ? pages.AddEmptyPage() : stored::Pages(pages.Storage()).at(i);
+      ASSERT_EQ(
+          recognised ? pages.Formatter().FormatRecognizedPage(&scan, page) : pages.Formatter().FormatPageInPlace(page),
+          RECERR::Ok);
+      ASSERT_EQ(UpdatePage(0, pages.Storage(), page, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    }
+    ASSERT_EQ(EndIncrementalSection(pages.Storage(), nullptr, nullptr), RECERR::Ok);
+  };
+  TestDocument inASection;
+  formatInASection(inASection, true);
+  ASSERT_THAT(alignments(inASection.Storage()), testing::Contains("L_ALIGN_CENTERED: Zum Troste"));
+
+  for (int i = 0; i < 2; ++i) document.Add(LineInThePagesMiddlePage());
+  const std::vector<std::string> onePass = Styles();
+  const std::vector<std::string> aligned = alignments(document.Storage());
+  ASSERT_THAT(aligned, testing::Contains("L_ALIGN_LEFT: Zum Troste"));
+  formatInASection(document, false);
+  EXPECT_EQ(alignments(document.Storage()), aligned);
+  EXPECT_EQ(Styles(), onePass);
 }
 
 TEST_F(Headings, TwoLinesOfOneLevelStayOneParagraph) {
