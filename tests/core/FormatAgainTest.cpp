@@ -656,6 +656,47 @@ TEST(FormatAgainJoins, AWordPartedAtALineEndStaysAsThePageShowedItWhenItsLinesAr
   }
 }
 
+// The texts of the page's paragraphs, in reading order.
+Words ParagraphTexts(const FormattedPage& page) {
+  Words texts;
+  for (const stored::Paragraph& paragraph : page.Paragraphs()) texts.push_back(paragraph.text);
+  return texts;
+}
+
+// The page of the test before, made within a section beside the wider page: its paragraph ends at the line that falls
+// short. Its texts are those of its paragraphs.
+Words PageMadeInASection(TestDocument& document, LS_OBJID page) {
+  const LS_OBJID storage = document.Storage();
+  const LS_OBJID wider = document.AddEmptyPage();
+  EXPECT_EQ(StartIncrementalSection(kGetSID(), storage, nullptr, nullptr), RECERR::Ok);
+  for (const auto& [formatted, hocr] :
+       {std::pair{wider, RaggedPage(180, 1320, 14)}, std::pair{page, RaggedPage(200, 1300, 172)}}) {
+    CPage scan = std::move(ParseHocr(hocr, "ragged").front());
+    EXPECT_EQ(document.Formatter().FormatRecognizedPage(&scan, formatted), RECERR::Ok);
+    EXPECT_EQ(UpdatePage(kGetSID(), storage, formatted, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  }
+  EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+  return ParagraphTexts(FormattedPage(page));
+}
+
+// Formatted again on its own, in place or into another page, and then passed, the run measures the page's lines in a
+// narrower column and would set two of its paragraphs together; it keeps those the page showed.
+TEST(FormatAgainParagraphs, APageFormattedAgainKeepsTheParagraphsItShowed) {
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page(document.AddEmptyPage());
+  const Words paragraphs = PageMadeInASection(document, page.Id());
+  ASSERT_EQ(paragraphs.size(), 3u) << page;
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(ParagraphTexts(copy), paragraphs) << copy;
+  EXPECT_EQ(ParagraphTexts(page), paragraphs) << page;
+  ASSERT_EQ(DocFormatter(kGetSID(), document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(ParagraphTexts(page), paragraphs) << page;
+}
+
 // A zone from `left` to `right` with a line for each pair of left and right ends, 64 pixels apart. The line at
 // `hyphenAt` ends in "lamp-", and the next goes on with "posts".
 std::string LinesPage(int left, int right, std::span<const std::pair<int, int>> lines, int hyphenAt = -1) {

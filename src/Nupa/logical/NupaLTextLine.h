@@ -158,6 +158,10 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   bool KWN = false;          // keep with the next line
   // Its first word goes on from the hyphen that ends the line before, as an earlier run of the stored page left it.
   bool ContinuesHyphenatedWord = false;
+  // Of a stored page formatted again: where in its letters the stored paragraph that holds the line's first letter
+  // begins (-1 where none does), and whether the line begins it.
+  int32_t StoredParagraph = -1;
+  bool StartsStoredParagraph = false;
   std::list<PDBullets> m_bullets;
   // The kind of list whose marker opens it, as the stored page that an earlier run formatted showed it.
   _LE_BULLETTYPE StoredMarker = L_BULT_NONE;

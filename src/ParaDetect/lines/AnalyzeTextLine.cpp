@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -272,6 +273,19 @@ class LineAnalysis {
     return position;
   }
 
+  // Where the stored paragraph that holds the line's first letter begins, and whether the line begins it.
+  void NoteStoredParagraph(NupaLTextLine& line, std::span<const _LS_LETTER> letters, int32_t low) const {
+    const StoredParagraphStarts& starts = m_input.storedParagraphStarts;
+    const auto shown = std::ranges::find_if(
+        letters, [](const _LS_LETTER& letter) { return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode); });
+    if (starts.empty() || shown == letters.end()) return;
+    const int32_t first = low + static_cast<int32_t>(shown - letters.begin());
+    auto start = starts.upper_bound(first);
+    if (start == starts.begin()) return;
+    line.StoredParagraph = *--start;
+    line.StartsStoredParagraph = *start == first;
+  }
+
   // Returns the position behind its letters.
   int32_t FillMadeLine(NupaNode& made, int32_t start) {
     m_lineBeforeWordGoesOn.reset();
@@ -294,6 +308,7 @@ class LineAnalysis {
       line->StoredMarker = marker->second;
     }
     tally.StoreIn(*line);
+    if (FreesLetters()) NoteStoredParagraph(*line, letters, range.low);
     line->MaxSpace = tally.LargestGap().value_or(0);
     line->HasPunctEnd |= EndsSentence(letters);
     line->HasCapitalStart = ChrUIsUpper(letters.front().charCode);

@@ -179,6 +179,8 @@ Ref<NupaLTextLine> MergeTextLinePair(FormatterSettingImpl& setting, const NupaLT
   if (joined) {
     UnlinkNode(joined);
     joined->ContinuesHyphenatedWord = first.ContinuesHyphenatedWord;
+    joined->StoredParagraph = first.StoredParagraph;
+    joined->StartsStoredParagraph = first.StartsStoredParagraph;
   }
   area->ReleaseReferences();
   return joined;
