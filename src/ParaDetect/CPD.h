@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "Nupa/base/Ref.h"
 
@@ -13,6 +14,8 @@ class StoredAlignments;
 
 // Where the list markers of a stored page, spelled back into its letters, begin, each with the kind of its list.
 using StoredMarkers = std::map<int32_t, _LE_BULLETTYPE>;
+// Where the paragraphs of a stored page begin in its letters: at the first letter of each that is no blank or break.
+using StoredParagraphStarts = std::set<int32_t>;
 
 // Where new text lines go, and what they take along.
 struct TextLineInput {
@@ -24,6 +27,7 @@ struct TextLineInput {
   NodeList madeLines{};           // form fields and their labels, which take the letters of their ranges as they are
   bool formattedBefore = false;   // the letters are a stored page's, with the line ends of the run that stored it
   StoredMarkers storedMarkers{};  // of the stored page whose letters these are
+  StoredParagraphStarts storedParagraphStarts{};
 };
 
 // What one run formats. A filled zone's area ends up last in `textAreas`.

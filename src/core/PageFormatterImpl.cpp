@@ -4,9 +4,13 @@
 #include <mutex>
 
 #include "DFormat/core/CDocFormatters.h"
+#include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeOwner.h"
+#include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaStorage.h"
 #include "Nupa/diag/Checkpoint.h"
+#include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Util/DumpPath.h"
@@ -89,6 +93,22 @@ bool HasDescribedImage(const CPage& page) {
 
 void DumpStorePage(const PageDumpGroup& dump, const CUStringSetting& name, LS_OBJID page) {
   WriteConvInfo(MakePageDumpPath(dump, name.Get(), u"inf"), page);
+}
+
+StoredParagraphStarts ParagraphStarts(const NupaPageHeader& header) {
+  StoredParagraphStarts starts;
+  if (!header.m_logPage || !header.m_physPage) return starts;
+  const LetterArray& letters = header.m_physPage->m_letterArray;
+  for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*header.m_logPage)) {
+    for (int32_t position = std::max(para->m_Range.low, 0); position < std::min(para->m_Range.high, letters.Count());
+         ++position) {
+      if (letters[position].charCode > u' ' && !IsWhitespaceCode(letters[position].charCode)) {
+        starts.insert(position);
+        break;
+      }
+    }
+  }
+  return starts;
 }
 
 }  // namespace
@@ -194,9 +214,12 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     }
     m_formatsStoredPage = true;
     m_storedMarkers = std::move(*markers);
+    // After the markers went back, which begin their paragraphs.
+    m_storedParagraphStarts = ParagraphStarts(*header);
     m_storedAlignments = std::move(alignments);
     const RECERR result = RunWorkflow(header, StopFlag::Ignored);
     m_storedMarkers.clear();
+    m_storedParagraphStarts.clear();
     m_storedAlignments.Clear();
     if (Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {

@@ -36,10 +36,11 @@ class PageFormatterImpl final : public PageFormatter {
   Ref<NupaPhysPage> m_physPage;
   Ref<NupaPImage> m_pageImage;
   Ref<NupaLogPage> m_logPage;
-  bool m_pageIsWhole = false;           // the last run has left a logical page with all its text and a reading order
-  bool m_formatsStoredPage = false;     // the run reads a page that an earlier run formatted and stored
-  StoredMarkers m_storedMarkers;        // those of that page, while its run lasts
-  StoredAlignments m_storedAlignments;  // of the paragraphs of that page, while its run lasts
+  bool m_pageIsWhole = false;        // the last run has left a logical page with all its text and a reading order
+  bool m_formatsStoredPage = false;  // the run reads a page that an earlier run formatted and stored
+  StoredMarkers m_storedMarkers;     // those of that page, while its run lasts
+  StoredParagraphStarts m_storedParagraphStarts;  // of that page's paragraphs, while its run lasts
+  StoredAlignments m_storedAlignments;            // of the paragraphs of that page, while its run lasts
 
  private:
   ~PageFormatterImpl() override = default;

@@ -340,6 +340,69 @@ TEST(Alignment, TheStepsBeforeGiveAParagraphOfTheLettersOfAStoredOneItsAlignment
   }
 }
 
+// Lines of a stored page formatted again, each marked with the stored paragraph that holds it (by the number of its
+// first line) and whether it begins it; lines without a mark are those of a first run.
+void MarkStoredParagraphs(const TypedText& text, const std::vector<int32_t>& paragraphs) {
+  for (size_t i = 0; i < paragraphs.size(); ++i) {
+    text.Line(i).StoredParagraph = paragraphs[i];
+    text.Line(i).StartsStoredParagraph = paragraphs[i] == static_cast<int32_t>(i);
+  }
+}
+
+// The paragraphs that a stored page formatted again showed stay as they were, whatever the cut and break rules make of
+// its lines: a line that begins one begins a paragraph, and a line that goes on in one stays in the paragraph of the
+// line before it, which is aligned anew.
+TEST(FindPara, AStoredPageFormattedAgainKeepsTheParagraphsItShowed) {
+  const struct {
+    const char* name;
+    std::vector<int32_t> stored;  // for each of the four lines; empty for a first run
+    bool cutAtThird;              // a cut rule marked the third line
+    std::vector<size_t> expected;
+  } cases[] = {
+      {"one paragraph", {}, false, {4}},
+      {"a cut", {}, true, {2, 2}},
+      {"one stored paragraph begins in the middle", {0, 0, 0, 3}, false, {3, 1}},
+      {"the cut goes on in a stored paragraph", {0, 0, 0, 0}, true, {4}},
+      {"the cut moves", {0, 1, 1, 1}, true, {1, 3}},
+  };
+  for (const auto& [name, stored, cutAtThird, expected] : cases) {
+    const TypedText text(FullRows(4));
+    MarkStoredParagraphs(text, stored);
+    text.Line(2).MustCut = cutAtThird;
+    FindPara(text.Areas());
+    EXPECT_EQ(text.ParaSizes(), expected) << name;
+  }
+
+  // The piece that a step before made a paragraph of, and aligned, takes in the lines that go on in its stored
+  // paragraph, and loses its alignment; a list item keeps its own.
+  for (const bool listItem : {false, true}) {
+    const TypedText text(FullRows(4));
+    MarkStoredParagraphs(text, {0, 0, 0, 0});
+    NupaLPara& head = *WrapLinesInPara(*text.area, {text.lines[0], text.lines[1]});
+    head.m_Format.alignment = L_ALIGN_CENTERED;
+    head.m_Format.set |= L_PF_ALIGNMENT | (listItem ? L_PF_BULLETS : 0);
+    text.Line(2).MustCut = true;
+    FindPara(text.Areas());
+    EXPECT_THAT(text.ParaSizes(), ElementsAre(4)) << listItem;
+    EXPECT_EQ(head.m_Format.alignment, listItem ? L_ALIGN_CENTERED : L_ALIGN_NOSET);
+    EXPECT_EQ(head.m_Format.Has(L_PF_ALIGNMENT), listItem);
+  }
+}
+
+// A piece that holds lines of two stored paragraphs is left for the paragraphs to be found line by line.
+TEST(Alignment, APieceOfTwoStoredParagraphsBecomesNoParagraph) {
+  for (const bool twoStored : {false, true}) {
+    const TypedText text(FullRows(4));
+    MarkStoredParagraphs(text, twoStored ? std::vector<int32_t>{0, 0, 2, 2} : std::vector<int32_t>{0, 0, 0, 0});
+    text.area->m_secondList = {MakePiece(NodeList(text.lines.begin(), text.lines.end()), L_ALIGN_NOSET)};
+    SetAlignmentParas(text.Areas());
+    EXPECT_EQ(text.ParaSizes(), twoStored ? std::vector<size_t>{} : std::vector<size_t>{4}) << twoStored;
+    GetBackTheLines(text.Areas());
+    FindPara(text.Areas());
+    EXPECT_EQ(text.ParaSizes(), twoStored ? std::vector<size_t>({2, 2}) : std::vector<size_t>{4}) << twoStored;
+  }
+}
+
 TEST(IrregularParas, TextBesideADropCapitalRunsOnWithAllItsLetters) {
   const TypedText text(FullRows(4));
   text.Line(2).MustCut = true;

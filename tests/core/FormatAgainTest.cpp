@@ -657,6 +657,47 @@ TEST(FormatAgainJoins, AWordPartedAtALineEndStaysAsThePageShowedItWhenItsLinesAr
   }
 }
 
+// The texts of the page's paragraphs, in reading order.
+Words ParagraphTexts(const FormattedPage& page) {
+  Words texts;
+  for (const stored::Paragraph& paragraph : page.Paragraphs()) texts.push_back(paragraph.text);
+  return texts;
+}
+
+// The page of the test before, made within a section beside the wider page: its paragraph ends at the line that falls
+// short. Its texts are those of its paragraphs.
+Words PageMadeInASection(TestDocument& document, LS_OBJID page) {
+  const LS_OBJID storage = document.Storage();
+  const LS_OBJID wider = document.AddEmptyPage();
+  EXPECT_EQ(StartIncrementalSection(kGetSID(), storage, nullptr, nullptr), RECERR::Ok);
+  for (const auto& [formatted, hocr] :
+       {std::pair{wider, RaggedPage(180, 1320, 14)}, std::pair{page, RaggedPage(200, 1300, 172)}}) {
+    CPage scan = std::move(ParseHocr(hocr, "ragged").front());
+    EXPECT_EQ(document.Formatter().FormatRecognizedPage(&scan, formatted), RECERR::Ok);
+    EXPECT_EQ(UpdatePage(kGetSID(), storage, formatted, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  }
+  EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+  return ParagraphTexts(FormattedPage(page));
+}
+
+// Formatted again on its own, in place or into another page, and then passed, the run measures the page's lines in a
+// narrower column and would set two of its paragraphs together; it keeps those the page showed.
+TEST(FormatAgainParagraphs, APageFormattedAgainKeepsTheParagraphsItShowed) {
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page(document.AddEmptyPage());
+  const Words paragraphs = PageMadeInASection(document, page.Id());
+  ASSERT_EQ(paragraphs.size(), 3u) << page;
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(ParagraphTexts(copy), paragraphs) << copy;
+  EXPECT_EQ(ParagraphTexts(page), paragraphs) << page;
+  ASSERT_EQ(DocFormatter(kGetSID(), document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(ParagraphTexts(page), paragraphs) << page;
+}
+
 // A zone from `left` to `right` with a line for each pair of left and right ends, 64 pixels apart. The line at
 // `hyphenAt` ends in "lamp-", and the next goes on with "posts".
 std::string LinesPage(int left, int right, std::span<const std::pair<int, int>> lines, int hyphenAt = -1) {
@@ -753,7 +794,7 @@ std::string WordsLine(int left, int top, int points, std::initializer_list<std::
                    x - points - 1, top + 3 * points, spans);
 }
 
-// A report page: a running title with its page number in a zone of its own far to the right, and a footer zone. The
+// A report page: a running title with its page number in a zone of its own far to the right, and footer zones. The
 // first run sets the title and its number in one band as wide as the page, and the footer's lines in a column as
 // wide; formatted again, the title and number are one zone, and the footer's column is only as wide as its longer
 // line.
@@ -761,18 +802,27 @@ std::string ReportPageWithFooter(const std::string& footer) {
   return StrFormat(
       R"(<html><body><div class="ocr_page" title="bbox 0 0 1748 2480; scan_res 300 300">%s%s%s</div></body></html>)",
       HocrZone({240, 150, 950, 183}, WordsLine(240, 150, 11, {"Annual", "report", "of", "the", "harbour", "board"})),
-      HocrZone({1460, 150, 1528, 183}, WordsLine(1460, 150, 11, {"100"})), HocrZone({240, 2150, 680, 2240}, footer));
+      HocrZone({1460, 150, 1528, 183}, WordsLine(1460, 150, 11, {"100"})), footer);
 }
 
 // The page's paragraphs and the line breaks within them stay as the first run made them: the short first line of the
 // footer, which the column formatted again seems to fill, neither takes the next paragraph into its own nor loses the
-// line break behind it.
-TEST(FormatAgainCuts, TheLinesOfAFooterStayAsThePageShowedThem) {
+// line break behind it, and no paragraph that the first run made is parted where the run formatted again would cut it.
+TEST(FormatAgainCuts, ParagraphsAndLineBreaksStayAsThePageShowedThem) {
   const std::pair<const char*, std::string> footers[] = {
       {"a list item over a paragraph",
-       WordsLine(240, 2150, 11, {"-", "100", "-"}) + WordsLine(240, 2205, 11, {"Harbour", "board"})},
+       HocrZone({240, 2150, 680, 2240},
+                WordsLine(240, 2150, 11, {"-", "100", "-"}) + WordsLine(240, 2205, 11, {"Harbour", "board"}))},
       {"two lines of one paragraph",
-       WordsLine(240, 2150, 9, {"Harbour", "board", "of", "the", "town"}) + WordsLine(240, 2198, 9, {"Page", "100"})},
+       HocrZone({240, 2150, 680, 2240}, WordsLine(240, 2150, 9, {"Harbour", "board", "of", "the", "town"}) +
+                                            WordsLine(240, 2198, 9, {"Page", "100"}))},
+      {"a paragraph over two centred zones",
+       HocrZone({240, 400, 1490, 543},
+                WordsLine(240, 400, 11, {"or", "salt,", "and", "all", "but", "two", "left", "again", "on", "the"}) +
+                    WordsLine(240, 455, 11, {"masters", "had", "named.", "Three", "hundred", "ships", "called", "at"}) +
+                    WordsLine(240, 510, 11, {"this", "year,", "forty", "more", "than", "in", "the"})) +
+           HocrZone({777, 2333, 978, 2363}, WordsLine(777, 2333, 10, {"Page", "4", "of", "4"})) +
+           HocrZone({748, 2389, 1003, 2419}, WordsLine(748, 2389, 10, {"Annual", "report"}))},
   };
   for (const auto& [name, footer] : footers) {
     SCOPED_TRACE(name);

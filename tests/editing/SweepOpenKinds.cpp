@@ -19,11 +19,10 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Letter out of zone",
     "model check after FormatPageInPlace: Letter out of zone",
     "model check after a fresh format: Letter out of zone",
-    // A stored page formatted again: line ends piled up, markers read as text, and what the run then leaves in the
-    // model.
+    // A stored page formatted again: blanks, tabs and line ends that the run writes where the edit that stored the page
+    // wrote none, or the bars that stand for a picture's redacted text, which are not counted among the picture's
+    // letters; and what the run then leaves in the model.
     "letters grow on formatting again",
-    "markers read as text: FormatPage",
-    "markers read as text: FormatPageInPlace",
     "model check after FormatPage: Area doesn't contains zone",
     "model check after FormatPage: Bad Margin",
     "model check after FormatPage: Dosn't contains - LArea",

@@ -158,8 +158,10 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   bool KWN = false;          // keep with the next line
   // Its first word goes on from the hyphen that ends the line before, as an earlier run of the stored page left it.
   bool ContinuesHyphenatedWord = false;
-  // Its letters end a paragraph, as the stored page that an earlier run formatted showed it.
-  bool EndsStoredParagraph = false;
+  // Of a stored page formatted again: where in its letters the stored paragraph that holds the line's first letter
+  // begins (-1 where none does), and whether the line begins it.
+  int32_t StoredParagraph = -1;
+  bool StartsStoredParagraph = false;
   // Its letters end in a line break within their paragraph, as the stored page that an earlier run formatted showed it.
   bool EndsInStoredLineBreak = false;
   std::list<PDBullets> m_bullets;

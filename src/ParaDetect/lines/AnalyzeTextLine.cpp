@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -191,15 +192,10 @@ class LineAnalysis {
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
         const bool wordGoesOn = EndsInKeptHyphen(position);
-        const bool endsParagraph = EndsStoredParagraph(position);
         const bool breaksLine = EndsInStoredLineBreak(position);
         const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
-        const Ref<NupaLTextLine> line =
-            AnalyseStretch({std::exchange(start, position), end}, {wordGoesOn, endsParagraph, breaksLine});
-        if (!FreesLetters()) continue;
-        const int32_t behind = SkipBreakMarks(position);
-        if (line && line->m_Parent && HoldsParagraphEnd(position, behind)) line->EndsStoredParagraph = true;
-        start = position = behind;
+        AnalyseStretch({std::exchange(start, position), end}, {wordGoesOn, breaksLine});
+        if (FreesLetters()) start = position = SkipBreakMarks(position);
       }
     }
     if (!m_linesWithBullets.empty()) ClassifyLineBullets(m_linesWithBullets);
@@ -265,24 +261,9 @@ class LineAnalysis {
     return lineEnd.charCode == u'-' || (lineEnd.charCode == u' ' && end >= 2 && m_letters[end - 2].charCode == u'-');
   }
 
-  // The run that stored the page marked the end of each paragraph on its last letter. Read before the mark is taken
-  // back, which may clear it. `end` is the position behind the line's last letter.
-  bool EndsStoredParagraph(int32_t end) const {
-    return m_input.formattedBefore && FreesLetters() && (m_letters[end - 1].makeUp & L_MU_ENDOFPARA) != 0;
-  }
-
   // The run that stored the page ended a line within its paragraph with a soft break, a carriage return.
   bool EndsInStoredLineBreak(int32_t end) const {
     return m_input.formattedBefore && FreesLetters() && (m_letters[end - 1].makeUp & L_MU_SOFTBREAK) != 0;
-  }
-
-  // A paragraph's mark that stands behind its line's end, as where the letter before it kept a line end of its own.
-  bool HoldsParagraphEnd(int32_t from, int32_t to) const {
-    if (!m_input.formattedBefore) return false;
-    for (int32_t position = from; position < to; ++position) {
-      if (IsBreakMark(m_letters[position]) && (m_letters[position].makeUp & L_MU_ENDOFPARA) != 0) return true;
-    }
-    return false;
   }
 
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
@@ -298,6 +279,19 @@ class LineAnalysis {
     return position;
   }
 
+  // Where the stored paragraph that holds the line's first letter begins, and whether the line begins it.
+  void NoteStoredParagraph(NupaLTextLine& line, std::span<const _LS_LETTER> letters, int32_t low) const {
+    const StoredParagraphStarts& starts = m_input.storedParagraphStarts;
+    const auto shown = std::ranges::find_if(
+        letters, [](const _LS_LETTER& letter) { return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode); });
+    if (starts.empty() || shown == letters.end()) return;
+    const int32_t first = low + static_cast<int32_t>(shown - letters.begin());
+    auto start = starts.upper_bound(first);
+    if (start == starts.begin()) return;
+    line.StoredParagraph = *--start;
+    line.StartsStoredParagraph = *start == first;
+  }
+
   // Returns the position behind its letters.
   int32_t FillMadeLine(NupaNode& made, int32_t start) {
     m_lineBeforeWordGoesOn.reset();
@@ -309,17 +303,15 @@ class LineAnalysis {
   // How the stored page that an earlier run formatted went on behind a line.
   struct StoredLineEnd {
     bool wordGoesOn = false;
-    bool endsParagraph = false;
     bool breaksLine = false;
   };
 
-  // Returns the line made, or null.
-  Ref<NupaLTextLine> AnalyseStretch(_LS_COUNTRANGE range, StoredLineEnd stored) {
+  void AnalyseStretch(_LS_COUNTRANGE range, StoredLineEnd stored) {
     const std::span<const _LS_LETTER> letters = m_letters.Slice(range.low, range.high);
     LetterTally tally;
     for (const _LS_LETTER& letter : letters) tally.Add(letter);
     const Ref<NupaLTextLine> lineBefore = std::exchange(m_lineBeforeWordGoesOn, nullptr);
-    if (!tally.HasWordLetter()) return nullptr;
+    if (!tally.HasWordLetter()) return;
     const WordSize firstWord = MeasureFirstWord(letters);
 
     const Ref<NupaLTextLine> line = m_givenLine ? m_givenLine : MakeLine(range);
@@ -328,6 +320,7 @@ class LineAnalysis {
       line->StoredMarker = marker->second;
     }
     tally.StoreIn(*line);
+    if (FreesLetters()) NoteStoredParagraph(*line, letters, range.low);
     line->MaxSpace = tally.LargestGap().value_or(0);
     line->HasPunctEnd |= EndsSentence(letters);
     line->HasCapitalStart = ChrUIsUpper(letters.front().charCode);
@@ -338,16 +331,11 @@ class LineAnalysis {
     Place(line);
     if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->ContinuesHyphenatedWord = true;
     if (stored.wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
-    if (stored.endsParagraph) line->EndsStoredParagraph = true;
     if (stored.breaksLine) line->EndsInStoredLineBreak = true;
     MeasureAlongDirection(*line, firstWord);
     if (m_letters.Holds(range.high)) DropSpaceBetweenUprightLetters(*line, m_letters[range.high].charCode);
     if (!m_givenLine) AddLineEndSpace(*line, m_letters[range.high - 1]);
-    if (!line->m_Parent && !m_givenLine) {
-      line->ReleaseReferences();
-      return nullptr;
-    }
-    return line;
+    if (!line->m_Parent && !m_givenLine) line->ReleaseReferences();
   }
 
   Ref<NupaLTextLine> MakeLine(_LS_COUNTRANGE range) const {

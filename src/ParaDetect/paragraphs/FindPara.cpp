@@ -123,10 +123,9 @@ bool IsLineByLineArea(const Ref<NupaLArea>& area) {
 bool Continues(NupaLPara& para, NupaLTextLine& line, const ParaLineMeasures& measures) {
   if (para.lineNumber == 0 || !para.m_lastLine) return true;
   if (IsLineByLineArea(line.FindAncestor<NupaLArea>())) return false;
-  // A line that ended a paragraph of the stored page that an earlier run formatted ends it again, whichever rule below
-  // would set the next line behind it: formatted again, the page's areas and columns, and with them the lines' rooms,
-  // may differ from that run's.
-  if (std::exchange(line.MustCut, false) || para.m_breakAfter || para.m_lastLine->EndsStoredParagraph) return false;
+  if (std::exchange(line.MustCut, false) || para.m_breakAfter) return false;
+  // A stored page formatted again keeps the paragraphs it showed.
+  if (line.StartsStoredParagraph) return false;
   if (line.KWN || line.KWP) return true;
 
   const BreakSigns signs{para, *para.m_lastLine, line, measures};
@@ -207,6 +206,40 @@ void KeepJoinedWordsWhole(NupaLArea& area) {
   }
 }
 
+// A stored page formatted again keeps the paragraphs it showed: a line that goes on in the stored paragraph of the
+// line before it stays in the paragraph of that line, whatever the cut and break rules made of the two. Formatted
+// again, the page's areas may have other edges than those the run that stored it measured, and any rule may then cut
+// there. The paragraph that takes the line in is aligned anew, as the stored paragraph's letters now are its; a list
+// item keeps its own paragraph and alignment.
+void KeepStoredParagraphsWhole(NupaLArea& area) {
+  if (IsLineByLineArea(&area)) return;
+  Ref<NupaLPara> previous;
+  for (const NupaNodePtr& child : NodesOf(area.m_list)) {
+    const Ref<NupaLPara> para = child.As<NupaLPara>();
+    const TextLines lines = para ? LinesOf(*para) : TextLines();
+    const TextLines before = previous ? LinesOf(*previous) : TextLines();
+    const bool goesOn = !lines.empty() && !before.empty() && lines.front()->StoredParagraph >= 0 &&
+                        !lines.front()->StartsStoredParagraph &&
+                        lines.front()->StoredParagraph == before.back()->StoredParagraph &&
+                        !para->m_Format.Has(L_PF_BULLETS);
+    if (!goesOn) {
+      previous = para;
+      continue;
+    }
+    if (!previous->m_firstLine) previous->m_firstLine = before.front();
+    if (!previous->m_Format.Has(L_PF_BULLETS)) {
+      previous->m_Format.alignment = L_ALIGN_NOSET;
+      previous->m_Format.set &= ~L_PF_ALIGNMENT;
+    }
+    ParaLineMeasures measures;
+    for (const Ref<NupaLTextLine>& line : lines) AppendLine(*previous, *line, measures);
+    if (para->m_list.empty()) {
+      UnlinkNode(para);
+      para->ReleaseReferences();
+    }
+  }
+}
+
 void DissolvePieces(NupaLArea& area) {
   bool afterLines = false;
   for (const Ref<NupaLArea>& piece : AreasIn(area.m_secondList)) {
@@ -232,6 +265,7 @@ void FindPara(const NodeList& areas) {
   for (const Ref<NupaLArea>& area : AreasIn(areas)) {
     FindParasInArea(*area);
     KeepJoinedWordsWhole(*area);
+    KeepStoredParagraphsWhole(*area);
   }
 }
 

@@ -107,8 +107,6 @@ int FindAreaRectIndex(const NupaShape& shape, int32_t top, int32_t bottom) {
 
 bool MarkIrregularContinuation(const NupaLArea& area, const NupaLPara& previous, NupaLPara& para) {
   if (!previous.m_firstLine || !previous.m_lastLine || !para.m_firstLine) return false;
-  // The stored page that an earlier run formatted ended the paragraph there.
-  if (previous.m_lastLine->EndsStoredParagraph) return false;
   if (previous.lineNumber < 2 && para.lineNumber < 2) return false;
   if (!previous.m_Format.Tabs().empty() || !para.m_Format.Tabs().empty() || para.FormatHasDropCap()) return false;
   if (!FollowsLikeALine(previous, para)) return false;

@@ -179,7 +179,8 @@ Ref<NupaLTextLine> MergeTextLinePair(FormatterSettingImpl& setting, const NupaLT
   if (joined) {
     UnlinkNode(joined);
     joined->ContinuesHyphenatedWord = first.ContinuesHyphenatedWord;
-    joined->EndsStoredParagraph = second.EndsStoredParagraph;
+    joined->StoredParagraph = first.StoredParagraph;
+    joined->StartsStoredParagraph = first.StartsStoredParagraph;
     joined->EndsInStoredLineBreak = second.EndsInStoredLineBreak;
   }
   area->ReleaseReferences();

@@ -42,7 +42,8 @@ void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDete
                                                         .defaultRun = physPage.m_default_LFontAttr,
                                                         .madeLines = lists.formFields,
                                                         .formattedBefore = formatter.m_formatsStoredPage,
-                                                        .storedMarkers = formatter.m_storedMarkers});
+                                                        .storedMarkers = formatter.m_storedMarkers,
+                                                        .storedParagraphStarts = formatter.m_storedParagraphStarts});
   for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(lists.textAreas)) PrepareLinesOfArea(*area);
 }
 
