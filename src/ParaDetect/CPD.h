@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "Nupa/base/Ref.h"
 
@@ -14,8 +13,9 @@ class StoredAlignments;
 
 // Where the list markers of a stored page, spelled back into its letters, begin, each with the kind of its list.
 using StoredMarkers = std::map<int32_t, _LE_BULLETTYPE>;
-// Where the paragraphs of a stored page begin in its letters: at the first letter of each that is no blank or break.
-using StoredParagraphStarts = std::set<int32_t>;
+// Where the paragraphs of a stored page begin in its letters, at the first letter of each that is no blank or break,
+// each with the end of its letters.
+using StoredParagraphStarts = std::map<int32_t, int32_t>;
 
 // Where new text lines go, and what they take along.
 struct TextLineInput {

@@ -100,10 +100,11 @@ StoredParagraphStarts ParagraphStarts(const NupaPageHeader& header) {
   if (!header.m_logPage || !header.m_physPage) return starts;
   const LetterArray& letters = header.m_physPage->m_letterArray;
   for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*header.m_logPage)) {
-    for (int32_t position = std::max(para->m_Range.low, 0); position < std::min(para->m_Range.high, letters.Count());
-         ++position) {
+    const int32_t end = std::min(para->m_Range.high, letters.Count());
+    for (int32_t position = std::max(para->m_Range.low, 0); position < end; ++position) {
       if (letters[position].charCode > u' ' && !IsWhitespaceCode(letters[position].charCode)) {
-        starts.insert(position);
+        const auto [start, added] = starts.emplace(position, end);
+        if (!added) start->second = std::max(start->second, end);
         break;
       }
     }

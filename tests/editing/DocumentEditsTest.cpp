@@ -427,6 +427,23 @@ TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgai
   }
 }
 
+// A picture drawn over the page number keeps its text, which the page then shows in no paragraph. Formatted again, the
+// page reads that text as a paragraph of its own: no paragraph that the page showed takes it in.
+TEST(DocumentEdits, TextUnderAPictureJoinsNoParagraphWhenThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(1));
+  {
+    // The picture stands over a part of the footer's zone.
+    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - PZone"});
+    session.Do(Command(MI_AddRect).Rect({3807, 11014, 5509, 12271}).Int(L_ZONE_GRAPHIC));
+  }
+  const std::string body = page.Paragraph("Fog").text;
+  ASSERT_THAT(page.Text(), Not(HasSubstr("Page 12"))) << page;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Paragraph("Fog").text, body) << page;
+  EXPECT_EQ(page.Paragraph("Page 12").text, "Page 12") << page;
+}
+
 // The page's words in their order, one blank between each two.
 std::string Words(const FormattedPage& page) {
   std::string words;

@@ -288,8 +288,12 @@ class LineAnalysis {
     const int32_t first = low + static_cast<int32_t>(shown - letters.begin());
     auto start = starts.upper_bound(first);
     if (start == starts.begin()) return;
-    line.StoredParagraph = *--start;
-    line.StartsStoredParagraph = *start == first;
+    --start;
+    // A letter that no stored paragraph holds, such as the text under a picture that the page did not show, is in
+    // none: taken for the end of the paragraph before it, its line would be joined to that.
+    if (first >= start->second) return;
+    line.StoredParagraph = start->first;
+    line.StartsStoredParagraph = start->first == first;
   }
 
   // Returns the position behind its letters.
