@@ -160,6 +160,7 @@ class Workflow {
     Step(CutAreasBulletTabsDropped, "After_CutAreasBulletTabsDropped");
     Step(CutAreasLastLine, "After_CutAreasLastLine");
     Step(CutAreasFirstLine, "After_CutAreasFirstLine");
+    CutAreasAtStoredParagraphs(m_areas);
   }
 
   void FormParagraphs() {

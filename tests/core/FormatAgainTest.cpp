@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <sstream>
@@ -775,6 +776,67 @@ TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneAfterACallOnTheDocument)
       }
       EndIncrementalSection(document.Storage(), nullptr, nullptr);
     }
+  }
+}
+
+// Words in type of `points`, each a box of its own, on a line from `left` at `top`.
+std::string WordsLine(int left, int top, int points, std::initializer_list<std::string_view> words) {
+  std::string spans;
+  int x = left;
+  for (const std::string_view word : words) {
+    const int width = 2 * points * static_cast<int>(word.size()) + 2;
+    spans +=
+        StrFormat(R"(<span class="ocrx_word" title="bbox %d %d %d %d; x_font Times New Roman; x_fsize %d">%s</span>)",
+                  x, top, x + width, top + 3 * points, points, word);
+    x += width + points + 1;
+  }
+  return StrFormat(R"(<span class="ocr_line" title="bbox %d %d %d %d; baseline 0 -10">%s</span>)", left, top,
+                   x - points - 1, top + 3 * points, spans);
+}
+
+// A report page: a running title with its page number in a zone of its own far to the right, and footer zones. The
+// first run sets the title and its number in one band as wide as the page, and the footer's lines in a column as
+// wide; formatted again, the title and number are one zone, and the footer's column is only as wide as its longer
+// line.
+std::string ReportPageWithFooter(const std::string& footer) {
+  return StrFormat(
+      R"(<html><body><div class="ocr_page" title="bbox 0 0 1748 2480; scan_res 300 300">%s%s%s</div></body></html>)",
+      HocrZone({240, 150, 950, 183}, WordsLine(240, 150, 11, {"Annual", "report", "of", "the", "harbour", "board"})),
+      HocrZone({1460, 150, 1528, 183}, WordsLine(1460, 150, 11, {"100"})), footer);
+}
+
+// The page's paragraphs and the line breaks within them stay as the first run made them: the short first line of the
+// footer, which the column formatted again seems to fill, neither takes the next paragraph into its own nor loses the
+// line break behind it, and no paragraph that the first run made is parted where the run formatted again would cut it.
+TEST(FormatAgainCuts, ParagraphsAndLineBreaksStayAsThePageShowedThem) {
+  const std::pair<const char*, std::string> footers[] = {
+      {"a list item over a paragraph",
+       HocrZone({240, 2150, 680, 2240},
+                WordsLine(240, 2150, 11, {"-", "100", "-"}) + WordsLine(240, 2205, 11, {"Harbour", "board"}))},
+      {"two lines of one paragraph",
+       HocrZone({240, 2150, 680, 2240}, WordsLine(240, 2150, 9, {"Harbour", "board", "of", "the", "town"}) +
+                                            WordsLine(240, 2198, 9, {"Page", "100"}))},
+      {"a paragraph over two centred zones",
+       HocrZone({240, 400, 1490, 543},
+                WordsLine(240, 400, 11, {"or", "salt,", "and", "all", "but", "two", "left", "again", "on", "the"}) +
+                    WordsLine(240, 455, 11, {"masters", "had", "named.", "Three", "hundred", "ships", "called", "at"}) +
+                    WordsLine(240, 510, 11, {"this", "year,", "forty", "more", "than", "in", "the"})) +
+           HocrZone({777, 2333, 978, 2363}, WordsLine(777, 2333, 10, {"Page", "4", "of", "4"})) +
+           HocrZone({748, 2389, 1003, 2419}, WordsLine(748, 2389, 10, {"Annual", "report"}))},
+  };
+  for (const auto& [name, footer] : footers) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    PageFormatter& formatter = document.Formatter();
+    const FormattedPage page(document.AddEmptyPage());
+    CPage scan = std::move(ParseHocr(ReportPageWithFooter(footer), "report").front());
+    ASSERT_EQ(formatter.FormatRecognizedPage(&scan, page.Id()), RECERR::Ok);
+    const std::vector<std::string> texts = page.Texts();
+    const std::u16string letters = LettersOf(page);
+
+    ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts) << page;
+    EXPECT_EQ(Utf8Str(LettersOf(page)), Utf8Str(letters));
   }
 }
 

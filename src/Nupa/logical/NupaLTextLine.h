@@ -162,6 +162,8 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   // begins (-1 where none does), and whether the line begins it.
   int32_t StoredParagraph = -1;
   bool StartsStoredParagraph = false;
+  // Its letters end in a line break within their paragraph, as the stored page that an earlier run formatted showed it.
+  bool EndsInStoredLineBreak = false;
   std::list<PDBullets> m_bullets;
   // The kind of list whose marker opens it, as the stored page that an earlier run formatted showed it.
   _LE_BULLETTYPE StoredMarker = L_BULT_NONE;

@@ -192,8 +192,9 @@ class LineAnalysis {
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
         const bool wordGoesOn = EndsInKeptHyphen(position);
+        const bool breaksLine = EndsInStoredLineBreak(position);
         const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
-        AnalyseStretch({std::exchange(start, position), end}, wordGoesOn);
+        AnalyseStretch({std::exchange(start, position), end}, {wordGoesOn, breaksLine});
         if (FreesLetters()) start = position = SkipBreakMarks(position);
       }
     }
@@ -260,6 +261,11 @@ class LineAnalysis {
     return lineEnd.charCode == u'-' || (lineEnd.charCode == u' ' && end >= 2 && m_letters[end - 2].charCode == u'-');
   }
 
+  // The run that stored the page ended a line within its paragraph with a soft break, a carriage return.
+  bool EndsInStoredLineBreak(int32_t end) const {
+    return m_input.formattedBefore && FreesLetters() && (m_letters[end - 1].makeUp & L_MU_SOFTBREAK) != 0;
+  }
+
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
   // space, the marks of empty paragraphs, and the tab in front of a line's first words. They hold no text, and this run
   // writes the marks it needs anew: kept, the tab would turn into a space, and the next tab go in front of it, one
@@ -294,7 +300,13 @@ class LineAnalysis {
     return std::exchange(made.m_Range, kNoRange).high;
   }
 
-  void AnalyseStretch(_LS_COUNTRANGE range, bool wordGoesOn) {
+  // How the stored page that an earlier run formatted went on behind a line.
+  struct StoredLineEnd {
+    bool wordGoesOn = false;
+    bool breaksLine = false;
+  };
+
+  void AnalyseStretch(_LS_COUNTRANGE range, StoredLineEnd stored) {
     const std::span<const _LS_LETTER> letters = m_letters.Slice(range.low, range.high);
     LetterTally tally;
     for (const _LS_LETTER& letter : letters) tally.Add(letter);
@@ -318,7 +330,8 @@ class LineAnalysis {
 
     Place(line);
     if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->ContinuesHyphenatedWord = true;
-    if (wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
+    if (stored.wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
+    if (stored.breaksLine) line->EndsInStoredLineBreak = true;
     MeasureAlongDirection(*line, firstWord);
     if (m_letters.Holds(range.high)) DropSpaceBetweenUprightLetters(*line, m_letters[range.high].charCode);
     if (!m_givenLine) AddLineEndSpace(*line, m_letters[range.high - 1]);

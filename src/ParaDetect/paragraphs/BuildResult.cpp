@@ -75,8 +75,11 @@ class ParaWriter {
   void EndLine(const NupaLTextLine& next) {
     if (m_pool.Count() < 2) return;
     _LS_LETTER& last = m_pool.back();
-    // A word that the stored page showed joined across this line end stays joined: no soft break takes its hyphen.
-    if (!m_lastLine || !m_lastLine->SoftNewLine || next.ContinuesHyphenatedWord) {
+    // A line break that the stored page showed within the paragraph stays one, whatever this run made of the lines'
+    // alignment and rooms. A word that the stored page showed joined across this line end stays joined: no soft break
+    // takes its hyphen.
+    const bool breaks = m_lastLine && (m_lastLine->SoftNewLine || m_lastLine->EndsInStoredLineBreak);
+    if (!breaks || next.ContinuesHyphenatedWord) {
       if (m_lastLine && JoinsNoWord(last, next)) last.makeUp &= ~L_MU_SOFTHYPHEN;
       if ((last.makeUp & L_MU_SOFTBREAK) == 0) last.makeUp |= L_MU_ENDOFLINE;
     } else if (last.charCode == u' ') {

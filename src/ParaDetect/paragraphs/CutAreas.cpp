@@ -46,3 +46,15 @@ void CutAreasBulletTabsDropped(const NodeList& areas) {
 void CutAreasLastLine(const NodeList& areas) { SplitPieces(areas, CutAtLastLines); }
 
 void CutAreasFirstLine(const NodeList& areas) { SplitPieces(areas, CutAtFirstLines); }
+
+// A page formatted again is measured in other areas and columns than the run that stored it found, and any rule may
+// then miss a cut that run made: a short line that ended a paragraph across a wide column can fill a column as wide as
+// its longer neighbour. A piece is made one list item when its first line opens with a marker, and a list item would
+// then take the paragraph behind it.
+void CutAreasAtStoredParagraphs(const NodeList& areas) {
+  SplitPieces(areas, [](NupaLArea& piece, const NupaLArea&) {
+    for (const Ref<NupaLTextLine>& line : LinesOf(piece)) {
+      if (line->StartsStoredParagraph && line != piece.m_list.front()) line->MustCut = true;
+    }
+  });
+}

@@ -13,3 +13,6 @@ void SetLeftSize_DropCap(const NodeList& areas);
 void CutAreasBulletTabsDropped(const NodeList& areas);
 void CutAreasLastLine(const NodeList& areas);
 void CutAreasFirstLine(const NodeList& areas);
+// On a stored page that an earlier run formatted: in front of each line that began a paragraph there, whatever the
+// rules above left together. Runs after them, so that their measures are those of the lines as before.
+void CutAreasAtStoredParagraphs(const NodeList& areas);

@@ -655,4 +655,73 @@ TEST_F(PageMoves, AFurtherPassKeepsBothParagraphsOfAnOuterPageNumberFooter) {
   }
 }
 
+// Report pages: a running title with the page number far to its right in a zone of its own, a paragraph, and a
+// footer zone: the page number between dashes over the report's name, or the board's name over the page number in a
+// smaller size. The first run sets the title and its number in one band as wide as the page, and the footer in a
+// column as wide; the page formatted again keeps the title and number in one zone, and the footer's column is only as
+// wide as its longer line.
+std::vector<CPage> NumberedFooterPages(int count, bool numberOverName) {
+  const auto line = [](int left, int top, const std::vector<std::string>& words, int points = 11) {
+    std::string spans;
+    int x = left;
+    for (const std::string& word : words) {
+      const int width = 2 * points * static_cast<int>(word.size()) + 2;
+      spans +=
+          StrFormat("<span class='ocrx_word' title='bbox %d %d %d %d; x_font Times New Roman; x_fsize %d'>%s</span>", x,
+                    top, x + width, top + 3 * points, points, word);
+      x += width + points + 1;
+    }
+    return StrFormat("<span class='ocr_line' title='bbox %d %d %d %d; baseline 0 -10'>", left, top, x - points - 1,
+                     top + 3 * points) +
+           spans + "</span>";
+  };
+  std::vector<CPage> pages;
+  for (int i = 0; i < count; ++i) {
+    const std::string number = std::to_string(100 + i);
+    std::string hocr = "<html><body><div class='ocr_page' title='bbox 0 0 1748 2480; scan_res 300 300'>";
+    hocr += "<div class='ocr_carea'>" + line(240, 150, {"Annual", "report", "of", "the", "harbour", "board"}) +
+            "</div><div class='ocr_carea'>" + line(1460, 150, {number}) + "</div><div class='ocr_carea'>";
+    // Each page's paragraph starts elsewhere in the text.
+    std::vector<std::string> words = {"Three", "hundred", "ships", "called",  "at",    "the",   "harbour", "this",
+                                      "year,", "forty",   "more",  "than",    "in",    "the",   "year",    "before,",
+                                      "and",   "all",     "but",   "two",     "left",  "again", "on",      "the",
+                                      "day",   "that",    "their", "masters", "named."};
+    std::ranges::rotate(words, words.begin() + 5 * i);
+    for (int row = 0; row < 3; ++row) {
+      hocr += line(240, 400 + 55 * row, std::vector(words.begin() + 9 * row, words.begin() + 9 * row + 9));
+    }
+    hocr += "</div><div class='ocr_carea'>";
+    hocr += numberOverName
+                ? line(240, 2150, {"-", number, "-"}) + line(240, 2205, {"Harbour", "board"})
+                : line(240, 2150, {"Harbour", "board", "of", "the", "town"}, 9) + line(240, 2198, {"Page", number}, 9);
+    hocr += "</div></div></body></html>";
+    pages.push_back(std::move(ParseHocr(hocr, "report.hocr").at(0)));
+  }
+  return pages;
+}
+
+// Formatted again, each page keeps the paragraphs and line breaks of its footer, and a pass then finds the running
+// header and footer of the first.
+TEST_F(PageMoves, PagesFormattedAgainKeepTheLinesOfTheirFooters) {
+  const std::pair<bool, const char*> footers[] = {{true, "2 F: 101 - | Harbour board"},
+                                                  {false, "2 F: Harbour board of the town\rPage 101"}};
+  for (const auto& [numberOverName, footer] : footers) {
+    SCOPED_TRACE(footer);
+    TestDocument document;
+    for (CPage& page : NumberedFooterPages(3, numberOverName)) document.Add(std::move(page));
+    const LogCapture log;
+    ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const Texts headers = DocumentHeaders(document.Storage()), groups = PageGroups(document.Storage());
+    ASSERT_THAT(groups, testing::Contains(footer));
+
+    for (const LS_OBJID page : stored::Pages(document.Storage())) {
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+    }
+    ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(DocumentHeaders(document.Storage()), headers);
+    EXPECT_EQ(PageGroups(document.Storage()), groups);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
 }  // namespace
