@@ -48,9 +48,12 @@ class PageRun {
     storage.m_fontCache = formatter.m_settings->m_fontMap.fontCache.get();
     storage.m_assert = &formatter.m_settings->m_debug;
   }
+  // Also when a failure leaves the call: what a stored page's run knew of that page would steer the formatter's next
+  // run, on a page read for the first time.
   ~PageRun() {
     if (m_registered) m_registry.ReleaseStorage(&storage);
     m_formatter.DropPage();
+    m_formatter.ForgetStoredPage();
   }
 
   void Register() {
@@ -310,4 +313,11 @@ void PageFormatterImpl::DropPage() {
   m_pageImage.reset();
   m_physPage.reset();
   m_pageHeader.reset();
+}
+
+void PageFormatterImpl::ForgetStoredPage() {
+  m_formatsStoredPage = false;
+  m_storedMarkers.clear();
+  m_storedParagraphStarts.clear();
+  m_storedAlignments.Clear();
 }

@@ -27,6 +27,8 @@ class PageFormatterImpl final : public PageFormatter {
   // A new window on the page in hand; without a name the last one, if there is one. Null unless drawing is on.
   MANWIN* GetCheckpointWindow(std::string_view name = {});
   void DropPage();
+  // Forgets what the run on a stored page knew of that page, however the run ended.
+  void ForgetStoredPage();
 
   CFormatterHintMan m_hintMan{0};
   std::unique_ptr<FormatterSettingImpl> m_settings;  // null when it could not be made; every operation then fails

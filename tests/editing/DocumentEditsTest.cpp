@@ -306,6 +306,35 @@ TEST(DocumentEdits, ListItemsLeftByADeletionKeepTheirMarkersWhenThePageIsFormatt
   }
 }
 
+// A host that has failures leave the call sees a run on a stored page break off with an exception. What that run
+// knew of the stored page goes with it: the next page, read for the first time, is formatted as by a fresh formatter,
+// and its line that begins where the stored page had a list marker gets no marker of its own.
+TEST(DocumentEdits, ARunOnAStoredPageThatBreaksOffLeavesTheNextFirstRunAsItWas) {
+  PageBuilder list;
+  list.Zone({1440, 1440, 10800, 2400})
+      .Paragraph("1. Clear the ditch along the north fence.")
+      .Paragraph("2. Paint the tool shed and mend its door.")
+      .Tight();
+  PageBuilder alone;
+  alone.Zone({1440, 1440, 10800, 2000}).Paragraph("1. Sweep the paths between the beds.").Tight();
+  TestDocument fresh;
+  const FormattedPage expected = fresh.Add(alone);
+
+  TestDocument document;
+  const FormattedPage page = document.Add(list);
+  ASSERT_THAT(page.Markers(), ElementsAre("1.", "2.")) << page;
+  PageFormatterSetting& setting = *document.Formatter().GetSetting();
+  setting.SetRethrowOnError(true);
+  setting.SetProgressCallback([](int, void*) -> int { throw RECERR::FormatterFailed; }, nullptr);
+  EXPECT_THROW(document.Formatter().FormatPageInPlace(page.Id()), RECERR);
+  setting.SetProgressCallback([](int, void*) { return 0; }, nullptr);
+  setting.SetRethrowOnError(false);
+
+  const FormattedPage next = document.Add(alone);
+  EXPECT_EQ(next.Markers(), expected.Markers()) << next;
+  EXPECT_EQ(next.Texts(), expected.Texts());
+}
+
 // Text made a picture is no deleted text: the picture's zone keeps its letters, and formatting the page again places
 // them as it places any letters in a picture.
 TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) {
