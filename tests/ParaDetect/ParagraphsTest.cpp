@@ -389,17 +389,26 @@ TEST(FindPara, AStoredPageFormattedAgainKeepsTheParagraphsItShowed) {
   }
 }
 
-// A piece that holds lines of two stored paragraphs is left for the paragraphs to be found line by line.
+// A piece that holds lines of two stored paragraphs is left for the paragraphs to be found line by line. A line that
+// no stored paragraph holds, such as the text left under a picture, is none of them.
 TEST(Alignment, APieceOfTwoStoredParagraphsBecomesNoParagraph) {
-  for (const bool twoStored : {false, true}) {
+  const struct {
+    std::vector<int32_t> stored;
+    std::vector<size_t> aligned, found;
+  } cases[] = {
+      {{0, 0, 0, 0}, {4}, {4}},
+      {{0, 0, 2, 2}, {}, {2, 2}},
+      {{-1, 1, 1, 1}, {4}, {4}},  // the line under a picture goes with the paragraph behind it
+  };
+  for (const auto& [stored, aligned, found] : cases) {
     const TypedText text(FullRows(4));
-    MarkStoredParagraphs(text, twoStored ? std::vector<int32_t>{0, 0, 2, 2} : std::vector<int32_t>{0, 0, 0, 0});
+    MarkStoredParagraphs(text, stored);
     text.area->m_secondList = {MakePiece(NodeList(text.lines.begin(), text.lines.end()), L_ALIGN_NOSET)};
     SetAlignmentParas(text.Areas());
-    EXPECT_EQ(text.ParaSizes(), twoStored ? std::vector<size_t>{} : std::vector<size_t>{4}) << twoStored;
+    EXPECT_EQ(text.ParaSizes(), aligned) << stored[0] << stored[2];
     GetBackTheLines(text.Areas());
     FindPara(text.Areas());
-    EXPECT_EQ(text.ParaSizes(), twoStored ? std::vector<size_t>({2, 2}) : std::vector<size_t>{4}) << twoStored;
+    EXPECT_EQ(text.ParaSizes(), found) << stored[0] << stored[2];
   }
 }
 

@@ -82,6 +82,9 @@ TEST(SweptSequences, AListItemRenumberedIsAFindingOnlyWhereAnotherItemLeft) {
 // new page after an edit keeps a paragraph below the area and zone that the run put it in, and the pass moves it out
 // beside the page's running header, where what the cut leaves of the zone is a sliver away from all of its letters, or
 // meets only the edge of the blank that indents a line read from a picture while the line's words stand outside it.
+// Or an edit makes a picture over a column's middle, and the page formatted into a new page reads the line left under
+// the picture, which no paragraph of the page held, in the area of the column beside it: cut off from the paragraph
+// behind it, the line is a paragraph of its own that the area's zone has no room for.
 // The document pass then fits a zone to those paragraphs: the zone must have a place on the page where the letters
 // that it names stand.
 TEST(SweptSequences, AZoneThatNamesLettersHasAShapeWhereTheyStand) {
@@ -93,7 +96,8 @@ TEST(SweptSequences, AZoneThatNamesLettersHasAShapeWhereTheyStand) {
   } cases[] = {
       {147, "zone without shape names letters"},  {184, "zone without shape names letters"},
       {1224, "zone without shape names letters"}, {1809, "zone without shape names letters"},
-      {1713, "zone shape misses its letters"},    {8005, "zone shape misses its letters"},
+      {2549, "zone without shape names letters"}, {1713, "zone shape misses its letters"},
+      {8005, "zone shape misses its letters"},
   };
   for (const auto& [seed, kind] : cases) {
     settings.Run(seed, [&](const DocumentSweep& sweep) {

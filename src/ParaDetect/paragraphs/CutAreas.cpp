@@ -50,11 +50,15 @@ void CutAreasFirstLine(const NodeList& areas) { SplitPieces(areas, CutAtFirstLin
 // A page formatted again is measured in other areas and columns than the run that stored it found, and any rule may
 // then miss a cut that run made: a short line that ended a paragraph across a wide column can fill a column as wide as
 // its longer neighbour. A piece is made one list item when its first line opens with a marker, and a list item would
-// then take the paragraph behind it.
+// then take the paragraph behind it. Lines that no stored paragraph holds, such as the text under a picture, are no
+// paragraph that the page showed, and the piece is not cut between them and the stored paragraph behind them: cut off,
+// they would make a paragraph of their own where their area has no room for them.
 void CutAreasAtStoredParagraphs(const NodeList& areas) {
   SplitPieces(areas, [](NupaLArea& piece, const NupaLArea&) {
+    bool afterStored = false;
     for (const Ref<NupaLTextLine>& line : LinesOf(piece)) {
-      if (line->StartsStoredParagraph && line != piece.m_list.front()) line->MustCut = true;
+      if (line->StartsStoredParagraph && afterStored) line->MustCut = true;
+      afterStored |= line->StoredParagraph >= 0;
     }
   });
 }

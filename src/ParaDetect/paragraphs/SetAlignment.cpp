@@ -21,9 +21,11 @@ bool MakeAlignedPara(NupaLArea& area, NupaLArea& piece, const StoredAlignments* 
   piece.m_language = area.m_language;
   const TextLines lines = FlattenPiece(piece);
   // A piece that holds more than one paragraph of a stored page formatted again is left for the paragraphs to be
-  // found line by line, where the page keeps those it showed.
+  // found line by line, where the page keeps those it showed. Lines that no stored paragraph holds are none of them.
+  const auto storedBefore = std::find_if(lines.begin(), lines.end(),
+                                         [](const Ref<NupaLTextLine>& line) { return line->StoredParagraph >= 0; });
   const auto startsStored = [](const Ref<NupaLTextLine>& line) { return line->StartsStoredParagraph; };
-  if (lines.size() > 1 && std::any_of(std::next(lines.begin()), lines.end(), startsStored)) return false;
+  if (storedBefore != lines.end() && std::any_of(std::next(storedBefore), lines.end(), startsStored)) return false;
   const _LE_ALIGNMENT found = CalcLineAlignment(piece, lines, true);
   if (found == L_ALIGN_NOSET || found == kFirstLineApart) return false;
   const Ref<NupaLPara> para = WrapLinesInPara(area, lines);
