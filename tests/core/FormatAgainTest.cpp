@@ -462,6 +462,62 @@ TEST(FormatAgainTabs, ALineThatStartsAtATabGetsNoSpaceFromTheRunBefore) {
   }
 }
 
+// A running title set beside its page number: the number in a zone at the margin, the title in a zone of its own
+// further in, where it takes two lines. The first run reads the title's first line behind the number, parted by a left
+// tab, and the second line under the title's start. Formatted again, the text of each line stays: no second tab goes
+// in front of the title, one more blank with every run, and no line break behind its first line.
+TEST(FormatAgainTabs, ATitleBesideItsPageNumberKeepsItsTabAndItsLineEnd) {
+  const TextStyle title = kBody.Size(9.5);
+  PageBuilder builder({8640, 12960});
+  builder.Zone({981, 240, 7614, 1800}).Paragraph("224", title).Tight();
+  builder.Zone({2421, 240, 7614, 1800})
+      .Paragraph("TRANSPORT REPORT NATIONAL METHODS SCHOLARLY TRANSPORT BEHAVIORAL 1995", title)
+      .Tight();
+  builder.Zone({981, 1278, 7614, 11680})
+      .Paragraph("5.5. Results and Discussion", kHeading)
+      .Fill("During the same period", kBody.Justified());
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::u16string first = LettersOf(page);
+  ASSERT_NE(first.find(u"224\tTRANSPORT REPORT NATIONAL METHODS SCHOLARLY TRANSPORT"), std::u16string::npos)
+      << Utf8Str(first);
+
+  for (int run = 2; run <= 4; ++run) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(Utf8Str(LettersOf(page)), Utf8Str(first)) << "run " << run;
+  }
+}
+
+// A note whose first line hangs out to the left of the lines under it, its first word parted from the rest by a wide
+// gap: the first run puts a tab for the left indent in front of the gap's tab, and each run after it gives back that
+// one tab, none more.
+constexpr std::string_view kHangingNote =
+    R"(<html><body><div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
+<div class="ocr_carea" title="bbox 300 300 2200 600"><p class="ocr_par">
+<span class="ocr_line" title="bbox 300 300 2100 350"><span class="ocrx_word" title="bbox 300 300 400 350; x_fsize 12">Note</span>
+<span class="ocrx_word" title="bbox 1200 300 1300 350; x_fsize 12">this</span>
+<span class="ocrx_word" title="bbox 1350 300 1500 350; x_fsize 12">is</span>
+<span class="ocrx_word" title="bbox 1550 300 2100 350; x_fsize 12">longer</span></span>
+<span class="ocr_line" title="bbox 600 380 2100 430"><span class="ocrx_word" title="bbox 600 380 900 430; x_fsize 12">second</span>
+<span class="ocrx_word" title="bbox 950 380 1400 430; x_fsize 12">line</span>
+<span class="ocrx_word" title="bbox 1450 380 2100 430; x_fsize 12">continues</span></span>
+<span class="ocr_line" title="bbox 600 460 2100 510"><span class="ocrx_word" title="bbox 600 460 900 510; x_fsize 12">third</span>
+<span class="ocrx_word" title="bbox 950 460 1400 510; x_fsize 12">line</span>
+<span class="ocrx_word" title="bbox 1450 460 2100 510; x_fsize 12">ends.</span></span></p>
+</div></div></body></html>)";
+
+TEST(FormatAgainTabs, AHangingFirstLineGetsBackTheOneTabThatTheFirstRunPutInFrontOfItsGap) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(std::string(kHangingNote), "note").front()));
+  const std::u16string first = LettersOf(page);
+  ASSERT_NE(first.find(u"Note\t\tthis is longer"), std::u16string::npos) << Utf8Str(first);
+
+  for (int run = 2; run <= 4; ++run) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(Utf8Str(LettersOf(page)), Utf8Str(first)) << "run " << run;
+  }
+}
+
 // A word that a run set on across a line end, as the page's text shows it: joined again.
 bool ShowsWord(const FormattedPage& page, std::string_view word) {
   return std::ranges::any_of(WordsOf(page), [word](const std::string& shown) { return shown.starts_with(word); });
