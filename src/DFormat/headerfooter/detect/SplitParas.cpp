@@ -3,6 +3,7 @@
 #include "DFormat/headerfooter/detect/HFTrace.h"
 #include "DFormat/headerfooter/detect/TextElementLines.h"
 #include "Util/DFTrace.h"
+#include "Util/FillFromKnown.h"
 
 namespace {
 
@@ -72,16 +73,7 @@ tagRECT RoomOfLine(const std::vector<TextElementLine>& lines, std::size_t index,
 // header. Such a line stands where the line before it does, or the first where the line after it does.
 void PlaceLinesWithoutBox(std::vector<TextElementLine>& lines) {
   const auto hasBox = [](const TextElementLine& line) { return !(line.rect == tagRECT{}); };
-  const auto boxed = std::ranges::find_if(lines, hasBox);
-  if (boxed == lines.end()) return;
-  tagRECT place = boxed->rect;
-  for (TextElementLine& line : lines) {
-    if (hasBox(line)) {
-      place = line.rect;
-    } else {
-      line.rect = place;
-    }
-  }
+  FillFromKnown(lines, hasBox, [](TextElementLine& line) -> tagRECT& { return line.rect; });
 }
 
 // A record for each line; none when the paragraph stays whole.
