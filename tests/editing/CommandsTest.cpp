@@ -810,6 +810,28 @@ TEST(AreaCreation, ListItemsMadeOneTextAreaKeepTheirMarkers) {
   }
 }
 
+// The same made one table area: the cells hold what the page showed, markers and all.
+TEST(AreaCreation, ListItemsMadeOneTableAreaKeepTheirMarkers) {
+  PageBuilder builder;
+  builder.Typewriter({1440, 1440}, "1. First item of the list\n2. Next item of the list");
+  builder.Typewriter({1440, 6000}, "* Second item of the list\n* Last item of the list");
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  ASSERT_EQ(page.Areas().size(), 2u);
+  ASSERT_EQ(page.Markers(), (std::vector<std::string>{"1.", "2.", "*", "*"}));
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Check(Command(MI_CreateTableArea).Ids({session.TLO("First"), session.TLO("Second")})),
+                Each(kOk));
+  }
+  const std::vector<FormattedTable> tables = page.Tables();
+  ASSERT_EQ(tables.size(), 1u);
+  std::vector<std::string> cells;
+  for (const std::vector<std::string>& row : tables.front().rows) cells.insert(cells.end(), row.begin(), row.end());
+  EXPECT_THAT(cells, ElementsAre("1. First item of the list", "2. Next item of the list", "* Second item of the list",
+                                 "* Last item of the list"));
+}
+
 // Each command on a rendered page of its own, with a recogniser for those that read it.
 TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(ReadFresh);
