@@ -12,6 +12,7 @@
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
+#include "Util/FillFromKnown.h"
 #include "dorvu/Page.h"
 
 namespace {
@@ -48,16 +49,7 @@ void GiveLettersTheFontOfTheirRun(NupaPageHeader& page) {
       const int32_t high = std::clamp(run->m_Range.high, low, letters.Count());
       const std::span<_LS_LETTER> runLetters = letters.Slice(low, high);
       // Those before the first letter of a known font take its font, the others that of the last one before them.
-      const auto first = std::ranges::find_if(runLetters, isKnown);
-      if (first == runLetters.end()) continue;
-      int32_t font = first->pFontLocalId;
-      for (_LS_LETTER& letter : runLetters) {
-        if (isKnown(letter)) {
-          font = letter.pFontLocalId;
-        } else {
-          letter.pFontLocalId = font;
-        }
-      }
+      FillFromKnown(runLetters, isKnown, [](_LS_LETTER& letter) -> int32_t& { return letter.pFontLocalId; });
     }
   }
 }

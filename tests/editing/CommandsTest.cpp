@@ -767,6 +767,71 @@ TEST(ZoneCut, AListItemKeepsItsNumberInFrontOfWhatAPictureLeavesOfIt) {
   }
 }
 
+// Two list zones far apart made one text area. The store keeps a list marker with its paragraph, not among the page's
+// letters, so the new area, which reads its text from the letters, must spell the markers back: each item keeps the
+// marker that the page showed, also when the page is formatted again.
+TEST(AreaCreation, ListItemsMadeOneTextAreaKeepTheirMarkers) {
+  const struct {
+    const char* upper;
+    const char* lower;
+    std::vector<std::string> markers;
+  } cases[] = {
+      {"* First item of the list\n  that runs on here.",
+       "* Second item of the list\n  that runs on there.",
+       {"*", "*"}},
+      {"1. First item of the list\n2. Next item of the list",
+       "3. Second item of the list\n4. Last item of the list",
+       {"1.", "2.", "3.", "4."}},
+      {"1. First item of the list\n2. Next item of the list",
+       "1. Second item of the list\n2. Last item of the list",
+       {"1.", "2.", "1.", "2."}},
+  };
+  for (const auto& [upper, lower, markers] : cases) {
+    SCOPED_TRACE(upper);
+    PageBuilder builder;
+    builder.Typewriter({1440, 1440}, upper);
+    builder.Typewriter({1440, 6000}, lower);
+    TestDocument document;
+    const FormattedPage page = document.Add(builder);
+    ASSERT_EQ(page.Areas().size(), 2u);
+    ASSERT_EQ(page.Markers(), markers);
+    const std::vector<std::string> texts = page.Texts();
+    {
+      EditSession session(document, page.Id());
+      EXPECT_THAT(session.Check(Command(MI_CreateTextArea).Ids({session.TLO("First"), session.TLO("Second")})),
+                  Each(kOk));
+    }
+    EXPECT_EQ(page.Areas().size(), 1u);
+    EXPECT_EQ(page.Texts(), texts);
+    EXPECT_EQ(page.Markers(), markers);
+    EXPECT_EQ(document.Formatter().FormatPageInPlace(page.Id()), kOk);
+    EXPECT_EQ(page.Texts(), texts);
+    EXPECT_EQ(page.Markers(), markers);
+  }
+}
+
+// The same made one table area: the cells hold what the page showed, markers and all.
+TEST(AreaCreation, ListItemsMadeOneTableAreaKeepTheirMarkers) {
+  PageBuilder builder;
+  builder.Typewriter({1440, 1440}, "1. First item of the list\n2. Next item of the list");
+  builder.Typewriter({1440, 6000}, "* Second item of the list\n* Last item of the list");
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  ASSERT_EQ(page.Areas().size(), 2u);
+  ASSERT_EQ(page.Markers(), (std::vector<std::string>{"1.", "2.", "*", "*"}));
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Check(Command(MI_CreateTableArea).Ids({session.TLO("First"), session.TLO("Second")})),
+                Each(kOk));
+  }
+  const std::vector<FormattedTable> tables = page.Tables();
+  ASSERT_EQ(tables.size(), 1u);
+  std::vector<std::string> cells;
+  for (const std::vector<std::string>& row : tables.front().rows) cells.insert(cells.end(), row.begin(), row.end());
+  EXPECT_THAT(cells, ElementsAre("1. First item of the list", "2. Next item of the list", "* Second item of the list",
+                                 "* Last item of the list"));
+}
+
 // Each command on a rendered page of its own, with a recogniser for those that read it.
 TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(ReadFresh);

@@ -101,6 +101,11 @@ void AddMergedArea(CRTPageFormatter& editor, CZoneAreaSet& change, const NupaSha
     GatherAreaLetters(editor, *source, letters);
   }
   CopyRangeLetters(letters, {0, letters.Count()}, area->m_letterArray);
+  // A list marker is kept as an attribute of its paragraph and not among the page's letters: left out here, the new
+  // text or table area would lose the markers that the page showed in front of its items.
+  for (const Ref<NupaLArea>& source : NodesOf<NupaLArea>(change.m_oldAreas)) {
+    if (!source->IsPicture()) InsertBulletLettersByPlace(editor.m_physPage->m_letterArray, *source, *area);
+  }
   if (area->IsTable()) ParseTableZone(editor, *zone, area->m_letterArray);
 }
 

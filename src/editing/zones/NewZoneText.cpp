@@ -271,6 +271,13 @@ void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const Let
   newArea.m_letterArray.Append(plain.Slice(copied, plain.Count()));
 }
 
+void InsertBulletLettersByPlace(const LetterArray& pageLetters, const NupaLArea& oldArea, NupaLArea& newArea) {
+  if (!IsLetterRangeOf(pageLetters, oldArea.m_Range)) return;
+  const std::span<const _LS_LETTER> source = pageLetters.Slice(oldArea.m_Range.low, oldArea.m_Range.high);
+  const LetterArray& letters = newArea.m_letterArray;
+  InsertBulletLetters(oldArea, newArea, WithoutLettersDropped(source, letters, MapByPlace(source, letters)));
+}
+
 void TrimNewTextZones(CZoneAreaSet& change, bool setAreaShape) {
   for (const Ref<NupaPZone>& zone : NodesOf<NupaPZone>(change.m_newZones)) {
     if (zone->m_zoneType != L_ZONE_TEXT || !zone->m_pArea) continue;

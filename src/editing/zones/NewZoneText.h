@@ -35,6 +35,9 @@ LetterIndexMap AppendOwnLetters(std::span<const _LS_LETTER> source, const NupaLA
 // map counts from the start of the old area's range; a paragraph whose first letter maps to -1 gets its marker in
 // front of its first letter that the map places, and one whose letters all map to -1 gets none.
 void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const LetterIndexMap& indexMap);
+// The same for a new area whose letters were read anew from the page's letters of the old area's range: each finds its
+// place there by its position on the page.
+void InsertBulletLettersByPlace(const LetterArray& pageLetters, const NupaLArea& oldArea, NupaLArea& newArea);
 
 // Shrinks the new text zones to their letters. With `setAreaShape` their areas follow, and a zone of which nothing is
 // left is dropped.

@@ -64,7 +64,8 @@ class Detection : public testing::Test {
     for (const char16_t code : para.text) {
       _LS_LETTER letter;
       letter.charCode = code;
-      letter.SetRect({at.x, at.y, at.x + kLetterWidth, at.y + kLetterHeight});
+      // A paragraph's end shows no box, as an edit can leave it.
+      if (code != u'\r') letter.SetRect({at.x, at.y, at.x + kLetterWidth, at.y + kLetterHeight});
       at.x += kLetterWidth;
       if (code == u'|' || code == u'\n') {
         letter.makeUp = L_MU_ENDOFLINE;
@@ -72,7 +73,7 @@ class Detection : public testing::Test {
         ++para.rowNumber;
       }
       L_PPGAddLetters(page.m_physicalPage, &letter, 1);
-      para.physicalRect = Union(para.physicalRect, letter.Rect());
+      if (code != u'\r') para.physicalRect = Union(para.physicalRect, letter.Rect());
     }
     para.logicalRect = para.physicalRect;
     L_LPSetTextRegion(para.id, para.range);
@@ -221,6 +222,15 @@ TEST_F(Detection, AParagraphIsSplitWhereItsLinesStopRepeating) {
   const int32_t first = footer.range.low;
   EXPECT_THAT(split.hfRanges, ElementsAre(Range{first + 18, first + 32}, Range{first + 32, first + 38}));
   EXPECT_EQ(split.hfPara.physicalRect.top, kFooterStart.y + kLinePitch);
+}
+
+// An edit can leave a paragraph's end on a line of its own with no box, and such a line has the rectangle (0, 0, 0, 0).
+// Standing at the top of the page, it would join the header there, and the paragraph would be split to give the header
+// its end alone, its text moved to a copy. It stands with the line before it, in the body.
+TEST_F(Detection, AParagraphEndThatShowsNoBoxStaysWithItsParagraph) {
+  for (int i = 0; i < 3; ++i) AddPage({"Harbour report", kTopics[i] + "|the board met on the pier|\r"});
+  EXPECT_THAT(Detect(), ElementsAre("H 1 2 3 x1"));
+  for (const HFSplitRecord& split : m_splits) EXPECT_FALSE(split.hfPara.id) << Utf8Str(split.newPara.text);
 }
 
 TEST_F(Detection, AStopIsPassedOnAndLeavesNoDigitMasked) {

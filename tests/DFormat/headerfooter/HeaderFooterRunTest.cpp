@@ -263,6 +263,44 @@ TEST_F(RunningHeaders, AParagraphIsSplitBelowTheLinesThatRepeat) {
   }
 }
 
+// An edit can leave a paragraph's end on a line of its own, with no box: its letters end a line before it. The
+// paragraph below the running title keeps its text and stays in the body, and the header is the title alone.
+TEST_F(RunningHeaders, AParagraphWhoseEndShowsNoBoxStaysInTheBody) {
+  const Texts topics = {"The board mended every wharf and pier.", "The board raised its fees for the year.",
+                        "The board welcomed the minister at last.", "The board suffered from fog all winter."};
+  for (const std::string& topic : topics) {
+    PageBuilder page = NewPage();
+    page.Label({1440, 720}, kRunningTitle);
+    page.Zone({1440, 1300, 4440, 2200}).Paragraph(topic, kTypewriter).Tight();
+    page.Text({1440, 2800, 10800, 13600}, Opening());
+    Add(page);
+  }
+  for (size_t i = 0; i < topics.size(); ++i) {
+    const FormattedPage page = document.Page(i);
+    _LS_COUNTRANGE range;
+    ASSERT_EQ(L_LPGetTextRegion(page.Paragraph("The").id, &range), RECERR::Ok);
+    LS_OBJID physical;
+    L_PGGetPhysicalPage(page.Id(), &physical);
+    const _LS_LETTER* stored = nullptr;
+    int32_t count = 0;
+    ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), RECERR::Ok);
+    ASSERT_GE(range.high - range.low, 2);
+    std::vector<_LS_LETTER> end(stored + range.high - 2, stored + range.high);
+    end[0].makeUp |= L_MU_ENDOFLINE;
+    end[1].SetRect({});
+    ASSERT_EQ(L_PPGModifyLetters(physical, range.high - 2, end.data(), 2), RECERR::Ok);
+  }
+  Run();
+  EXPECT_THAT(Describe(document), ElementsAre("H 1-4: " + std::string(kRunningTitle)));
+  for (size_t i = 0; i < topics.size(); ++i) {
+    const FormattedPage page = document.Page(i);
+    EXPECT_THAT(GroupTexts(page, L_GT_DOC_HEADER), ElementsAre(kRunningTitle)) << page;
+    EXPECT_THAT(GroupTexts(page, L_GT_BODY), testing::Contains(testing::StartsWith("The board"))) << page;
+    EXPECT_EQ(page.Paragraph("The").text, topics[i]) << page;
+    for (const stored::Paragraph& paragraph : page.Paragraphs()) EXPECT_NE(paragraph.text, "") << page;
+  }
+}
+
 TEST_F(RunningHeaders, APageWithoutBodyTextKeepsThem) {
   for (int number = 11; number <= 14; ++number) {
     PageBuilder page = NewPage();

@@ -3,6 +3,7 @@
 #include "DFormat/headerfooter/detect/HFTrace.h"
 #include "DFormat/headerfooter/detect/TextElementLines.h"
 #include "Util/DFTrace.h"
+#include "Util/FillFromKnown.h"
 
 namespace {
 
@@ -66,10 +67,19 @@ tagRECT RoomOfLine(const std::vector<TextElementLine>& lines, std::size_t index,
   return room;
 }
 
+// A line none of whose letters shows a box has the rectangle (0, 0, 0, 0), as has the end of a paragraph that an edit
+// left on a line of its own. Taken for the line's place, that is the top of the page, where the detection takes the
+// line for one of the header: the paragraph would be split there, its text moved to a copy and its end alone made a
+// header. Such a line stands where the line before it does, or the first where the line after it does.
+void PlaceLinesWithoutBox(std::vector<TextElementLine>& lines) {
+  const auto hasBox = [](const TextElementLine& line) { return !(line.rect == tagRECT{}); };
+  FillFromKnown(lines, hasBox, [](TextElementLine& line) -> tagRECT& { return line.rect; });
+}
+
 // A record for each line; none when the paragraph stays whole.
 std::vector<DFParaInfo> PartsOf(const DFParaInfo& para) {
   RegenerateTextLines(para.id);
-  const std::vector<TextElementLine> lines = CollectTextElementsToLines(para.id);
+  std::vector<TextElementLine> lines = CollectTextElementsToLines(para.id);
   if (lines.size() < 2) return {};
 
   const ParaLetters letters(para.id);
@@ -78,6 +88,7 @@ std::vector<DFParaInfo> PartsOf(const DFParaInfo& para) {
     return {};
   }
   kHFTrace.Line(2, "#SplitParas: size=%u paraId=%s", lines.size(), para.id);
+  PlaceLinesWithoutBox(lines);
   std::vector<DFParaInfo> parts;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     parts.push_back(MakePart(i == 0 ? para : parts.front(), lines[i], RoomOfLine(lines, i, para.logicalRect), letters));
