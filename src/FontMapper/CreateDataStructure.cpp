@@ -149,16 +149,6 @@ class TextStructureBuilder {
   LFontsByPFont m_fonts;
 };
 
-std::vector<bool> HeldByContainers(const LetterArray& letters, const std::vector<NupaNodePtr>& containers) {
-  std::vector<bool> held(static_cast<size_t>(std::max(letters.Count(), 0)), false);
-  for (const NupaNodePtr& container : containers) {
-    for (int32_t i = std::max(container->m_Range.low, 0); i < container->m_Range.high && letters.Holds(i); ++i) {
-      held[static_cast<size_t>(i)] = true;
-    }
-  }
-  return held;
-}
-
 void Hold(std::vector<bool>& held, int32_t start, int32_t end) {
   std::fill(held.begin() + start, held.begin() + end, true);
 }
@@ -225,6 +215,16 @@ void InheritDirection(NupaPCell& cell) {
 }
 
 }  // namespace
+
+std::vector<bool> HeldByContainers(const LetterArray& letters, const std::vector<NupaNodePtr>& containers) {
+  std::vector<bool> held(static_cast<size_t>(std::max(letters.Count(), 0)), false);
+  for (const NupaNodePtr& container : containers) {
+    for (int32_t i = std::max(container->m_Range.low, 0); i < container->m_Range.high && letters.Holds(i); ++i) {
+      held[static_cast<size_t>(i)] = true;
+    }
+  }
+  return held;
+}
 
 std::vector<NupaNodePtr> CollectLetterContainers(const NupaPhysPage& page) {
   std::vector<NupaNodePtr> containers;

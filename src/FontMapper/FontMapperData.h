@@ -32,6 +32,8 @@ constexpr bool IsNonWesternLanguage(int32_t language) { return language >= kerne
 
 // The zones, and for table zones the cells, whose letters are set in lines.
 std::vector<NupaNodePtr> CollectLetterContainers(const NupaPhysPage& page);
+// Of every letter of the page, whether the range of one of the containers names it.
+std::vector<bool> HeldByContainers(const LetterArray& letters, const std::vector<NupaNodePtr>& containers);
 // The letter containers and the pictures, which may hold the runs of text that an edit made a picture.
 std::vector<NupaNodePtr> CollectRunContainers(const NupaPhysPage& page);
 

@@ -10,8 +10,8 @@
 
 class FormatterSettingImpl;
 
-// A step that fails is logged, and the page goes on with what there is. `paragraphLetters` are those of a stored
-// page's paragraphs that lie outside the range of their zone, each stretch with that zone: of the letters among them
-// that no zone or cell names, the lines are set in that zone.
+// A step that fails is logged, and the page goes on with what there is. `paragraphLetters` are the letters of a stored
+// page's paragraphs that no zone or cell names, each stretch with the zone of its paragraph's area: the lines of those
+// that no picture covers are set in that zone.
 void MappingFonts(FormatterSettingImpl& settings, NupaPageHeader& header,
                   std::span<const ZoneLetters> paragraphLetters = {});

@@ -1,4 +1,4 @@
-// The letters of a stored page's paragraphs that the range of their zone does not name.
+// The letters of a stored page's paragraphs that no zone or cell names.
 #pragma once
 
 #include <vector>
@@ -7,7 +7,7 @@
 
 class NupaPageHeader;
 
-// For each paragraph of a text area whose letters reach outside the range of the area's zone: the paragraph's letters
-// with that zone, so that font mapping sets the letters that no zone names in it. None for a page that was not
-// formatted before.
+// For each paragraph of a text area, each stretch of its letters that the range of no zone or cell names, with the
+// zone of the paragraph's area: font mapping sets those letters in it, and paragraph detection puts their lines where
+// the stored page read them. None for a page that was not formatted before.
 std::vector<ZoneLetters> ParagraphLettersBeyondTheirZone(const NupaPageHeader& page);

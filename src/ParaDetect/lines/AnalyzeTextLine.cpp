@@ -351,13 +351,13 @@ class LineAnalysis {
   }
 
   // The lines come in the order of their letters, which on a page read for the first time is that of its zones and
-  // their lines. A stored paragraph may hold letters that its zone's range does not name: a heading pass that parts a
-  // paragraph behind a heading copies the part's letters behind all others of the page. Their line goes in front of
-  // the first line of its area that a stored paragraph behind its own holds, as the stored page read: behind them all,
-  // the heading would follow the text of its section.
+  // their lines. A stored paragraph may hold letters that no zone's range names: a heading pass that parts a paragraph
+  // behind a heading copies the part's letters behind all others of the page. Their line goes in front of the first
+  // line of its area that a stored paragraph behind its own holds, as the stored page read: behind them all, the
+  // heading would follow the text of its section. Every other line keeps the order of its letters.
   NodePosition StoredPlaceIn(NupaNode& home, const NupaLTextLine& line, _LS_COUNTRANGE range) const {
     const std::optional<size_t> own = StoredPlaceOf(line);
-    if (!m_input.formattedBefore || !own || !LiesBeyondItsZone(home, range)) return home.m_list.end();
+    if (!m_input.formattedBefore || !own || !LiesBeyondEveryZone(range)) return home.m_list.end();
     return std::ranges::find_if(home.m_list, [&](const NupaNodePtr& child) {
       const auto other = child.As<NupaLTextLine>();
       return other && StoredPlaceOf(*other) > own;
@@ -371,11 +371,11 @@ class LineAnalysis {
     return start->second.place;
   }
 
-  static bool LiesBeyondItsZone(const NupaNode& home, _LS_COUNTRANGE range) {
-    const auto area = home.As<NupaLArea>();
-    if (!area || !area->m_pZone) return false;
-    const _LS_COUNTRANGE& zone = area->m_pZone->m_Range;
-    return range.low < zone.low || range.high > zone.high;
+  // Making the zones' areas forgot the zones' letter ranges: those of the stored page's zones decide.
+  bool LiesBeyondEveryZone(_LS_COUNTRANGE range) const {
+    return std::ranges::any_of(m_input.lettersBeyondZones, [&](const _LS_COUNTRANGE& beyond) {
+      return beyond.low <= range.low && range.low < beyond.high;
+    });
   }
 
   void Place(const Ref<NupaLTextLine>& line, _LS_COUNTRANGE range) {
