@@ -3,8 +3,10 @@
 #pragma once
 
 #include <set>
+#include <span>
 #include <vector>
 
+#include "FontMapper/ZoneLetters.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Util/LogSource.h"
@@ -20,7 +22,8 @@ struct FontMapperData {
   NupaPhysPage& physPage;
   NupaLogPage& logPage;
   std::vector<Ref<NupaLFont>> fonts{};
-  std::set<int32_t> languages{};  // of all runs
+  std::set<int32_t> languages{};                    // of all runs
+  std::span<const ZoneLetters> paragraphLetters{};  // of a stored page: see MappingFonts
 };
 
 constexpr bool RunsAcrossThePage(_LE_TEXTDIRECTION direction) { return direction < L_TD_VERTICAL; }
@@ -29,6 +32,8 @@ constexpr bool IsNonWesternLanguage(int32_t language) { return language >= kerne
 
 // The zones, and for table zones the cells, whose letters are set in lines.
 std::vector<NupaNodePtr> CollectLetterContainers(const NupaPhysPage& page);
+// Of every letter of the page, whether the range of one of the containers names it.
+std::vector<bool> HeldByContainers(const LetterArray& letters, const std::vector<NupaNodePtr>& containers);
 // The letter containers and the pictures, which may hold the runs of text that an edit made a picture.
 std::vector<NupaNodePtr> CollectRunContainers(const NupaPhysPage& page);
 

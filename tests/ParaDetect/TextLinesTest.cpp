@@ -2,6 +2,7 @@
 #include "Nupa/form/NupaLInputLine.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPWordInfo.h"
+#include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Nupa/table/NupaLTable.h"
@@ -170,6 +171,40 @@ TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsI
     EXPECT_EQ(lines[1]->ContinuesHyphenatedWord, c.tail);
     if (!c.tail) EXPECT_EQ(lines[0]->m_letters.back().makeUp & L_MU_SOFTHYPHEN, 0u) << "its end joins no word";
     EXPECT_EQ((lines[0]->m_letters[7].makeUp & L_MU_SOFTHYPHEN) != 0, c.softHyphen);
+  }
+}
+
+// On a page formatted before, the lines come in the order of their letters. Only a line of letters that no zone of the
+// stored page named, such as a heading that a document pass parted off and whose letters went behind all others, goes
+// where its stored paragraph was read: in front of the lines of the paragraphs read behind it.
+TEST(TextLines, OnAPageFormattedBeforeOnlyALineBeyondEveryZoneTakesItsStoredPlace) {
+  struct Case {
+    const char* name;
+    std::vector<_LS_COUNTRANGE> beyond;
+    std::vector<std::u16string> lines;
+  };
+  const Case cases[] = {
+      {"letters beyond every zone", {{6, 10}}, {u"one ", u"Head ", u"two "}},
+      {"letters a zone named", {}, {u"one ", u"two ", u"Head "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TypedText text({});
+    const Ref<NupaLArea> area = TypedText::Area(20, 5);
+    // As in a run over a stored page, the area's zone no longer names a range of letters.
+    const Ref<NupaPZone> zone = MakeNode<NupaPZone>();
+    zone->m_zoneType = L_ZONE_TEXT;
+    area->SetAttachedZone(zone);
+    LetterArray letters = TypedText::Letters({"one", "two", "Head"});
+    // The stored page read "Head" between the two others.
+    StoredParagraphStarts starts = {{0, {3, 0}}, {3, {6, 2}}, {6, {10, 1}}};
+
+    text.detector.AnalyzeTextLine(letters, {.textAreas = {area},
+                                            .formattedBefore = true,
+                                            .storedParagraphStarts = starts,
+                                            .lettersBeyondZones = c.beyond});
+
+    EXPECT_EQ(TextsOf(*area), c.lines);
   }
 }
 

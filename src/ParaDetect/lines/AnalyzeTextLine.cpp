@@ -306,7 +306,7 @@ class LineAnalysis {
     auto start = starts.upper_bound(position);
     if (start == starts.begin()) return std::nullopt;
     --start;
-    if (position >= start->second) return std::nullopt;
+    if (position >= start->second.end) return std::nullopt;
     return start->first;
   }
 
@@ -346,7 +346,7 @@ class LineAnalysis {
     CalcExpansions(*line, m_input.defaultRun);
     CalcLetterGeometry(*line, m_input.defaultRun);
 
-    Place(line);
+    Place(line, range);
     if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->ContinuesHyphenatedWord = true;
     if (stored.wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
     if (stored.breaksLine) line->EndsInStoredLineBreak = true;
@@ -364,7 +364,35 @@ class LineAnalysis {
     return line;
   }
 
-  void Place(const Ref<NupaLTextLine>& line) {
+  // The lines come in the order of their letters, which on a page read for the first time is that of its zones and
+  // their lines. A stored paragraph may hold letters that no zone's range names: a heading pass that parts a paragraph
+  // behind a heading copies the part's letters behind all others of the page. Their line goes in front of the first
+  // line of its area that a stored paragraph behind its own holds, as the stored page read: behind them all, the
+  // heading would follow the text of its section. Every other line keeps the order of its letters.
+  NodePosition StoredPlaceIn(NupaNode& home, const NupaLTextLine& line, _LS_COUNTRANGE range) const {
+    const std::optional<size_t> own = StoredPlaceOf(line);
+    if (!m_input.formattedBefore || !own || !LiesBeyondEveryZone(range)) return home.m_list.end();
+    return std::ranges::find_if(home.m_list, [&](const NupaNodePtr& child) {
+      const auto other = child.As<NupaLTextLine>();
+      return other && StoredPlaceOf(*other) > own;
+    });
+  }
+
+  // In the stored page's reading order, of the stored paragraph that holds the line.
+  std::optional<size_t> StoredPlaceOf(const NupaLTextLine& line) const {
+    const auto start = m_input.storedParagraphStarts.find(line.StoredParagraph);
+    if (start == m_input.storedParagraphStarts.end()) return std::nullopt;
+    return start->second.place;
+  }
+
+  // Making the zones' areas forgot the zones' letter ranges: those of the stored page's zones decide.
+  bool LiesBeyondEveryZone(_LS_COUNTRANGE range) const {
+    return std::ranges::any_of(m_input.lettersBeyondZones, [&](const _LS_COUNTRANGE& beyond) {
+      return beyond.low <= range.low && range.low < beyond.high;
+    });
+  }
+
+  void Place(const Ref<NupaLTextLine>& line, _LS_COUNTRANGE range) {
     LineHome home = FindHome(*line, m_input);
     if (!home.container && !m_givenLine) home.container = LastResortHome(*line, m_input);
     if (!home.container) return;
@@ -372,7 +400,12 @@ class LineAnalysis {
     if (m_givenLine) {
       line->ReplaceTabLetters();
     } else {
-      AppendChildNode(*home.container, line);
+      const NodePosition stored = StoredPlaceIn(*home.container, *line, range);
+      if (stored == home.container->m_list.end()) {
+        AppendChildNode(*home.container, line);
+      } else {
+        InsertChildNodeBefore(*home.container, stored, line);
+      }
     }
     BuildTabStops(*line);
     if (!home.liesInTextArea) return;
