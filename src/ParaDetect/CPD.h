@@ -33,7 +33,8 @@ struct TextLineInput {
   bool formattedBefore = false;   // the letters are a stored page's, with the line ends of the run that stored it
   StoredMarkers storedMarkers{};  // of the stored page whose letters these are
   StoredParagraphStarts storedParagraphStarts{};
-  std::vector<_LS_COUNTRANGE> lettersBeyondZones{};  // of the stored page's paragraphs, where no zone or cell names them
+  // Of the stored page's paragraphs, where no zone or cell names them.
+  std::vector<_LS_COUNTRANGE> lettersBeyondZones{};
 };
 
 // What one run formats. A filled zone's area ends up last in `textAreas`.
