@@ -149,18 +149,25 @@ class TextStructureBuilder {
   LFontsByPFont m_fonts;
 };
 
-// Text that an edit made a picture keeps its letters under the picture, outside every text zone's range, and
-// paragraph detection reads them as text again: without runs of their own they would be stored with no font. The
-// letters that no container holds and that a picture covers get their runs under the picture.
-void AddLinesOfPictureText(FontMapperData& data, TextStructureBuilder& builder,
-                           const std::vector<NupaNodePtr>& containers) {
-  const LetterArray& letters = data.physPage.m_letterArray;
+std::vector<bool> HeldByContainers(const LetterArray& letters, const std::vector<NupaNodePtr>& containers) {
   std::vector<bool> held(static_cast<size_t>(std::max(letters.Count(), 0)), false);
   for (const NupaNodePtr& container : containers) {
     for (int32_t i = std::max(container->m_Range.low, 0); i < container->m_Range.high && letters.Holds(i); ++i) {
       held[static_cast<size_t>(i)] = true;
     }
   }
+  return held;
+}
+
+void Hold(std::vector<bool>& held, int32_t start, int32_t end) {
+  std::fill(held.begin() + start, held.begin() + end, true);
+}
+
+// Text that an edit made a picture keeps its letters under the picture, outside every text zone's range, and
+// paragraph detection reads them as text again: without runs of their own they would be stored with no font. The
+// letters that no container holds and that a picture covers get their runs under the picture.
+void AddLinesOfPictureText(FontMapperData& data, TextStructureBuilder& builder, std::vector<bool>& held) {
+  const LetterArray& letters = data.physPage.m_letterArray;
   std::vector<Ref<NupaPZone>> pictures;
   for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(data.physPage)) {
     if (zone->m_zoneType == L_ZONE_GRAPHIC) pictures.push_back(zone);
@@ -178,10 +185,36 @@ void AddLinesOfPictureText(FontMapperData& data, TextStructureBuilder& builder,
       const auto picture = std::ranges::find_if(pictures, [&](const Ref<NupaPZone>& zone) {
         return GetShapeCoverRatio(zone->m_shape, letters[i].Rect()) > 0.5f;
       });
-      if (picture != pictures.end()) builder.AddLines(**picture, {start, end});
+      if (picture != pictures.end()) {
+        builder.AddLines(**picture, {start, end});
+        Hold(held, start, end);
+      }
       break;
     }
     start = end;
+  }
+}
+
+// A stored paragraph may hold letters that no zone's range names: a heading pass that parts a paragraph behind a
+// heading copies the part's letters to the end of the page's letters, behind every zone. Without lines of their own
+// those letters would have no run, and the paragraph would be formatted again without the font and size that the
+// store holds for them. They are set in the zone of the paragraph's area, as the paragraph was.
+void AddLinesOfParagraphsBeyondTheirZone(FontMapperData& data, TextStructureBuilder& builder, std::vector<bool>& held) {
+  const LetterArray& letters = data.physPage.m_letterArray;
+  for (const auto& [zone, range] : data.paragraphLetters) {
+    const int32_t low = std::clamp(range.low, 0, letters.Count());
+    const int32_t high = std::clamp(range.high, low, letters.Count());
+    for (int32_t start = low; start < high;) {
+      if (held[static_cast<size_t>(start)]) {
+        ++start;
+        continue;
+      }
+      int32_t end = start;
+      while (end < high && !held[static_cast<size_t>(end)]) ++end;
+      builder.AddLines(*zone, {start, end});
+      Hold(held, start, end);
+      start = end;
+    }
   }
 }
 
@@ -221,6 +254,8 @@ void CreateDataStructure(FontMapperData& data) {
     if (const Ref<NupaPCell> cell = container.As<NupaPCell>()) InheritDirection(*cell);
     builder.AddLines(*container);
   }
-  AddLinesOfPictureText(data, builder, containers);
+  std::vector<bool> held = HeldByContainers(data.physPage.m_letterArray, containers);
+  AddLinesOfPictureText(data, builder, held);
+  AddLinesOfParagraphsBeyondTheirZone(data, builder, held);
   builder.ListFonts();
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <set>
+#include <span>
 #include <vector>
 
+#include "FontMapper/ZoneLetters.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Util/LogSource.h"
@@ -20,7 +22,8 @@ struct FontMapperData {
   NupaPhysPage& physPage;
   NupaLogPage& logPage;
   std::vector<Ref<NupaLFont>> fonts{};
-  std::set<int32_t> languages{};  // of all runs
+  std::set<int32_t> languages{};                    // of all runs
+  std::span<const ZoneLetters> paragraphLetters{};  // of a stored page: see MappingFonts
 };
 
 constexpr bool RunsAcrossThePage(_LE_TEXTDIRECTION direction) { return direction < L_TD_VERTICAL; }

@@ -3,9 +3,15 @@
 // children of their zone or cell, in letter order.
 #pragma once
 
+#include <span>
+
+#include "FontMapper/ZoneLetters.h"
 #include "Util/NodeType.h"
 
 class FormatterSettingImpl;
 
-// A step that fails is logged, and the page goes on with what there is.
-void MappingFonts(FormatterSettingImpl& settings, NupaPageHeader& header);
+// A step that fails is logged, and the page goes on with what there is. `paragraphLetters` are those of a stored
+// page's paragraphs that lie outside the range of their zone, each stretch with that zone: of the letters among them
+// that no zone or cell names, the lines are set in that zone.
+void MappingFonts(FormatterSettingImpl& settings, NupaPageHeader& header,
+                  std::span<const ZoneLetters> paragraphLetters = {});

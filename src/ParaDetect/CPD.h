@@ -13,9 +13,13 @@ class StoredAlignments;
 
 // Where the list markers of a stored page, spelled back into its letters, begin, each with the kind of its list.
 using StoredMarkers = std::map<int32_t, _LE_BULLETTYPE>;
-// Where the paragraphs of a stored page begin in its letters, at the first letter of each that is no blank or break,
-// each with the end of its letters.
-using StoredParagraphStarts = std::map<int32_t, int32_t>;
+// Where a paragraph of a stored page ends in its letters, and its place in the page's reading order, from 0.
+struct StoredParagraphLetters {
+  int32_t end = 0;
+  size_t place = 0;
+};
+// Where the paragraphs of a stored page begin in its letters, at the first letter of each that is no blank or break.
+using StoredParagraphStarts = std::map<int32_t, StoredParagraphLetters>;
 
 // Where new text lines go, and what they take along.
 struct TextLineInput {

@@ -25,6 +25,7 @@
 #include "core/PageStore.h"
 #include "core/PageWords.h"
 #include "core/PageWorkflow.h"
+#include "core/ParagraphLettersBeyondTheirZone.h"
 #include "core/RecognisedFontSizes.h"
 #include "dorvu/Page.h"
 #include "input/CPage2Nupa.h"
@@ -102,12 +103,13 @@ StoredParagraphStarts ParagraphStarts(const NupaPageHeader& header) {
   StoredParagraphStarts starts;
   if (!header.m_logPage || !header.m_physPage) return starts;
   const LetterArray& letters = header.m_physPage->m_letterArray;
+  size_t place = 0;
   for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*header.m_logPage)) {
     const int32_t end = std::min(para->m_Range.high, letters.Count());
     for (int32_t position = std::max(para->m_Range.low, 0); position < end; ++position) {
       if (letters[position].charCode > u' ' && !IsWhitespaceCode(letters[position].charCode)) {
-        const auto [start, added] = starts.emplace(position, end);
-        if (!added) start->second = std::max(start->second, end);
+        const auto [start, added] = starts.emplace(position, StoredParagraphLetters{end, place++});
+        if (!added) start->second.end = std::max(start->second.end, end);
         break;
       }
     }
@@ -220,10 +222,12 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     m_storedMarkers = std::move(*markers);
     // After the markers went back, which begin their paragraphs.
     m_storedParagraphStarts = ParagraphStarts(*header);
+    m_storedLettersBeyondZones = ParagraphLettersBeyondTheirZone(*header);
     m_storedAlignments = std::move(alignments);
     const RECERR result = RunWorkflow(header, StopFlag::Ignored);
     m_storedMarkers.clear();
     m_storedParagraphStarts.clear();
+    m_storedLettersBeyondZones.clear();
     m_storedAlignments.Clear();
     if (Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
@@ -319,5 +323,6 @@ void PageFormatterImpl::ForgetStoredPage() {
   m_formatsStoredPage = false;
   m_storedMarkers.clear();
   m_storedParagraphStarts.clear();
+  m_storedLettersBeyondZones.clear();
   m_storedAlignments.Clear();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "DFormat/hints/CFormatterHintMan.h"
+#include "FontMapper/ZoneLetters.h"
 #include "Nupa/base/Ref.h"
 #include "ParaDetect/CPD.h"
 #include "ParaDetect/paragraphs/StoredAlignments.h"
@@ -41,8 +42,9 @@ class PageFormatterImpl final : public PageFormatter {
   bool m_pageIsWhole = false;        // the last run has left a logical page with all its text and a reading order
   bool m_formatsStoredPage = false;  // the run reads a page that an earlier run formatted and stored
   StoredMarkers m_storedMarkers;     // those of that page, while its run lasts
-  StoredParagraphStarts m_storedParagraphStarts;  // of that page's paragraphs, while its run lasts
-  StoredAlignments m_storedAlignments;            // of the paragraphs of that page, while its run lasts
+  StoredParagraphStarts m_storedParagraphStarts;        // of that page's paragraphs, while its run lasts
+  StoredAlignments m_storedAlignments;                  // of the paragraphs of that page, while its run lasts
+  std::vector<ZoneLetters> m_storedLettersBeyondZones;  // of that page's paragraphs, while its run lasts
 
  private:
   ~PageFormatterImpl() override = default;

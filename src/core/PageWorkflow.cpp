@@ -152,7 +152,7 @@ class NormalWorkflow {
     for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(m_header)) {
       if (zone->m_loadedFillingMethod == kFillingNeedsNewFontMapper) m_settings.m_fontMap.useNewFM = true;
     }
-    MappingFonts(m_settings, m_header);
+    MappingFonts(m_settings, m_header, m_formatter.m_storedLettersBeyondZones);
   }
 
   void DetectLayout(CROD& detector) {

@@ -291,7 +291,7 @@ class LineAnalysis {
     --start;
     // A letter that no stored paragraph holds, such as the text under a picture that the page did not show, is in
     // none: taken for the end of the paragraph before it, its line would be joined to that.
-    if (first >= start->second) return;
+    if (first >= start->second.end) return;
     line.StoredParagraph = start->first;
     line.StartsStoredParagraph = start->first == first;
   }
@@ -332,7 +332,7 @@ class LineAnalysis {
     CalcExpansions(*line, m_input.defaultRun);
     CalcLetterGeometry(*line, m_input.defaultRun);
 
-    Place(line);
+    Place(line, range);
     if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->ContinuesHyphenatedWord = true;
     if (stored.wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
     if (stored.breaksLine) line->EndsInStoredLineBreak = true;
@@ -350,7 +350,35 @@ class LineAnalysis {
     return line;
   }
 
-  void Place(const Ref<NupaLTextLine>& line) {
+  // The lines come in the order of their letters, which on a page read for the first time is that of its zones and
+  // their lines. A stored paragraph may hold letters that its zone's range does not name: a heading pass that parts a
+  // paragraph behind a heading copies the part's letters behind all others of the page. Their line goes in front of
+  // the first line of its area that a stored paragraph behind its own holds, as the stored page read: behind them all,
+  // the heading would follow the text of its section.
+  NodePosition StoredPlaceIn(NupaNode& home, const NupaLTextLine& line, _LS_COUNTRANGE range) const {
+    const std::optional<size_t> own = StoredPlaceOf(line);
+    if (!m_input.formattedBefore || !own || !LiesBeyondItsZone(home, range)) return home.m_list.end();
+    return std::ranges::find_if(home.m_list, [&](const NupaNodePtr& child) {
+      const auto other = child.As<NupaLTextLine>();
+      return other && StoredPlaceOf(*other) > own;
+    });
+  }
+
+  // In the stored page's reading order, of the stored paragraph that holds the line.
+  std::optional<size_t> StoredPlaceOf(const NupaLTextLine& line) const {
+    const auto start = m_input.storedParagraphStarts.find(line.StoredParagraph);
+    if (start == m_input.storedParagraphStarts.end()) return std::nullopt;
+    return start->second.place;
+  }
+
+  static bool LiesBeyondItsZone(const NupaNode& home, _LS_COUNTRANGE range) {
+    const auto area = home.As<NupaLArea>();
+    if (!area || !area->m_pZone) return false;
+    const _LS_COUNTRANGE& zone = area->m_pZone->m_Range;
+    return range.low < zone.low || range.high > zone.high;
+  }
+
+  void Place(const Ref<NupaLTextLine>& line, _LS_COUNTRANGE range) {
     LineHome home = FindHome(*line, m_input);
     if (!home.container && !m_givenLine) home.container = LastResortHome(*line, m_input);
     if (!home.container) return;
@@ -358,7 +386,12 @@ class LineAnalysis {
     if (m_givenLine) {
       line->ReplaceTabLetters();
     } else {
-      AppendChildNode(*home.container, line);
+      const NodePosition stored = StoredPlaceIn(*home.container, *line, range);
+      if (stored == home.container->m_list.end()) {
+        AppendChildNode(*home.container, line);
+      } else {
+        InsertChildNodeBefore(*home.container, stored, line);
+      }
     }
     BuildTabStops(*line);
     if (!home.liesInTextArea) return;

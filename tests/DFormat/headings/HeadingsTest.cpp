@@ -394,6 +394,27 @@ TEST_F(Headings, ABlankThatJoinedLinesStaysInItsRunWhenFormattedAgain) {
   ExpectFormattingAgainKeeps(onePass);
 }
 
+// A paragraph of each page ends with the next section's heading behind a line break. The pass parts the heading off
+// into a paragraph of its own, whose letters the store puts behind all others of the page, where no zone names them:
+// formatted again, the heading keeps its size and its place in front of the section's text, and the pass finds the
+// headings of one pass.
+TEST_F(Headings, AHeadingPartedOffKeepsItsSizeAndPlaceWhenFormattedAgain) {
+  for (const int section : {2, 3, 4}) {
+    PageBuilder page;
+    page.Seed(++seed)
+        .Zone(kTypeArea)
+        .Filler("Some", 8, kText)
+        .Paragraph(StrFormat("So much for the figures.\n<b>%d Results</b>", section), kText)
+        .Filler("More", 9, kText)
+        .Tight();
+    document.Add(page);
+  }
+  const std::vector<std::string> onePass = Styles();
+  ASSERT_THAT(Outline(), ElementsAre("Heading 1: 2 Results", "Heading 1: 3 Results", "Heading 1: 4 Results"));
+  ASSERT_THAT(document.Page(0).Texts(), testing::Contains("So much for the figures."));
+  ExpectFormattingAgainKeeps(onePass);
+}
+
 // Within an incremental section a page run takes the page size that the section estimates, and measured against it
 // the short line stands in the page's middle: a run there centres it, where a run without the page size does not. The
 // pages made and passed outside a section and formatted again within one keep the alignments they were stored with,
