@@ -1,6 +1,7 @@
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/table/NupaLPicture.h"
 #include "ParaDetect/TypedText.h"
+#include "ParaDetect/lines/LineLetters.h"
 #include "ParaDetect/lines/PageBuilding.h"
 #include "ParaDetect/paragraphs/AreaAlignment.h"
 #include "ParaDetect/paragraphs/CalcPara.h"
@@ -581,6 +582,62 @@ TEST(ParaTabs, AHangingFirstLineGetsOneForTheLeftIndent) {
 
   EXPECT_EQ(text.Line(0).m_letters.Text(), u"an ox\t\tis a beast ");
   EXPECT_EQ(para.m_Format.Tabs().back().position, 720);
+}
+
+// On a stored page formatted again the first line keeps the text that it showed. The tab that an earlier run put in
+// front of the other comes back from the line analysis as a blank without a box, and becomes a tab again; a line that
+// showed none gets none, and its paragraph no stop for it.
+TEST(ParaTabs, AHangingFirstLineOfAStoredPageKeepsTheTabsItShowed) {
+  for (const bool showedOne : {true, false}) {
+    SCOPED_TRACE(showedOne ? "it showed one" : "it showed none");
+    const TypedText text({"an ox                       is a beast", "      that draws the plough all day on"});
+    for (const Ref<NupaLTextLine>& line : text.lines) line->StoredParagraph = 0;
+    text.Line(0).StartsStoredParagraph = true;
+    NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
+    SetParaAlignment(para, L_ALIGN_LEFT);
+    CalcPara(text.Areas(), nullptr);
+    const size_t stops = para.m_Format.Tabs().size();
+    if (showedOne) InsertLetter(text.Line(0), BareLetter(u' '), 5);
+    const std::u16string shown = text.Line(0).m_letters.Text();
+    ASSERT_EQ(shown, showedOne ? u"an ox \tis a beast " : u"an ox\tis a beast ");
+
+    AddHangingIndentTabs(text.Areas());
+
+    EXPECT_EQ(text.Line(0).m_letters.Text(), showedOne ? u"an ox\t\tis a beast " : shown);
+    EXPECT_EQ(para.m_Format.Tabs().size(), stops + (showedOne ? 1 : 0));
+  }
+}
+
+// A line whose tabs would not survive being set again as running text ends in a line break, and so does the line
+// before one that starts at a tab; on a stored page formatted again, a line end that the page showed within one of its
+// paragraphs stays as it was.
+TEST(ParaTabs, LinesWithTabsEndInALineBreakUnlessAStoredPageShowedNone) {
+  const struct {
+    const char* name;
+    int32_t firstEnd, secondStart;  // where the stored paragraphs that hold them begin, -1 for none
+    bool secondStartsIt;
+    bool breaks;
+  } cases[] = {
+      {"lines read for the first time", -1, -1, false, true},
+      {"lines within one stored paragraph", 0, 0, false, false},
+      {"the second line beginning a stored paragraph", 0, 40, true, true},
+      {"the first line ending in a stored paragraph of its own", 30, 0, false, true},
+  };
+  for (const auto& [name, firstEnd, secondStart, secondStartsIt, breaks] : cases) {
+    SCOPED_TRACE(name);
+    const TypedText text({"one          two          three", "\tfour and five"});
+    text.Line(0).StoredParagraph = firstEnd < 0 ? -1 : 0;
+    text.Line(0).StartsStoredParagraph = firstEnd >= 0;
+    text.Line(0).StoredParagraphOfEnd = firstEnd;
+    text.Line(1).StoredParagraph = text.Line(1).StoredParagraphOfEnd = secondStart;
+    text.Line(1).StartsStoredParagraph = secondStartsIt;
+    WrapLinesInPara(*text.area, text.lines);
+    ASSERT_EQ(text.Line(0).m_tabs.size(), 2u);
+
+    MarkTabLineBreaks(*text.area);
+
+    EXPECT_EQ(text.Line(0).SoftNewLine, breaks);
+  }
 }
 
 }  // namespace

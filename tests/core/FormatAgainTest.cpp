@@ -462,6 +462,32 @@ TEST(FormatAgainTabs, ALineThatStartsAtATabGetsNoSpaceFromTheRunBefore) {
   }
 }
 
+// A running title set beside its page number: the number in a zone at the margin, the title in a zone of its own
+// further in, where it takes two lines. The first run reads the title's first line behind the number, parted by a left
+// tab, and the second line under the title's start. Formatted again, the text of each line stays: no second tab goes
+// in front of the title, one more blank with every run, and no line break behind its first line.
+TEST(FormatAgainTabs, ATitleBesideItsPageNumberKeepsItsTabAndItsLineEnd) {
+  const TextStyle title = kBody.Size(9.5);
+  PageBuilder builder({8640, 12960});
+  builder.Zone({981, 240, 7614, 1800}).Paragraph("224", title).Tight();
+  builder.Zone({2421, 240, 7614, 1800})
+      .Paragraph("TRANSPORT REPORT NATIONAL METHODS SCHOLARLY TRANSPORT BEHAVIORAL 1995", title)
+      .Tight();
+  builder.Zone({981, 1278, 7614, 11680})
+      .Paragraph("5.5. Results and Discussion", kHeading)
+      .Fill("During the same period", kBody.Justified());
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::u16string first = LettersOf(page);
+  ASSERT_NE(first.find(u"224\tTRANSPORT REPORT NATIONAL METHODS SCHOLARLY TRANSPORT"), std::u16string::npos)
+      << Utf8Str(first);
+
+  for (int run = 2; run <= 4; ++run) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(Utf8Str(LettersOf(page)), Utf8Str(first)) << "run " << run;
+  }
+}
+
 // A word that a run set on across a line end, as the page's text shows it: joined again.
 bool ShowsWord(const FormattedPage& page, std::string_view word) {
   return std::ranges::any_of(WordsOf(page), [word](const std::string& shown) { return shown.starts_with(word); });

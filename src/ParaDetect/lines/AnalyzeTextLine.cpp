@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <set>
 
 #include "Nupa/base/Letters.h"
@@ -279,21 +280,34 @@ class LineAnalysis {
     return position;
   }
 
-  // Where the stored paragraph that holds the line's first letter begins, and whether the line begins it.
+  // Where the stored paragraphs that hold the line's first and last letters begin, and whether the line begins the
+  // first.
   void NoteStoredParagraph(NupaLTextLine& line, std::span<const _LS_LETTER> letters, int32_t low) const {
-    const StoredParagraphStarts& starts = m_input.storedParagraphStarts;
-    const auto shown = std::ranges::find_if(
-        letters, [](const _LS_LETTER& letter) { return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode); });
-    if (starts.empty() || shown == letters.end()) return;
+    const auto isShown = [](const _LS_LETTER& letter) {
+      return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode);
+    };
+    const auto shown = std::ranges::find_if(letters, isShown);
+    if (shown == letters.end()) return;
     const int32_t first = low + static_cast<int32_t>(shown - letters.begin());
-    auto start = starts.upper_bound(first);
-    if (start == starts.begin()) return;
+    const auto lastShown = std::ranges::find_if(letters | std::views::reverse, isShown);
+    const int32_t last = low + static_cast<int32_t>(std::prev(lastShown.base()) - letters.begin());
+    if (const std::optional<int32_t> start = StoredParagraphHolding(first)) {
+      line.StoredParagraph = *start;
+      line.StartsStoredParagraph = *start == first;
+    }
+    line.StoredParagraphOfEnd = StoredParagraphHolding(last).value_or(-1);
+  }
+
+  // Where the stored paragraph that holds the letter begins. A letter that no stored paragraph holds, such as the text
+  // under a picture that the page did not show, is in none: taken for the end of the paragraph before it, its line
+  // would be joined to that.
+  std::optional<int32_t> StoredParagraphHolding(int32_t position) const {
+    const StoredParagraphStarts& starts = m_input.storedParagraphStarts;
+    auto start = starts.upper_bound(position);
+    if (start == starts.begin()) return std::nullopt;
     --start;
-    // A letter that no stored paragraph holds, such as the text under a picture that the page did not show, is in
-    // none: taken for the end of the paragraph before it, its line would be joined to that.
-    if (first >= start->second.end) return;
-    line.StoredParagraph = start->first;
-    line.StartsStoredParagraph = start->first == first;
+    if (position >= start->second.end) return std::nullopt;
+    return start->first;
   }
 
   // Returns the position behind its letters.

@@ -82,19 +82,34 @@ class ParaWriter {
     if (!breaks || next.ContinuesHyphenatedWord) {
       if (m_lastLine && JoinsNoWord(last, next)) last.makeUp &= ~L_MU_SOFTHYPHEN;
       if ((last.makeUp & L_MU_SOFTBREAK) == 0) last.makeUp |= L_MU_ENDOFLINE;
-    } else if (last.charCode == u' ') {
-      MakeBreakOf(last, u'\r', L_MU_SOFTBREAK);
     } else {
-      _LS_LETTER lineBreak = BareLetter(u'\r', (last.makeUp & ~L_MU_SOFTHYPHEN) | L_MU_SOFTBREAK);
-      lineBreak.pFontLocalId = last.pFontLocalId;
-      last.makeUp = (last.makeUp & ~kHandedOverMarks) | kBeforeInsertedBreak;
-      AppendToLastLine(lineBreak);
+      BreakLine(last);
     }
+  }
+
+  void BreakLine(_LS_LETTER& last) {
+    if (last.charCode == u' ') {
+      MakeBreakOf(last, u'\r', L_MU_SOFTBREAK);
+      return;
+    }
+    _LS_LETTER lineBreak = BareLetter(u'\r', (last.makeUp & ~L_MU_SOFTHYPHEN) | L_MU_SOFTBREAK);
+    lineBreak.pFontLocalId = last.pFontLocalId;
+    last.makeUp = (last.makeUp & ~kHandedOverMarks) | kBeforeInsertedBreak;
+    AppendToLastLine(lineBreak);
+  }
+
+  // The stored page showed the paragraph ending in a line break, with no paragraph mark behind it: a document pass that
+  // cuts a running header off the body lines of its paragraph leaves the header so. The paragraph ends in the break
+  // again, as the page showed it. A paragraph mark that also carries the bit of a line break is a paragraph's end.
+  bool EndsInStoredBreak(const _LS_LETTER& last) const {
+    return m_lastLine && m_lastLine->EndsInStoredLineBreak && (last.makeUp & L_MU_ENDOFPARA) == 0;
   }
 
   void EndParagraph() {
     _LS_LETTER& last = m_pool.back();
-    if (last.charCode == 0 || IsWhitespaceCode(last.charCode)) {
+    if (EndsInStoredBreak(last)) {
+      BreakLine(last);
+    } else if (last.charCode == 0 || IsWhitespaceCode(last.charCode)) {
       MakeBreakOf(last, u'\n', L_MU_ENDOFPARA);
     } else if (last.charCode != u'-') {
       m_pool.push_back(BareLetter(u'\n', L_MU_ENDOFPARA));

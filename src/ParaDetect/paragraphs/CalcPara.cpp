@@ -199,6 +199,26 @@ std::optional<int32_t> FindTabInOverhang(const TextLines& lines) {
   return std::nullopt;
 }
 
+// The tab that this step put in front of another, as the line analysis of a stored page reads it again: a blank, since
+// the analysis makes a blank of every tab, and without a box, since the step gave it none.
+bool IsHangingTabReadAgain(const _LS_LETTER& letter) { return IsPlainSpace(letter) && !HasLetterBox(letter); }
+
+// Puts a tab in front of the one at the position; false where the line takes none. A stored page formatted again keeps
+// the text it showed: the tab that an earlier run put in the line becomes a tab again, and a line that showed none gets
+// none. The stops that this run finds need not be those of the first: measured in the zone that the page stored, which
+// may be narrower than the area that the first run measured in, a tab that the first run read as a left one may read
+// as a right one. Put in anew, the tab would go in between the blank and the tab, one more blank with every run.
+bool PutHangingTab(NupaLTextLine& line, int32_t position) {
+  if (line.StoredParagraph < 0) {
+    InsertLetter(line, BareLetter(u'\t'), position);
+    return true;
+  }
+  _LS_LETTER& before = line.m_letters[position - 1];
+  if (!IsHangingTabReadAgain(before)) return false;
+  before.charCode = u'\t';
+  return true;
+}
+
 void AddHangingIndentTab(NupaLPara& para) {
   NupaParaFormat& format = para.m_Format;
   if (!format.Has(L_PF_FIRSTLINEINDENT) || !format.Has(L_PF_TABS) || format.firstLineIndent >= 0) return;
@@ -206,11 +226,10 @@ void AddHangingIndentTab(NupaLPara& para) {
   if (stops.empty() || stops.front().position <= para.Box().left - format.firstLineIndent) return;
 
   const TextLines lines = LinesOf(para);
-  if (const std::optional<int32_t> position = FindTabInOverhang(lines)) {
-    InsertLetter(*lines.front(), BareLetter(u'\t'), *position);
-    stops.push_back({format.leftIndent, L_ALIGN_LEFT, stops.front().leadingChar});
-    format.SetTabs(stops);
-  }
+  const std::optional<int32_t> position = FindTabInOverhang(lines);
+  if (!position || !PutHangingTab(*lines.front(), *position)) return;
+  stops.push_back({format.leftIndent, L_ALIGN_LEFT, stops.front().leadingChar});
+  format.SetTabs(stops);
 }
 
 }  // namespace

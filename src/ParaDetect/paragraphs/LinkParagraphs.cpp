@@ -72,6 +72,25 @@ void LinkColumns(const NupaLMultiColumn& multiColumn) {
   }
 }
 
+bool StartsWithTab(const NupaLTextLine& line) {
+  return !line.m_letters.empty() && line.m_letters.front().charCode == u'\t';
+}
+
+bool HasTabsOtherThanOneLeft(const NupaLTextLine& line) {
+  const std::vector<_LS_TAB>& tabs = line.m_tabs;
+  return tabs.size() > 1 || (tabs.size() == 1 && tabs.front().alignment != L_ALIGN_LEFT);
+}
+
+// On a stored page formatted again, a line end that the page showed within one of its paragraphs stays as the page
+// showed it, with a line break where it had one (EndsInStoredLineBreak keeps that) and without one where it had none.
+// The stops that this run finds need not be those of the run that stored the page: measured in the zone that the page
+// stored, which may be narrower than the area that the first run measured in, a line that the first run read with a
+// left tab may read with a right one.
+bool KeepsStoredLineEnd(const NupaLTextLine& line, const NupaLTextLine& next) {
+  return line.StoredParagraphOfEnd >= 0 && next.StoredParagraph == line.StoredParagraphOfEnd &&
+         !next.StartsStoredParagraph;
+}
+
 }  // namespace
 
 void LinkParagraphs(NupaNode& container) {
@@ -93,13 +112,13 @@ void LinkContinuedPara(NupaLPara& previous, NupaLPara& next) {
 
 void MarkTabLineBreaks(NupaLArea& area) {
   for (const Ref<NupaLPara>& para : ParasOf(area)) {
-    Ref<NupaLTextLine> previous;
-    for (const Ref<NupaLTextLine>& line : LinesOf(*para)) {
-      if (previous && !line->m_letters.empty() && line->m_letters.front().charCode == u'\t')
-        previous->SoftNewLine = true;
-      const std::vector<_LS_TAB>& tabs = line->m_tabs;
-      if (tabs.size() > 1 || (tabs.size() == 1 && tabs.front().alignment != L_ALIGN_LEFT)) line->SoftNewLine = true;
-      previous = line;
+    const TextLines lines = LinesOf(*para);
+    for (size_t index = 0; index < lines.size(); ++index) {
+      NupaLTextLine& line = *lines[index];
+      const NupaLTextLine* next = index + 1 < lines.size() ? lines[index + 1].get() : nullptr;
+      if (next && KeepsStoredLineEnd(line, *next)) continue;
+      if (next && StartsWithTab(*next)) line.SoftNewLine = true;
+      if (HasTabsOtherThanOneLeft(line)) line.SoftNewLine = true;
     }
   }
 }

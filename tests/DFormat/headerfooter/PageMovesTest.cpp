@@ -724,4 +724,47 @@ TEST_F(PageMoves, PagesFormattedAgainKeepTheLinesOfTheirFooters) {
   }
 }
 
+// Report pages under a running title, its page number at the outer end, and over a zone of body text. On the last page
+// the body opens with a heading, which the first run takes into the title's paragraph behind a line break; the pass
+// cuts the title off it, and the title's paragraph ends in that break.
+std::vector<CPage> TitleOverHeadingPages(int count) {
+  std::vector<CPage> pages;
+  for (int i = 0; i < count; ++i) {
+    const int number = 341 + i;
+    const bool even = number % 2 == 0;
+    const int left = even ? 860 : 970, right = left + 8280;
+    const std::string title = "Survey Publishing Models Report Models Report Annual";
+    PageBuilder page({10080, 14400});
+    page.Seed(900 + i);
+    page.Zone({left, 980, right, 2700})
+        .Paragraph(even ? StrFormat("%d   ", number) + title : title + StrFormat("   %d", number),
+                   kBody.Size(10.5).Aligned(even ? TextAlign::Left : TextAlign::Right))
+        .Tight();
+    ZoneBuilder body = page.Zone({left, 1544, right, 12900});
+    if (i == count - 1) body.Paragraph("3.2. Publishers", kHeading.Size(12));
+    body.Fill("Several authors have investigated", kBody.Justified());
+    pages.push_back(page.Build());
+  }
+  return pages;
+}
+
+// Formatted again, the last page keeps the line break that ends its running title, and a pass shows the headers of the
+// first pass.
+TEST_F(PageMoves, PagesFormattedAgainKeepTheLineBreakThatEndsATitleCutOffAHeading) {
+  TestDocument document;
+  for (CPage& page : TitleOverHeadingPages(6)) document.Add(std::move(page));
+  const LogCapture log;
+  ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const Texts headers = DocumentHeaders(document.Storage()), groups = PageGroups(document.Storage());
+  ASSERT_THAT(groups, testing::Contains("6 H: 346 Survey Publishing Models Report Models Report Annual\r"));
+
+  for (const LS_OBJID page : stored::Pages(document.Storage())) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+  }
+  ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(DocumentHeaders(document.Storage()), headers);
+  EXPECT_EQ(PageGroups(document.Storage()), groups);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 }  // namespace
