@@ -14,7 +14,7 @@ class StoredAlignments;
 // Where the list markers of a stored page, spelled back into its letters, begin, each with the kind of its list.
 using StoredMarkers = std::map<int32_t, _LE_BULLETTYPE>;
 // Where a paragraph of a stored page ends in its letters, its place in the page's reading order, from 0, and whether
-// it goes on from the paragraph at the end of the column before.
+// another paragraph of the page goes on in it, as one at the foot of a column goes on at the top of the next.
 struct StoredParagraphLetters {
   int32_t end = 0;
   size_t place = 0;

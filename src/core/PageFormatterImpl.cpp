@@ -116,7 +116,10 @@ StoredParagraphStarts ParagraphStarts(const NupaPageHeader& header) {
     for (int32_t position = std::max(para->m_Range.low, 0); position < end; ++position) {
       if (letters[position].charCode > u' ' && !IsWhitespaceCode(letters[position].charCode)) {
         const auto [start, added] = starts.emplace(position, StoredParagraphLetters{end, place++, continuesAnother});
-        if (!added) start->second.end = std::max(start->second.end, end);
+        if (!added) {
+          start->second.end = std::max(start->second.end, end);
+          start->second.continuesAnother |= continuesAnother;
+        }
         break;
       }
     }

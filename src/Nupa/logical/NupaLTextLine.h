@@ -162,7 +162,7 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   // begins (-1 where none does), and whether the line begins it.
   int32_t StoredParagraph = -1;
   bool StartsStoredParagraph = false;
-  // It begins a stored paragraph that goes on from the paragraph at the end of the column before.
+  // It begins a stored paragraph that another paragraph of the page goes on in, as one at the foot of a column does.
   bool StartsStoredContinuation = false;
   // Where the stored paragraph that holds its last letter begins (-1 where none does).
   int32_t StoredParagraphOfEnd = -1;
