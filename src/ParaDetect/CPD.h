@@ -14,10 +14,12 @@ class StoredAlignments;
 
 // Where the list markers of a stored page, spelled back into its letters, begin, each with the kind of its list.
 using StoredMarkers = std::map<int32_t, _LE_BULLETTYPE>;
-// Where a paragraph of a stored page ends in its letters, and its place in the page's reading order, from 0.
+// Where a paragraph of a stored page ends in its letters, its place in the page's reading order, from 0, and whether
+// another paragraph of the page goes on in it, as one at the foot of a column goes on at the top of the next.
 struct StoredParagraphLetters {
   int32_t end = 0;
   size_t place = 0;
+  bool continuesAnother = false;
 };
 // Where the paragraphs of a stored page begin in its letters, at the first letter of each that is no blank or break.
 using StoredParagraphStarts = std::map<int32_t, StoredParagraphLetters>;

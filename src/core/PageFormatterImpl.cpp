@@ -2,6 +2,7 @@
 
 #include <list>
 #include <mutex>
+#include <set>
 
 #include "DFormat/core/CDocFormatters.h"
 #include "Nupa/base/Letters.h"
@@ -103,13 +104,22 @@ StoredParagraphStarts ParagraphStarts(const NupaPageHeader& header) {
   StoredParagraphStarts starts;
   if (!header.m_logPage || !header.m_physPage) return starts;
   const LetterArray& letters = header.m_physPage->m_letterArray;
+  const std::vector<Ref<NupaLPara>> paras = CollectNodes<NupaLPara>(*header.m_logPage);
+  std::set<const NupaLPara*> continuations;
+  for (const Ref<NupaLPara>& para : paras) {
+    if (para->m_para2Link) continuations.insert(para->m_para2Link.get());
+  }
   size_t place = 0;
-  for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*header.m_logPage)) {
+  for (const Ref<NupaLPara>& para : paras) {
     const int32_t end = std::min(para->m_Range.high, letters.Count());
+    const bool continuesAnother = continuations.contains(para.get());
     for (int32_t position = std::max(para->m_Range.low, 0); position < end; ++position) {
       if (letters[position].charCode > u' ' && !IsWhitespaceCode(letters[position].charCode)) {
-        const auto [start, added] = starts.emplace(position, StoredParagraphLetters{end, place++});
-        if (!added) start->second.end = std::max(start->second.end, end);
+        const auto [start, added] = starts.emplace(position, StoredParagraphLetters{end, place++, continuesAnother});
+        if (!added) {
+          start->second.end = std::max(start->second.end, end);
+          start->second.continuesAnother |= continuesAnother;
+        }
         break;
       }
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "dorvu/Store.h"
+#include "morvat/PageFormatter.h"
 #include "support/Format.h"
 #include "support/ScopedSetting.h"
 #include "support/TempDirectory.h"
@@ -69,6 +70,25 @@ TEST(PageParagraphs, OnlyOneThatRunsOnIsLinkedToTheNextColumn) {
     page.Zone(kRightColumn).Filler("Rest", 10, runsOn ? kFlush : indented).Fill("Third", indented);
 
     const FormattedPage result = Format(page);
+
+    ASSERT_THAT(result.FirstWords(), ElementsAre("First", "Second", "Rest", "Third")) << result;
+    EXPECT_EQ(ContinuationOf(result.Paragraph("Second")), runsOn ? result.Paragraph("Rest").id : LS_OBJID{});
+    EXPECT_FALSE(ContinuationOf(result.Paragraph("First")));
+  }
+}
+
+// Formatted again, the page keeps the paragraph that runs on into the next column linked to its rest, and links none
+// that it showed ending at the column's foot.
+TEST(PageParagraphs, ALinkToTheNextColumnStaysWhenThePageIsFormattedAgain) {
+  for (const bool runsOn : {true, false}) {
+    PageBuilder page;
+    const TextStyle indented = kFlush.FirstIndent(360);
+    page.Zone(kLeftColumn).Filler("First", 10, indented).Fill("Second", indented);
+    page.Zone(kRightColumn).Filler("Rest", 10, runsOn ? kFlush : indented).Fill("Third", indented);
+    TestDocument document;
+    const FormattedPage result = document.Add(page);
+
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(result.Id()), RECERR::Ok);
 
     ASSERT_THAT(result.FirstWords(), ElementsAre("First", "Second", "Rest", "Third")) << result;
     EXPECT_EQ(ContinuationOf(result.Paragraph("Second")), runsOn ? result.Paragraph("Rest").id : LS_OBJID{});

@@ -162,6 +162,8 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   // begins (-1 where none does), and whether the line begins it.
   int32_t StoredParagraph = -1;
   bool StartsStoredParagraph = false;
+  // It begins a stored paragraph that another paragraph of the page goes on in, as one at the foot of a column does.
+  bool StartsStoredContinuation = false;
   // Where the stored paragraph that holds its last letter begins (-1 where none does).
   int32_t StoredParagraphOfEnd = -1;
   // Its letters end in a line break within their paragraph, as the stored page that an earlier run formatted showed it.

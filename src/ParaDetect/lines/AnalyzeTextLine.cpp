@@ -294,8 +294,14 @@ class LineAnalysis {
     if (const std::optional<int32_t> start = StoredParagraphHolding(first)) {
       line.StoredParagraph = *start;
       line.StartsStoredParagraph = *start == first;
+      line.StartsStoredContinuation = line.StartsStoredParagraph && IsStoredContinuation(*start);
     }
     line.StoredParagraphOfEnd = StoredParagraphHolding(last).value_or(-1);
+  }
+
+  bool IsStoredContinuation(int32_t start) const {
+    const auto found = m_input.storedParagraphStarts.find(start);
+    return found != m_input.storedParagraphStarts.end() && found->second.continuesAnother;
   }
 
   // Where the stored paragraph that holds the letter begins. A letter that no stored paragraph holds, such as the text

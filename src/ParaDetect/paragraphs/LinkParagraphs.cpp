@@ -91,6 +91,15 @@ bool KeepsStoredLineEnd(const NupaLTextLine& line, const NupaLTextLine& next) {
          !next.StartsStoredParagraph;
 }
 
+// On a stored page formatted again, a paragraph that the page showed beginning on its own, not going on from the column
+// before, stays so, whatever this run makes of the columns. The page may be cut into other columns than the run that
+// stored it found: a heading that a document pass parted off from the running header above it may end one column and
+// the text under it begin the next. Linked, the heading would end in one more blank with a line end, which reads as
+// a line of its own, and the document pass would give the text of its section the heading's style.
+bool ShowedStoredEnd(const NupaLTextLine& first) {
+  return first.StartsStoredParagraph && !first.StartsStoredContinuation;
+}
+
 }  // namespace
 
 void LinkParagraphs(NupaNode& container) {
@@ -104,7 +113,8 @@ void LinkParagraphs(NupaNode& container) {
 }
 
 void LinkContinuedPara(NupaLPara& previous, NupaLPara& next) {
-  if (!previous.m_lastLine || !next.m_firstLine || !RunsOn(previous, next)) return;
+  if (!previous.m_lastLine || !next.m_firstLine || ShowedStoredEnd(*next.m_firstLine)) return;
+  if (!RunsOn(previous, next)) return;
   previous.m_para2Link = &next;
   next.LinkedPara = true;
   PrepareSeam(EndingLine(previous));

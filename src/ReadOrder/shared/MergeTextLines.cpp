@@ -181,6 +181,7 @@ Ref<NupaLTextLine> MergeTextLinePair(FormatterSettingImpl& setting, const NupaLT
     joined->ContinuesHyphenatedWord = first.ContinuesHyphenatedWord;
     joined->StoredParagraph = first.StoredParagraph;
     joined->StartsStoredParagraph = first.StartsStoredParagraph;
+    joined->StartsStoredContinuation = first.StartsStoredContinuation;
     joined->StoredParagraphOfEnd = second.StoredParagraphOfEnd;
     joined->EndsInStoredLineBreak = second.EndsInStoredLineBreak;
   }

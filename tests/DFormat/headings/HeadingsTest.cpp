@@ -415,6 +415,36 @@ TEST_F(Headings, AHeadingPartedOffKeepsItsSizeAndPlaceWhenFormattedAgain) {
   ExpectFormattingAgainKeeps(onePass);
 }
 
+// Each page has a running title whose zone reaches into the type area, where the second page's text begins with a
+// heading as large as the text under it: the first run reads title and heading as one paragraph, and the pass parts
+// the heading off, into a zone of its own between the title's and the text's. Formatted again, the page may be cut
+// into a column above the text's and one of the text: the heading that ends the first stays a paragraph of its own,
+// and the text under it keeps the style of body text.
+TEST_F(Headings, AHeadingPartedOffARunningTitleStaysApartFromTheTextWhenFormattedAgain) {
+  constexpr TextStyle kTitleLine = kBody.Size(11).Centred();
+  constexpr tagRECT kBodyArea{1500, 1717, 10600, 14073};
+  for (const int page : {1, 2, 3, 4}) {
+    PageBuilder builder;
+    builder.Seed(++seed);
+    builder.Zone({1500, 1100, 10600, std::min(1100 + 6 * kTitleLine.LinePitch() + 200, 15840)})
+        .Paragraph("Outlook National Market Methods Report Strategy Transport Interpreting", kTitleLine)
+        .Tight();
+    builder.Zone({1500, 14424, 10600, 15840})
+        .Paragraph(StrFormat("Confidential - for internal use only\nPage %d of 4", page), kBody.Size(8))
+        .Tight();
+    ZoneBuilder text = builder.Zone(kBodyArea);
+    if (page == 2) text.Paragraph("Filipino Women in Electoral Politics", kHeading.Size(12));
+    text.Filler("In April of that year", 8, kBody.Size(12).Justified());
+    if (page != 2) text.Paragraph("Recommendations", kHeading.Size(12));
+    text.Fill("Publishers work", kBody.Size(12).Justified());
+    document.Add(builder);
+  }
+  const std::vector<std::string> onePass = Styles();
+  ASSERT_THAT(Outline(), ElementsAre("Heading 1: Recommendations", "Heading 1: Filipino Women in Electoral Politics",
+                                     "Heading 1: Recommendations", "Heading 1: Recommendations"));
+  ExpectFormattingAgainKeeps(onePass);
+}
+
 // Within an incremental section a page run takes the page size that the section estimates, and measured against it
 // the short line stands in the page's middle: a run there centres it, where a run without the page size does not. The
 // pages made and passed outside a section and formatted again within one keep the alignments they were stored with,
