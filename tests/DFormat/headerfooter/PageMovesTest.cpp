@@ -767,4 +767,84 @@ TEST_F(PageMoves, PagesFormattedAgainKeepTheLineBreakThatEndsATitleCutOffAHeadin
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// Report pages set on facing pages under a running title of two lines, the page number in front of it on the even
+// pages and behind it on the odd ones, and a centred footer. The pass cuts the title's second line off the odd pages'
+// headers as body text in a zone of its own, and the run over such a page may set the title's zones and the body as
+// two columns, one over the other.
+std::vector<CPage> TwoLineTitlePages() {
+  struct Filler {
+    const char* opening;
+    int lines;
+    int indent;
+  };
+  struct Page {
+    int footerTop;
+    float bodySize;
+    int lineSpacing;
+    std::vector<Filler> fillers;
+    const char* fill;
+  };
+  const Page kPages[] = {
+      {11917, 10, 320, {{"The role of publishers includes", 3, 360}}, "An overview of each actor"},
+      {11760, 12, 368, {}, "Eventually, the constitution granted"},
+      {11721,
+       10,
+       320,
+       {{"The code accompanying this chapter", 9, 360},
+        {"In April of that year", 3, 0},
+        {"The consumption of diesel fuel", 8, 0}},
+       "The role of publishers includes"},
+      {11659, 10, 320, {{"Decades later, the movement", 4, 0}}, "In the next sub-sections, we analyse"},
+      {11688,
+       10.5,
+       332,
+       {{"Because of the large number of fits", 4, 360}, {"Eventually, the constitution granted", 7, 360}},
+       "In April of that year"},
+  };
+  const std::string title = "CHAPTER 19: POLICY ENERGY INTERPRETING ECOSYSTEM DATA REPORT NATIONAL ANALYSIS";
+  std::vector<CPage> pages;
+  for (size_t i = 0; i < std::size(kPages); ++i) {
+    const Page& layout = kPages[i];
+    const int number = 6 + static_cast<int>(i);
+    const bool even = number % 2 == 0;
+    const int left = even ? 1126 : 1074, right = left + 6440;
+    PageBuilder page({8640, 12960});
+    page.Seed(38241 + static_cast<uint32_t>(i));
+    const TextStyle header = kBody.Size(9.5);
+    page.Zone({left, 445, right, 445 + 6 * header.LinePitch() + 200})
+        .Paragraph(even ? StrFormat("%d   ", number) + title : title + StrFormat("   %d", number), header)
+        .Tight();
+    page.Zone({left, layout.footerTop, right, layout.footerTop + 6 * kBody.LinePitch() + 200})
+        .Paragraph("Annual Report 2022", kBody.Centred())
+        .Tight();
+    const TextStyle body = kBody.Size(layout.bodySize).Justified().LineSpacing(layout.lineSpacing);
+    ZoneBuilder zone = page.Zone({left, 1573, right, 11368});
+    for (const Filler& filler : layout.fillers)
+      zone.Filler(filler.opening, filler.lines, body.FirstIndent(filler.indent));
+    zone.Fill(layout.fill, body);
+    pages.push_back(page.Build());
+  }
+  return pages;
+}
+
+// Formatted again, a page whose run sets its running title over the body as two columns keeps the title's last line
+// apart from the body's first paragraph, which the page showed apart: a pass then finds the headers and footers of the
+// first pass, on the same pages.
+TEST_F(PageMoves, PagesFormattedAgainKeepATitleLineApartFromTheBodyItWasCutOff) {
+  TestDocument document;
+  for (CPage& page : TwoLineTitlePages()) document.Add(std::move(page));
+  const LogCapture log;
+  ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const Texts headers = DocumentHeaders(document.Storage()), groups = PageGroups(document.Storage());
+  ASSERT_THAT(groups, testing::Contains(testing::StartsWith("5 H: 10 CHAPTER 19")));
+
+  for (const LS_OBJID page : stored::Pages(document.Storage())) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+  }
+  ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_EQ(DocumentHeaders(document.Storage()), headers);
+  EXPECT_EQ(PageGroups(document.Storage()), groups);
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 }  // namespace
