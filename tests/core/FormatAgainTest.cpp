@@ -11,6 +11,7 @@
 #include <map>
 #include <span>
 #include <sstream>
+#include <tuple>
 
 #include "dibrel/Format.h"
 #include "dibrel/Geometry.h"
@@ -515,6 +516,41 @@ TEST(FormatAgainTabs, AHangingFirstLineGetsBackTheOneTabThatTheFirstRunPutInFron
   for (int run = 2; run <= 4; ++run) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(Utf8Str(LettersOf(page)), Utf8Str(first)) << "run " << run;
+  }
+}
+
+// Two columns whose first ends in a paragraph that goes on in the second: the first run parts its last word from the
+// second column's first with a blank of its own behind the line's end, and makes the paragraph's mark of that blank.
+// Formatted again, the page keeps both blanks, also where this run does not read the paragraph as going on: a report
+// page's footer, a title over the page number set in the body's size at the foot of the first column, which the first
+// run took for the end of that column.
+TEST(FormatAgainLineEnds, AParagraphThatEndsInTwoBlanksKeepsBoth) {
+  const TextStyle body = kBody.Size(11);
+  const auto page = [&](bool withFooter, const char* secondColumn) {
+    PageBuilder builder({10080, 14400});
+    if (withFooter) {
+      builder.Zone({857, 1100, 8300, 1800}).Paragraph("Chapter 6: Regional Framework", body).Tight();
+      builder.Zone({857, 13100, 8300, 14300}).Paragraph("Behavioral Economics Practicum", body).Tight();
+      builder.Zone({857, 13330, 8300, 14300}).Paragraph("11", body).Tight();
+    }
+    builder.Columns({857, 1770, 8300, 12900}, {"History", secondColumn}, body.Justified());
+    return builder;
+  };
+  const std::tuple<const char*, PageBuilder, std::u16string> cases[] = {
+      {"a column that goes on in the next", page(false, "on a"), u" \non a"},
+      {"a footer at the foot of the first column", page(true, "On a"), u"Practicum 11 \nOn a"},
+  };
+  for (const auto& [name, builder, seam] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage formatted = document.Add(builder);
+    const std::u16string first = LettersOf(formatted);
+    ASSERT_NE(first.find(seam), std::u16string::npos) << Utf8Str(first);
+
+    for (int run = 2; run <= 4; ++run) {
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(formatted.Id()), RECERR::Ok);
+      EXPECT_EQ(Utf8Str(LettersOf(formatted)), Utf8Str(first)) << "run " << run;
+    }
   }
 }
 

@@ -192,6 +192,7 @@ class LineAnalysis {
       _LS_LETTER& letter = m_letters[position++];
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
+        position = TakeInMarkMadeOfBlank(position);
         const bool wordGoesOn = EndsInKeptHyphen(position);
         const bool breaksLine = EndsInStoredLineBreak(position);
         const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
@@ -240,6 +241,20 @@ class LineAnalysis {
     }
     mark.charCode = u' ';
     return end;
+  }
+
+  // The run that stored the page ended the line with two blanks, the second to part its last word from the text that
+  // goes on in the next column, and made the paragraph's end, or a line break, of the second: the line's end stands on
+  // the first. The mark is a blank that the page showed. Skipped as a mark put behind the line's end, it would be
+  // lost, and this run would make its mark of the first blank: one blank fewer, and a line fewer where the document
+  // pass reads the paragraph's lines at their ends. So the mark stays in the line and is taken back as any mark that
+  // ends one. A mark behind a blank is one made of a blank, since a mark is put behind a letter only where that is no
+  // blank; an empty paragraph's mark begins a stored paragraph of its own. Returns the end of the line.
+  int32_t TakeInMarkMadeOfBlank(int32_t end) {
+    if (!m_input.formattedBefore || !FreesLetters() || !m_letters.Holds(end)) return end;
+    if (!IsBreakMark(m_letters[end]) || m_letters[end - 1].charCode != u' ' || m_madeLines.At(end)) return end;
+    const std::optional<int32_t> paragraph = StoredParagraphHolding(end - 1);
+    return paragraph && StoredParagraphHolding(end) == paragraph ? end + 1 : end;
   }
 
   // A break put behind a letter took over its line end, and a hyphen's softness with it: a hyphen ends a line without a
