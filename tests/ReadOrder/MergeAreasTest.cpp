@@ -122,11 +122,11 @@ TEST_F(LineMerge, TheJoinedLineGoesOnWithTheWordThatItsFirstLineGoesOnWith) {
   for (const auto& [firstGoesOn, secondGoesOn] : {std::pair{true, false}, std::pair{false, true}}) {
     const Ref<NupaLTextLine> first = Line(u"zendorf ", {1000, 1000, 1800, 1200});
     const Ref<NupaLTextLine> second = Line(u"two ", {1750, 1000, 2150, 1200});
-    first->ContinuesHyphenatedWord = firstGoesOn;
-    second->ContinuesHyphenatedWord = secondGoesOn;
+    first->stored.continuesWord = firstGoesOn;
+    second->stored.continuesWord = secondGoesOn;
     NodeList lines{first, second};
     ASSERT_EQ(MergeTextLines(rod, lines).size(), 1u);
-    EXPECT_EQ(lines.front().As<NupaLTextLine>()->ContinuesHyphenatedWord, firstGoesOn);
+    EXPECT_EQ(lines.front().As<NupaLTextLine>()->stored.continuesWord, firstGoesOn);
   }
 }
 

@@ -18,7 +18,9 @@
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
+#include "morvat/PageExports.h"
 #include "morvat/PageFormatter.h"
+#include "stored/Printers.h"
 #include "support/Format.h"
 #include "support/ModelCheckLog.h"
 #include "support/ScopedSetting.h"
@@ -1068,6 +1070,57 @@ TEST(FormatAgainPages, Table) {
     // The rest may follow from a layout that differs on a stored page, or be a run that refused to lose a picture.
     EXPECT_EQ(column.wordsLost + column.markersLost, 0) << column.name;
   }
+}
+
+// --- A page that no run formatted (opt-in, with the table above) ---
+//
+// Every page stored as its physical layer alone and then formatted reads, text and outline, as its first run; and a
+// formatted page whose state no longer says so formats as a page that no run formatted. Prints each page that does
+// not.
+std::string Reads(LS_OBJID page) { return stored::PageText(page) + stored::PageOutline(page); }
+
+TEST(FormatAgainPages, APageThatNoRunFormattedFormatsAsAFirstRun) {
+  const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
+  if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
+    files.push_back(SourceTree() / "samples" / name);
+  int pages = 0, unformattedDiffer = 0, stateDiffers = 0;
+  for (const std::filesystem::path& file : files) {
+    for (CPage& scan : LoadHocrFile(file.string())) {
+      const std::string name = file.parent_path().filename().string() + "/" + file.stem().string();
+      ++pages;
+      TestDocument document;
+      PageFormatter& formatter = document.Formatter();
+      const LS_OBJID first = document.AddEmptyPage(), physical = document.AddEmptyPage();
+      ASSERT_EQ(HPage2PhysDorvuID(&scan, physical), RECERR::Ok) << name;
+      ASSERT_EQ(formatter.FormatRecognizedPage(&scan, first), RECERR::Ok) << name;
+      ASSERT_EQ(formatter.FormatPageInPlace(physical), RECERR::Ok) << name;
+      if (Reads(physical) != Reads(first)) {
+        ++unformattedDiffer;
+        std::printf("%s: stored unformatted, then formatted, reads otherwise\n", name.c_str());
+      }
+      // The same page without its state bit is one that no run formatted: no record of it is read.
+      const LS_OBJID marked = document.AddEmptyPage(), unmarked = document.AddEmptyPage();
+      ASSERT_EQ(formatter.FormatPage(first, marked), RECERR::Ok) << name;
+      uint32_t state = 0;
+      L_PGGetPageState(first, &state);
+      L_PGSetPageState(first, state & ~L_PS_PAGE_FORMATTED);
+      const RECERR result = formatter.FormatPage(first, unmarked);
+      if (result != RECERR::Ok || Reads(unmarked) != Reads(marked)) {
+        ++stateDiffers;
+        std::printf("%s: without its state bit: %s\n", name.c_str(), L_GetErrorName(result));
+      }
+    }
+  }
+  std::printf("\n%d pages: %d read otherwise stored unformatted, %d without their state bit\n", pages,
+              unformattedDiffer, stateDiffers);
+  EXPECT_EQ(unformattedDiffer, 0);
+  EXPECT_EQ(stateDiffers, 0);
 }
 
 }  // namespace
