@@ -397,6 +397,17 @@ TEST(FindPara, AStoredPageFormattedAgainKeepsTheParagraphsItShowed) {
     EXPECT_EQ(head.m_Format.alignment, listItem ? L_ALIGN_CENTERED : L_ALIGN_NOSET);
     EXPECT_EQ(head.m_Format.Has(L_PF_ALIGNMENT), listItem);
   }
+
+  // Line merging made the second line of the end of one stored paragraph and the beginning of the next. The third line
+  // goes on in the paragraph that the second ends in, as the line ends within a paragraph that the page showed are
+  // kept.
+  const TypedText text(FullRows(4));
+  MarkStoredParagraphs(text, {0, 0, 2, 2});
+  text.Line(1).stored.paragraphOfEnd = 2;
+  text.Line(2).stored.startsParagraph = false;
+  text.Line(2).MustCut = true;
+  FindPara(text.Areas());
+  EXPECT_THAT(text.ParaSizes(), ElementsAre(4));
 }
 
 // A piece that holds lines of two stored paragraphs is left for the paragraphs to be found line by line. A line that

@@ -751,6 +751,81 @@ TEST(FormatAgainJoins, AWordPartedAtALineEndStaysAsThePageShowedItWhenItsLinesAr
   }
 }
 
+// A page stored as its physical layer alone was never formatted: formatted, it reads as a first run of it, text and
+// outline, also where the first run ends a paragraph at a line-end hyphen, which a run that keeps what a formatted
+// page showed would join to the word behind it.
+TEST(FormatAgainUnformatted, APageStoredWithoutFormattingFormatsAsAFirstRun) {
+  for (const int shortfall : {14, 172, 420}) {
+    SCOPED_TRACE(shortfall);
+    TestDocument document;
+    const std::string hocr = RaggedPage(200, 1300, shortfall);
+    CPage scan = std::move(ParseHocr(hocr, "ragged").front());
+    CPage same = std::move(ParseHocr(hocr, "ragged").front());
+    const LS_OBJID first = document.AddEmptyPage(), physical = document.AddEmptyPage();
+    ASSERT_EQ(document.Formatter().FormatRecognizedPage(&scan, first), RECERR::Ok);
+    ASSERT_EQ(HPage2PhysDorvuID(&same, physical), RECERR::Ok);
+
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(physical), RECERR::Ok);
+
+    EXPECT_EQ(stored::PageText(physical), stored::PageText(first));
+    EXPECT_EQ(stored::PageOutline(physical), stored::PageOutline(first));
+  }
+}
+
+// The page's state is the host's to write: a formatted page whose state no longer says so keeps, formatted again, what
+// it showed, as it does with the state set. The pages are those of the joins above.
+TEST(FormatAgainUnformatted, AFormattedPageWhoseStateAHostClearedFormatsAsWithItSet) {
+  const std::pair<const char*, std::string> scans[] = {{"a block behind the hyphen", AskewPage(13, 7, false)},
+                                                       {"a block up to the hyphen", AskewPage(16, 12, true)},
+                                                       {"a catchword", BookPage()}};
+  for (const auto& [name, hocr] : scans) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    PageFormatter& formatter = document.Formatter();
+    const FormattedPage page = document.Add(std::move(ParseHocr(hocr, name).front()));
+    const LS_OBJID marked = document.AddEmptyPage(), unmarked = document.AddEmptyPage();
+    ASSERT_EQ(formatter.FormatPage(page.Id(), marked), RECERR::Ok);
+
+    L_PGSetPageState(page.Id(), page.State() & ~L_PS_PAGE_FORMATTED);
+    ASSERT_EQ(formatter.FormatPage(page.Id(), unmarked), RECERR::Ok);
+
+    EXPECT_EQ(stored::PageText(unmarked), stored::PageText(marked));
+    EXPECT_EQ(stored::PageOutline(unmarked), stored::PageOutline(marked));
+  }
+}
+
+// Whether a hyphen that ends a paragraph's letters is marked soft, and so hidden from the text that the page shows.
+bool HidesAHyphenAtAParagraphsEnd(const FormattedPage& page) {
+  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+    const std::vector<_LS_LETTER> letters = stored::ReadLetters(paragraph.id);
+    for (size_t index = 0; index + 1 < letters.size(); ++index) {
+      const bool endsIt = index + 2 == letters.size() || (letters[index + 1].makeUp & L_MU_ENDOFPARA) != 0;
+      if (letters[index].charCode == u'-' && endsIt && (letters[index].makeUp & L_MU_SOFTHYPHEN) != 0) return true;
+    }
+  }
+  return false;
+}
+
+// The first run ends a paragraph at the line that ends in "lamp-", far short of the edge: the page shows the hyphen as
+// a plain one, and the next paragraph begins with "posts". Formatted again and again, in place or into another page,
+// the page reads so still: the hyphen stays plain, and the two words stay apart.
+TEST(FormatAgainJoins, AHyphenThatEndsAParagraphStaysPlain) {
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page = document.Add(std::move(ParseHocr(RaggedPage(200, 1300, 420), "ragged").front()));
+  ASSERT_FALSE(ShowsWord(page, "lampposts")) << page;
+  ASSERT_TRUE(ShowsWord(page, "lamp-")) << page;
+  const std::vector<std::string> texts = page.Texts();
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  for (int run = 2; run <= 3; ++run) ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) {
+    EXPECT_EQ(again.Texts(), texts) << again;
+    EXPECT_FALSE(HidesAHyphenAtAParagraphsEnd(again));
+  }
+}
+
 // The texts of the page's paragraphs, in reading order.
 Words ParagraphTexts(const FormattedPage& page) {
   Words texts;
