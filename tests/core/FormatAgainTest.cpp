@@ -662,11 +662,15 @@ std::string BookPage() {
                            HocrLine({1180, bottom, 1372, bottom + kPitch}, 15, 0, "lighters")));
 }
 
+// Pages that show "lamplighters" joined across a line end, which a second run measures in other edges, by name.
+std::vector<std::pair<std::string, std::string>> PagesOfAJoinedWord() {
+  return {{"a block behind the hyphen", AskewPage(13, 7, false)},
+          {"a block up to the hyphen", AskewPage(16, 12, true)},
+          {"a catchword", BookPage()}};
+}
+
 TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheEdgesMove) {
-  const std::pair<const char*, std::string> scans[] = {{"a block behind the hyphen", AskewPage(13, 7, false)},
-                                                       {"a block up to the hyphen", AskewPage(16, 12, true)},
-                                                       {"a catchword", BookPage()}};
-  for (const auto& [name, hocr] : scans) {
+  for (const auto& [name, hocr] : PagesOfAJoinedWord()) {
     SCOPED_TRACE(name);
     TestDocument document;
     PageFormatter& formatter = document.Formatter();
@@ -775,10 +779,7 @@ TEST(FormatAgainUnformatted, APageStoredWithoutFormattingFormatsAsAFirstRun) {
 // The page's state is the host's to write: a formatted page whose state no longer says so keeps, formatted again, what
 // it showed, as it does with the state set. The pages are those of the joins above.
 TEST(FormatAgainUnformatted, AFormattedPageWhoseStateAHostClearedFormatsAsWithItSet) {
-  const std::pair<const char*, std::string> scans[] = {{"a block behind the hyphen", AskewPage(13, 7, false)},
-                                                       {"a block up to the hyphen", AskewPage(16, 12, true)},
-                                                       {"a catchword", BookPage()}};
-  for (const auto& [name, hocr] : scans) {
+  for (const auto& [name, hocr] : PagesOfAJoinedWord()) {
     SCOPED_TRACE(name);
     TestDocument document;
     PageFormatter& formatter = document.Formatter();
@@ -1071,6 +1072,18 @@ std::string Surplus(const Counts& of, const Counts& than, const Counts* only = n
   return text;
 }
 
+// The pages under the folder, in the order of their paths, and the samples.
+std::vector<std::filesystem::path> PageFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
+    files.push_back(SourceTree() / "samples" / name);
+  return files;
+}
+
 struct Column {
   std::string name;
   int wordsLost = 0, markersLost = 0, picturesLost = 0, grew = 0, changed = 0, joinsLost = 0, failed = 0;
@@ -1079,13 +1092,7 @@ struct Column {
 TEST(FormatAgainPages, Table) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
-    files.push_back(SourceTree() / "samples" / name);
+  const std::vector<std::filesystem::path> files = PageFiles(folder);
 
   std::vector<Column> columns{{"second"}, {"third"}, {"into a new page"}};
   int pages = 0;
@@ -1150,20 +1157,14 @@ TEST(FormatAgainPages, Table) {
 // --- A page that no run formatted (opt-in, with the table above) ---
 //
 // Every page stored as its physical layer alone and then formatted reads, text and outline, as its first run; and a
-// formatted page whose state no longer says so formats as a page that no run formatted. Prints each page that does
-// not.
+// formatted page whose state no longer says so formats again as it does with the state set. Prints each page that
+// does not.
 std::string Reads(LS_OBJID page) { return stored::PageText(page) + stored::PageOutline(page); }
 
 TEST(FormatAgainPages, APageThatNoRunFormattedFormatsAsAFirstRun) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
-    files.push_back(SourceTree() / "samples" / name);
+  const std::vector<std::filesystem::path> files = PageFiles(folder);
   int pages = 0, unformattedDiffer = 0, stateDiffers = 0;
   for (const std::filesystem::path& file : files) {
     for (CPage& scan : LoadHocrFile(file.string())) {
@@ -1179,7 +1180,7 @@ TEST(FormatAgainPages, APageThatNoRunFormattedFormatsAsAFirstRun) {
         ++unformattedDiffer;
         std::printf("%s: stored unformatted, then formatted, reads otherwise\n", name.c_str());
       }
-      // The same page without its state bit is one that no run formatted: no record of it is read.
+      // The same page without its state bit.
       const LS_OBJID marked = document.AddEmptyPage(), unmarked = document.AddEmptyPage();
       ASSERT_EQ(formatter.FormatPage(first, marked), RECERR::Ok) << name;
       uint32_t state = 0;

@@ -307,9 +307,7 @@ class LineAnalysis {
     const int32_t first = low + static_cast<int32_t>(shown - letters.begin());
     const auto lastShown = std::ranges::find_if(letters | std::views::reverse, isShown);
     const int32_t last = low + static_cast<int32_t>(std::prev(lastShown.base()) - letters.begin());
-    const _LE_BULLETTYPE marker = line.stored.marker;
     line.stored = m_input.stored->LineOf(first, last);
-    line.stored.marker = marker;
   }
 
   // Returns the position behind its letters.
@@ -336,9 +334,9 @@ class LineAnalysis {
 
     const Ref<NupaLTextLine> line = m_givenLine ? m_givenLine : MakeLine(range);
     line->m_Range = kNoRange;
-    if (m_input.stored) line->stored.marker = m_input.stored->MarkerAt(range.low);
     tally.StoreIn(*line);
     if (m_input.stored && FreesLetters()) NoteStoredParagraph(*line, letters, range.low);
+    if (m_input.stored) line->stored.marker = m_input.stored->MarkerAt(range.low);
     line->MaxSpace = tally.LargestGap().value_or(0);
     line->HasPunctEnd |= EndsSentence(letters);
     line->HasCapitalStart = ChrUIsUpper(letters.front().charCode);
