@@ -10,33 +10,18 @@
 class FormatterSettingImpl;
 class LetterArray;
 class MANWIN;
-class StoredAlignments;
-
-// Where the list markers of a stored page, spelled back into its letters, begin, each with the kind of its list.
-using StoredMarkers = std::map<int32_t, _LE_BULLETTYPE>;
-// Where a paragraph of a stored page ends in its letters, its place in the page's reading order, from 0, and whether
-// another paragraph of the page goes on in it, as one at the foot of a column goes on at the top of the next.
-struct StoredParagraphLetters {
-  int32_t end = 0;
-  size_t place = 0;
-  bool continuesAnother = false;
-};
-// Where the paragraphs of a stored page begin in its letters, at the first letter of each that is no blank or break.
-using StoredParagraphStarts = std::map<int32_t, StoredParagraphLetters>;
+class StoredPage;
 
 // Where new text lines go, and what they take along.
 struct TextLineInput {
   NodeList dropFonts{};  // the physical fonts of drop capitals
   NodeList textAreas{};
   NodeList tableAreas{};
-  NodeList textElements{};        // runs and word information; each line gets copies of those that it overlaps
-  NupaNodePtr defaultRun{};       // stands in where a letter has no run
-  NodeList madeLines{};           // form fields and their labels, which take the letters of their ranges as they are
-  bool formattedBefore = false;   // the letters are a stored page's, with the line ends of the run that stored it
-  StoredMarkers storedMarkers{};  // of the stored page whose letters these are
-  StoredParagraphStarts storedParagraphStarts{};
-  // Of the stored page's paragraphs, where no zone or cell names them.
-  std::vector<_LS_COUNTRANGE> lettersBeyondZones{};
+  NodeList textElements{};   // runs and word information; each line gets copies of those that it overlaps
+  NupaNodePtr defaultRun{};  // stands in where a letter has no run
+  NodeList madeLines{};      // form fields and their labels, which take the letters of their ranges as they are
+  // Of the stored page whose letters these are, with the line ends of the run that stored it; null on a first run.
+  const StoredPage* stored = nullptr;
 };
 
 // What one run formats. A filled zone's area ends up last in `textAreas`.
@@ -49,8 +34,8 @@ struct ParaDetectInput {
   Ref<NupaTextRun> defaultRun{};
   NodeList dropFonts{};
   Ref<NupaPageHeader> page{};
-  bool normalWorkflow = false;                         // a whole page, not one area
-  const StoredAlignments* storedAlignments = nullptr;  // of the stored page that the run formats again
+  bool normalWorkflow = false;         // a whole page, not one area
+  const StoredPage* stored = nullptr;  // of the stored page that the run formats again
 };
 
 class CPD {

@@ -172,18 +172,18 @@ class Workflow {
     // shows nothing else, so that the other order would draw bands at every later checkpoint, in the next runs too,
     // and never the indents.
     m_drawing.paraIndents = true;
-    SetAlignmentParas(m_areas, m_input.storedAlignments);
+    SetAlignmentParas(m_areas, m_input.stored);
     Pass("After_SetAlignmentParas");
     Step(GetBackTheLines, "After_GetBackTheLines");
     FindPara(m_areas);
     FindPara(m_heldAreas);
     Pass("After_FindPara");
-    SetAlignmentForArea(m_areas, m_input.storedAlignments);
+    SetAlignmentForArea(m_areas, m_input.stored);
     Pass("After_SetAlignmentForArea");
   }
 
   void FormatParagraphs() {
-    CalcPara(m_areas, m_input.defaultRun, {.stored = m_input.storedAlignments});
+    CalcPara(m_areas, m_input.defaultRun, {.stored = m_input.stored});
     for (const NupaNodePtr& area : m_heldAreas) {
       for (const Ref<NupaLPara>& para : ParasOf(*area)) SetPlainFormat(para->m_Format);
     }

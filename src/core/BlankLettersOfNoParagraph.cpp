@@ -12,7 +12,6 @@
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
-#include "dorvu/Page.h"
 
 namespace {
 
@@ -74,7 +73,6 @@ void HoldLettersOfZones(const NupaPhysPage& page, std::vector<bool>& held) {
 }  // namespace
 
 void BlankLettersOfNoParagraph(NupaPageHeader& page) {
-  if (!(page.m_pageState & L_PS_PAGE_FORMATTED) || !page.m_logPage || !page.m_physPage) return;
   LetterArray& letters = page.m_physPage->m_letterArray;
   std::vector<bool> held = HeldByParagraphs(*page.m_logPage, letters.Count());
   HoldLettersOfZones(*page.m_physPage, held);

@@ -6,6 +6,5 @@ class NupaPageHeader;
 // Edits leave the letters of what they take away or replace in the page's letters, where no paragraph holds them any
 // more. A page that the formatter has made keeps for the next run only the letters of its paragraphs and of its zones,
 // each once: the others, those of deleted areas and the copies that replaced zones leave behind, are blanked, so that
-// they make no line, and a deleted area does not come back nor a replaced one twice. A page that was stored
-// unformatted has no paragraphs to say so, and keeps all of its letters.
+// they make no line, and a deleted area does not come back nor a replaced one twice.
 void BlankLettersOfNoParagraph(NupaPageHeader& page);

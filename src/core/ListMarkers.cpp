@@ -153,7 +153,6 @@ ListNumbers CountListNumbers(const NupaNode& logPage) {
 
 std::optional<StoredMarkers> RestoreListMarkers(NupaPageHeader& header) {
   StoredMarkers stored;
-  if (!header.m_logPage || !header.m_physPage) return stored;
   LetterArray& letters = header.m_physPage->m_letterArray;
   const ListMarkers markers = SpellListMarkers(*header.m_logPage);
   std::vector<Insertion> insertions;

@@ -10,7 +10,14 @@
 
 #include "Nupa/base/LetterArray.h"
 #include "Nupa/base/Ref.h"
-#include "ParaDetect/CPD.h"
+#include "dorvu/Types.h"
+
+class NupaLPara;
+class NupaNode;
+class NupaPageHeader;
+
+// Where the list markers of a stored page, spelled back into its letters, begin, each with the kind of its list.
+using StoredMarkers = std::map<int32_t, _LE_BULLETTYPE>;
 
 // Spells the markers of a page's paragraphs in the order they are given. The store keeps a number only where a list
 // starts or jumps, so each list is counted on from there.

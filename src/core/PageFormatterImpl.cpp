@@ -2,7 +2,6 @@
 
 #include <list>
 #include <mutex>
-#include <set>
 
 #include "DFormat/core/CDocFormatters.h"
 #include "Nupa/base/Letters.h"
@@ -18,7 +17,6 @@
 #include "Util/FeatureSettings.h"
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "Util/GuardedStep.h"
-#include "core/BlankLettersOfNoParagraph.h"
 #include "core/CellPictures.h"
 #include "core/ConvInfo.h"
 #include "core/ListMarkers.h"
@@ -26,8 +24,7 @@
 #include "core/PageStore.h"
 #include "core/PageWords.h"
 #include "core/PageWorkflow.h"
-#include "core/ParagraphLettersBeyondTheirZone.h"
-#include "core/RecognisedFontSizes.h"
+#include "core/ReadStoredPage.h"
 #include "dorvu/Page.h"
 #include "input/CPage2Nupa.h"
 #include "zontak/Images.h"
@@ -98,33 +95,6 @@ bool HasDescribedImage(const CPage& page) {
 
 void DumpStorePage(const PageDumpGroup& dump, const CUStringSetting& name, LS_OBJID page) {
   WriteConvInfo(MakePageDumpPath(dump, name.Get(), u"inf"), page);
-}
-
-StoredParagraphStarts ParagraphStarts(const NupaPageHeader& header) {
-  StoredParagraphStarts starts;
-  if (!header.m_logPage || !header.m_physPage) return starts;
-  const LetterArray& letters = header.m_physPage->m_letterArray;
-  const std::vector<Ref<NupaLPara>> paras = CollectNodes<NupaLPara>(*header.m_logPage);
-  std::set<const NupaLPara*> continuations;
-  for (const Ref<NupaLPara>& para : paras) {
-    if (para->m_para2Link) continuations.insert(para->m_para2Link.get());
-  }
-  size_t place = 0;
-  for (const Ref<NupaLPara>& para : paras) {
-    const int32_t end = std::min(para->m_Range.high, letters.Count());
-    const bool continuesAnother = continuations.contains(para.get());
-    for (int32_t position = std::max(para->m_Range.low, 0); position < end; ++position) {
-      if (letters[position].charCode > u' ' && !IsWhitespaceCode(letters[position].charCode)) {
-        const auto [start, added] = starts.emplace(position, StoredParagraphLetters{end, place++, continuesAnother});
-        if (!added) {
-          start->second.end = std::max(start->second.end, end);
-          start->second.continuesAnother |= continuesAnother;
-        }
-        break;
-      }
-    }
-  }
-  return starts;
 }
 
 }  // namespace
@@ -210,36 +180,25 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
   {
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
-    GiveLettersTheFontOfTheirRun(*header);
-    TrustFontSizesTheLettersKeep(*header);
-    BlankLettersOfNoParagraph(*header);
+    const bool formattedBefore = WasFormattedAndStored(*header);
+    if (formattedBefore) PrepareLettersOfFormattedPage(*header);
     run.Register();
     // Taken before the markers go back, which moves the paragraphs' ranges. A run that would show fewer words than the
     // stored paragraphs did fails and saves nothing, also when each of its steps succeeded.
     const PageWords before = WordsShown(*header);
-    // Also before the markers go back: the run finds the paragraphs of list items without them.
-    StoredAlignments alignments = AlignmentsOfStoredParagraphs(*header);
-    if (!GiveCellPicturesBack(*header)) {
-      kPageExportLog.Log(kPictureNotRestored);
-      return RECERR::FormatterFailed;
+    if (formattedBefore) {
+      if (!GiveCellPicturesBack(*header)) {
+        kPageExportLog.Log(kPictureNotRestored);
+        return RECERR::FormatterFailed;
+      }
+      const std::optional<StoredMarkers> markers = RestoreListMarkers(*header);
+      if (!markers) {
+        kPageExportLog.Log(kMarkerNotRestored);
+        return RECERR::FormatterFailed;
+      }
+      m_storedPage = ReadStoredPage(*header, *markers);
     }
-    std::optional<StoredMarkers> markers = RestoreListMarkers(*header);
-    if (!markers) {
-      kPageExportLog.Log(kMarkerNotRestored);
-      return RECERR::FormatterFailed;
-    }
-    m_formatsStoredPage = true;
-    m_storedMarkers = std::move(*markers);
-    // After the markers went back, which begin their paragraphs.
-    m_storedParagraphStarts = ParagraphStarts(*header);
-    m_storedLettersBeyondZones = ParagraphLettersBeyondTheirZone(*header);
-    m_storedAlignments = std::move(alignments);
-    const RECERR result = RunWorkflow(header, StopFlag::Ignored);
-    m_storedMarkers.clear();
-    m_storedParagraphStarts.clear();
-    m_storedLettersBeyondZones.clear();
-    m_storedAlignments.Clear();
-    if (Failed(result)) return result;
+    if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
       kPageExportLog.Log(kTextLost);
       return RECERR::FormatterFailed;
@@ -272,7 +231,6 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
     if (header->m_physPage) header->m_physPage->m_hasImage = HasDescribedImage(page);
     run.Register();
     if (Failed(L_PGGetPageState(target, &header->m_pageState))) kPageExportLog.Log("Error in L_PGGetPageState!");
-    m_formatsStoredPage = false;
     if (const RECERR result = RunWorkflow(header, StopFlag::Honoured); Failed(result)) return result;
 
     KeepPageImages(*header, page);
@@ -329,10 +287,4 @@ void PageFormatterImpl::DropPage() {
   m_pageHeader.reset();
 }
 
-void PageFormatterImpl::ForgetStoredPage() {
-  m_formatsStoredPage = false;
-  m_storedMarkers.clear();
-  m_storedParagraphStarts.clear();
-  m_storedLettersBeyondZones.clear();
-  m_storedAlignments.Clear();
-}
+void PageFormatterImpl::ForgetStoredPage() { m_storedPage.reset(); }

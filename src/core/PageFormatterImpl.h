@@ -2,13 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "DFormat/hints/CFormatterHintMan.h"
-#include "FontMapper/ZoneLetters.h"
 #include "Nupa/base/Ref.h"
 #include "ParaDetect/CPD.h"
-#include "ParaDetect/paragraphs/StoredAlignments.h"
+#include "ParaDetect/StoredPage.h"
 #include "Util/FormatterSettingImpl.h"
 #include "morvat/PageFormatter.h"
 
@@ -39,12 +39,10 @@ class PageFormatterImpl final : public PageFormatter {
   Ref<NupaPhysPage> m_physPage;
   Ref<NupaPImage> m_pageImage;
   Ref<NupaLogPage> m_logPage;
-  bool m_pageIsWhole = false;        // the last run has left a logical page with all its text and a reading order
-  bool m_formatsStoredPage = false;  // the run reads a page that an earlier run formatted and stored
-  StoredMarkers m_storedMarkers;     // those of that page, while its run lasts
-  StoredParagraphStarts m_storedParagraphStarts;        // of that page's paragraphs, while its run lasts
-  StoredAlignments m_storedAlignments;                  // of the paragraphs of that page, while its run lasts
-  std::vector<ZoneLetters> m_storedLettersBeyondZones;  // of that page's paragraphs, while its run lasts
+  bool m_pageIsWhole = false;  // the last run has left a logical page with all its text and a reading order
+  // Of the page that the run reads, where an earlier run formatted and stored it; only while its run lasts.
+  std::optional<StoredPage> m_storedPage;
+  const StoredPage* StoredPageOfRun() const { return m_storedPage ? &*m_storedPage : nullptr; }
 
  private:
   ~PageFormatterImpl() override = default;

@@ -152,7 +152,8 @@ class NormalWorkflow {
     for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(m_header)) {
       if (zone->m_loadedFillingMethod == kFillingNeedsNewFontMapper) m_settings.m_fontMap.useNewFM = true;
     }
-    MappingFonts(m_settings, m_header, m_formatter.m_storedLettersBeyondZones);
+    const StoredPage* stored = m_formatter.StoredPageOfRun();
+    MappingFonts(m_settings, m_header, stored ? stored->LettersBeyondZones() : std::span<const ZoneLetters>());
   }
 
   void DetectLayout(CROD& detector) {
@@ -182,7 +183,7 @@ class NormalWorkflow {
                           .dropFonts = m_lists.dropFonts,
                           .page = &m_header,
                           .normalWorkflow = true,
-                          .storedAlignments = &m_formatter.m_storedAlignments};
+                          .stored = m_formatter.StoredPageOfRun()};
     m_paraDetector.PDMainWorkFlow(input);
   }
 

@@ -7,11 +7,9 @@
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
-#include "dorvu/Page.h"
 
 std::vector<ZoneLetters> ParagraphLettersBeyondTheirZone(const NupaPageHeader& page) {
   std::vector<ZoneLetters> beyond;
-  if (!(page.m_pageState & L_PS_PAGE_FORMATTED) || !page.m_logPage || !page.m_physPage) return beyond;
   const NupaPhysPage& physPage = *page.m_physPage;
   const std::vector<bool> named = HeldByContainers(physPage.m_letterArray, CollectLetterContainers(physPage));
   const auto count = static_cast<int32_t>(named.size());

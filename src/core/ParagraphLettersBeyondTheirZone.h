@@ -9,5 +9,5 @@ class NupaPageHeader;
 
 // For each paragraph of a text area, each stretch of its letters that the range of no zone or cell names, with the
 // zone of the paragraph's area: font mapping sets those letters in it, and paragraph detection puts their lines where
-// the stored page read them. None for a page that was not formatted before.
+// the stored page read them.
 std::vector<ZoneLetters> ParagraphLettersBeyondTheirZone(const NupaPageHeader& page);

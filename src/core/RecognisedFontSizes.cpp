@@ -13,7 +13,6 @@
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Util/FillFromKnown.h"
-#include "dorvu/Page.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ void CountLetterSizes(const NupaTextRun& run, const NupaPhysPage& page, std::map
 }  // namespace
 
 void GiveLettersTheFontOfTheirRun(NupaPageHeader& page) {
-  if (!(page.m_pageState & L_PS_PAGE_FORMATTED) || !page.m_logPage || !page.m_physPage) return;
   const NupaPhysPage& physPage = *page.m_physPage;
   LetterArray& letters = page.m_physPage->m_letterArray;
   const auto isKnown = [&](const _LS_LETTER& letter) { return physPage.FindPFont(letter.pFontLocalId) != nullptr; };
@@ -55,7 +53,6 @@ void GiveLettersTheFontOfTheirRun(NupaPageHeader& page) {
 }
 
 void TrustFontSizesTheLettersKeep(NupaPageHeader& page) {
-  if (!(page.m_pageState & L_PS_PAGE_FORMATTED) || !page.m_logPage || !page.m_physPage) return;
   const NupaPhysPage& physPage = *page.m_physPage;
   std::map<int32_t, LetterSizes> byFont;
   for (const Ref<NupaLPara>& paragraph : CollectNodes<NupaLPara>(*page.m_logPage)) {

@@ -1,5 +1,6 @@
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/table/NupaLPicture.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TypedText.h"
 #include "ParaDetect/lines/LineLetters.h"
 #include "ParaDetect/lines/PageBuilding.h"
@@ -17,7 +18,6 @@
 #include "ParaDetect/paragraphs/RoundToStep.h"
 #include "ParaDetect/paragraphs/SetAlignment.h"
 #include "ParaDetect/paragraphs/SetParaLineSpacing.h"
-#include "ParaDetect/paragraphs/StoredAlignments.h"
 #include "ParaDetect/paragraphs/VerticalSpacing.h"
 #include "zontak/KernelSettings.h"
 
@@ -262,38 +262,52 @@ TEST(Alignment, AParagraphWithoutLinesIsTheReferenceOfAShortOneAfterIt) {
   }
 }
 
+// Marks the lines as those of one stored paragraph whose letters begin at `start`, and stores it with the alignment.
+// One that held `more` letters behind theirs holds others than the lines.
+void StoreParagraph(StoredPage& page, const TextLines& lines, int32_t start, _LE_ALIGNMENT alignment,
+                    int32_t more = 0) {
+  int32_t position = start;
+  for (const Ref<NupaLTextLine>& line : lines) {
+    const int32_t count = line->m_letters.Count();
+    line->stored = {.paragraph = start,
+                    .paragraphOfEnd = start,
+                    .firstLetter = position,
+                    .lastLetter = position + count - 1,
+                    .startsParagraph = position == start};
+    position += count;
+  }
+  page.AddParagraph(start, {.end = position + more, .lastLetter = position - 1 + more, .alignment = alignment});
+}
+
 // A paragraph of a page formatted again that holds the very letters of a stored one takes the alignment it was stored
 // with, and its lines are broken by hand as those of a paragraph so aligned are: a centred one's, and the short lines
 // of a left one. Any other paragraph is aligned from its lines.
 TEST(Alignment, AParagraphOfTheLettersOfAStoredOneTakesItsAlignment) {
   const std::vector<std::string> verse = {std::string(20, ' ') + "a few words of verse",
                                           std::string(22, ' ') + "set in the midst"};
-  const std::vector<std::string> otherLetters = {std::string(20, ' ') + "a few words of verse",
-                                                 std::string(22, ' ') + "set in the mist"};
   const struct {
-    std::vector<std::vector<std::string>> stored;  // each stored paragraph's rows, all with the alignment
+    int32_t more;  // letters that the stored paragraph held behind those of the lines
+    bool twice;    // a second paragraph of the same letters was stored with another alignment
     _LE_ALIGNMENT storedAlignment;
     _LE_ALIGNMENT expected;
     bool brokenByHand;
   } cases[] = {
-      {{verse}, L_ALIGN_LEFT, L_ALIGN_LEFT, true},
-      {{verse}, L_ALIGN_JUSTIFIED, L_ALIGN_JUSTIFIED, false},
-      {{verse}, L_ALIGN_CENTERED, L_ALIGN_CENTERED, true},
+      {0, false, L_ALIGN_LEFT, L_ALIGN_LEFT, true},
+      {0, false, L_ALIGN_JUSTIFIED, L_ALIGN_JUSTIFIED, false},
+      {0, false, L_ALIGN_CENTERED, L_ALIGN_CENTERED, true},
       // Where the letters differ, or the alignments of the same letters do, the lines decide.
-      {{otherLetters}, L_ALIGN_LEFT, L_ALIGN_CENTERED, true},
-      {{verse, verse}, L_ALIGN_LEFT, L_ALIGN_CENTERED, true},
+      {5, false, L_ALIGN_LEFT, L_ALIGN_CENTERED, true},
+      {0, true, L_ALIGN_LEFT, L_ALIGN_CENTERED, true},
   };
-  for (const auto& [stored, storedAlignment, expected, brokenByHand] : cases) {
+  for (const auto& [more, twice, storedAlignment, expected, brokenByHand] : cases) {
     const TypedText text(verse, 60);
     NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
-    StoredAlignments alignments;
-    for (size_t i = 0; i < stored.size(); ++i) {
-      // A second paragraph of the same letters was stored with another alignment.
-      alignments.Add(TypedText::Letters(stored[i]), i == 0 ? storedAlignment : L_ALIGN_RIGHT);
-    }
+    StoredPage stored;
+    StoreParagraph(stored, text.lines, 0, storedAlignment, more);
+    if (twice) StoreParagraph(stored, text.lines, 0, L_ALIGN_RIGHT);
     for (const Ref<NupaLTextLine>& line : text.lines) line->SoftNewLine = false;
-    CalcPara(text.Areas(), nullptr, {.stored = &alignments});
-    EXPECT_EQ(para.m_Format.alignment, expected) << storedAlignment << " " << stored.size();
+    CalcPara(text.Areas(), nullptr, {.stored = &stored});
+    EXPECT_EQ(para.m_Format.alignment, expected) << storedAlignment << " " << more << " " << twice;
     EXPECT_TRUE(para.m_Format.Has(L_PF_ALIGNMENT));
     for (const Ref<NupaLTextLine>& line : text.lines) EXPECT_EQ(line->SoftNewLine, brokenByHand) << storedAlignment;
   }
@@ -302,17 +316,12 @@ TEST(Alignment, AParagraphOfTheLettersOfAStoredOneTakesItsAlignment) {
 // The steps before take the stored alignment too where they decide one: a piece that becomes a paragraph, and the
 // paragraphs of an area that all its lines align. A centred paragraph's lines are broken by hand, and only its.
 TEST(Alignment, TheStepsBeforeGiveAParagraphOfTheLettersOfAStoredOneItsAlignment) {
-  const auto lettersOf = [](const TextLines& lines) {
-    LetterArray letters;
-    for (const Ref<NupaLTextLine>& line : lines) letters.Append(line->m_letters);
-    return letters;
-  };
   for (const _LE_ALIGNMENT stored : {L_ALIGN_NOSET, L_ALIGN_LEFT, L_ALIGN_CENTERED}) {
     const TypedText text(FullRows(4));
-    StoredAlignments alignments;
-    alignments.Add(lettersOf(text.lines), stored);
+    StoredPage page;
+    StoreParagraph(page, text.lines, 0, stored);
     text.area->m_secondList = {MakePiece(NodeList(text.lines.begin(), text.lines.end()), L_ALIGN_NOSET)};
-    SetAlignmentParas(text.Areas(), &alignments);
+    SetAlignmentParas(text.Areas(), &page);
     ASSERT_THAT(text.ParaSizes(), ElementsAre(4));
     const _LE_ALIGNMENT expected = stored == L_ALIGN_NOSET ? L_ALIGN_JUSTIFIED : stored;
     EXPECT_EQ(text.Para(0).m_Format.alignment, expected) << stored;
@@ -322,14 +331,14 @@ TEST(Alignment, TheStepsBeforeGiveAParagraphOfTheLettersOfAStoredOneItsAlignment
   // Three paragraphs whose lines share both edges are justified, but for the one stored otherwise.
   for (const _LE_ALIGNMENT stored : {L_ALIGN_NOSET, L_ALIGN_LEFT, L_ALIGN_CENTERED}) {
     const TypedText text(FullRows(6));
-    StoredAlignments alignments;
+    StoredPage page;
     for (size_t first = 0; first < 6; first += 2) {
       const TextLines lines(text.lines.begin() + static_cast<ptrdiff_t>(first),
                             text.lines.begin() + static_cast<ptrdiff_t>(first) + 2);
       WrapLinesInPara(*text.area, lines);
-      if (first == 2) alignments.Add(lettersOf(lines), stored);
+      if (first == 2) StoreParagraph(page, lines, 100, stored);
     }
-    SetAlignmentForArea(text.Areas(), &alignments);
+    SetAlignmentForArea(text.Areas(), &page);
     const _LE_ALIGNMENT expected = stored == L_ALIGN_NOSET ? L_ALIGN_JUSTIFIED : stored;
     EXPECT_THAT(std::vector({text.Para(0).m_Format.alignment, text.Para(1).m_Format.alignment,
                              text.Para(2).m_Format.alignment}),
@@ -345,8 +354,8 @@ TEST(Alignment, TheStepsBeforeGiveAParagraphOfTheLettersOfAStoredOneItsAlignment
 // first line) and whether it begins it; lines without a mark are those of a first run.
 void MarkStoredParagraphs(const TypedText& text, const std::vector<int32_t>& paragraphs) {
   for (size_t i = 0; i < paragraphs.size(); ++i) {
-    text.Line(i).StoredParagraph = paragraphs[i];
-    text.Line(i).StartsStoredParagraph = paragraphs[i] == static_cast<int32_t>(i);
+    text.Line(i).stored.paragraph = text.Line(i).stored.paragraphOfEnd = paragraphs[i];
+    text.Line(i).stored.startsParagraph = paragraphs[i] == static_cast<int32_t>(i);
   }
 }
 
@@ -388,6 +397,17 @@ TEST(FindPara, AStoredPageFormattedAgainKeepsTheParagraphsItShowed) {
     EXPECT_EQ(head.m_Format.alignment, listItem ? L_ALIGN_CENTERED : L_ALIGN_NOSET);
     EXPECT_EQ(head.m_Format.Has(L_PF_ALIGNMENT), listItem);
   }
+
+  // Line merging made the second line of the end of one stored paragraph and the beginning of the next. The third line
+  // goes on in the paragraph that the second ends in, as the line ends within a paragraph that the page showed are
+  // kept.
+  const TypedText text(FullRows(4));
+  MarkStoredParagraphs(text, {0, 0, 2, 2});
+  text.Line(1).stored.paragraphOfEnd = 2;
+  text.Line(2).stored.startsParagraph = false;
+  text.Line(2).MustCut = true;
+  FindPara(text.Areas());
+  EXPECT_THAT(text.ParaSizes(), ElementsAre(4));
 }
 
 // A piece that holds lines of two stored paragraphs is left for the paragraphs to be found line by line. A line that
@@ -591,8 +611,8 @@ TEST(ParaTabs, AHangingFirstLineOfAStoredPageKeepsTheTabsItShowed) {
   for (const bool showedOne : {true, false}) {
     SCOPED_TRACE(showedOne ? "it showed one" : "it showed none");
     const TypedText text({"an ox                       is a beast", "      that draws the plough all day on"});
-    for (const Ref<NupaLTextLine>& line : text.lines) line->StoredParagraph = 0;
-    text.Line(0).StartsStoredParagraph = true;
+    for (const Ref<NupaLTextLine>& line : text.lines) line->stored.paragraph = line->stored.paragraphOfEnd = 0;
+    text.Line(0).stored.startsParagraph = true;
     NupaLPara& para = *WrapLinesInPara(*text.area, text.lines);
     SetParaAlignment(para, L_ALIGN_LEFT);
     CalcPara(text.Areas(), nullptr);
@@ -626,11 +646,11 @@ TEST(ParaTabs, LinesWithTabsEndInALineBreakUnlessAStoredPageShowedNone) {
   for (const auto& [name, firstEnd, secondStart, secondStartsIt, breaks] : cases) {
     SCOPED_TRACE(name);
     const TypedText text({"one          two          three", "\tfour and five"});
-    text.Line(0).StoredParagraph = firstEnd < 0 ? -1 : 0;
-    text.Line(0).StartsStoredParagraph = firstEnd >= 0;
-    text.Line(0).StoredParagraphOfEnd = firstEnd;
-    text.Line(1).StoredParagraph = text.Line(1).StoredParagraphOfEnd = secondStart;
-    text.Line(1).StartsStoredParagraph = secondStartsIt;
+    text.Line(0).stored.paragraph = firstEnd < 0 ? -1 : 0;
+    text.Line(0).stored.startsParagraph = firstEnd >= 0;
+    text.Line(0).stored.paragraphOfEnd = firstEnd;
+    text.Line(1).stored.paragraph = text.Line(1).stored.paragraphOfEnd = secondStart;
+    text.Line(1).stored.startsParagraph = secondStartsIt;
     WrapLinesInPara(*text.area, text.lines);
     ASSERT_EQ(text.Line(0).m_tabs.size(), 2u);
 

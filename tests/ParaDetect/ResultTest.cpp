@@ -8,6 +8,7 @@
 #include "ParaDetect/paragraphs/ParaLines.h"
 #include "ParaDetect/paragraphs/Pieces.h"
 #include "ParaDetect/paragraphs/ScanNumericContent.h"
+#include "dibrel/Strings.h"
 #include "stored/StoredPage.h"
 
 namespace {
@@ -64,6 +65,29 @@ TEST(Result, AHyphenWhoseSoftLineEndBlankAGapFollowsShowsOnce) {
     const LetterArray& pool = text.area->m_letterArray;
     EXPECT_EQ(stored::OneLineText({pool.begin(), pool.end()}), each.text)
         << each.softBreak << " " << static_cast<int>(each.next);
+  }
+}
+
+// A word that a stored page showed joined across a line end stays joined, also where this run breaks the line by hand
+// or the page showed a line break there: a break would take the hyphen's softness and part the word in two.
+TEST(Result, AWordJoinedAcrossALineEndStaysJoinedWhereTheLineBreaks) {
+  for (const bool joined : {true, false}) {
+    for (const bool storedBreak : {true, false}) {
+      SCOPED_TRACE(std::string(joined ? "joined" : "parted") + (storedBreak ? ", a stored break" : ", a break"));
+      const TypedText text({"ab in-", "do it"});
+      LetterArray& first = text.Line(0).m_letters;
+      first.pop_back();
+      first.back().makeUp = L_MU_SOFTHYPHEN | L_MU_ENDOFLINE;
+      (storedBreak ? text.Line(0).stored.endsInLineBreak : text.Line(0).SoftNewLine) = true;
+      text.Line(1).stored.continuesWord = joined;
+      WrapLinesInPara(*text.area, text.lines);
+
+      CreateResult(*text.area, text.Areas(), {}, {});
+
+      const LetterArray& pool = text.area->m_letterArray;
+      EXPECT_EQ(pool.Text().find(u'\r') == std::u16string::npos, joined) << Utf8Str(pool.Text());
+      EXPECT_EQ((pool[5].makeUp & L_MU_SOFTHYPHEN) != 0, joined);
+    }
   }
 }
 

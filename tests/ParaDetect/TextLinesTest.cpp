@@ -6,6 +6,7 @@
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Nupa/table/NupaLTable.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TypedText.h"
 #include "ParaDetect/lines/BuildTabStops.h"
 #include "ParaDetect/lines/CompensateSlope.h"
@@ -163,12 +164,13 @@ TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsI
     letters[7].makeUp = c.hyphen;
     letters.insert(letters.begin() + 8, c.behindHyphen.begin(), c.behindHyphen.end());
 
-    text.detector.AnalyzeTextLine(letters, {.textAreas = {area}, .formattedBefore = true});
+    const StoredPage stored;
+    text.detector.AnalyzeTextLine(letters, {.textAreas = {area}, .stored = &stored});
 
     const TextLines lines = LinesOf(*area);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_FALSE(lines[0]->ContinuesHyphenatedWord);
-    EXPECT_EQ(lines[1]->ContinuesHyphenatedWord, c.tail);
+    EXPECT_FALSE(lines[0]->stored.continuesWord);
+    EXPECT_EQ(lines[1]->stored.continuesWord, c.tail);
     if (!c.tail) EXPECT_EQ(lines[0]->m_letters.back().makeUp & L_MU_SOFTHYPHEN, 0u) << "its end joins no word";
     EXPECT_EQ((lines[0]->m_letters[7].makeUp & L_MU_SOFTHYPHEN) != 0, c.softHyphen);
   }
@@ -180,12 +182,12 @@ TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsI
 TEST(TextLines, OnAPageFormattedBeforeOnlyALineBeyondEveryZoneTakesItsStoredPlace) {
   struct Case {
     const char* name;
-    std::vector<_LS_COUNTRANGE> beyond;
+    std::optional<_LS_COUNTRANGE> beyond;
     std::vector<std::u16string> lines;
   };
   const Case cases[] = {
       {"letters beyond every zone", {{6, 10}}, {u"one ", u"Head ", u"two "}},
-      {"letters a zone named", {}, {u"one ", u"two ", u"Head "}},
+      {"letters a zone named", std::nullopt, {u"one ", u"two ", u"Head "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,12 +199,13 @@ TEST(TextLines, OnAPageFormattedBeforeOnlyALineBeyondEveryZoneTakesItsStoredPlac
     area->SetAttachedZone(zone);
     LetterArray letters = TypedText::Letters({"one", "two", "Head"});
     // The stored page read "Head" between the two others.
-    StoredParagraphStarts starts = {{0, {3, 0}}, {3, {6, 2}}, {6, {10, 1}}};
+    StoredPage stored;
+    stored.AddParagraph(0, {.end = 3, .place = 0});
+    stored.AddParagraph(3, {.end = 6, .place = 2});
+    stored.AddParagraph(6, {.end = 10, .place = 1});
+    if (c.beyond) stored.AddLettersBeyondZones({zone, *c.beyond});
 
-    text.detector.AnalyzeTextLine(letters, {.textAreas = {area},
-                                            .formattedBefore = true,
-                                            .storedParagraphStarts = starts,
-                                            .lettersBeyondZones = c.beyond});
+    text.detector.AnalyzeTextLine(letters, {.textAreas = {area}, .stored = &stored});
 
     EXPECT_EQ(TextsOf(*area), c.lines);
   }

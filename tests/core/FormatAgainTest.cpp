@@ -18,7 +18,9 @@
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
+#include "morvat/PageExports.h"
 #include "morvat/PageFormatter.h"
+#include "stored/Printers.h"
 #include "support/Format.h"
 #include "support/ModelCheckLog.h"
 #include "support/ScopedSetting.h"
@@ -660,11 +662,15 @@ std::string BookPage() {
                            HocrLine({1180, bottom, 1372, bottom + kPitch}, 15, 0, "lighters")));
 }
 
+// Pages that show "lamplighters" joined across a line end, which a second run measures in other edges, by name.
+std::vector<std::pair<std::string, std::string>> PagesOfAJoinedWord() {
+  return {{"a block behind the hyphen", AskewPage(13, 7, false)},
+          {"a block up to the hyphen", AskewPage(16, 12, true)},
+          {"a catchword", BookPage()}};
+}
+
 TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneWhenTheEdgesMove) {
-  const std::pair<const char*, std::string> scans[] = {{"a block behind the hyphen", AskewPage(13, 7, false)},
-                                                       {"a block up to the hyphen", AskewPage(16, 12, true)},
-                                                       {"a catchword", BookPage()}};
-  for (const auto& [name, hocr] : scans) {
+  for (const auto& [name, hocr] : PagesOfAJoinedWord()) {
     SCOPED_TRACE(name);
     TestDocument document;
     PageFormatter& formatter = document.Formatter();
@@ -746,6 +752,78 @@ TEST(FormatAgainJoins, AWordPartedAtALineEndStaysAsThePageShowedItWhenItsLinesAr
   for (const FormattedPage& again : {copy, page}) {
     EXPECT_EQ(WordsOf(again), first) << again;
     EXPECT_EQ(Utf8Str(Blanked(LettersOf(again))), Utf8Str(Blanked(letters)));
+  }
+}
+
+// A page stored as its physical layer alone was never formatted: formatted, it reads as a first run of it, text and
+// outline, also where the first run ends a paragraph at a line-end hyphen, which a run that keeps what a formatted
+// page showed would join to the word behind it.
+TEST(FormatAgainUnformatted, APageStoredWithoutFormattingFormatsAsAFirstRun) {
+  for (const int shortfall : {14, 172, 420}) {
+    SCOPED_TRACE(shortfall);
+    TestDocument document;
+    const std::string hocr = RaggedPage(200, 1300, shortfall);
+    CPage scan = std::move(ParseHocr(hocr, "ragged").front());
+    CPage same = std::move(ParseHocr(hocr, "ragged").front());
+    const LS_OBJID first = document.AddEmptyPage(), physical = document.AddEmptyPage();
+    ASSERT_EQ(document.Formatter().FormatRecognizedPage(&scan, first), RECERR::Ok);
+    ASSERT_EQ(HPage2PhysDorvuID(&same, physical), RECERR::Ok);
+
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(physical), RECERR::Ok);
+
+    EXPECT_EQ(stored::PageText(physical), stored::PageText(first));
+    EXPECT_EQ(stored::PageOutline(physical), stored::PageOutline(first));
+  }
+}
+
+// The page's state is the host's to write: a formatted page whose state no longer says so keeps, formatted again, what
+// it showed, as it does with the state set. The pages are those of the joins above.
+TEST(FormatAgainUnformatted, AFormattedPageWhoseStateAHostClearedFormatsAsWithItSet) {
+  for (const auto& [name, hocr] : PagesOfAJoinedWord()) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    PageFormatter& formatter = document.Formatter();
+    const FormattedPage page = document.Add(std::move(ParseHocr(hocr, name).front()));
+    const LS_OBJID marked = document.AddEmptyPage(), unmarked = document.AddEmptyPage();
+    ASSERT_EQ(formatter.FormatPage(page.Id(), marked), RECERR::Ok);
+
+    L_PGSetPageState(page.Id(), page.State() & ~L_PS_PAGE_FORMATTED);
+    ASSERT_EQ(formatter.FormatPage(page.Id(), unmarked), RECERR::Ok);
+
+    EXPECT_EQ(stored::PageText(unmarked), stored::PageText(marked));
+    EXPECT_EQ(stored::PageOutline(unmarked), stored::PageOutline(marked));
+  }
+}
+
+// Whether a hyphen that ends a paragraph's letters is marked soft, and so hidden from the text that the page shows.
+bool HidesAHyphenAtAParagraphsEnd(const FormattedPage& page) {
+  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+    const std::vector<_LS_LETTER> letters = stored::ReadLetters(paragraph.id);
+    for (size_t index = 0; index + 1 < letters.size(); ++index) {
+      const bool endsIt = index + 2 == letters.size() || (letters[index + 1].makeUp & L_MU_ENDOFPARA) != 0;
+      if (letters[index].charCode == u'-' && endsIt && (letters[index].makeUp & L_MU_SOFTHYPHEN) != 0) return true;
+    }
+  }
+  return false;
+}
+
+// The first run ends a paragraph at the line that ends in "lamp-", far short of the edge: the page shows the hyphen as
+// a plain one, and the next paragraph begins with "posts". Formatted again and again, in place or into another page,
+// the page reads so still: the hyphen stays plain, and the two words stay apart.
+TEST(FormatAgainJoins, AHyphenThatEndsAParagraphStaysPlain) {
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page = document.Add(std::move(ParseHocr(RaggedPage(200, 1300, 420), "ragged").front()));
+  ASSERT_FALSE(ShowsWord(page, "lampposts")) << page;
+  ASSERT_TRUE(ShowsWord(page, "lamp-")) << page;
+  const std::vector<std::string> texts = page.Texts();
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  for (int run = 2; run <= 3; ++run) ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) {
+    EXPECT_EQ(again.Texts(), texts) << again;
+    EXPECT_FALSE(HidesAHyphenAtAParagraphsEnd(again));
   }
 }
 
@@ -994,6 +1072,18 @@ std::string Surplus(const Counts& of, const Counts& than, const Counts* only = n
   return text;
 }
 
+// The pages under the folder, in the order of their paths, and the samples.
+std::vector<std::filesystem::path> PageFiles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
+    files.push_back(SourceTree() / "samples" / name);
+  return files;
+}
+
 struct Column {
   std::string name;
   int wordsLost = 0, markersLost = 0, picturesLost = 0, grew = 0, changed = 0, joinsLost = 0, failed = 0;
@@ -1002,13 +1092,7 @@ struct Column {
 TEST(FormatAgainPages, Table) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
-    files.push_back(SourceTree() / "samples" / name);
+  const std::vector<std::filesystem::path> files = PageFiles(folder);
 
   std::vector<Column> columns{{"second"}, {"third"}, {"into a new page"}};
   int pages = 0;
@@ -1068,6 +1152,51 @@ TEST(FormatAgainPages, Table) {
     // The rest may follow from a layout that differs on a stored page, or be a run that refused to lose a picture.
     EXPECT_EQ(column.wordsLost + column.markersLost, 0) << column.name;
   }
+}
+
+// --- A page that no run formatted (opt-in, with the table above) ---
+//
+// Every page stored as its physical layer alone and then formatted reads, text and outline, as its first run; and a
+// formatted page whose state no longer says so formats again as it does with the state set. Prints each page that
+// does not.
+std::string Reads(LS_OBJID page) { return stored::PageText(page) + stored::PageOutline(page); }
+
+TEST(FormatAgainPages, APageThatNoRunFormattedFormatsAsAFirstRun) {
+  const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
+  if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
+  const std::vector<std::filesystem::path> files = PageFiles(folder);
+  int pages = 0, unformattedDiffer = 0, stateDiffers = 0;
+  for (const std::filesystem::path& file : files) {
+    for (CPage& scan : LoadHocrFile(file.string())) {
+      const std::string name = file.parent_path().filename().string() + "/" + file.stem().string();
+      ++pages;
+      TestDocument document;
+      PageFormatter& formatter = document.Formatter();
+      const LS_OBJID first = document.AddEmptyPage(), physical = document.AddEmptyPage();
+      ASSERT_EQ(HPage2PhysDorvuID(&scan, physical), RECERR::Ok) << name;
+      ASSERT_EQ(formatter.FormatRecognizedPage(&scan, first), RECERR::Ok) << name;
+      ASSERT_EQ(formatter.FormatPageInPlace(physical), RECERR::Ok) << name;
+      if (Reads(physical) != Reads(first)) {
+        ++unformattedDiffer;
+        std::printf("%s: stored unformatted, then formatted, reads otherwise\n", name.c_str());
+      }
+      // The same page without its state bit.
+      const LS_OBJID marked = document.AddEmptyPage(), unmarked = document.AddEmptyPage();
+      ASSERT_EQ(formatter.FormatPage(first, marked), RECERR::Ok) << name;
+      uint32_t state = 0;
+      L_PGGetPageState(first, &state);
+      L_PGSetPageState(first, state & ~L_PS_PAGE_FORMATTED);
+      const RECERR result = formatter.FormatPage(first, unmarked);
+      if (result != RECERR::Ok || Reads(unmarked) != Reads(marked)) {
+        ++stateDiffers;
+        std::printf("%s: without its state bit: %s\n", name.c_str(), L_GetErrorName(result));
+      }
+    }
+  }
+  std::printf("\n%d pages: %d read otherwise stored unformatted, %d without their state bit\n", pages,
+              unformattedDiffer, stateDiffers);
+  EXPECT_EQ(unformattedDiffer, 0);
+  EXPECT_EQ(stateDiffers, 0);
 }
 
 }  // namespace

@@ -48,9 +48,7 @@ void NupaLTextLine::CopyLineData(const NupaLTextLine& source) {
        &Line::HasCapitalStart, &Line::m_tabs, &Line::Leaded);
   copy(&Line::m_leftSpace, &Line::m_rightSpace, &Line::m_rightVirtual, &Line::DistFromPrev, &Line::DistToNext,
        &Line::PushedFromLeft, &Line::PushedFromRight);
-  copy(&Line::MustCut, &Line::MustCutAfter, &Line::SoftNewLine, &Line::KWP, &Line::KWN, &Line::ContinuesHyphenatedWord,
-       &Line::StoredParagraph, &Line::StartsStoredParagraph, &Line::StartsStoredContinuation,
-       &Line::StoredParagraphOfEnd, &Line::EndsInStoredLineBreak, &Line::m_bullets, &Line::StoredMarker,
+  copy(&Line::MustCut, &Line::MustCutAfter, &Line::SoftNewLine, &Line::KWP, &Line::KWN, &Line::stored, &Line::m_bullets,
        &Line::HasBullet, &Line::WasBulletOrNumbering);
   copy(&Line::m_metrics, &Line::m_placedBaseLine, &Line::fontLineDistance, &Line::ascenderSize, &Line::descenderSize);
 }

@@ -10,6 +10,7 @@
 #include "Nupa/logical/FrameDecoration.h"
 #include "Nupa/logical/LineExtent.h"
 #include "Nupa/logical/PDBullets.h"
+#include "Nupa/logical/StoredLine.h"
 
 // The vertical measures of a font, or the largest among the fonts of a line; -1 until measured.
 struct LineMetrics {
@@ -156,21 +157,9 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   bool SoftNewLine = false;  // it ends with a line break within its paragraph
   bool KWP = false;          // keep with the previous line
   bool KWN = false;          // keep with the next line
-  // Its first word goes on from the hyphen that ends the line before, as an earlier run of the stored page left it.
-  bool ContinuesHyphenatedWord = false;
-  // Of a stored page formatted again: where in its letters the stored paragraph that holds the line's first letter
-  // begins (-1 where none does), and whether the line begins it.
-  int32_t StoredParagraph = -1;
-  bool StartsStoredParagraph = false;
-  // It begins a stored paragraph that another paragraph of the page goes on in, as one at the foot of a column does.
-  bool StartsStoredContinuation = false;
-  // Where the stored paragraph that holds its last letter begins (-1 where none does).
-  int32_t StoredParagraphOfEnd = -1;
-  // Its letters end in a line break within their paragraph, as the stored page that an earlier run formatted showed it.
-  bool EndsInStoredLineBreak = false;
+  // What the stored page that an earlier run formatted showed of the line; empty on a page read for the first time.
+  StoredLine stored;
   std::list<PDBullets> m_bullets;
-  // The kind of list whose marker opens it, as the stored page that an earlier run formatted showed it.
-  _LE_BULLETTYPE StoredMarker = L_BULT_NONE;
   int32_t HasBullet = 0;  // x of the text behind its marker; 0 without one
   bool WasBulletOrNumbering = false;
 

@@ -10,6 +10,7 @@
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "ParaDetect/CPD.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TextTree.h"
 #include "ParaDetect/lines/BuildTabStops.h"
 #include "ParaDetect/lines/FindContainingNode.h"
@@ -233,7 +234,7 @@ class LineAnalysis {
     // The hyphen in front of it is then a plain one, which the page showed: kept soft, it would go from the text where
     // this run sets the next line behind it with a break.
     if ((mark.makeUp & L_MU_ENDOFPARA) != 0) {
-      if (m_input.formattedBefore && (mark.makeUp & L_MU_SOFTHYPHEN) != 0 && end - 1 > start &&
+      if (m_input.stored && (mark.makeUp & L_MU_SOFTHYPHEN) != 0 && end - 1 > start &&
           m_letters[end - 2].charCode == u'-') {
         m_letters[end - 2].makeUp &= ~L_MU_SOFTHYPHEN;
       }
@@ -251,10 +252,10 @@ class LineAnalysis {
   // ends one. A mark behind a blank is one made of a blank, since a mark is put behind a letter only where that is no
   // blank; an empty paragraph's mark begins a stored paragraph of its own. Returns the end of the line.
   int32_t TakeInMarkMadeOfBlank(int32_t end) {
-    if (!m_input.formattedBefore || !FreesLetters() || !m_letters.Holds(end)) return end;
+    if (!m_input.stored || !FreesLetters() || !m_letters.Holds(end)) return end;
     if (!IsBreakMark(m_letters[end]) || m_letters[end - 1].charCode != u' ' || m_madeLines.At(end)) return end;
-    const std::optional<int32_t> paragraph = StoredParagraphHolding(end - 1);
-    return paragraph && StoredParagraphHolding(end) == paragraph ? end + 1 : end;
+    const std::optional<int32_t> paragraph = m_input.stored->ParagraphHolding(end - 1);
+    return paragraph && m_input.stored->ParagraphHolding(end) == paragraph ? end + 1 : end;
   }
 
   // A break put behind a letter took over its line end, and a hyphen's softness with it: a hyphen ends a line without a
@@ -271,7 +272,7 @@ class LineAnalysis {
   // An edit that ends a line at a hyphen puts a blank behind it that keeps the hyphen's softness, and joins the word
   // the same way. `end` is the position behind the line's last letter.
   bool EndsInKeptHyphen(int32_t end) const {
-    if (!m_input.formattedBefore || !FreesLetters()) return false;
+    if (!m_input.stored || !FreesLetters()) return false;
     const _LS_LETTER& lineEnd = m_letters[end - 1];
     if (!EndsLine(lineEnd) || (lineEnd.makeUp & L_MU_SOFTHYPHEN) == 0) return false;
     return lineEnd.charCode == u'-' || (lineEnd.charCode == u' ' && end >= 2 && m_letters[end - 2].charCode == u'-');
@@ -279,7 +280,7 @@ class LineAnalysis {
 
   // The run that stored the page ended a line within its paragraph with a soft break, a carriage return.
   bool EndsInStoredLineBreak(int32_t end) const {
-    return m_input.formattedBefore && FreesLetters() && (m_letters[end - 1].makeUp & L_MU_SOFTBREAK) != 0;
+    return m_input.stored && FreesLetters() && (m_letters[end - 1].makeUp & L_MU_SOFTBREAK) != 0;
   }
 
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
@@ -295,8 +296,8 @@ class LineAnalysis {
     return position;
   }
 
-  // Where the stored paragraphs that hold the line's first and last letters begin, and whether the line begins the
-  // first.
+  // What the stored page showed of the line: where the stored paragraphs that hold its first and last shown letters
+  // begin, and whether the line begins the first.
   void NoteStoredParagraph(NupaLTextLine& line, std::span<const _LS_LETTER> letters, int32_t low) const {
     const auto isShown = [](const _LS_LETTER& letter) {
       return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode);
@@ -306,29 +307,7 @@ class LineAnalysis {
     const int32_t first = low + static_cast<int32_t>(shown - letters.begin());
     const auto lastShown = std::ranges::find_if(letters | std::views::reverse, isShown);
     const int32_t last = low + static_cast<int32_t>(std::prev(lastShown.base()) - letters.begin());
-    if (const std::optional<int32_t> start = StoredParagraphHolding(first)) {
-      line.StoredParagraph = *start;
-      line.StartsStoredParagraph = *start == first;
-      line.StartsStoredContinuation = line.StartsStoredParagraph && IsStoredContinuation(*start);
-    }
-    line.StoredParagraphOfEnd = StoredParagraphHolding(last).value_or(-1);
-  }
-
-  bool IsStoredContinuation(int32_t start) const {
-    const auto found = m_input.storedParagraphStarts.find(start);
-    return found != m_input.storedParagraphStarts.end() && found->second.continuesAnother;
-  }
-
-  // Where the stored paragraph that holds the letter begins. A letter that no stored paragraph holds, such as the text
-  // under a picture that the page did not show, is in none: taken for the end of the paragraph before it, its line
-  // would be joined to that.
-  std::optional<int32_t> StoredParagraphHolding(int32_t position) const {
-    const StoredParagraphStarts& starts = m_input.storedParagraphStarts;
-    auto start = starts.upper_bound(position);
-    if (start == starts.begin()) return std::nullopt;
-    --start;
-    if (position >= start->second.end) return std::nullopt;
-    return start->first;
+    line.stored = m_input.stored->LineOf(first, last);
   }
 
   // Returns the position behind its letters.
@@ -355,11 +334,9 @@ class LineAnalysis {
 
     const Ref<NupaLTextLine> line = m_givenLine ? m_givenLine : MakeLine(range);
     line->m_Range = kNoRange;
-    if (const auto marker = m_input.storedMarkers.find(range.low); marker != m_input.storedMarkers.end()) {
-      line->StoredMarker = marker->second;
-    }
     tally.StoreIn(*line);
-    if (FreesLetters()) NoteStoredParagraph(*line, letters, range.low);
+    if (m_input.stored && FreesLetters()) NoteStoredParagraph(*line, letters, range.low);
+    if (m_input.stored) line->stored.marker = m_input.stored->MarkerAt(range.low);
     line->MaxSpace = tally.LargestGap().value_or(0);
     line->HasPunctEnd |= EndsSentence(letters);
     line->HasCapitalStart = ChrUIsUpper(letters.front().charCode);
@@ -368,9 +345,9 @@ class LineAnalysis {
     CalcLetterGeometry(*line, m_input.defaultRun);
 
     Place(line, range);
-    if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->ContinuesHyphenatedWord = true;
+    if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->stored.continuesWord = true;
     if (stored.wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
-    if (stored.breaksLine) line->EndsInStoredLineBreak = true;
+    if (stored.breaksLine) line->stored.endsInLineBreak = true;
     MeasureAlongDirection(*line, firstWord);
     if (m_letters.Holds(range.high)) DropSpaceBetweenUprightLetters(*line, m_letters[range.high].charCode);
     if (!m_givenLine) AddLineEndSpace(*line, m_letters[range.high - 1]);
@@ -391,25 +368,12 @@ class LineAnalysis {
   // line of its area that a stored paragraph behind its own holds, as the stored page read: behind them all, the
   // heading would follow the text of its section. Every other line keeps the order of its letters.
   NodePosition StoredPlaceIn(NupaNode& home, const NupaLTextLine& line, _LS_COUNTRANGE range) const {
-    const std::optional<size_t> own = StoredPlaceOf(line);
-    if (!m_input.formattedBefore || !own || !LiesBeyondEveryZone(range)) return home.m_list.end();
+    if (!m_input.stored || !m_input.stored->LiesBeyondEveryZone(range.low)) return home.m_list.end();
+    const std::optional<size_t> own = m_input.stored->PlaceOf(line.stored);
+    if (!own) return home.m_list.end();
     return std::ranges::find_if(home.m_list, [&](const NupaNodePtr& child) {
       const auto other = child.As<NupaLTextLine>();
-      return other && StoredPlaceOf(*other) > own;
-    });
-  }
-
-  // In the stored page's reading order, of the stored paragraph that holds the line.
-  std::optional<size_t> StoredPlaceOf(const NupaLTextLine& line) const {
-    const auto start = m_input.storedParagraphStarts.find(line.StoredParagraph);
-    if (start == m_input.storedParagraphStarts.end()) return std::nullopt;
-    return start->second.place;
-  }
-
-  // Making the zones' areas forgot the zones' letter ranges: those of the stored page's zones decide.
-  bool LiesBeyondEveryZone(_LS_COUNTRANGE range) const {
-    return std::ranges::any_of(m_input.lettersBeyondZones, [&](const _LS_COUNTRANGE& beyond) {
-      return beyond.low <= range.low && range.low < beyond.high;
+      return other && m_input.stored->PlaceOf(other->stored) > own;
     });
   }
 

@@ -10,12 +10,12 @@
 namespace {
 
 bool KeepsItsMarker(const NupaLTextLine& line) {
-  return HasValidBullet(line) && line.m_bullets.front().type == line.StoredMarker;
+  return HasValidBullet(line) && line.m_bullets.front().type == line.stored.marker;
 }
 
 void KeepStoredMarker(NupaLTextLine& line) {
-  if (line.StoredMarker == L_BULT_NONE || KeepsItsMarker(line)) return;
-  std::optional<PDBullets> marker = RecogniseMarker(line, line.StoredMarker);
+  if (line.stored.marker == L_BULT_NONE || KeepsItsMarker(line)) return;
+  std::optional<PDBullets> marker = RecogniseMarker(line, line.stored.marker);
   if (!marker) return;
   line.m_bullets = {std::move(*marker)};
   line.HasBullet = line.m_bullets.front().origRect.right;

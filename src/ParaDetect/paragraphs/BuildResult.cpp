@@ -2,6 +2,7 @@
 #include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/logical/NupaLPara.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/lines/LineLetters.h"
 #include "ParaDetect/lines/TextElements.h"
 #include "ParaDetect/paragraphs/CreateResult.h"
@@ -78,8 +79,8 @@ class ParaWriter {
     // A line break that the stored page showed within the paragraph stays one, whatever this run made of the lines'
     // alignment and rooms. A word that the stored page showed joined across this line end stays joined: no soft break
     // takes its hyphen.
-    const bool breaks = m_lastLine && (m_lastLine->SoftNewLine || m_lastLine->EndsInStoredLineBreak);
-    if (!breaks || next.ContinuesHyphenatedWord) {
+    const bool breaks = m_lastLine && (m_lastLine->SoftNewLine || StoredPage::BreaksAfter(*m_lastLine));
+    if (!breaks || StoredPage::JoinsWordBefore(next)) {
       if (m_lastLine && JoinsNoWord(last, next)) last.makeUp &= ~L_MU_SOFTHYPHEN;
       if ((last.makeUp & L_MU_SOFTBREAK) == 0) last.makeUp |= L_MU_ENDOFLINE;
     } else {
@@ -102,7 +103,7 @@ class ParaWriter {
   // cuts a running header off the body lines of its paragraph leaves the header so. The paragraph ends in the break
   // again, as the page showed it. A paragraph mark that also carries the bit of a line break is a paragraph's end.
   bool EndsInStoredBreak(const _LS_LETTER& last) const {
-    return m_lastLine && m_lastLine->EndsInStoredLineBreak && (last.makeUp & L_MU_ENDOFPARA) == 0;
+    return m_lastLine && StoredPage::BreaksAfter(*m_lastLine) && (last.makeUp & L_MU_ENDOFPARA) == 0;
   }
 
   void EndParagraph() {

@@ -5,10 +5,10 @@
 #include "Nupa/geometry/IntStatistics.h"
 #include "Nupa/table/NupaLPicture.h"
 #include "Nupa/table/NupaLTable.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/lines/LineLetters.h"
 #include "ParaDetect/paragraphs/ParaAlignment.h"
 #include "ParaDetect/paragraphs/ParaLines.h"
-#include "ParaDetect/paragraphs/StoredAlignments.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void MeasurePara(NupaLPara& para, const ParaEdges& edges, const NupaNodePtr& def
 }
 
 // A paragraph of a stored page that this run makes again of the same letters keeps the alignment it was stored with,
-// as in the steps before (StoredOrDecided says why). The lines of a centred paragraph are marked as the decision marks
+// as in the steps before (SetAlignment says why). The lines of a centred paragraph are marked as the decision marks
 // them.
 void KeepStoredAlignment(NupaLPara& para, _LE_ALIGNMENT alignment) {
   if (alignment == L_ALIGN_CENTERED && para.lineNumber > 1) MarkParaLines(para);
@@ -176,7 +176,7 @@ void CalcParasOfArea(NupaLArea& area, const NupaNodePtr& defaultRun, const CalcP
     const ParaEdges edges(*para);
     MeasurePara(*para, edges, defaultRun);
     if (para->m_Format.alignment == L_ALIGN_NOSET) {
-      const std::optional<_LE_ALIGNMENT> stored = options.stored ? options.stored->Find(*para) : std::nullopt;
+      const std::optional<_LE_ALIGNMENT> stored = options.stored ? options.stored->AlignmentOf(*para) : std::nullopt;
       if (stored) {
         KeepStoredAlignment(*para, *stored);
       } else {
@@ -209,7 +209,7 @@ bool IsHangingTabReadAgain(const _LS_LETTER& letter) { return IsPlainSpace(lette
 // may be narrower than the area that the first run measured in, a tab that the first run read as a left one may read
 // as a right one. Put in anew, the tab would go in between the blank and the tab, one more blank with every run.
 bool PutHangingTab(NupaLTextLine& line, int32_t position) {
-  if (line.StoredParagraph < 0) {
+  if (!StoredPage::HoldsLine(line)) {
     InsertLetter(line, BareLetter(u'\t'), position);
     return true;
   }

@@ -3,13 +3,13 @@
 
 #include "Nupa/base/Ref.h"
 
-class StoredAlignments;
+class StoredPage;
 
 struct CalcParaOptions {
   bool calcIndents = true;     // also of the tables and pictures in the areas
   bool calcAreaValues = true;  // first finds each paragraph's first and last line
   // Of the page that the run formats again; a paragraph that holds the letters of a stored one takes its alignment.
-  const StoredAlignments* stored = nullptr;
+  const StoredPage* stored = nullptr;
 };
 
 // What a format has set already is kept. The default run may be null.

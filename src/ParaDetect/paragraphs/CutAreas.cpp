@@ -1,5 +1,6 @@
 #include "ParaDetect/paragraphs/CutAreas.h"
 
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/paragraphs/CutRules.h"
 #include "ParaDetect/paragraphs/Pieces.h"
 
@@ -57,8 +58,8 @@ void CutAreasAtStoredParagraphs(const NodeList& areas) {
   SplitPieces(areas, [](NupaLArea& piece, const NupaLArea&) {
     bool afterStored = false;
     for (const Ref<NupaLTextLine>& line : LinesOf(piece)) {
-      if (line->StartsStoredParagraph && afterStored) line->MustCut = true;
-      afterStored |= line->StoredParagraph >= 0;
+      if (StoredPage::BeginsParagraph(*line) && afterStored) line->MustCut = true;
+      afterStored |= StoredPage::HoldsLine(*line);
     }
   });
 }

@@ -2,6 +2,7 @@
 
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/IntStatistics.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TextTree.h"
 #include "ParaDetect/lines/LineGeometry.h"
 #include "ParaDetect/lines/LineLetters.h"
@@ -125,7 +126,7 @@ bool Continues(NupaLPara& para, NupaLTextLine& line, const ParaLineMeasures& mea
   if (IsLineByLineArea(line.FindAncestor<NupaLArea>())) return false;
   if (std::exchange(line.MustCut, false) || para.m_breakAfter) return false;
   // A stored page formatted again keeps the paragraphs it showed.
-  if (line.StartsStoredParagraph) return false;
+  if (StoredPage::BeginsParagraph(line)) return false;
   if (line.KWN || line.KWP) return true;
 
   const BreakSigns signs{para, *para.m_lastLine, line, measures};
@@ -179,33 +180,6 @@ void FindParasInArea(NupaLArea& area) {
   }
 }
 
-// A word that the stored page's last run set on across a line end stays one word: the line of its tail goes on the
-// paragraph of the line before it, whatever the cut and break rules made of the two. Formatted again, the page's edges
-// and alignment may differ from that run's, and any rule may then cut there. A list item keeps its own paragraph, which
-// holds its marker.
-void KeepJoinedWordsWhole(NupaLArea& area) {
-  if (IsLineByLineArea(&area)) return;
-  Ref<NupaLPara> previous;
-  for (const NupaNodePtr& child : NodesOf(area.m_list)) {
-    const Ref<NupaLPara> para = child.As<NupaLPara>();
-    const TextLines lines = para ? LinesOf(*para) : TextLines();
-    const bool goesOn = previous && !lines.empty() && lines.front()->ContinuesHyphenatedWord &&
-                        !LinesOf(*previous).empty() && !para->m_Format.Has(L_PF_BULLETS);
-    if (!goesOn) {
-      previous = para;
-      continue;
-    }
-    // A paragraph that a cut piece became names no first line yet.
-    if (!previous->m_firstLine) previous->m_firstLine = LinesOf(*previous).front();
-    ParaLineMeasures measures;
-    for (const Ref<NupaLTextLine>& line : lines) AppendLine(*previous, *line, measures);
-    if (para->m_list.empty()) {
-      UnlinkNode(para);
-      para->ReleaseReferences();
-    }
-  }
-}
-
 // A stored page formatted again keeps the paragraphs it showed: a line that goes on in the stored paragraph of the
 // line before it stays in the paragraph of that line, whatever the cut and break rules made of the two. Formatted
 // again, the page's areas may have other edges than those the run that stored it measured, and any rule may then cut
@@ -218,9 +192,7 @@ void KeepStoredParagraphsWhole(NupaLArea& area) {
     const Ref<NupaLPara> para = child.As<NupaLPara>();
     const TextLines lines = para ? LinesOf(*para) : TextLines();
     const TextLines before = previous ? LinesOf(*previous) : TextLines();
-    const bool goesOn = !lines.empty() && !before.empty() && lines.front()->StoredParagraph >= 0 &&
-                        !lines.front()->StartsStoredParagraph &&
-                        lines.front()->StoredParagraph == before.back()->StoredParagraph &&
+    const bool goesOn = !lines.empty() && !before.empty() && StoredPage::GoesOn(*lines.front(), *before.back()) &&
                         !para->m_Format.Has(L_PF_BULLETS);
     if (!goesOn) {
       previous = para;
@@ -264,7 +236,6 @@ void GetBackTheLines(const NodeList& areas) {
 void FindPara(const NodeList& areas) {
   for (const Ref<NupaLArea>& area : AreasIn(areas)) {
     FindParasInArea(*area);
-    KeepJoinedWordsWhole(*area);
     KeepStoredParagraphsWhole(*area);
   }
 }

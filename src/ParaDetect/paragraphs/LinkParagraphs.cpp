@@ -1,6 +1,7 @@
 #include "ParaDetect/paragraphs/LinkParagraphs.h"
 
 #include "Nupa/layout/NupaLMultiColumn.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TextTree.h"
 
 namespace {
@@ -82,23 +83,18 @@ bool HasTabsOtherThanOneLeft(const NupaLTextLine& line) {
 }
 
 // On a stored page formatted again, a line end that the page showed within one of its paragraphs stays as the page
-// showed it, with a line break where it had one (EndsInStoredLineBreak keeps that) and without one where it had none.
+// showed it, with a line break where it had one (the stored line keeps that) and without one where it had none.
 // The stops that this run finds need not be those of the run that stored the page: measured in the zone that the page
 // stored, which may be narrower than the area that the first run measured in, a line that the first run read with a
 // left tab may read with a right one.
-bool KeepsStoredLineEnd(const NupaLTextLine& line, const NupaLTextLine& next) {
-  return line.StoredParagraphOfEnd >= 0 && next.StoredParagraph == line.StoredParagraphOfEnd &&
-         !next.StartsStoredParagraph;
-}
+bool KeepsStoredLineEnd(const NupaLTextLine& line, const NupaLTextLine& next) { return StoredPage::GoesOn(next, line); }
 
 // On a stored page formatted again, a paragraph that the page showed beginning on its own, not going on from the column
 // before, stays so, whatever this run makes of the columns. The page may be cut into other columns than the run that
 // stored it found: a heading that a document pass parted off from the running header above it may end one column and
 // the text under it begin the next. Linked, the heading would end in one more blank with a line end, which reads as
 // a line of its own, and the document pass would give the text of its section the heading's style.
-bool ShowedStoredEnd(const NupaLTextLine& first) {
-  return first.StartsStoredParagraph && !first.StartsStoredContinuation;
-}
+bool ShowedStoredEnd(const NupaLTextLine& first) { return StoredPage::BeginsOnItsOwn(first); }
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "ParaDetect/paragraphs/SetAlignment.h"
 
 #include "Nupa/geometry/IntStatistics.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/paragraphs/LineStatistics.h"
 #include "ParaDetect/paragraphs/ParaLines.h"
 #include "ParaDetect/paragraphs/Pieces.h"
-#include "ParaDetect/paragraphs/StoredAlignments.h"
 
 namespace {
 
@@ -16,15 +16,25 @@ constexpr int32_t kAreaWindow = 144;
 constexpr int32_t kParaWindow = 72;
 constexpr int32_t kSteadySpread = 36;
 
+// The alignment that a step which decided one for the paragraph gives it: on a stored page formatted again, the one
+// that the stored paragraph of the same letters was stored with. What the run measures to decide anew need not be what
+// the first run measured: a document pass may have cut a running title into an area of its own, and within an
+// incremental section the page's size and margins are the section's estimate. The paragraph's style and whether it is
+// a heading follow its alignment, so a pass after this run would find others than the pass after the first. Each step
+// marks the lines of the paragraph by the alignment it gives.
+_LE_ALIGNMENT StoredOrDecided(const StoredPage* stored, const NupaLPara& para, _LE_ALIGNMENT decided) {
+  return stored ? stored->AlignmentOf(para).value_or(decided) : decided;
+}
+
 // True when the piece has become a paragraph. A first line that stands apart is no alignment of a whole piece.
-bool MakeAlignedPara(NupaLArea& area, NupaLArea& piece, const StoredAlignments* stored) {
+bool MakeAlignedPara(NupaLArea& area, NupaLArea& piece, const StoredPage* stored) {
   piece.m_language = area.m_language;
   const TextLines lines = FlattenPiece(piece);
   // A piece that holds more than one paragraph of a stored page formatted again is left for the paragraphs to be
   // found line by line, where the page keeps those it showed. Lines that no stored paragraph holds are none of them.
   const auto storedBefore = std::find_if(lines.begin(), lines.end(),
-                                         [](const Ref<NupaLTextLine>& line) { return line->StoredParagraph >= 0; });
-  const auto startsStored = [](const Ref<NupaLTextLine>& line) { return line->StartsStoredParagraph; };
+                                         [](const Ref<NupaLTextLine>& line) { return StoredPage::HoldsLine(*line); });
+  const auto startsStored = [](const Ref<NupaLTextLine>& line) { return StoredPage::BeginsParagraph(*line); };
   if (storedBefore != lines.end() && std::any_of(std::next(storedBefore), lines.end(), startsStored)) return false;
   const _LE_ALIGNMENT found = CalcLineAlignment(piece, lines, true);
   if (found == L_ALIGN_NOSET || found == kFirstLineApart) return false;
@@ -112,7 +122,7 @@ class AreaEdges {
   WindowMode m_secondLeft;
 };
 
-void AdoptAreaAlignment(NupaLPara& para, _LE_ALIGNMENT common, const StoredAlignments* stored) {
+void AdoptAreaAlignment(NupaLPara& para, _LE_ALIGNMENT common, const StoredPage* stored) {
   const _LE_ALIGNMENT alignment = StoredOrDecided(stored, para, common);
   SetParaAlignment(para, alignment);
   para.m_OrigFormat.alignment = alignment;
@@ -121,7 +131,7 @@ void AdoptAreaAlignment(NupaLPara& para, _LE_ALIGNMENT common, const StoredAlign
 
 bool IsUnaligned(const Ref<NupaLPara>& para) { return para->m_Format.alignment == L_ALIGN_NOSET; }
 
-void AlignByArea(const std::vector<Ref<NupaLPara>>& paras, const StoredAlignments* stored) {
+void AlignByArea(const std::vector<Ref<NupaLPara>>& paras, const StoredPage* stored) {
   if (paras.size() < kMinParas || std::ranges::none_of(paras, IsUnaligned)) return;
   // The codes are combined bit by bit: a mix gives one that no paragraph has, or that of flush right text.
   _LE_ALIGNMENT known = L_ALIGN_NOSET;
@@ -149,7 +159,7 @@ void AlignByArea(const std::vector<Ref<NupaLPara>>& paras, const StoredAlignment
 
 }  // namespace
 
-void SetAlignmentParas(const NodeList& areas, const StoredAlignments* stored) {
+void SetAlignmentParas(const NodeList& areas, const StoredPage* stored) {
   for (const Ref<NupaLArea>& area : AreasIn(areas)) {
     for (const Ref<NupaLPara>& para : ParasOf(*area)) {
       // A first line that stands apart is kept as the paragraph's alignment.
@@ -166,6 +176,6 @@ void SetAlignmentParas(const NodeList& areas, const StoredAlignments* stored) {
   }
 }
 
-void SetAlignmentForArea(const NodeList& areas, const StoredAlignments* stored) {
+void SetAlignmentForArea(const NodeList& areas, const StoredPage* stored) {
   for (const Ref<NupaLArea>& area : AreasIn(areas)) AlignByArea(ParasOf(*area), stored);
 }

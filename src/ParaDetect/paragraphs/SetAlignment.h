@@ -2,11 +2,11 @@
 
 #include "Nupa/base/Ref.h"
 
-class StoredAlignments;
+class StoredPage;
 
 // Aligns the list paragraphs, and makes a paragraph of every piece whose lines show a clear alignment. `stored` are
 // those of the page that the run formats again, if it is one: a paragraph that holds the letters of a stored one
 // takes its alignment.
-void SetAlignmentParas(const NodeList& areas, const StoredAlignments* stored = nullptr);
+void SetAlignmentParas(const NodeList& areas, const StoredPage* stored = nullptr);
 // Aligns the paragraphs that are still unaligned by what all the lines of their area show; `stored` as above.
-void SetAlignmentForArea(const NodeList& areas, const StoredAlignments* stored = nullptr);
+void SetAlignmentForArea(const NodeList& areas, const StoredPage* stored = nullptr);

@@ -175,15 +175,10 @@ Ref<NupaLTextLine> MergeTextLinePair(FormatterSettingImpl& setting, const NupaLT
   const Ref<NupaLArea> area = MakeTemporaryArea(first, NupaShape(box));
   BuildLinesIn(area, letters, elements, physPage, detector ? *detector : CPD(&setting));
   const Ref<NupaLTextLine> joined = FindFirstNode<NupaLTextLine>(*area);
-  // The joined line starts with the first line's first word, which may go on from the line before.
+  // The joined line begins as the first line did and ends as the second did, on the stored page too.
   if (joined) {
     UnlinkNode(joined);
-    joined->ContinuesHyphenatedWord = first.ContinuesHyphenatedWord;
-    joined->StoredParagraph = first.StoredParagraph;
-    joined->StartsStoredParagraph = first.StartsStoredParagraph;
-    joined->StartsStoredContinuation = first.StartsStoredContinuation;
-    joined->StoredParagraphOfEnd = second.StoredParagraphOfEnd;
-    joined->EndsInStoredLineBreak = second.EndsInStoredLineBreak;
+    joined->stored = first.stored.JoinedWith(second.stored);
   }
   area->ReleaseReferences();
   return joined;

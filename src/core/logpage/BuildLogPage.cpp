@@ -35,18 +35,13 @@ void MakeTextLines(NupaPageHeader& header, PageLists& lists, const CPD& paraDete
   CollectWordInfos(physPage, lists.runs);
   CollectPFontsOfKind4(physPage, lists.dropFonts);
   CPD::CreateTextLines(header, lists.formFields);
-  std::vector<_LS_COUNTRANGE> lettersBeyondZones;
-  for (const ZoneLetters& beyond : formatter.m_storedLettersBeyondZones) lettersBeyondZones.push_back(beyond.letters);
   paraDetector.AnalyzeTextLine(physPage.m_letterArray, {.dropFonts = lists.dropFonts,
                                                         .textAreas = lists.textAreas,
                                                         .tableAreas = lists.tableAreas,
                                                         .textElements = std::exchange(lists.runs, {}),
                                                         .defaultRun = physPage.m_default_LFontAttr,
                                                         .madeLines = lists.formFields,
-                                                        .formattedBefore = formatter.m_formatsStoredPage,
-                                                        .storedMarkers = formatter.m_storedMarkers,
-                                                        .storedParagraphStarts = formatter.m_storedParagraphStarts,
-                                                        .lettersBeyondZones = std::move(lettersBeyondZones)});
+                                                        .stored = formatter.StoredPageOfRun()});
   for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(lists.textAreas)) PrepareLinesOfArea(*area);
 }
 

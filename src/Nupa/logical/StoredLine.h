@@ -1,0 +1,36 @@
+// What the stored page that an earlier run formatted showed of one text line, in the terms of the paragraphs that it
+// stored. The record of the stored page fills it in when the line is made; a line of a page read for the first time
+// keeps it empty.
+#pragma once
+
+#include <cstdint>
+
+#include "dorvu/Types.h"
+
+struct StoredLine {
+  // Of a line made of this one's letters and those of the next behind them.
+  StoredLine JoinedWith(const StoredLine& next) const {
+    StoredLine joined = *this;
+    joined.paragraphOfEnd = next.paragraphOfEnd;
+    joined.lastLetter = next.lastLetter;
+    joined.endsInLineBreak = next.endsInLineBreak;
+    return joined;
+  }
+
+  // Where in the page's letters the stored paragraphs that hold its first and its last shown letter begin; -1 where
+  // none does.
+  int32_t paragraph = -1;
+  int32_t paragraphOfEnd = -1;
+  // Where its first and its last shown letter stand in the page's letters; -1 for a line no stored paragraph holds.
+  int32_t firstLetter = -1;
+  int32_t lastLetter = -1;
+  bool startsParagraph = false;
+  // It begins a stored paragraph that another paragraph of the page goes on in, as one at the foot of a column does.
+  bool startsContinuation = false;
+  // Its first word goes on from the hyphen that ends the line before.
+  bool continuesWord = false;
+  // Its letters end in a line break within their paragraph.
+  bool endsInLineBreak = false;
+  // The kind of list whose marker opens it.
+  _LE_BULLETTYPE marker = L_BULT_NONE;
+};

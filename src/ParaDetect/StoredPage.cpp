@@ -1,0 +1,85 @@
+#include "ParaDetect/StoredPage.h"
+
+#include <algorithm>
+
+#include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLTextLine.h"
+#include "ParaDetect/TextTree.h"
+
+void StoredPage::AddParagraph(int32_t start, StoredParagraph paragraph) {
+  const auto [found, added] = m_paragraphs.try_emplace(start, paragraph);
+  if (added) return;
+  StoredParagraph& kept = found->second;
+  kept.end = std::max(kept.end, paragraph.end);
+  kept.lastLetter = std::max(kept.lastLetter, paragraph.lastLetter);
+  kept.continuesAnother |= paragraph.continuesAnother;
+  if (kept.alignment != paragraph.alignment) kept.alignment = L_ALIGN_NOSET;
+}
+
+std::optional<int32_t> StoredPage::ParagraphHolding(int32_t position) const {
+  auto start = m_paragraphs.upper_bound(position);
+  if (start == m_paragraphs.begin()) return std::nullopt;
+  --start;
+  if (position >= start->second.end) return std::nullopt;
+  return start->first;
+}
+
+StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter) const {
+  StoredLine line;
+  if (const std::optional<int32_t> start = ParagraphHolding(firstLetter)) {
+    line.paragraph = *start;
+    line.startsParagraph = *start == firstLetter;
+    line.startsContinuation = line.startsParagraph && m_paragraphs.at(*start).continuesAnother;
+  }
+  line.paragraphOfEnd = ParagraphHolding(lastLetter).value_or(-1);
+  line.firstLetter = firstLetter;
+  line.lastLetter = lastLetter;
+  return line;
+}
+
+_LE_BULLETTYPE StoredPage::MarkerAt(int32_t position) const {
+  const auto found = m_markers.find(position);
+  return found == m_markers.end() ? L_BULT_NONE : found->second;
+}
+
+std::optional<size_t> StoredPage::PlaceOf(const StoredLine& line) const {
+  const auto found = m_paragraphs.find(line.paragraph);
+  if (found == m_paragraphs.end()) return std::nullopt;
+  return found->second.place;
+}
+
+bool StoredPage::LiesBeyondEveryZone(int32_t position) const {
+  return std::ranges::any_of(m_lettersBeyondZones, [&](const ZoneLetters& beyond) {
+    return beyond.letters.low <= position && position < beyond.letters.high;
+  });
+}
+
+std::optional<_LE_ALIGNMENT> StoredPage::AlignmentOf(const NupaLPara& para) const {
+  const TextLines lines = LinesOf(para);
+  if (lines.empty() || !lines.front()->stored.startsParagraph) return std::nullopt;
+  const int32_t start = lines.front()->stored.paragraph;
+  const auto found = m_paragraphs.find(start);
+  if (found == m_paragraphs.end() || found->second.alignment == L_ALIGN_NOSET) return std::nullopt;
+  const bool allInIt = std::ranges::all_of(lines, [start](const Ref<NupaLTextLine>& line) {
+    return line->stored.paragraph == start && line->stored.paragraphOfEnd == start;
+  });
+  if (!allInIt || lines.back()->stored.lastLetter != found->second.lastLetter) return std::nullopt;
+  return found->second.alignment;
+}
+
+bool StoredPage::BeginsParagraph(const NupaLTextLine& line) { return line.stored.startsParagraph; }
+
+bool StoredPage::BeginsOnItsOwn(const NupaLTextLine& line) {
+  return line.stored.startsParagraph && !line.stored.startsContinuation;
+}
+
+bool StoredPage::HoldsLine(const NupaLTextLine& line) { return line.stored.paragraph >= 0; }
+
+bool StoredPage::GoesOn(const NupaLTextLine& line, const NupaLTextLine& before) {
+  return line.stored.paragraph >= 0 && !line.stored.startsParagraph &&
+         line.stored.paragraph == before.stored.paragraphOfEnd;
+}
+
+bool StoredPage::BreaksAfter(const NupaLTextLine& line) { return line.stored.endsInLineBreak; }
+
+bool StoredPage::JoinsWordBefore(const NupaLTextLine& line) { return line.stored.continuesWord; }

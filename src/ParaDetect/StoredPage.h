@@ -1,0 +1,72 @@
+// The record of a stored page: what a page that an earlier run formatted and stored showed, read once when the page is
+// formatted again, so that the run keeps it. It holds the page's paragraphs in reading order, each with its letters,
+// whether another paragraph goes on in it, its alignment and list marker, and the line breaks within it, and answers
+// the run's questions about them. A line carries the answers that concern it alone (`StoredLine`); the questions that
+// compare lines take those.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "FontMapper/ZoneLetters.h"
+#include "Nupa/base/Ref.h"
+#include "Nupa/logical/StoredLine.h"
+#include "dorvu/Types.h"
+
+class NupaLPara;
+class NupaLTextLine;
+
+// A paragraph of the stored page, by the letters of the page that it holds: from its first shown letter, no blank or
+// break, to `end`.
+struct StoredParagraph {
+  int32_t end = 0;
+  int32_t lastLetter = -1;  // its last shown letter
+  size_t place = 0;         // in the stored page's reading order, from 0
+  // Another paragraph of the page goes on in it, as one at the foot of a column goes on at the top of the next.
+  bool continuesAnother = false;
+  _LE_ALIGNMENT alignment = L_ALIGN_NOSET;
+};
+
+class StoredPage {
+ public:
+  // The paragraphs come in reading order. Two that begin at the same letter are one that ends where the longer does,
+  // with an alignment where they agree on one.
+  void AddParagraph(int32_t start, StoredParagraph paragraph);
+  void AddMarker(int32_t position, _LE_BULLETTYPE kind) { m_markers.try_emplace(position, kind); }
+  // Letters of a paragraph that no zone or cell of the stored page names.
+  void AddLettersBeyondZones(ZoneLetters letters) { m_lettersBeyondZones.push_back(std::move(letters)); }
+
+  // Where the stored paragraph that holds the letter begins; none for a letter that no stored paragraph holds, such as
+  // the text under a picture that the page did not show.
+  std::optional<int32_t> ParagraphHolding(int32_t position) const;
+  // What the page showed of a line whose first and last shown letters stand at these positions.
+  StoredLine LineOf(int32_t firstLetter, int32_t lastLetter) const;
+  // The kind of list whose marker, spelled back into the letters, begins at the position.
+  _LE_BULLETTYPE MarkerAt(int32_t position) const;
+  // The place in the stored page's reading order of the paragraph that holds the line.
+  std::optional<size_t> PlaceOf(const StoredLine& line) const;
+  // Whether no zone or cell of the stored page names the letter, which a stored paragraph holds.
+  bool LiesBeyondEveryZone(int32_t position) const;
+  const std::vector<ZoneLetters>& LettersBeyondZones() const { return m_lettersBeyondZones; }
+  // The alignment of the stored paragraph whose shown letters are those of the paragraph's lines, all and only them.
+  std::optional<_LE_ALIGNMENT> AlignmentOf(const NupaLPara& para) const;
+
+  // Whether a stored paragraph begins with the line.
+  static bool BeginsParagraph(const NupaLTextLine& line);
+  // Whether the line begins a stored paragraph that no other goes on in: the page showed it beginning on its own.
+  static bool BeginsOnItsOwn(const NupaLTextLine& line);
+  // Whether a stored paragraph holds the line.
+  static bool HoldsLine(const NupaLTextLine& line);
+  // Whether the line goes on in the stored paragraph that holds the end of the line before it.
+  static bool GoesOn(const NupaLTextLine& line, const NupaLTextLine& before);
+  // Whether the page showed a line break within its paragraph at the end of the line.
+  static bool BreaksAfter(const NupaLTextLine& line);
+  // Whether the line's first word goes on from the hyphen that ends the line before, as the page showed it.
+  static bool JoinsWordBefore(const NupaLTextLine& line);
+
+ private:
+  std::map<int32_t, StoredParagraph> m_paragraphs;  // by their first shown letter
+  std::map<int32_t, _LE_BULLETTYPE> m_markers;      // by their first letter
+  std::vector<ZoneLetters> m_lettersBeyondZones;
+};

@@ -1,0 +1,63 @@
+#include "core/ReadStoredPage.h"
+
+#include <algorithm>
+#include <set>
+
+#include "Nupa/base/Letters.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPageHeader.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "core/BlankLettersOfNoParagraph.h"
+#include "core/ParagraphLettersBeyondTheirZone.h"
+#include "core/RecognisedFontSizes.h"
+
+namespace {
+
+bool IsShown(const _LS_LETTER& letter) { return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode); }
+
+// Those that another paragraph of the page goes on in.
+std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& paras) {
+  std::set<const NupaLPara*> continuations;
+  for (const Ref<NupaLPara>& para : paras) {
+    if (para->m_para2Link) continuations.insert(para->m_para2Link.get());
+  }
+  return continuations;
+}
+
+}  // namespace
+
+bool WasFormattedAndStored(const NupaPageHeader& page) { return page.m_logPage && page.m_physPage; }
+
+void PrepareLettersOfFormattedPage(NupaPageHeader& page) {
+  GiveLettersTheFontOfTheirRun(page);
+  TrustFontSizesTheLettersKeep(page);
+  BlankLettersOfNoParagraph(page);
+}
+
+StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& markers) {
+  StoredPage stored;
+  for (const auto& [position, kind] : markers) stored.AddMarker(position, kind);
+  const LetterArray& letters = page.m_physPage->m_letterArray;
+  const std::vector<Ref<NupaLPara>> paras = CollectNodes<NupaLPara>(*page.m_logPage);
+  const std::set<const NupaLPara*> continuations = Continuations(paras);
+  size_t place = 0;
+  for (const Ref<NupaLPara>& para : paras) {
+    const int32_t low = std::max(para->m_Range.low, 0);
+    const int32_t end = std::min(para->m_Range.high, letters.Count());
+    int32_t first = low;
+    while (first < end && !IsShown(letters[first])) ++first;
+    if (first >= end) continue;
+    int32_t last = end - 1;
+    while (!IsShown(letters[last])) --last;
+    const _LE_ALIGNMENT alignment = para->m_Format.Has(L_PF_ALIGNMENT) ? para->m_Format.alignment : L_ALIGN_NOSET;
+    stored.AddParagraph(first, {.end = end,
+                                .lastLetter = last,
+                                .place = place++,
+                                .continuesAnother = continuations.contains(para.get()),
+                                .alignment = alignment});
+  }
+  for (ZoneLetters& beyond : ParagraphLettersBeyondTheirZone(page)) stored.AddLettersBeyondZones(std::move(beyond));
+  return stored;
+}
