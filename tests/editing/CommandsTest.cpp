@@ -871,6 +871,26 @@ TEST(AreaCreation, ListItemsFiledOutOfTheirOrderKeepTheirOwnMarkers) {
   }
 }
 
+// A word parted at a line-end hyphen stays one word when its area is made one with another: the new area reads its
+// text from the page's letters, and the hyphen keeps its softness there.
+TEST(AreaCreation, AWordPartedAtALineEndHyphenStaysOneWord) {
+  PageBuilder builder;
+  builder.Typewriter({1440, 1440}, "Opening words of the page.");
+  builder.Typewriter({1440, 8000},
+                     "Im Herbst sah man die reifen-\nden Trauben an allen Hangen\nder Weinberge, wie jedes Jahr.");
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<std::string> texts = page.Texts();
+  ASSERT_THAT(texts, Contains(HasSubstr("die reifenden Trauben")));
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Check(Command(MI_CreateTextArea).Ids({session.TLO("Opening"), session.TLO("Im Herbst")})),
+                Each(kOk));
+  }
+  EXPECT_EQ(page.Areas().size(), 1u);
+  EXPECT_EQ(page.Texts(), texts);
+}
+
 // Each command on a rendered page of its own, with a recogniser for those that read it.
 TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(ReadFresh);
