@@ -22,6 +22,23 @@ bool AreClose(const CLineRecord& left, const CLineRecord& right) {
   return right.box.left - left.box.right < (meanWidth(left) + meanWidth(right)) / kJoinDivisor;
 }
 
+// A word parted at the hyphen that ends `line`, and goes on in the next line, stays one: the hyphen keeps its softness,
+// and so does the blank that an edit put behind it. Without it the hyphen would read as a plain one, and the word as
+// two. `line` is the last that was appended to `target`.
+bool KeepsHyphenSoft(std::span<const _LS_LETTER> line, LetterArray& target) {
+  const auto isSoft = [](const _LS_LETTER& letter) { return (letter.makeUp & L_MU_SOFTHYPHEN) != 0; };
+  if (line.empty() || !isSoft(line.back())) return false;
+  const size_t count = line.size();
+  const bool behindHyphen = IsWhitespaceCode(line.back().charCode);
+  if (behindHyphen && (count < 2 || !isSoft(line[count - 2]))) return false;
+  target.back().makeUp = L_MU_SOFTHYPHEN;
+  if (behindHyphen) {
+    target.back().charCode = u' ';
+    target[target.Count() - 2].makeUp = L_MU_SOFTHYPHEN;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool LiesInRect(const _LS_LETTER& letter, const tagRECT& rect) {
@@ -98,12 +115,19 @@ void CLineList::InsertByTop(const CLineRecord& record) {
 }
 
 void CLineList::AppendRows(LetterArray& target) {
+  std::vector<std::span<const CLineRecord>> rows;
   for (std::span<CLineRecord> rest = m_lines; !rest.empty();) {
     size_t length = 1;
     while (length < rest.size() && JoinsRow(rest[length], rest.first(length))) ++length;
     SortRowByLeft(rest.first(length));
-    AppendRowLetters(rest.first(length), target);
+    rows.push_back(rest.first(length));
     rest = rest.subspan(length);
+  }
+  for (size_t row = 0; row < rows.size(); ++row) {
+    // The line that comes next among the letters also comes next here: a word parted at the row's end goes on there.
+    const CLineRecord& last = rows[row].back();
+    const bool runsOn = row + 1 < rows.size() && rows[row + 1].front().first == last.first + last.count;
+    AppendRowLetters(rows[row], target, runsOn);
   }
 }
 
@@ -112,7 +136,7 @@ void CLineList::SortRowByLeft(std::span<CLineRecord> row) {
   std::ranges::stable_sort(row, {}, [](const CLineRecord& line) { return line.box.left; });
 }
 
-void CLineList::AppendRowLetters(std::span<const CLineRecord> row, LetterArray& target) const {
+void CLineList::AppendRowLetters(std::span<const CLineRecord> row, LetterArray& target, bool runsOn) const {
   const CLineRecord* previous = nullptr;
   for (const CLineRecord& line : row) {
     // Only a blank that ended the fragment before is dropped; a letter of a word stays.
@@ -122,6 +146,10 @@ void CLineList::AppendRowLetters(std::span<const CLineRecord> row, LetterArray& 
       target.push_back(letter);
     }
     previous = &line;
+  }
+  if (runsOn && KeepsHyphenSoft(m_letters.Slice(row.back().first, row.back().first + row.back().count), target)) {
+    target.back().makeUp |= L_MU_ENDOFLINE;
+    return;
   }
   if (!IsWhitespaceCode(target.back().charCode)) target.emplace_back();
   target.back().charCode = u' ';

@@ -33,7 +33,8 @@ class CLineList {
   int32_t MedianBaseLine(int32_t first, int32_t second, int32_t third) const;
   void InsertByTop(const CLineRecord& record);
   static void SortRowByLeft(std::span<CLineRecord> row);
-  void AppendRowLetters(std::span<const CLineRecord> row, LetterArray& target) const;
+  // `runsOn`: the next row goes on with the line that follows the row's last among the letters.
+  void AppendRowLetters(std::span<const CLineRecord> row, LetterArray& target, bool runsOn) const;
 
   LetterArray& m_letters;
   std::vector<CLineRecord> m_lines;  // by top

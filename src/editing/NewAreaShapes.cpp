@@ -1,5 +1,7 @@
 #include "editing/NewAreaShapes.h"
 
+#include <algorithm>
+
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "editing/AreaTrim.h"
@@ -47,4 +49,11 @@ void WidenNewAreas(const NupaLogPage& page, const ZoneAreaSets& changes) {
       shapes.AddNodeShape(area->m_shape, area, CTLOShapeObjects::kSelected);
     }
   }
+}
+
+NupaShape WithinThePage(const NupaShape& drawn) {
+  const tagRECT& box = drawn.boundingRect;
+  if (!drawn.IsSet() || std::min(box.left, box.top) >= 0) return drawn;
+  NupaShape shape = drawn;
+  return shape.ClipToRect({0, 0, kMaxCoordinate, kMaxCoordinate}) ? shape : NupaShape();
 }

@@ -832,6 +832,65 @@ TEST(AreaCreation, ListItemsMadeOneTableAreaKeepTheirMarkers) {
                                  "* Last item of the list"));
 }
 
+// A run may file the items of a list out of their order on the page. Made one area with another, the list keeps each
+// marker on its own item, whichever order the items were filed in: none reads "- - ", none loses its dash, and in a
+// table area each cell holds its own.
+TEST(AreaCreation, ListItemsFiledOutOfTheirOrderKeepTheirOwnMarkers) {
+  for (const _LE_AREATYPE type : {L_AREA_TEXT, L_AREA_TABLE}) {
+    SCOPED_TRACE(type == L_AREA_TEXT ? "text area" : "table area");
+    PageBuilder builder;
+    builder.Typewriter({1440, 1440},
+                       "- Anna Bauer, from Linz - Wels —\n- Georg Kern, from Graz - Enns —\n"
+                       "- Hans Moser, from Steyr - Ried —\n- Paul Huber, from Melk - Krems —");
+    builder.Typewriter({1440, 8000}, "Closing words of the page.");
+    TestDocument document;
+    const FormattedPage page = document.Add(builder);
+    ASSERT_EQ(page.Markers(), std::vector<std::string>(4, "-"));
+    const std::vector<std::string> texts = page.Texts();
+    {
+      EditSession session(document, page.Id());
+      // The first item filed behind the third.
+      const NupaNodePtr first = session.ParagraphNode("Anna");
+      ASSERT_EQ(L_LPSave(first->m_ownID), kOk);
+      ASSERT_EQ(L_LAInsertThisLPara(first->FindAncestor<NupaLArea>()->m_ownID, session.ParagraphNode("Hans")->m_ownID),
+                kOk);
+      session.Reload();
+      EXPECT_THAT(session.Check(Command(type == L_AREA_TEXT ? MI_CreateTextArea : MI_CreateTableArea)
+                                    .Ids({session.TLO("Anna"), session.TLO("Closing")})),
+                  Each(kOk));
+    }
+    if (type == L_AREA_TEXT) {
+      EXPECT_EQ(page.Texts(), texts);
+      continue;
+    }
+    const std::vector<FormattedTable> tables = page.Tables();
+    ASSERT_EQ(tables.size(), 1u);
+    std::vector<std::string> cells;
+    for (const std::vector<std::string>& row : tables.front().rows) cells.insert(cells.end(), row.begin(), row.end());
+    EXPECT_EQ(cells, texts);
+  }
+}
+
+// A word parted at a line-end hyphen stays one word when its area is made one with another: the new area reads its
+// text from the page's letters, and the hyphen keeps its softness there.
+TEST(AreaCreation, AWordPartedAtALineEndHyphenStaysOneWord) {
+  PageBuilder builder;
+  builder.Typewriter({1440, 1440}, "Opening words of the page.");
+  builder.Typewriter({1440, 8000},
+                     "Im Herbst sah man die reifen-\nden Trauben an allen Hangen\nder Weinberge, wie jedes Jahr.");
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<std::string> texts = page.Texts();
+  ASSERT_THAT(texts, Contains(HasSubstr("die reifenden Trauben")));
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Check(Command(MI_CreateTextArea).Ids({session.TLO("Opening"), session.TLO("Im Herbst")})),
+                Each(kOk));
+  }
+  EXPECT_EQ(page.Areas().size(), 1u);
+  EXPECT_EQ(page.Texts(), texts);
+}
+
 // Each command on a rendered page of its own, with a recogniser for those that read it.
 TEST(CommandTable, EveryCommandIsUndoneAndRedone) {
   ocr::SetRecogniser(ReadFresh);

@@ -134,15 +134,16 @@ template <class Action>
 void DocumentSweep::Step(Action action) {
   m_inStep = true;
   m_oldRecordsMet.clear();
+  m_formattedPage = L_NULL_ID;
   std::string done = action();
   m_inStep = false;
   m_steps.push_back(std::move(done));
   if (IsVerbose()) std::cout << StrFormat("%zu. %s", m_steps.size(), m_steps.back()) << std::endl;
+  ModelFindings input = m_formattedPage ? m_pages[m_formattedPage].firstRun : ModelFindings{};
   for (const std::string& finding : m_modelCheck.NewFindings()) {
-    const std::string call = Call();
-    const bool isFresh = call == "add" || call == "AddPageToStorage";
-    Find(StrFormat("model check after %s: %s", isFresh ? "a fresh format" : call, WithoutNumbers(finding)),
-         m_steps.back());
+    const std::string kind = WithoutNumbers(finding);
+    if (input[kind]-- > 0) continue;
+    Find(StrFormat("model check after %s: %s", Call(), kind), m_steps.back());
   }
   CheckDocument();
 }
@@ -163,13 +164,16 @@ std::string DocumentSweep::AnyStep() {
 void DocumentSweep::Fill(LS_OBJID page, const PoolPage& source, const FailureLog& log) {
   CPage input = source.page;
   Expect("FormatRecognizedPage", m_document.Formatter().FormatRecognizedPage(&input, page), log);
+  ModelFindings firstRun;
+  for (const std::string& finding : m_modelCheck.NewFindings()) ++firstRun[WithoutNumbers(finding)];
   for (const std::string& difference : WordDifferences(source.page, FormattedPage(page))) {
     Find(difference.starts_with("lost") ? "words lost: formatting a recognised page"
                                         : "words added: formatting a recognised page",
          difference);
     break;
   }
-  m_pages[page] = {source.name, WordsOf(page), MarkersOf(page), WordListOf(page), BareHyphensOf(page)};
+  m_pages[page] = {source.name,      WordsOf(page),       MarkersOf(page),
+                   WordListOf(page), BareHyphensOf(page), std::move(firstRun)};
 }
 
 std::string DocumentSweep::AddFirstPage() {
@@ -224,6 +228,7 @@ std::string DocumentSweep::FormatInPlace() {
   const int32_t letters = LetterCountOfParagraphs(page);
   const std::u16string shown = LettersOf(page);
   m_pictured[page] = PictureLetters(page);
+  m_formattedPage = page;
   {
     const FailureLog log;
     Expect("FormatPageInPlace", m_document.Formatter().FormatPageInPlace(page), log);
@@ -253,6 +258,7 @@ std::string DocumentSweep::FormatIntoNewPage() {
     // The new page may regroup the others, and a list then read in another order shows other numbers: the copy
     // shows those that the page showed as it was formatted.
     markers = MarkersOf(source);
+    m_formattedPage = source;
     copied = Expect("FormatPage", m_document.Formatter().FormatPage(source, target), log);
   }
   // A run that fails leaves the new page empty.

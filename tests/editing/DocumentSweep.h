@@ -164,12 +164,18 @@ bool AddedWordsAreReadFromPictures(const Words& was, const Words& is, std::u16st
 
 // --- The document and its model ---
 
+// Each kind of finding of the model check, with how often it is found.
+using ModelFindings = std::map<std::string, int>;
+
 struct PageModel {
   std::string name;  // of the page of the pool it was made of, to find a sequence again
   Words words;
   std::vector<std::string> markers;
   WordList inOrder;  // the same words, to tell a word parted at a hyphen from words lost and added
   BareHyphens bareHyphens;
+  // What the model check found at the end of the page's first run belongs to the input, not to the sequence: a run of
+  // the page again finds it too, and only what it finds beyond is the sequence's.
+  ModelFindings firstRun;
 };
 
 struct LoggedFailure {
@@ -468,6 +474,8 @@ class DocumentSweep {
   std::map<LS_OBJID, _LE_HDRFOOTYPE> m_sideOf;
   std::vector<std::string> m_steps;
   bool m_inStep = false;
+  // The page whose content the page formatter ran on in this step, to measure the model check against its first run.
+  LS_OBJID m_formattedPage = L_NULL_ID;
   std::set<std::string> m_seen;
   std::vector<Finding> m_findings;
   std::vector<size_t> m_findingSteps;

@@ -237,6 +237,30 @@ TEST_F(Layout, AnObjectResizedPastThePagesTopEndsThere) {
   const LS_OBJID title = session.Area("Title");
   EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, title).Shape({{1400, -300, 2600, 2360}})), ElementsAre(kOk));
   EXPECT_EQ(Node(title)->Box(), (tagRECT{1400, 0, 2600, 2360}));
+  // Drawn wholly above the page, nothing of the shape is left: refused, the rule line keeps its place.
+  const LS_OBJID line = session.IdsOf(NodeType::RuleLine).at(0);
+  EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, line).Shape({{1440, -600, 10800, -300}})),
+              ElementsAre(RECERR::InvalidArgument));
+}
+
+// A zone drawn past the page's top edge ends there, as a resized object does: its area and its picture stand on the
+// page, in the store as in the model.
+TEST(LayoutEdges, AZoneDrawnPastThePagesTopEndsThere) {
+  const tagRECT drawn = {1445, -300, 2525, 1430};
+  const struct {
+    const char* name;
+    QMVMessage command;
+  } cases[] = {
+      {"added rectangle", Command(MI_AddRect).Rect(drawn).Int(L_ZONE_GRAPHIC)},
+      {"new graphic zone", Command(MI_CreateNewGraphicZone).Shape({drawn})},
+  };
+  for (const auto& [name, command] : cases) {
+    SCOPED_TRACE(name);
+    EditSession session(MixedPage());
+    session.Do(Command(MI_BreakTLO).Ids(session.IdsOf(NodeType::MultiColumn)));
+    EXPECT_THAT(session.Check(command), Each(kOk));
+    EXPECT_THAT(session.Stored().Pictures(), Contains(Field(&FormattedBlock::box, tagRECT{1445, 0, 2525, 1430})));
+  }
 }
 
 TEST_F(Layout, AreasAreSortedIntoColumnsAndReadColumnByColumn) {

@@ -18,7 +18,6 @@ const std::set<std::string> kOpenKinds = {
     "edit: model check: Wrong Zone Range",
     "model check after FormatPage: Letter out of zone",
     "model check after FormatPageInPlace: Letter out of zone",
-    "model check after a fresh format: Letter out of zone",
     // A stored page formatted again: blanks, tabs and line ends that the run writes where the edit that stored the page
     // wrote none, or the bars that stand for a picture's redacted text, which are not counted among the picture's
     // letters; and what the run then leaves in the model.
@@ -60,7 +59,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPage: Overlapped Zone",
     "model check after FormatPage: Overlapped flowing Text",
     "model check after FormatPage: Unknown TextDirection",
-    "model check after FormatPageInPlace: Area doesn't contains zone",
     "model check after FormatPageInPlace: Bad Margin",
     "model check after FormatPageInPlace: Dosn't contains - LArea",
     "model check after FormatPageInPlace: Dosn't contains - LMultiColumn",
@@ -89,11 +87,6 @@ const std::set<std::string> kOpenKinds = {
     "model check after FormatPageInPlace: Unknown TextDirection",
     // A failure in the log of an editing command.
     "edit: failure logged",
-    // What the model check finds at the end of formatting a recognised page.
-    "model check after a fresh format: Area doesn't contains zone",
-    "model check after a fresh format: Dosn't contains - LPara",
-    "model check after a fresh format: Dosn't contains - TextRun",
-    "model check after a fresh format: Letter out of PCell, Tolva can't fix it",
     // Found by this sweep with no mend under way yet: the model check on edited pages, and after formatting them.
     "edit: model check: Bad Margin",
     "edit: model check: Bad para range",

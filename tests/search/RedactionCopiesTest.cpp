@@ -1,7 +1,7 @@
 // A redaction reaches every copy of the text that the store keeps: the page's own letters, paragraphs and runs, the
 // document's headers and footers, whether a page still shows them or not, and the virtual page that holds their text.
 //
-//   MORVAT_REDACTION_PAGES=../shared/pages build/release/bin/search_tests --gtest_filter='RedactionCopies.*'
+//   MORVAT_REDACTION_PAGES=path/to/pages build/release/bin/search_tests --gtest_filter='RedactionCopies.*'
 //
 // adds documents of real pages to the table of states: two report pages that share a numbered running title and two
 // book pages whose running title is one word.

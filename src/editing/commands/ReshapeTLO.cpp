@@ -7,6 +7,7 @@
 #include "Nupa/physical/NupaPZone.h"
 #include "editing/Edits.h"
 #include "editing/MakeRoom.h"
+#include "editing/NewAreaShapes.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
 #include "editing/commands/LayoutCommands.h"
@@ -73,15 +74,6 @@ void MoveSubTree(CRTPageFormatter& editor, const NupaNodePtr& root, int32_t dx, 
   }
 }
 
-// Nothing of a page lies above or left of its origin: a shape drawn past the page's top or left edge ends there. Taken
-// as drawn, the object and the areas that grow with it would stand partly off the page, in the store as in the model.
-NupaShape WithinThePage(const NupaShape& drawn) {
-  const tagRECT& box = drawn.boundingRect;
-  NupaShape shape = drawn;
-  if (drawn.IsSet() && std::min(box.left, box.top) < 0) shape.ClipToRect({0, 0, kMaxCoordinate, kMaxCoordinate});
-  return shape;
-}
-
 }  // namespace
 
 void ResizingPTLO(CRTPageFormatter& editor, LS_OBJID id, const NupaShape& drawn) {
@@ -92,6 +84,8 @@ void ResizingPTLO(CRTPageFormatter& editor, LS_OBJID id, const NupaShape& drawn)
   if (const NupaLFramed* frame = object->As<NupaLFramed>(); frame && frame->HasFlag(LFT_FormZone)) {
     return editor.AddResult(RECERR::NotSupported);
   }
+  // A shape of which nothing is left on the page is no place for the object, whether or not it holds areas.
+  if (!shape.IsSet()) return editor.AddResult(RECERR::InvalidArgument);
   const std::vector<Ref<NupaLArea>> areas = CollectNodes<NupaLArea>(*object);
   for (const Ref<NupaLArea>& area : areas) {
     const NupaShape& kept = area->m_pZone ? area->m_pZone->m_shape : area->m_shape;

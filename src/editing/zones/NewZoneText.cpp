@@ -243,11 +243,14 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
 }
 
 void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const LetterIndexMap& indexMap) {
-  const LetterArray plain = std::exchange(newArea.m_letterArray, {});
   MarkerSpeller speller(newArea.m_pZone->m_shape, NumbersShownOnPage(oldArea));
-  // From the first letter on, also where the first paragraph starts further in: the letters in front of it, which
-  // reading by rows may put there, are the area's text too.
-  int32_t copied = 0;
+  // Spelled in the order of the paragraphs, which is the order a list counts in, and put in the order of the letters:
+  // a run may have read the items out of their order on the page, and the letters stand by rows.
+  struct PlacedMarker {
+    int32_t position;
+    LetterArray letters;
+  };
+  std::vector<PlacedMarker> markers;
   for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(oldArea)) {
     const int64_t start = int64_t{para->m_Range.low} - oldArea.m_Range.low;
     if (start < 0 || start >= std::ssize(indexMap)) continue;
@@ -261,12 +264,18 @@ void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const Let
       }
     }
     if (first < 0) continue;
-    const LetterArray marker = speller.Spell(*para);
-    if (marker.empty()) continue;
-    // Reading by rows may put a first letter ahead of those already copied; going back there would repeat the text.
-    const int32_t position = std::max(first, copied);
-    newArea.m_letterArray.Append(plain.Slice(std::exchange(copied, position), position));
-    newArea.m_letterArray.Append(marker);
+    LetterArray marker = speller.Spell(*para);
+    if (!marker.empty()) markers.push_back({first, std::move(marker)});
+  }
+  std::ranges::stable_sort(markers, {}, &PlacedMarker::position);
+
+  const LetterArray plain = std::exchange(newArea.m_letterArray, {});
+  // From the first letter on, also where the first paragraph starts further in: the letters in front of it, which
+  // reading by rows may put there, are the area's text too.
+  int32_t copied = 0;
+  for (const PlacedMarker& marker : markers) {
+    newArea.m_letterArray.Append(plain.Slice(std::exchange(copied, marker.position), marker.position));
+    newArea.m_letterArray.Append(marker.letters);
   }
   newArea.m_letterArray.Append(plain.Slice(copied, plain.Count()));
 }

@@ -5,6 +5,7 @@
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "editing/Deletion.h"
+#include "editing/NewAreaShapes.h"
 #include "editing/NodeLookup.h"
 #include "editing/zones/EditZones.h"
 
@@ -19,8 +20,11 @@ bool IsDrawable(const NupaShape& shape) {
                              [](const tagRECT& rect) { return rect.left <= rect.right && rect.top <= rect.bottom; });
 }
 
-void Run(CRTPageFormatter& editor, const ZoneEdit& edit) {
+void Run(CRTPageFormatter& editor, ZoneEdit edit) {
   if (!IsDrawable(edit.newShape) || !IsDrawable(edit.cutRegion)) return editor.AddResult(RECERR::InvalidArgument);
+  // A shape drawn past the page's edge is clipped as a resized object's is.
+  edit.newShape = WithinThePage(edit.newShape);
+  edit.cutRegion = WithinThePage(edit.cutRegion);
   EditZones(editor, edit);
   editor.AddResult(RECERR::Ok);
 }

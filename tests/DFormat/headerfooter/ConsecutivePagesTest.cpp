@@ -4,7 +4,7 @@
 // paragraphs. The headings and styles of pages formatted again within a section are also compared with those of a
 // fresh build made within a section.
 //
-//   MORVAT_CONSECUTIVE_PAGES=../shared/pages build/release/bin/DFormat_tests --gtest_filter='ConsecutivePages.*'
+//   MORVAT_CONSECUTIVE_PAGES=path/to/pages build/release/bin/DFormat_tests --gtest_filter='ConsecutivePages.*'
 //
 // prints a table of the documents that differ and each difference; MORVAT_CONSECUTIVE_PAGES_STRICT=1 also fails on
 // them, and MORVAT_CONSECUTIVE_PAGES_MODE sets "Formatter.df.mode" (DFM_Essay).
