@@ -385,6 +385,90 @@ TEST_F(HeaderSteps, TheBodyPartOfAFooterFollowsTheParagraphBeforeIt) {
   EXPECT_EQ(FindWholePara(record.m_footerstore, split.newPara.id)->original, L_GT_BODY);
 }
 
+bool Holds(const tagRECT& outer, const tagRECT& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// The box of a paragraph's letters, and of those of its lines.
+struct LetterBoxes {
+  explicit LetterBoxes(LS_OBJID paragraph) {
+    lines.emplace_back(kAbsentBox);
+    const std::vector<_LS_LETTER> all = stored::ReadLetters(paragraph);
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (all[i].Rect().left >= 0) lines.back() = Union(lines.back(), all[i].Rect());
+      if (!(all[i].makeUp & L_MU_ENDOFLINE)) continue;
+      lines.emplace_back(kAbsentBox);
+      starts.push_back(static_cast<int32_t>(i) + 1);
+    }
+    // The paragraph's end closes its last line too.
+    if (lines.back().left == kAbsentBox.left) lines.pop_back();
+    for (const tagRECT& line : lines) whole = Union(whole, line);
+  }
+
+  std::vector<tagRECT> lines;
+  std::vector<int32_t> starts;  // of the lines after the first, among the paragraph's letters
+  tagRECT whole = kAbsentBox;
+};
+
+// A paragraph at the foot of a page that holds the last line of the body and, one wide gap below, the running title of
+// the footer, beside the page number. Split, the title keeps a box around its own letters, which meets the box of the
+// body part halfway in the gap. A box that began a gap below the title's letters, lower than the page number reaches,
+// laid the footer out as "21" before the title on its left.
+TEST_F(HeaderSteps, AFooterSplitOffTheBodyKeepsItsLettersInItsBoxAndItsPlaceBesideTheNumber) {
+  PageBuilder input;
+  input.Zone({1440, 13000, 8000, 15200})
+      .Paragraph("The last words of the body text\nASEAN Migration Outlook", kBody.LineSpacing(700))
+      .Tight();
+  input.Label({10000, 13700}, "21");
+  const FormattedPage page = document.Add(input);
+  const LS_OBJID paragraph = page.Paragraph("The last").id;
+  const LS_OBJID number = page.Paragraph("21").id;
+  const LetterBoxes letters(paragraph);
+  ASSERT_EQ(letters.lines.size(), 2u);
+  ASSERT_GT(letters.lines[1].top - letters.lines[0].bottom, Height(letters.lines[1]));
+
+  ReadPages();
+  CPageInfo& record = *formatter->PagesInOrder().front();
+  DFParaInfo numberRecord = *record.m_tempparas.Find({number, L_NULL_ID});
+  DFParaInfo titleLine = *record.m_tempparas.Find({paragraph, L_NULL_ID});
+  titleLine.secondaryId = L_LPAddLTextLine(paragraph);
+  record.m_footerstore.clear();
+  record.m_footerstore.PushBack(numberRecord);
+  record.m_footerstore.PushBack(titleLine);
+  _LS_COUNTRANGE range;
+  L_LPGetTextRegion(paragraph, &range);
+  const int32_t lineBreak = range.low + letters.starts.front();
+
+  HFSplitList splits(1);
+  HFSplitRecord& split = splits.front();
+  split.pageInfo = &record;
+  split.hfPara = split.newPara = *record.m_tempparas.Find({paragraph, L_NULL_ID});
+  split.newPara.text = u"The last words of the body text";
+  split.newRanges = {split.newPara.range = {range.low, lineBreak}};
+  split.newPara.logicalRect = split.newPara.physicalRect = letters.lines[0];
+  split.hfPara.text = u"ASEAN Migration Outlook";
+  split.hfRanges = {split.hfPara.range = {lineBreak, range.high}};
+  split.hfPara.logicalRect = split.hfPara.physicalRect = letters.lines[1];
+  split.newIds = {L_LPAddLTextLine(paragraph)};
+  split.hfIds = {titleLine.secondaryId};
+  CreateSplitParaList(Formatter(), splits);
+  ASSERT_THAT(page.Texts(), ElementsAre("The last words of the body text", "ASEAN Migration Outlook", "21"));
+
+  const tagRECT title = stored::BoxOf(paragraph);
+  EXPECT_TRUE(Holds(title, letters.lines[1])) << RectToString(title);
+  EXPECT_EQ(stored::BoxOf(split.newPara.id).bottom + 1, title.top);
+
+  HFListEntry entry{.pages = {}, .isHeader = false};
+  HFPageEntry pageEntry{.pageId = record.m_pageheaderId, .pageInDoc = record.m_pageNumber};
+  pageEntry.paraIds.PushBack(number);
+  pageEntry.paraIds.PushBack(paragraph);
+  entry.pages.insert(pageEntry);
+  std::set<LS_OBJID> numberedPages;
+  ApplyHeaderFooterLayout(*formatter, entry, numberedPages);
+  EXPECT_THAT(GroupTexts(document.Page(0)), ElementsAre("body: The", "footer: ASEAN 21"));
+}
+
 TEST_F(HeaderSteps, ARefusedSplitFilesTheWholeParagraphInPlaceOfItsIndexedLines) {
   CPageInfo page({1, 1, 1});
   DFParaInfo whole, above, below;

@@ -192,6 +192,7 @@ class Document {
   stored::Ids Pages() const { return stored::Pages(Storage()); }
   RECERR Pass() const { return DocFormatter(kSid, Storage(), nullptr, nullptr); }
   RECERR FormatAgain(LS_OBJID page) { return m_document.Formatter().FormatPageInPlace(page); }
+  RECERR FormatInto(CPage scan, LS_OBJID page) { return m_document.Formatter().FormatRecognizedPage(&scan, page); }
 
  private:
   TestDocument m_document;
@@ -400,6 +401,270 @@ TEST(ConsecutivePages, Table) {
                 0u)
           << operation.name;
     }
+  }
+}
+
+// The header and footer groups that each page shows ("H: text"), in page order, with the page they are on.
+using ShownGroups = std::vector<std::pair<LS_OBJID, std::multiset<std::string>>>;
+
+ShownGroups ShownByPage(LS_OBJID storage) {
+  ShownGroups shown;
+  for (const LS_OBJID id : stored::Pages(storage)) {
+    std::multiset<std::string>& groups = shown.emplace_back(id, std::multiset<std::string>{}).second;
+    const FormattedPage page(id);
+    for (const auto& [type, label] : {std::pair{L_GT_DOC_HEADER, "H"}, std::pair{L_GT_DOC_FOOTER, "F"}}) {
+      for (const FormattedBlock& group : page.Groups(type))
+        groups.insert(std::string(label) + ": " + ParagraphTexts(group.id));
+    }
+  }
+  return shown;
+}
+
+// A change of the pages made within an incremental section, as a host makes it.
+struct SectionOperation {
+  const char* name;
+  std::function<RECERR(Document&, const stored::Ids&, const std::vector<CPage>&)> apply;
+  std::function<std::vector<size_t>(size_t)> start;  // the pages of the document it is made on
+  std::function<std::vector<size_t>(size_t)> order;  // of the pages it leaves
+};
+
+std::vector<size_t> AllButTheLast(size_t count) { return Unchanged(count - 1); }
+
+uint32_t ModeFlags() {
+  const char* flags = std::getenv("MORVAT_CONSECUTIVE_PAGES_MODE");
+  return flags ? static_cast<uint32_t>(std::stoul(flags)) : DFM_Essay;
+}
+
+const SectionOperation kSectionOperations[] = {
+    {"last page behind the first",
+     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+       return MovePage(kSid, d.Storage(), p.back(), p[0], nullptr, nullptr);
+     },
+     Unchanged, kOperations[0].order},
+    {"first two swapped",
+     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+       return ChangePageOrder(kSid, d.Storage(), p[0], p[1], nullptr, nullptr);
+     },
+     Unchanged, kOperations[1].order},
+    {"first removed",
+     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+       return RemovePageFromStorage(kSid, d.Storage(), p[0], nullptr, nullptr, nullptr, 0);
+     },
+     Unchanged, kOperations[2].order},
+    {"last page added and updated",
+     [](Document& d, const stored::Ids& p, const std::vector<CPage>& scans) {
+       LS_OBJID added;
+       return Chain(
+           {[&] { return AddPageToStorage(kSid, d.Storage(), u"", p.back(), &added, nullptr, nullptr, nullptr, 0); },
+            [&] { return d.FormatInto(scans.back(), added); },
+            [&] {
+              const DF_TUpdatePageStruct listed{added, ModeFlags()};
+              return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
+            }});
+     },
+     AllButTheLast, Unchanged},
+};
+
+struct SectionRow {
+  std::set<std::string> losing, lacking, differEnd, differPass, failed;
+  int pagesLosing = 0, pagesLacking = 0;
+};
+
+// Each page operation within a section, over documents of consecutive pages and the same with one page of another
+// series behind their first page or their last, read as the section ends and again after a pass.
+//
+//   MORVAT_CONSECUTIVE_PAGES=path/to/pages build/release/bin/DFormat_tests --gtest_filter='ConsecutivePages.InASection'
+//
+// "losing" counts the pages that no longer show a header or footer group that they showed before the change and that
+// a fresh build of the new order shows on them; "lacking" those without a group of the fresh build; "differ" the
+// documents whose headers and footers are not those of the fresh build, as the section ends and after a further pass.
+TEST(ConsecutivePages, InASection) {
+  const char* folder = std::getenv("MORVAT_CONSECUTIVE_PAGES");
+  if (!folder) GTEST_SKIP() << "set MORVAT_CONSECUTIVE_PAGES to a folder of pages";
+  const bool strict = std::getenv("MORVAT_CONSECUTIVE_PAGES_STRICT") != nullptr;
+  const ScopedSetting mode{"Formatter.df.mode", std::to_string(ModeFlags()).c_str()};
+  const char* only = std::getenv("MORVAT_CONSECUTIVE_PAGES_ONLY");  // one document, by its name
+
+  struct Source {
+    CPage scan;
+    std::string name;
+  };
+  std::vector<std::vector<Source>> allSeries;
+  for (const std::vector<fs::path>& series : Series(folder)) {
+    std::vector<Source>& sources = allSeries.emplace_back();
+    for (const fs::path& file : series) {
+      std::vector<CPage> loaded = LoadHocrFile(file.string());
+      for (size_t i = 0; i < loaded.size(); ++i) {
+        sources.push_back(
+            {std::move(loaded[i]), file.stem().string() + (loaded.size() > 1 ? StrFormat("_%03d", i + 1) : "")});
+      }
+    }
+  }
+  std::erase_if(allSeries, [](const std::vector<Source>& series) { return series.empty(); });
+
+  std::map<std::string, SectionRow> rows;
+  int documents = 0;
+  for (size_t s = 0; s < allSeries.size(); ++s) {
+    const std::vector<Source>& series = allSeries[s];
+    const Source& stranger = allSeries[(s + 1) % allSeries.size()].front();
+    for (size_t first = 0; first < series.size(); ++first) {
+      for (size_t count = 2; count <= 6 && first + count <= series.size(); ++count) {
+        // Where the page of another series goes: nowhere, behind the first page, or last.
+        for (const size_t strangerPlace : {size_t{0}, size_t{1}, count}) {
+          const bool withStranger = strangerPlace != 0;
+          ++documents;
+          std::vector<CPage> pages;
+          const std::string& last = series[first + count - 1].name;
+          std::string name = series[first].name + "-" + last.substr(last.size() - 3);
+          for (size_t i = first; i < first + count; ++i) pages.push_back(series[i].scan);
+          if (withStranger) {
+            pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(strangerPlace), stranger.scan);
+            name += StrFormat(" with %s at %zu", stranger.name.c_str(), strangerPlace + 1);
+          }
+          if (only && name != only) continue;
+          std::printf("document %s\n", name.c_str());
+          std::map<std::vector<size_t>, std::pair<Picture, ShownGroups>> fresh;
+          const auto freshBuild = [&](const std::vector<size_t>& order) -> const std::pair<Picture, ShownGroups>& {
+            if (!fresh.contains(order)) {
+              const Document document(pages, order);
+              EXPECT_EQ(document.Pass(), RECERR::Ok) << name;
+              fresh[order] = {Look(document.Storage()), ShownByPage(document.Storage())};
+            }
+            return fresh[order];
+          };
+          for (const SectionOperation& operation : kSectionOperations) {
+            SectionRow& row = rows[operation.name];
+            const auto report = [&](std::set<std::string>& column, const char* what, const std::string& detail) {
+              column.insert(name);
+              std::printf("  %s, %s: %s%s\n", operation.name, what, name.c_str(), detail.c_str());
+            };
+            const size_t total = pages.size();
+            const auto& [expected, expectedShown] = freshBuild(operation.order(total));
+            Document document(pages, operation.start(total));
+            const LogCapture log;
+            RECERR result = document.Pass();
+            const ShownGroups before = ShownByPage(document.Storage());
+            const LS_OBJID storage = document.Storage();
+            if (Succeeded(result)) {
+              result = Chain({[&] { return StartIncrementalSection(kSid, storage, nullptr, nullptr); },
+                              [&] { return operation.apply(document, document.Pages(), pages); },
+                              [&] { return EndIncrementalSection(storage, nullptr, nullptr); }});
+            }
+            if (Failed(result) || !log.errors.empty()) {
+              report(row.failed, "failed",
+                     StrFormat(" %s %s", L_GetErrorName(result), log.errors.empty() ? "" : log.errors.front().c_str()));
+            }
+            const ShownGroups now = ShownByPage(storage);
+            if (now.size() != expectedShown.size()) {
+              report(row.failed, "page count", StrFormat(" %zu, a fresh build %zu", now.size(), expectedShown.size()));
+              continue;
+            }
+            std::string losses, lacks;
+            int losing = 0, lacking = 0;
+            for (size_t i = 0; i < now.size(); ++i) {
+              const auto& [pageId, groups] = now[i];
+              const auto shownBefore = std::ranges::find(before, pageId, &ShownGroups::value_type::first);
+              bool lost = false, lacked = false;
+              for (const std::string& group : expectedShown[i].second) {
+                if (groups.contains(group)) continue;
+                lacked = true;
+                lacks += StrFormat("\n      %zu lacks %s", i + 1, group.c_str());
+                if (shownBefore != before.end() && shownBefore->second.contains(group)) {
+                  lost = true;
+                  losses += StrFormat("\n      %zu lost %s", i + 1, group.c_str());
+                }
+              }
+              losing += lost;
+              lacking += lacked;
+            }
+            row.pagesLosing += losing;
+            row.pagesLacking += lacking;
+            if (losing) report(row.losing, "pages lose", losses);
+            if (lacking) report(row.lacking, "pages lack", lacks);
+            const Picture ended = Look(storage);
+            const auto differs = [&](const Picture& seen) {
+              return seen.texts != expected.texts || seen.sets != expected.sets || seen.shown != expected.shown;
+            };
+            const auto differences = [&](const Picture& seen) {
+              return Difference(expected.sets, seen.sets) + Difference(expected.shown, seen.shown);
+            };
+            if (differs(ended)) report(row.differEnd, "as the section ends", differences(ended));
+            EXPECT_EQ(document.Pass(), RECERR::Ok);
+            const Picture passed = Look(storage);
+            if (differs(passed)) report(row.differPass, "after a further pass", differences(passed));
+          }
+        }
+      }
+    }
+  }
+
+  std::printf("\n%-30s %7s %7s %9s %9s %9s %9s %7s   (%d documents)\n", "in a section", "pages", "pages", "docs",
+              "docs", "differ", "differ", "failed", documents);
+  std::printf("%-30s %7s %7s %9s %9s %9s %9s\n", "", "losing", "lacking", "losing", "lacking", "at end", "on pass");
+  for (const SectionOperation& operation : kSectionOperations) {
+    const SectionRow& row = rows[operation.name];
+    std::printf("%-30s %7d %7d %9zu %9zu %9zu %9zu %7zu\n", operation.name, row.pagesLosing, row.pagesLacking,
+                row.losing.size(), row.lacking.size(), row.differEnd.size(), row.differPass.size(), row.failed.size());
+    if (strict) {
+      EXPECT_EQ(row.pagesLosing, 0) << operation.name;
+      EXPECT_THAT(row.differPass, testing::IsEmpty()) << operation.name;
+      EXPECT_THAT(row.failed, testing::IsEmpty()) << operation.name;
+    }
+  }
+}
+
+// The documents named when the loss was found, each changed within a section: every page shows the headers and footers
+// that a fresh build of the new order shows on it, those it showed before among them.
+TEST(ConsecutivePages, NamedDocumentsInASection) {
+  const char* folder = std::getenv("MORVAT_CONSECUTIVE_PAGES");
+  if (!folder) GTEST_SKIP() << "set MORVAT_CONSECUTIVE_PAGES to a folder of pages";
+  const ScopedSetting mode{"Formatter.df.mode", std::to_string(DFM_Essay).c_str()};
+  const fs::path pages = folder;
+  const auto load = [](const std::vector<fs::path>& files) {
+    std::vector<CPage> scans;
+    for (const fs::path& file : files) {
+      for (CPage& page : LoadHocrFile(file.string())) scans.push_back(std::move(page));
+    }
+    return scans;
+  };
+  const std::vector<fs::path> yarrow = {pages / "modern/dp001.hocr", pages / "modern/dp002.hocr",
+                                        pages / "modern/dp003.hocr", pages / "modern/dp004.hocr",
+                                        pages / "modern/dp109.hocr"};
+  std::vector<fs::path> barriers;
+  for (int number = 48; number <= 53; ++number) barriers.push_back(pages / StrFormat("modern/dp%03d.hocr", number));
+  const struct {
+    const char* name;
+    std::vector<CPage> scans;
+    const SectionOperation& operation;
+    Texts shown;  // "2 H: text", among what the pages show afterwards
+  } cases[] = {
+      {"dp109 moved behind dp001", load(yarrow), kSectionOperations[0], {"1 H: 314\tYARROW", "3 H: 316\tYARROW"}},
+      {"dp048 and dp049 swapped",
+       load(barriers),
+       kSectionOperations[1],
+       {"1 H: Overcoming Barriers to Filipino Women's Political Representation 9",
+        "3 H: Overcoming Barriers to Filipino Women's Political Representation 11"}},
+      {"the report's third page added",
+       load({SourceTree() / "samples" / "report.hocr"}),
+       kSectionOperations[3],
+       {"1 H: Annual report of the harbour board", "3 H: Annual report of the harbour board", "3 F: Page 13"}},
+  };
+  for (const auto& [name, scans, operation, shown] : cases) {
+    SCOPED_TRACE(name);
+    const Document fresh(scans, operation.order(scans.size()));
+    ASSERT_EQ(fresh.Pass(), RECERR::Ok);
+    Document document(scans, operation.start(scans.size()));
+    ASSERT_EQ(document.Pass(), RECERR::Ok);
+    const LogCapture log;
+    const LS_OBJID storage = document.Storage();
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(operation.apply(document, document.Pages(), scans), RECERR::Ok);
+    ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+
+    const Picture seen = Look(storage);
+    EXPECT_THAT(seen.shown, testing::IsSupersetOf(shown));
+    EXPECT_THAT(seen.shown, testing::IsSupersetOf(Look(fresh.Storage()).shown));
   }
 }
 

@@ -81,10 +81,10 @@ class Detection : public testing::Test {
   }
 
   // For each entry: "H" or "F", then each page with its numbers, then how many paragraphs the first page gives.
-  Texts Detect(DFProgress* progress = nullptr) {
+  Texts Detect(DFProgress* progress = nullptr, const std::set<LS_OBJID>& alsoCompared = {}) {
     HFList list;
     m_splits.clear();
-    EXPECT_EQ(ComputeHeaderFooters(m_pageIds, m_pages, list, m_splits, progress), RECERR::Ok);
+    EXPECT_EQ(ComputeHeaderFooters(m_pageIds, m_pages, list, m_splits, progress, alsoCompared), RECERR::Ok);
     Texts entries;
     for (const HFListEntry& entry : list) {
       std::string line = entry.isHeader ? "H" : "F";
@@ -139,6 +139,9 @@ TEST_P(BothComputations, FindNothingInDifferentTextsOrOnUnmarkedPages) {
   for (const std::string& topic : kTopics) AddPage({topic});
   for (int i = 0; i < 3; ++i) AddPage({"Harbour report"}).m_force_to_format = 0;
   EXPECT_THAT(Detect(), IsEmpty());
+  // Unless they are to be compared all the same.
+  const std::set<LS_OBJID> unmarked(m_pageIds.end() - 3, m_pageIds.end());
+  EXPECT_THAT(Detect(nullptr, unmarked), ElementsAre("H 7 8 9 x1"));
 }
 
 TEST_F(Detection, NumbersOfDifferentLengthsAreOneToken) {

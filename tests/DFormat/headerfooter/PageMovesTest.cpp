@@ -847,4 +847,80 @@ TEST_F(PageMoves, PagesFormattedAgainKeepATitleLineApartFromTheBodyItWasCutOff) 
   EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// Report pages with a running title or a title that alternates with the page number on the outer edge, and the page
+// number below.
+class ReportPages : public PageMoves {
+ protected:
+  enum class Title { Running, Alternating };
+
+  static PageBuilder Page(Title title, int number) {
+    static constexpr const char* kOpenings[] = {"Ships", "Weather", "Cargo", "Pilots", "Dredging", "Harbour"};
+    PageBuilder page = PageBuilder().Seed(number);
+    if (title == Title::Running) {
+      page.Label({1440, 720}, "Annual report of the harbour board");
+      page.Label({5800, 14800}, StrFormat("Page %d", number));
+    } else {
+      page.Label({1440, 720}, number % 2 == 0 ? StrFormat("%d   Annual report of the harbour board", number)
+                                              : StrFormat("Winter storms on the coast   %d", number));
+    }
+    page.Text({1440, 1800, 10800, 13600}, kOpenings[number % std::size(kOpenings)]);
+    return page;
+  }
+
+  static void Add(TestDocument& document, Title title, const std::vector<int>& numbers) {
+    for (const int number : numbers) document.Add(Page(title, number));
+  }
+};
+
+// Within a section, a change marks only the pages that it touched, and the pass compares every page all the same: the
+// headers and footers are those of a fresh build of the new order. Compared from the marked pages alone, the titles of
+// the odd pages that the swap brings together and those of the page added were found on none of them.
+TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild) {
+  const struct {
+    const char* name;
+    Title title;
+    std::vector<int> numbers;  // of the pages before the change
+    std::function<RECERR(TestDocument&, const stored::Ids&)> apply;
+    std::vector<int> after;
+  } cases[] = {
+      {"the third and the fourth page swapped",
+       Title::Alternating,
+       {8, 9, 10, 11, 12},
+       [](TestDocument& d, const stored::Ids& p) {
+         return ChangePageOrder(kSid, d.Storage(), p[2], p[3], nullptr, nullptr);
+       },
+       {8, 9, 11, 10, 12}},
+      {"a page added behind the others and taken up",
+       Title::Running,
+       {11, 12, 13, 14},
+       [](TestDocument& d, const stored::Ids& p) {
+         LS_OBJID added;
+         const RECERR result = AddPageToStorage(kSid, d.Storage(), u"", p.back(), &added, nullptr, nullptr, nullptr, 0);
+         if (result != RECERR::Ok) return result;
+         CPage page = Page(Title::Running, 15).Build();
+         EXPECT_EQ(d.Formatter().FormatRecognizedPage(&page, added), RECERR::Ok);
+         const DF_TUpdatePageStruct listed{added, DFM_Essay};
+         return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
+       },
+       {11, 12, 13, 14, 15}},
+  };
+  for (const auto& [name, title, numbers, apply, after] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument changed, fresh;
+    Add(changed, title, numbers);
+    Add(fresh, title, after);
+    ASSERT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(DocFormatter(kSid, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+    const Texts expected = HeadersAndCarriers(fresh.Storage());
+    ASSERT_THAT(expected, testing::Not(IsEmpty()));
+
+    const LogCapture log;
+    ASSERT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(apply(changed, stored::Pages(changed.Storage())), RECERR::Ok);
+    ASSERT_EQ(EndIncrementalSection(changed.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
 }  // namespace

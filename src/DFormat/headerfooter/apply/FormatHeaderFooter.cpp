@@ -1,6 +1,9 @@
 #include "DFormat/headerfooter/apply/FormatHeaderFooter.h"
 
+#include <algorithm>
+
 #include "DFormat/core/CDocFormatter.h"
+#include "DFormat/core/CNotification.h"
 #include "DFormat/core/CheckedOpen.h"
 #include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
 #include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
@@ -61,11 +64,28 @@ void PrepareMarkedPages(CDocFormatter& formatter, LS_OBJID virtualPhysPage, Held
   }
 }
 
+// A run within a section marks only the pages that a change touched: a page moved and its old and new neighbours, a
+// page added. Compared from those alone, the pages give too short a run of pages that repeat a line, or none, and the
+// pass would take off them the running headers and footers that they showed and that a fresh build of the same pages
+// gives them. So once any page is to get its headers and footers again, every page is compared, as in a fresh build;
+// which pages are built anew still follows their marks. While an edit of a page waits to be read, the record of that
+// page may name paragraphs that are gone; then only the marked pages are compared, as the pages beside that record
+// would otherwise compare it with theirs.
+std::set<LS_OBJID> PagesAlsoCompared(const CDocFormatter& formatter) {
+  const auto marked = [](const auto& entry) { return entry.second.NeedsWork(DFM_HeaderFooter); };
+  const bool editWaits = formatter.m_notification && !formatter.m_notification->GetModifiedPages().empty();
+  if (editWaits || std::ranges::none_of(formatter.m_pageMap, marked)) return {};
+  std::set<LS_OBJID> pages;
+  for (const auto& [pageId, page] : formatter.m_pageMap) pages.insert(pageId);
+  return pages;
+}
+
 HFList Detect(CDocFormatter& formatter, const DocHeaderFooterContext& context, HFSplitList& splits) {
   HeldCandidates held;
   PrepareMarkedPages(formatter, context.virtualPage.physical, held);
   HFList list;
-  ComputeHeaderFooters(formatter.m_logDoc->m_pages, formatter.m_pageMap, list, splits, &formatter.m_progress);
+  ComputeHeaderFooters(formatter.m_logDoc->m_pages, formatter.m_pageMap, list, splits, &formatter.m_progress,
+                       PagesAlsoCompared(formatter));
   CreateSplitParaList(formatter, splits);
   if (CPleadingNumbers* numbers = context.pleadingNumbers) {
     numbers->Compute();

@@ -152,7 +152,10 @@ PartBoxes DivideBox(const HFSplitRecord& split) {
     boxes.newPart.top = upperBottom + 1;
   } else {
     boxes.newPart.bottom = upperBottom + gap / 2 - 1;
-    boxes.hfPart.top = lowerTop + gap;
+    // The footer part begins where the body part ends, halfway in the gap. Begun a gap below its own top, its box would
+    // leave its first line out, or lie below all of its letters, and the footer's paragraphs, laid out by their boxes,
+    // would read the page number on its right before it.
+    boxes.hfPart.top = boxes.newPart.bottom + 1;
     boxes.hfPart.bottom = std::max(boxes.hfPart.bottom, boxes.hfPart.top + gap);
   }
   return boxes;

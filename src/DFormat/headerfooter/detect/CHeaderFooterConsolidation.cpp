@@ -21,14 +21,14 @@ void TracePage(LS_OBJID id, const CPageInfo* page) {
 }  // namespace
 
 CHeaderFooterConsolidation::CHeaderFooterConsolidation(std::span<const LS_OBJID> pageIds, PageInfoMap& pageMap,
-                                                       DFProgress* progress)
+                                                       DFProgress* progress, const std::set<LS_OBJID>& alsoCompared)
     : m_progress(progress) {
   kHFTrace.Line(1, "===================== HF Cons BEGIN =========================================");
   for (uint32_t index = 0; index < pageIds.size(); ++index) {
     const auto found = pageMap.find(pageIds[index]);
     CPageInfo* page = found == pageMap.end() ? nullptr : &found->second;
     TracePage(pageIds[index], page);
-    if (page) AddRecord({pageIds[index], index, *page});
+    if (page) AddRecord({pageIds[index], index, *page, alsoCompared.contains(pageIds[index])});
   }
   kHFTrace.Line(1, "=======================HF Cons END ======================================");
 }

@@ -34,8 +34,9 @@ using HFNumberedTexts = std::map<ObjIdPair, std::u16string>;
 
 class CHeaderFooterConsolidation {
  public:
-  // An id that the page map does not know gets no record.
-  CHeaderFooterConsolidation(std::span<const LS_OBJID> pageIds, PageInfoMap& pageMap, DFProgress* progress);
+  // An id that the page map does not know gets no record. The pages `alsoCompared` take part as if they were marked.
+  CHeaderFooterConsolidation(std::span<const LS_OBJID> pageIds, PageInfoMap& pageMap, DFProgress* progress,
+                             const std::set<LS_OBJID>& alsoCompared = {});
   CHeaderFooterConsolidation(const CHeaderFooterConsolidation&) = delete;
   // Leaves no candidate masked, however the run has ended.
   ~CHeaderFooterConsolidation();

@@ -16,9 +16,9 @@ constexpr DFFailureTexts kDetectionFailures{"DocFormatter - HeaderFooter : Dorvu
 }  // namespace
 
 RECERR ComputeHeaderFooters(std::span<const LS_OBJID> pageIds, PageInfoMap& pageMap, HFList& list,
-                            HFSplitList& splitList, DFProgress* progress) {
+                            HFSplitList& splitList, DFProgress* progress, const std::set<LS_OBJID>& alsoCompared) {
   return kReporter.GuardPass(kDetectionFailures, [&] {
-    CHeaderFooterConsolidation consolidation(pageIds, pageMap, progress);
+    CHeaderFooterConsolidation consolidation(pageIds, pageMap, progress, alsoCompared);
     sts_hfNewComp ? Compute2(consolidation, list) : Compute(consolidation, list);
     if (kHFTrace.IsOn(1)) LogHFListPageIds("HF List - After Compute:", list);
     MoveOutAllSplitParas(consolidation, splitList);

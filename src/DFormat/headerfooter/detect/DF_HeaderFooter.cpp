@@ -26,8 +26,6 @@ int32_t MedianOf(std::vector<int32_t> values) {
 
 }  // namespace
 
-bool DF_HeaderFooter::TakesPart() const { return (forceToFormat & DFM_HeaderFooter) != 0; }
-
 const DFParaInfoMap* DF_HeaderFooter::FindHeaderFooterStore(bool isHeader) const {
   return m_chosen[isHeader] ? &*m_chosen[isHeader] : nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "DFormat/headerfooter/detect/HFList.h"
 #include "Tokenizer/Token.h"
+#include "morvat/Formatter.h"
 
 // One value for the footer side and one for the header side, indexed by `isHeader`.
 template <class T>
@@ -23,11 +24,16 @@ struct HFGapInfo {
 
 class DF_HeaderFooter {
  public:
-  DF_HeaderFooter(LS_OBJID id, uint32_t index, CPageInfo& page)
-      : pageId(id), pageIndex(index), forceToFormat(page.m_force_to_format), pageInfo(&page) {}
+  // A page marked for header and footer work takes part, and so does one that is `compared` all the same.
+  DF_HeaderFooter(LS_OBJID id, uint32_t index, CPageInfo& page, bool compared = false)
+      : pageId(id),
+        pageIndex(index),
+        forceToFormat(page.m_force_to_format),
+        pageInfo(&page),
+        m_takesPart(compared || (forceToFormat & DFM_HeaderFooter) != 0) {}
 
   // Others are only compared with such a page.
-  bool TakesPart() const;
+  bool TakesPart() const { return m_takesPart; }
   // What traces call the page.
   int TraceNumber() const { return pageId.pageId; }
 
@@ -55,6 +61,7 @@ class DF_HeaderFooter {
  private:
   const HFGapInfo& ComputeGaps(bool isHeader);
 
+  bool m_takesPart;
   PerHFSide<HFGapInfo> m_gaps;
   PerHFSide<std::optional<DFParaInfoMap>> m_chosen;
 };
