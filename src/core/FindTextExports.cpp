@@ -2,6 +2,7 @@
 
 #include "DFormat/core/CDocFormatters.h"
 #include "Util/LogSource.h"
+#include "core/KeptFormatter.h"
 #include "morvat/FindText.h"
 #include "morvat/QMVFormatterMgr.h"
 #include "search/FindTextSessions.h"
@@ -72,16 +73,22 @@ RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
   return search.FindNext(found, thisPageOnly) ? RECERR::Ok : RECERR::NoMoreHits;
 }
 
-// The page editor may hold the page that an action changed; failed or not, what the action wrote stays.
+// The page editor may hold the page that an action changed, and the formatter that the document keeps the headers and
+// footers that a redaction parts; failed or not, what the action wrote stays.
 template <class Action>
 auto Followed(const RECFT& search, const _FoundText* found, Action action) {
   const LS_OBJID page = found ? search.PageOf(found->pageIndex) : L_NULL_ID;
+  const HeaderFooterWatch headers(search.DocumentId());
+  const auto follow = [&] {
+    if (page) QMVFormatterMgr::FollowOutsideChange(search.DocumentId(), page);
+    headers.Follow();
+  };
   try {
     auto answer = action();
-    if (page) QMVFormatterMgr::FollowOutsideChange(search.DocumentId(), page);
+    follow();
     return answer;
   } catch (...) {
-    if (page) QMVFormatterMgr::FollowOutsideChange(search.DocumentId(), page);
+    follow();
     throw;
   }
 }
@@ -144,7 +151,9 @@ RECERR DFExecuteRedaction(LS_OBJID document, int page) {
     if (!search) return RECERR::OpenFailed;
     // Only the page named is written, and a negative page names them all. What a failing page leaves redacted on the
     // others stays so.
+    const HeaderFooterWatch headers(document);
     const auto followed = [&] {
+      headers.Follow();
       if (page < 0) return QMVFormatterMgr::FollowOutsideChange(document, L_NULL_ID);
       if (const LS_OBJID written = search->PageOf(page)) QMVFormatterMgr::FollowOutsideChange(document, written);
     };

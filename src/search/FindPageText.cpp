@@ -42,27 +42,31 @@ std::vector<TypedObjId> LayoutChildrenOf(LS_OBJID id) {
   }
 }
 
-bool IsHeaderOrFooterGroup(const TypedObjId& object) {
-  _LE_GROUPTYPE type = L_GT_NONE;
-  if (object.type == L_OT_LGROUP) ThrowIfFailed(L_LGGetType(object.id, &type));
+bool IsHeaderOrFooterType(_LE_GROUPTYPE type) {
   return type == L_GT_HEADER || type == L_GT_FOOTER || type == L_GT_DOC_HEADER || type == L_GT_DOC_FOOTER ||
          type == L_GT_PAGE_HEADER || type == L_GT_PAGE_FOOTER;
 }
 
-void CollectParagraphs(const TypedObjId& object, bool inHeaderOrFooter, std::vector<ReadParagraph>& paragraphs) {
+// `within` is the paragraph that stands for the groups around the object.
+void CollectParagraphs(const TypedObjId& object, ReadParagraph within, std::vector<ReadParagraph>& paragraphs) {
   if (object.type == L_OT_LPARA) {
-    paragraphs.push_back({.id = object.id, .inHeaderOrFooter = inHeaderOrFooter});
-    ThrowIfFailed(L_LPGetTextRegion(object.id, &paragraphs.back().region));
+    within.id = object.id;
+    ThrowIfFailed(L_LPGetTextRegion(object.id, &within.region));
+    paragraphs.push_back(within);
   }
-  inHeaderOrFooter = inHeaderOrFooter || IsHeaderOrFooterGroup(object);
-  for (const TypedObjId& member : MembersOf(object)) CollectParagraphs(member, inHeaderOrFooter, paragraphs);
+  if (object.type == L_OT_LGROUP && !within.headerOrFooter) {
+    _LE_GROUPTYPE type = L_GT_NONE;
+    ThrowIfFailed(L_LGGetType(object.id, &type));
+    if (IsHeaderOrFooterType(type)) within = {.headerOrFooter = object.id, .headerOrFooterType = type};
+  }
+  for (const TypedObjId& member : MembersOf(object)) CollectParagraphs(member, within, paragraphs);
 }
 
 }  // namespace
 
 std::vector<ReadParagraph> ParagraphsInReadingOrder(LS_OBJID root) {
   std::vector<ReadParagraph> paragraphs;
-  CollectParagraphs({L_GetObjType(root), root}, false, paragraphs);
+  CollectParagraphs({L_GetObjType(root), root}, {}, paragraphs);
   return paragraphs;
 }
 

@@ -14,7 +14,9 @@ using TextRanges = std::vector<_LS_COUNTRANGE>;
 struct ReadParagraph {
   LS_OBJID id;
   _LS_COUNTRANGE region;  // positions
-  bool inHeaderOrFooter = false;
+  // The outermost header or footer group that holds it, and its type; null and none for the body.
+  LS_OBJID headerOrFooter = L_NULL_ID;
+  _LE_GROUPTYPE headerOrFooterType = L_GT_NONE;
 };
 
 // Those below a logical page or an article, with the paragraphs of table cells. Throws a RECERR.

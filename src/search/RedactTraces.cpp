@@ -1,7 +1,9 @@
 #include "search/RedactTraces.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -9,6 +11,7 @@
 #include "Nupa/geometry/Rect.h"
 #include "dorvu/Store.h"
 #include "search/ApproxMatcher.h"
+#include "search/CutDocHeaderFooter.h"
 #include "search/FindPageText.h"
 #include "zontak/Characters.h"
 
@@ -45,30 +48,28 @@ std::u16string Lowered(std::u16string_view text) {
   return lowered;
 }
 
-// Whether the word is one of the parts of the address, in any case: "Secret" in "http://secret.example/".
-bool AddressNames(std::u16string_view url, std::u16string_view word) {
+// The address with each part of it that is the word, in any case, barred: "http://||||||.example/" for "Secret".
+std::u16string AddressWithoutWord(std::u16string_view url, std::u16string_view word) {
+  std::u16string barred(url);
   const std::u16string address = Lowered(url);
   const std::u16string name = Lowered(word);
   const auto isSeparator = [&](std::size_t at) { return at >= address.size() || !ChrUIsAlNum(address[at]); };
-  if (name.empty()) return false;
+  if (name.empty()) return barred;
   for (std::size_t at = address.find(name); at != address.npos; at = address.find(name, at + 1)) {
-    if ((at == 0 || isSeparator(at - 1)) && isSeparator(at + name.size())) return true;
+    if ((at == 0 || isSeparator(at - 1)) && isSeparator(at + name.size())) {
+      std::fill_n(barred.begin() + static_cast<std::ptrdiff_t>(at), name.size(), ReplacementChar());
+    }
   }
-  return false;
+  return barred;
 }
+
+// Whether the word is one of the parts of the address, in any case: "Secret" in "http://secret.example/".
+bool AddressNames(std::u16string_view url, std::u16string_view word) { return AddressWithoutWord(url, word) != url; }
 
 // Whether a letter stands between words, as the search parts them; a redaction's bars are letters of a word.
 bool PartsWords(char16_t letter) {
   return letter != ReplacementChar() && (letter <= u' ' || IsWordBoundaryLetter(letter));
 }
-
-// A redacted stretch of letters with the word that it is part of.
-struct WordPart {
-  std::u16string word;
-  int32_t offset;  // of the stretch in the word
-  int32_t length;
-  auto operator<=>(const WordPart&) const = default;
-};
 
 // Overwrites single letters of a page and their alternative characters, leaving every position as it is.
 class LetterEraser {
@@ -101,18 +102,6 @@ class LetterEraser {
     const std::u16string_view text = std::u16string_view(m_text).substr(0, std::max(range.high, 0));
     for (std::size_t at = text.find(word, range.low); at != text.npos; at = text.find(word, at + 1)) {
       for (std::size_t i = 0; i < word.size(); ++i) Erase(static_cast<int32_t>(at + i));
-    }
-  }
-
-  // Where the part's word stands whole in the range, the letters of the part.
-  void EraseWordParts(const WordPart& part, _LS_COUNTRANGE range) {
-    const std::size_t low = std::max(range.low, 0);
-    const std::size_t high = std::min<std::size_t>(std::max(range.high, 0), m_text.size());
-    const std::u16string_view text = std::u16string_view(m_text).substr(0, high);
-    for (std::size_t at = text.find(part.word, low); at != text.npos; at = text.find(part.word, at + 1)) {
-      const std::size_t end = at + part.word.size();
-      if ((at > low && !PartsWords(text[at - 1])) || (end < high && !PartsWords(text[end]))) continue;
-      for (int32_t i = part.offset; i < part.offset + part.length; ++i) Erase(static_cast<int32_t>(at) + i);
     }
   }
 
@@ -191,12 +180,13 @@ void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs,
   eraser.Write(journal);
 }
 
-// A link that runs over several lines or paragraphs is several links with one target.
-void ClearLinks(const std::vector<LS_OBJID>& paragraphs,
-                const std::function<bool(_LS_COUNTRANGE, const std::u16string&)>& isRedacted,
-                RedactionJournal& journal) {
+// A link that runs over several lines or paragraphs is several links with one target: where one of them gets a new
+// target, so do the others.
+using NewTarget = std::function<std::optional<std::u16string>(_LS_COUNTRANGE, const std::u16string&)>;
+
+void ClearLinks(const std::vector<LS_OBJID>& paragraphs, const NewTarget& newTarget, RedactionJournal& journal) {
   std::multimap<std::u16string, LS_OBJID> links;
-  std::set<std::u16string> redacted;
+  std::map<std::u16string, std::u16string> targets;
   for (const LS_OBJID paragraph : paragraphs) {
     for (const TypedObjId& link : Children(paragraph, L_LPInitLCrossRefIterator, L_LPNextLCrossRefId)) {
       const char16_t* url = nullptr;
@@ -205,122 +195,88 @@ void ClearLinks(const std::vector<LS_OBJID>& paragraphs,
       ThrowIfFailed(L_LCRGetRange(link.id, &range));
       if (url == nullptr || *url == 0) continue;
       links.emplace(url, link.id);
-      if (isRedacted(range, url)) redacted.insert(url);
+      if (std::optional<std::u16string> target = newTarget(range, url); target && *target != url) {
+        targets.try_emplace(url, std::move(*target));
+      }
     }
   }
   for (const auto& [url, link] : links) {
-    if (!redacted.contains(url)) continue;
+    const auto target = targets.find(url);
+    if (target == targets.end()) continue;
     // Undoing an edit may have put a new link in the place of this one, with the target that it had then.
-    journal.Change(url, {}, [link](const std::u16string& target) {
-      if (L_IsValidObj(link)) ThrowIfFailed(L_LCRSetURL(link, target.c_str()));
+    journal.Change(url, target->second, [link](const std::u16string& value) {
+      if (L_IsValidObj(link)) ThrowIfFailed(L_LCRSetURL(link, value.c_str()));
     });
   }
 }
 
-// A link elsewhere on the page whose address names a redacted word would give the word away as well.
+// A link over a redacted word, or elsewhere on the page whose address names one, would give the word away as well: it
+// loses its target.
 void ClearLinksOverWords(const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
   std::vector<LS_OBJID> ids;
   for (const NupaNodePtr& paragraph : paragraphs) ids.push_back(paragraph->m_ownID);
   ClearLinks(
       ids,
-      [&](_LS_COUNTRANGE link, const std::u16string& url) {
-        return std::ranges::any_of(words, [&](const RedactItem& word) {
+      [&](_LS_COUNTRANGE link, const std::u16string& url) -> std::optional<std::u16string> {
+        const bool redacted = std::ranges::any_of(words, [&](const RedactItem& word) {
           return RangesOverlap(link, word.range) || AddressNames(url, word.text);
         });
+        return redacted ? std::optional<std::u16string>(u"") : std::nullopt;
       },
       journal);
 }
 
-// The redacted word with the letters around it up to the ends of the word that they are part of: a copy of "the" in
-// "Other" is no copy of the word "the".
-WordPart PartOfWord(std::span<const _LS_LETTER> letters, const RedactItem& word) {
-  const _LS_COUNTRANGE paragraph = word.paragraph->m_Range;
-  int32_t low = word.range.low, high = word.range.high;
-  while (low > std::max(paragraph.low, 0) && !PartsWords(letters[low - 1].charCode)) --low;
-  while (high < std::min<int32_t>(paragraph.high, static_cast<int32_t>(letters.size())) &&
-         !PartsWords(letters[high].charCode)) {
-    ++high;
-  }
-  std::u16string text;
-  for (int32_t position = low; position < high; ++position) text += letters[position].charCode;
-  return {std::move(text), word.range.low - low, word.range.high - word.range.low};
-}
+// --- Copies of the page's text that the document keeps ---
+//
+// A running header or footer is kept once for the document, as paragraphs copied to the virtual page from the header
+// or footer group of one of its pages. Where a document header or footer lists the hit's page and the hit lies in the
+// page's group that stands for it, the store says that it is a copy of the hit's own text, but for the page number
+// that it was copied with: it loses the hit's word where the word stands in it. Where other pages show it too, in
+// groups of their own, they keep it as they show it, and the page parts from them as a pass parts pages whose headers
+// read differently: it moves to another header that reads as its own will, or the others move to a copy.
+//
+// A header or footer that no page shows in a group of its own (formatting a page again takes its groups away until the
+// next pass), and the rest of the virtual page, can tell where they came from only by their words: those of the hit's
+// paragraph or group, in their order, but that a word already redacted stands for any. No other copy is taken: a line
+// of a page in the words of a header that another page shows is no copy of it, nor is a line in the body of a page
+// that shows a header in the same words.
 
-std::set<WordPart> WordsInHeadersAndFooters(LS_OBJID page, const Words& words) {
-  const std::span<const _LS_LETTER> letters = LettersOfPage(page);
-  std::set<WordPart> parts;
-  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(Related(L_PGGetLogicalPage, page))) {
-    for (const RedactItem& word : words) {
-      if (paragraph.inHeaderOrFooter && word.paragraph->m_ownID == paragraph.id) {
-        parts.insert(PartOfWord(letters, word));
-      }
-    }
-  }
-  return parts;
-}
+enum class Numbers { Alike, Exact };
 
 LS_OBJID PageOf(LS_OBJID object) {
   while (L_GetObjType(object) != L_OT_PAGE) object = Related(L_LOGetParentId, object);
   return object;
 }
 
-void ClearCopiesInArticle(LS_OBJID article, const std::set<WordPart>& parts, RedactionJournal& journal) {
-  LetterEraser eraser(PageOf(article));
-  std::vector<LS_OBJID> paragraphs;
-  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(article)) {
-    paragraphs.push_back(paragraph.id);
-    for (const WordPart& part : parts) eraser.EraseWordParts(part, paragraph.region);
-  }
-  eraser.Write(journal);
-  ClearLinks(
-      paragraphs,
-      [&](_LS_COUNTRANGE, const std::u16string& url) {
-        const std::u16string address = Lowered(url);
-        return std::ranges::any_of(parts, [&](const WordPart& part) {
-          return address.find(Lowered(part.word.substr(part.offset, part.length))) != address.npos;
-        });
-      },
-      journal);
+std::u16string TextOfPage(LS_OBJID page) {
+  const std::span<const _LS_LETTER> letters = LettersOfPage(page);
+  std::u16string text(letters.size(), u' ');
+  std::ranges::transform(letters, text.begin(), &_LS_LETTER::charCode);
+  return text;
 }
-
-void ClearDocumentHeaders(LS_OBJID page, const Words& words, RedactionJournal& journal) {
-  const LS_OBJID document = Related(L_LOGetParentId, page);
-  if (L_GetObjType(document) != L_OT_LOGICALDOCUMENT) return;
-  const std::set<WordPart> parts = WordsInHeadersAndFooters(page, words);
-  if (parts.empty()) return;
-  for (const LS_OBJID header : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
-    const LS_OBJID article = Related(L_DHFGetLArticleId, header);
-    if (L_IsValidObj(article)) ClearCopiesInArticle(article, parts, journal);
-  }
-}
-
-// --- Copies of the page's text that the document keeps ---
-//
-// A running header or footer is kept once for the document, as paragraphs copied from one of its pages to the virtual
-// page, and formatting a page again may take the header from the page and leave that copy without pages until the
-// next pass. A copy is known by its own text: its words are those of the redacted word's paragraph, or those
-// paragraph's words are among its own, in their order, but that a number may stand for another (the page number that
-// a header was copied with) and that a word already redacted stands for any.
 
 struct WordPlace {
   int32_t low;
   int32_t high;
 };
 
-// The words of a text as the search parts them, a redaction's bars being letters of a word.
+// The words of stretches of a text read one after the other, as the search parts them, a redaction's bars being
+// letters of a word.
 class WordedText {
  public:
-  WordedText(std::u16string_view text, _LS_COUNTRANGE range) : m_text(text) {
+  WordedText(std::u16string_view text, std::span<const _LS_COUNTRANGE> stretches) : m_text(text) {
     const auto partsWords = [&](int32_t at) { return PartsWords(text[at]); };
-    const int32_t high = std::min<int32_t>(range.high, static_cast<int32_t>(text.size()));
-    for (int32_t at = std::max(range.low, 0); at < high;) {
-      if (partsWords(at)) {
-        ++at;
-        continue;
+    for (const _LS_COUNTRANGE range : stretches) {
+      const int32_t high = std::min<int32_t>(range.high, static_cast<int32_t>(text.size()));
+      for (int32_t at = std::max(range.low, 0); at < high;) {
+        if (partsWords(at)) {
+          ++at;
+          continue;
+        }
+        const int32_t low = at;
+        while (at < high && !partsWords(at)) ++at;
+        m_words.push_back({low, at});
       }
-      const int32_t low = at;
-      while (at < high && !partsWords(at)) ++at;
-      m_words.push_back({low, at});
     }
   }
 
@@ -339,17 +295,19 @@ bool IsNumber(std::u16string_view word) {
   return std::ranges::all_of(word, [](char16_t letter) { return letter >= u'0' && letter <= u'9'; });
 }
 
-bool StandFor(std::u16string_view word, std::u16string_view other) {
+bool StandFor(std::u16string_view word, std::u16string_view other, Numbers numbers) {
   const auto redacted = [](std::u16string_view text) { return text.find(ReplacementChar()) != text.npos; };
-  return word == other || (IsNumber(word) && IsNumber(other)) || redacted(word) || redacted(other);
+  return word == other || (numbers == Numbers::Alike && IsNumber(word) && IsNumber(other)) || redacted(word) ||
+         redacted(other);
 }
 
-// Where the copy holds the source's word, in a place where the one text holds all the words of the other. One word
-// alone is no copy of a longer text, nor the other way.
-std::vector<std::size_t> CopiesOfWord(const WordedText& source, std::size_t word, const WordedText& copy) {
+// Where the copy holds the source's word, in the first place where the one text holds all the words of the other in a
+// row: a copy that holds the word twice holds the hit's once. One word alone is no copy of a longer text, nor the
+// other way.
+std::optional<std::size_t> CopyOfWord(const WordedText& source, std::size_t word, const WordedText& copy,
+                                      Numbers numbers) {
   const std::size_t n = source.Count(), m = copy.Count();
-  std::vector<std::size_t> copies;
-  if (std::min(n, m) < 2 && n != m) return copies;
+  if (std::min(n, m) < 2 && n != m) return std::nullopt;
   for (std::size_t place = 0; place < m; ++place) {
     if (copy.Word(place) != source.Word(word)) continue;
     // The source's first word stands against the copy's word `place - word`, which may lie before the copy's first.
@@ -358,150 +316,248 @@ std::vector<std::size_t> CopiesOfWord(const WordedText& source, std::size_t word
     const std::ptrdiff_t high = std::min<std::ptrdiff_t>(n, m - shift);
     if (high - low != static_cast<std::ptrdiff_t>(std::min(n, m))) continue;
     bool holds = true;
-    for (std::ptrdiff_t i = low; holds && i < high; ++i) holds = StandFor(source.Word(i), copy.Word(i + shift));
-    if (holds) copies.push_back(place);
+    for (std::ptrdiff_t i = low; holds && i < high; ++i)
+      holds = StandFor(source.Word(i), copy.Word(i + shift), numbers);
+    if (holds) return place;
   }
-  return copies;
+  return std::nullopt;
 }
 
-struct CopyPlaces {
-  std::set<_LS_COUNTRANGE> paragraphRegions;
-  std::vector<LS_OBJID> paragraphs;
-  std::set<_LS_COUNTRANGE> shownRegions;  // of the headers and footers that the page shows
-  std::set<LS_OBJID> shownParagraphs;
-  bool withUnusedLetters = false;
+// The redacted page's text and paragraphs, as they were before its words were replaced.
+struct SourcePage {
+  explicit SourcePage(LS_OBJID page)
+      : logicalPage(Related(L_PGGetLogicalPage, page)),
+        text(TextOfPage(page)),
+        paragraphs(ParagraphsInReadingOrder(logicalPage)) {}
+
+  const ReadParagraph* Holding(const RedactItem& word) const {
+    const auto found = std::ranges::find(paragraphs, word.paragraph->m_ownID, &ReadParagraph::id);
+    return found == paragraphs.end() ? nullptr : &*found;
+  }
+
+  // The word's header or footer group, or its paragraph where it has none.
+  WordedText TextAround(const RedactItem& word) const {
+    std::vector<_LS_COUNTRANGE> stretches;
+    const ReadParagraph* own = Holding(word);
+    if (own && own->headerOrFooter) {
+      for (const ReadParagraph& paragraph : paragraphs) {
+        if (paragraph.headerOrFooter == own->headerOrFooter) stretches.push_back(paragraph.region);
+      }
+    } else {
+      stretches.push_back(word.paragraph->m_Range);
+    }
+    return WordedText(text, stretches);
+  }
+
+  bool HasGroupOfType(_LE_GROUPTYPE type) const {
+    return std::ranges::any_of(paragraphs,
+                               [&](const ReadParagraph& paragraph) { return paragraph.headerOrFooterType == type; });
+  }
+
+  LS_OBJID logicalPage;
+  std::u16string text;
+  std::vector<ReadParagraph> paragraphs;
 };
 
-bool SameWords(const WordedText& one, const WordedText& other) {
-  if (one.Count() == 0 || one.Count() != other.Count()) return false;
-  for (std::size_t word = 0; word < one.Count(); ++word) {
-    if (!StandFor(one.Word(word), other.Word(word))) return false;
+// Stretches of a page that may hold copies of the redacted words, with what tells them.
+struct CopyPlace {
+  LS_OBJID page;
+  std::vector<_LS_COUNTRANGE> stretches;  // read one after the other, as one text
+  std::vector<LS_OBJID> paragraphs;       // whose links go with the words
+  Numbers numbers = Numbers::Exact;
+  _LE_GROUPTYPE onlyFrom = L_GT_NONE;  // the words of the page's group of this type alone, when one is named
+};
+
+std::vector<ReadParagraph> ParagraphsOfArticle(LS_OBJID article) { return ParagraphsInReadingOrder(article); }
+
+CopyPlace PlaceOfArticle(LS_OBJID article, Numbers numbers, _LE_GROUPTYPE onlyFrom) {
+  CopyPlace place{.page = PageOf(article), .numbers = numbers, .onlyFrom = onlyFrom};
+  for (const ReadParagraph& paragraph : ParagraphsOfArticle(article)) {
+    place.stretches.push_back(paragraph.region);
+    place.paragraphs.push_back(paragraph.id);
   }
-  return true;
+  return place;
 }
 
-std::u16string TextOfPage(LS_OBJID page) {
-  const std::span<const _LS_LETTER> letters = LettersOfPage(page);
-  std::u16string text(letters.size(), u' ');
-  std::ranges::transform(letters, text.begin(), &_LS_LETTER::charCode);
-  return text;
+bool ShowsGroupOfType(LS_OBJID logicalPage, _LE_GROUPTYPE type) {
+  if (!L_IsValidObj(logicalPage)) return false;
+  ThrowIfFailed(L_LPGOpenLLogicalPage(logicalPage));
+  const OpenedObject opened(logicalPage, L_LPGCloseLLogicalPage);
+  return std::ranges::any_of(ParagraphsInReadingOrder(logicalPage),
+                             [&](const ReadParagraph& paragraph) { return paragraph.headerOrFooterType == type; });
 }
 
-// Whether the header or footer lists the page, and the page still shows its words in a header or footer of its own.
-bool ShowsHeader(LS_OBJID header, LS_OBJID article, LS_OBJID logicalPage, const std::vector<WordedText>& ownHeaders) {
-  if (ownHeaders.empty()) return false;
-  const std::vector<LS_OBJID> shown = MembersOf(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId);
-  if (std::ranges::find(shown, logicalPage) == shown.end()) return false;
-  const LS_OBJID copyPage = PageOf(article);
-  if (!L_IsValidObj(Related(L_PGGetPhysicalPage, copyPage))) return false;
-  const std::u16string text = TextOfPage(copyPage);
-  return std::ranges::any_of(ParagraphsInReadingOrder(article), [&](const ReadParagraph& paragraph) {
-    const WordedText copy(text, paragraph.region);
-    return std::ranges::any_of(ownHeaders, [&](const WordedText& own) { return SameWords(own, copy); });
-  });
-}
+struct CopiedLetter {
+  std::size_t copyWord;  // in the place's words
+  int32_t position;      // on its page
+  std::u16string word;   // of the source, whole
+};
 
-// The document's headers and footers, with or without pages, and all of the virtual page, by the page they are on. A
-// header or footer that the page shows holds a copy of the page's own header or footer, which reaches it through the
-// page's groups, and of nothing else on the page, however alike their words.
-std::map<LS_OBJID, CopyPlaces> PlacesOfCopies(LS_OBJID page, std::u16string_view pageText, LS_OBJID document) {
-  std::map<LS_OBJID, CopyPlaces> places;
-  const auto add = [&](LS_OBJID copyPage, LS_OBJID root, bool shown) {
-    if (copyPage == page) return;
-    CopyPlaces& place = places[copyPage];
-    for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(root)) {
-      if (shown) {
-        place.shownRegions.insert(paragraph.region);
-        place.shownParagraphs.insert(paragraph.id);
-      } else {
-        place.paragraphRegions.insert(paragraph.region);
-        place.paragraphs.push_back(paragraph.id);
+// Where the copy holds each redacted word of the words' own text.
+class CopyFinder {
+ public:
+  CopyFinder(const SourcePage& source, const Words& words) : m_source(source), m_words(words) {}
+
+  std::vector<CopiedLetter> LettersOfCopies(const CopyPlace& place, std::u16string_view copyText) const {
+    std::vector<CopiedLetter> letters;
+    const WordedText copy(copyText, place.stretches);
+    for (const RedactItem& word : m_words) {
+      if (place.onlyFrom != L_GT_NONE) {
+        const ReadParagraph* own = m_source.Holding(word);
+        if (!own || own->headerOrFooterType != place.onlyFrom) continue;
       }
-    }
-  };
-  LS_OBJID virtualPage;
-  if (Succeeded(L_SGetVirtualPage(Related(L_LOGetParentId, document), &virtualPage)) && L_IsValidObj(virtualPage) &&
-      virtualPage != page) {
-    const LS_OBJID logicalPage = Related(L_PGGetLogicalPage, virtualPage);
-    places[virtualPage].withUnusedLetters = true;
-    if (L_IsValidObj(logicalPage)) {
-      ThrowIfFailed(L_LPGOpenLLogicalPage(logicalPage));
-      const OpenedObject opened(logicalPage, L_LPGCloseLLogicalPage);
-      add(virtualPage, logicalPage, false);
-    }
-  }
-  const LS_OBJID logicalPage = Related(L_PGGetLogicalPage, page);
-  std::vector<WordedText> ownHeaders;
-  for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
-    if (paragraph.inHeaderOrFooter) ownHeaders.emplace_back(pageText, paragraph.region);
-  }
-  for (const LS_OBJID header : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
-    const LS_OBJID article = Related(L_DHFGetLArticleId, header);
-    if (L_IsValidObj(article)) {
-      add(PageOf(article), article, ShowsHeader(header, article, logicalPage, ownHeaders));
-    }
-  }
-  for (auto& [copyPage, place] : places) {
-    for (const _LS_COUNTRANGE region : place.shownRegions) place.paragraphRegions.erase(region);
-    std::erase_if(place.paragraphs, [&](LS_OBJID paragraph) { return place.shownParagraphs.contains(paragraph); });
-  }
-  return places;
-}
-
-void ClearCopiesOnPage(LS_OBJID copyPage, const CopyPlaces& places, std::u16string_view sourceText, const Words& words,
-                       RedactionJournal& journal) {
-  LetterEraser eraser(copyPage);
-  const std::u16string text = eraser.Letters().Text();
-  std::set<_LS_COUNTRANGE> stretches = places.paragraphRegions;
-  if (places.withUnusedLetters) {
-    std::set<_LS_COUNTRANGE> used = places.paragraphRegions;
-    used.insert(places.shownRegions.begin(), places.shownRegions.end());
-    for (const _LS_COUNTRANGE unused : UnusedRanges(used, eraser.Letters().Count())) {
-      stretches.insert(unused);
-    }
-  }
-  std::set<std::u16string> erased;
-  std::map<const NupaNode*, WordedText> sources;
-  for (const _LS_COUNTRANGE stretch : stretches) {
-    const WordedText copy(text, stretch);
-    for (const RedactItem& word : words) {
-      const WordedText& source =
-          sources.try_emplace(word.paragraph.get(), sourceText, word.paragraph->m_Range).first->second;
-      std::size_t first = 0;
-      while (first < source.Count() && source.Place(first).high <= word.range.low) ++first;
-      std::size_t last = first;
-      while (last < source.Count() && source.Place(last).low < word.range.high) ++last;
-      for (std::size_t sourceWord = first; sourceWord < last; ++sourceWord) {
+      const WordedText source = m_source.TextAround(word);
+      for (std::size_t sourceWord = 0; sourceWord < source.Count(); ++sourceWord) {
         const WordPlace from = source.Place(sourceWord);
         const int32_t low = std::max(from.low, word.range.low), high = std::min(from.high, word.range.high);
-        for (const std::size_t copyWord : CopiesOfWord(source, sourceWord, copy)) {
-          for (int32_t position = low; position < high; ++position) {
-            eraser.Erase(copy.Place(copyWord).low + position - from.low);
-          }
-          erased.insert(std::u16string(source.Word(sourceWord)));
+        if (low >= high) continue;
+        const std::optional<std::size_t> copyWord = CopyOfWord(source, sourceWord, copy, place.numbers);
+        if (!copyWord) continue;
+        for (int32_t position = low; position < high; ++position) {
+          letters.push_back(
+              {*copyWord, copy.Place(*copyWord).low + position - from.low, std::u16string(source.Word(sourceWord))});
         }
       }
     }
+    return letters;
   }
-  if (erased.empty()) return;
-  eraser.Write(journal);
-  ClearLinks(
-      places.paragraphs,
-      [&](_LS_COUNTRANGE, const std::u16string& url) {
-        return std::ranges::any_of(erased, [&](const std::u16string& word) { return AddressNames(url, word); });
-      },
-      journal);
+
+ private:
+  const SourcePage& m_source;
+  const Words& m_words;
+};
+
+bool IsBarred(std::u16string_view word) { return word.find(ReplacementChar()) != word.npos; }
+
+// Another of the document's headers or footers of the side, shown on some page, that reads as the copy will read once
+// its words at `barred` are gone: the page may show that one instead.
+LS_OBJID HeaderReadingAlike(LS_OBJID document, LS_OBJID header, _LE_HDRFOOTYPE side, const WordedText& copy,
+                            const std::set<std::size_t>& barred) {
+  for (const LS_OBJID other : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    _LE_HDRFOOTYPE otherSide = L_HDRFOO_HEADER;
+    ThrowIfFailed(L_DHFGetType(other, &otherSide));
+    const LS_OBJID article = Related(L_DHFGetLArticleId, other);
+    if (other == header || otherSide != side || !L_IsValidObj(article) ||
+        MembersOf(other, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId).empty()) {
+      continue;
+    }
+    const std::u16string text = TextOfPage(PageOf(article));
+    std::vector<_LS_COUNTRANGE> stretches;
+    for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(article)) stretches.push_back(paragraph.region);
+    const WordedText words(text, stretches);
+    if (words.Count() != copy.Count()) continue;
+    bool alike = true;
+    for (std::size_t word = 0; alike && word < copy.Count(); ++word) {
+      const std::u16string_view mine = copy.Word(word), theirs = words.Word(word);
+      alike = barred.contains(word) || IsBarred(mine) ? IsBarred(theirs)
+                                                      : mine == theirs || (IsNumber(mine) && IsNumber(theirs));
+    }
+    if (alike) return other;
+  }
+  return L_NULL_ID;
+}
+
+// The document's headers and footers that may copy the page's text, and the rest of the virtual page. A page that
+// shares one with pages that show it is parted from them first.
+std::vector<CopyPlace> PlacesOfCopies(const SourcePage& source, const CopyFinder& finder, LS_OBJID document,
+                                      RedactionJournal& journal) {
+  std::vector<CopyPlace> places;
+  std::set<LS_OBJID> inHeaders;
+  for (const LS_OBJID header : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    const LS_OBJID article = Related(L_DHFGetLArticleId, header);
+    if (!L_IsValidObj(article)) continue;
+    for (const ReadParagraph& paragraph : ParagraphsOfArticle(article)) inHeaders.insert(paragraph.id);
+    _LE_HDRFOOTYPE side = L_HDRFOO_HEADER;
+    ThrowIfFailed(L_DHFGetType(header, &side));
+    const _LE_GROUPTYPE standing = side == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
+    const std::vector<LS_OBJID> listed = MembersOf(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId);
+    const bool listsPage = std::ranges::find(listed, source.logicalPage) != listed.end();
+    const bool shownByPage = listsPage && source.HasGroupOfType(standing);
+    const bool shownByOthers = std::ranges::any_of(listed, [&](LS_OBJID logicalPage) {
+      return logicalPage != source.logicalPage && ShowsGroupOfType(logicalPage, standing);
+    });
+    if (shownByPage) {
+      CopyPlace place = PlaceOfArticle(article, Numbers::Alike, standing);
+      if (shownByOthers) {
+        const std::u16string text = TextOfPage(place.page);
+        std::set<std::size_t> barred;
+        for (const CopiedLetter& letter : finder.LettersOfCopies(place, text)) barred.insert(letter.copyWord);
+        if (barred.empty()) continue;
+        // A page whose header reads as another's shares that one, as after a pass.
+        if (const LS_OBJID alike =
+                HeaderReadingAlike(document, header, side, WordedText(text, place.stretches), barred)) {
+          MovePageToHeaderFooter(source.logicalPage, header, alike, journal);
+          continue;
+        }
+        const LS_OBJID others = CutDocHeaderFooter(header, source.logicalPage, journal);
+        if (!others) continue;  // they keep the words that they show, and so does this one
+        for (const ReadParagraph& paragraph : ParagraphsOfArticle(Related(L_DHFGetLArticleId, others))) {
+          inHeaders.insert(paragraph.id);
+        }
+      }
+      places.push_back(std::move(place));
+    } else if (!shownByOthers) {
+      places.push_back(PlaceOfArticle(article, Numbers::Exact, L_GT_NONE));
+    }
+  }
+
+  LS_OBJID virtualPage;
+  if (Failed(L_SGetVirtualPage(Related(L_LOGetParentId, document), &virtualPage)) || !L_IsValidObj(virtualPage) ||
+      virtualPage == PageOf(source.logicalPage)) {
+    return places;
+  }
+  const LS_OBJID logicalPage = Related(L_PGGetLogicalPage, virtualPage);
+  std::set<_LS_COUNTRANGE> used;
+  if (L_IsValidObj(logicalPage)) {
+    ThrowIfFailed(L_LPGOpenLLogicalPage(logicalPage));
+    const OpenedObject opened(logicalPage, L_LPGCloseLLogicalPage);
+    for (const ReadParagraph& paragraph : ParagraphsInReadingOrder(logicalPage)) {
+      used.insert(paragraph.region);
+      if (inHeaders.contains(paragraph.id)) continue;
+      places.push_back({.page = virtualPage, .stretches = {paragraph.region}, .paragraphs = {paragraph.id}});
+    }
+  }
+  // A virtual page that was never given letters holds no copy.
+  if (!L_IsValidObj(Related(L_PGGetPhysicalPage, virtualPage))) return places;
+  // The letters of headers and footers that a pass deleted stay on the page.
+  for (const _LS_COUNTRANGE unused : UnusedRanges(used, static_cast<int32_t>(LettersOfPage(virtualPage).size()))) {
+    places.push_back({.page = virtualPage, .stretches = {unused}});
+  }
+  return places;
 }
 
 void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& journal) {
   const LS_OBJID document = Related(L_LOGetParentId, page);
   if (L_GetObjType(document) != L_OT_LOGICALDOCUMENT || words.empty()) return;
-  const std::u16string sourceText = TextOfPage(page);
-  for (const auto& [copyPage, places] : PlacesOfCopies(page, sourceText, document)) {
-    // A virtual page that was never given letters holds no copy.
-    if (L_IsValidObj(Related(L_PGGetPhysicalPage, copyPage))) {
-      ClearCopiesOnPage(copyPage, places, sourceText, words, journal);
+  const SourcePage source(page);
+  const CopyFinder finder(source, words);
+  std::map<LS_OBJID, std::vector<CopyPlace>> byPage;
+  for (CopyPlace& place : PlacesOfCopies(source, finder, document, journal)) {
+    // A page without letters holds no copy.
+    if (place.page != page && L_IsValidObj(Related(L_PGGetPhysicalPage, place.page))) {
+      byPage[place.page].push_back(std::move(place));
     }
+  }
+  for (const auto& [copyPage, places] : byPage) {
+    LetterEraser eraser(copyPage);
+    const std::u16string text = eraser.Letters().Text();
+    for (const CopyPlace& place : places) {
+      std::set<std::u16string> erased;
+      for (const CopiedLetter& letter : finder.LettersOfCopies(place, text)) {
+        eraser.Erase(letter.position);
+        erased.insert(letter.word);
+      }
+      if (erased.empty()) continue;
+      ClearLinks(
+          place.paragraphs,
+          [&](_LS_COUNTRANGE, const std::u16string& url) -> std::optional<std::u16string> {
+            std::u16string target = url;
+            for (const std::u16string& word : erased) target = AddressWithoutWord(target, word);
+            return target;
+          },
+          journal);
+    }
+    eraser.Write(journal);
   }
 }
 
@@ -511,5 +567,4 @@ void ClearTracesOfWords(LS_OBJID page, const Words& words, const NodeList& parag
   ClearLetters(page, words, paragraphs, journal);
   ClearLinksOverWords(words, paragraphs, journal);
   ClearCopiesOfWords(page, words, journal);
-  ClearDocumentHeaders(page, words, journal);
 }

@@ -136,6 +136,19 @@ TEST(FindText, ALongPatternMustMatchToItsEnd) {
   EXPECT_THAT(HitsIn(text + "end", {Utf8toUtf16(text + "and")}), IsEmpty());
 }
 
+// The end of a paragraph stands between the parts of a word that a hyphen parts there, in the text that a search
+// reads: no search finds the whole word, and a search for each part finds that part.
+TEST(FindText, FindsTheWordThatTheEndOfAParagraphPartsOnlyByItsParts) {
+  PageBuilder page;
+  page.Zone({1440, 1440, 10800, 3000}).Paragraph("The prince of Machia-").Tight();
+  page.Zone({1440, 3100, 10800, 5000}).Paragraph("vellus wrote it").Tight();
+  TestDocument document;
+  document.Add(page);
+  EXPECT_THAT(Search(document.Storage(), {u"Machiavellus"}).Hits(), IsEmpty());
+  EXPECT_THAT(Search(document.Storage(), {u"Machia", u"vellus"}, FindWholeWord).Hits(),
+              ElementsAre("0:14:Machia", "0:22:vellus"));
+}
+
 TEST(FindText, FindsEveryOccurrenceThatAPlainSearchFinds) {
   std::mt19937 random(7);
   const auto randomText = [&](std::size_t length) {

@@ -24,6 +24,7 @@
 #include "search/SearchFixture.h"
 #include "stored/StoredPage.h"
 #include "support/Format.h"
+#include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "support/TempDirectory.h"
@@ -120,12 +121,20 @@ std::vector<StoredText> StoredTexts(LS_OBJID storage) {
     AddPage(virtualPage, "virtual page", texts);
   LS_OBJID document;
   L_SGetLogicalDocument(storage, &document);
+  std::map<LS_OBJID, int> numbers;
+  for (const LS_OBJID page : stored::Pages(storage)) numbers[stored::LogicalPageOf(page)] = 1 + numbers.size();
+  // As each page that lists it reads it: a redaction may give a page a header of its own.
   for (const TypedObjId& header : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     LS_OBJID article;
     L_DHFGetLArticleId(header.id, &article);
-    const size_t pages = StoreChildren(header.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId).size();
-    const std::string place = "document header or footer of " + std::to_string(pages) + " pages";
-    for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) AddParagraph(paragraph, place, texts);
+    std::vector<std::string> places;
+    for (const TypedObjId& page : StoreChildren(header.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      places.push_back("document header or footer of page " + std::to_string(numbers[page.id]));
+    }
+    if (places.empty()) places.push_back("document header or footer of no page");
+    for (const std::string& place : places) {
+      for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) AddParagraph(paragraph, place, texts);
+    }
   }
   return texts;
 }
@@ -145,6 +154,8 @@ std::vector<std::string> PlacesReading(const std::vector<StoredText>& texts, con
 std::map<std::string, int> OtherWords(const std::vector<StoredText>& texts, const std::vector<std::u16string>& words) {
   std::map<std::string, int> counts;
   for (const StoredText& text : texts) {
+    // It gains the letters of a header or footer that a redaction gives a page of its own, which its pages read.
+    if (text.place.starts_with("virtual page")) continue;
     for (const std::u16string& found : WordsOf(text.text)) {
       const bool redacted = std::ranges::any_of(words, [&](const auto& word) { return Folded(word) == Folded(found); });
       if (!redacted && found.find(u'|') == found.npos) ++counts[text.place + ": " + Utf8Str(found)];
@@ -183,8 +194,22 @@ class SavedStore {
 
 std::vector<std::filesystem::path> DocumentFiles(const std::string& name) {
   if (name == "report") return {SourceTree() / "samples/report.hocr"};
+  if (name == "samples") {
+    return {SourceTree() / "samples/letter.hocr", SourceTree() / "samples/newsletter.hocr",
+            SourceTree() / "samples/report.hocr"};
+  }
   const std::filesystem::path pages = std::getenv("MORVAT_REDACTION_PAGES");
-  if (name == "dp049+dp050") return {pages / "modern/dp049.hocr", pages / "modern/dp050.hocr"};
+  const auto modern = [&](int first, int last) {
+    std::vector<std::filesystem::path> files;
+    for (int number = first; number <= last; ++number) {
+      const std::string digits = std::to_string(number);
+      files.push_back(pages / ("modern/dp" + std::string(3 - digits.size(), '0') + digits + ".hocr"));
+    }
+    return files;
+  };
+  if (name == "dp049+dp050") return modern(49, 50);
+  if (name == "dp001-dp004") return modern(1, 4);
+  if (name == "dp048-dp053") return modern(48, 53);
   return {pages / "books/valentinus_occulta_1603_0004.hocr", pages / "books/valentinus_occulta_1603_0005.hocr"};
 }
 
@@ -298,8 +323,13 @@ TEST(RedactionCopies, TakeFromTheDocumentsHeaderTheWordAndNotTheLongerWordsThatH
     }
     std::vector<StoredText> texts = StoredTexts(document.Storage());
     std::erase_if(texts, [](const StoredText& text) { return text.place.starts_with("page"); });
+    const auto headers = [](std::vector<StoredText> all) {
+      std::erase_if(all, [](const StoredText& text) { return !text.place.starts_with("document header"); });
+      return all;
+    };
     for (const std::u16string& word : row.kept) {
-      EXPECT_EQ(PlacesReading(texts, word).size(), PlacesReading(copies, word).size()) << Utf8Str(word);
+      EXPECT_EQ(PlacesReading(headers(texts), word).size(), PlacesReading(headers(copies), word).size())
+          << Utf8Str(word);
     }
     for (const std::u16string& word : row.gone) EXPECT_THAT(PlacesReading(texts, word), IsEmpty()) << Utf8Str(word);
   }
@@ -307,7 +337,9 @@ TEST(RedactionCopies, TakeFromTheDocumentsHeaderTheWordAndNotTheLongerWordsThatH
 
 // Four pages under the running title "Annual report of the pilotage board", the first with a line of the same words
 // lower down. The document's header copies the title of the pages that show it, and not a line of their text, however
-// alike: only a hit in a title that the header copies takes the word from it.
+// alike: only a hit in a title that the header copies takes the word from it, and only from the header of the hit's
+// page, the others keeping theirs as they show it. A page formatted again no longer shows the header, whose other
+// pages still do: the hit's title is no copy of it.
 TEST(RedactionCopies, TakeTheWordFromTheHeaderOfThePagesThatShowItOnlyForAHitInTheirTitle) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
   struct Row {
@@ -320,7 +352,7 @@ TEST(RedactionCopies, TakeTheWordFromTheHeaderOfThePagesThatShowItOnlyForAHitInT
   const Row rows[] = {
       {"the line of a page that shows the header", false, 0, false, false},
       {"the title of a page that shows the header", false, 1, true, true},
-      {"the title of a page formatted again, which the header no longer lists", true, 0, true, true},
+      {"the title of a page formatted again, which the header no longer lists", true, 0, true, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -351,13 +383,14 @@ TEST(RedactionCopies, TakeTheWordFromTheHeaderOfThePagesThatShowItOnlyForAHitInT
     }
     EXPECT_EQ(redacted, 1);
     EXPECT_EQ(WordsInPages(document.Storage(), u"pilotage"), shown - 1);
-    EXPECT_EQ(CopiesReading(document.Storage(), u"pilotage"), row.copyCleared ? 0 : copies);
+    const int pagesListed = row.formatFirstAgain ? 3 : 4;
+    EXPECT_EQ(CopiesReading(document.Storage(), u"pilotage"), row.copyCleared ? copies / pagesListed * 3 : copies);
     EXPECT_EQ(OtherWords(StoredTexts(document.Storage()), {u"pilotage"}), OtherWords(before, {u"pilotage"}));
   }
 }
 
 // A host that walks the document's headers and footers, and the pages of each, redacting a word on each page that it
-// reaches, reaches every one of them.
+// reaches, reaches every one of them once, and then the headers that the redactions gave the pages that kept the word.
 TEST(RedactionCopies, AHostThatRedactsWhileItWalksTheHeadersAndTheirPagesReachesEachOfThem) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
   TestDocument document;
@@ -403,7 +436,8 @@ TEST(RedactionCopies, AHostThatRedactsWhileItWalksTheHeadersAndTheirPagesReaches
       EXPECT_EQ(redacted, 1) << "page " << index;
     }
   }
-  EXPECT_EQ(reachedHeaders, headers);
+  ASSERT_GE(reachedHeaders.size(), headers.size());
+  EXPECT_EQ(std::vector(reachedHeaders.begin(), reachedHeaders.begin() + headers.size()), headers);
   EXPECT_EQ(reachedPages, shown);
 }
 
@@ -420,10 +454,14 @@ std::vector<Case> Cases() {
       {"report", {u"harbour", u"Annual", u"board", u"Page"}},
       {"dp049+dp050", {u"Overcoming", u"Barriers", u"Filipino", u"Political", u"Representation"}},
       {"valentinus", {u"Vorrede", u"Secreta", u"Johan"}},
+      {"samples", {u"report", u"harbour", u"Page"}},
+      {"dp001-dp004", {u"YARROW", u"observer"}},
+      {"dp048-dp053", {u"Overcoming", u"Political", u"Filipino"}},
   };
   std::vector<Case> cases;
   for (const auto& [document, its] : words) {
-    if (document != "report" && !std::getenv("MORVAT_REDACTION_PAGES")) continue;
+    const bool sample = document == "report" || document == "samples";
+    if (!sample && !std::getenv("MORVAT_REDACTION_PAGES")) continue;
     for (const State state :
          {State::Fresh, State::Passed, State::FormattedAgain, State::InSection, State::Moved, State::SavedAndOpened}) {
       cases.push_back({document, state, its});
@@ -438,29 +476,34 @@ std::string StateName(State state) {
   return names[static_cast<int>(state)];
 }
 
+void BringIntoState(TestDocument& document, State state, std::optional<SavedStore>& saved) {
+  if (state == State::Passed || state == State::Moved) {
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  } else if (state != State::Fresh) {
+    PassAndFormatAgain(document);
+  }
+  if (state == State::Moved) {
+    const LS_OBJID last = stored::Pages(document.Storage()).back();
+    ASSERT_EQ(MovePage(0, document.Storage(), last, L_NULL_ID, nullptr, nullptr), RECERR::Ok);
+  }
+  if (state == State::InSection) {
+    ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const LS_OBJID first = stored::Pages(document.Storage()).front();
+    const DF_TUpdatePageStruct update{first, DFM_Essay};
+    ASSERT_EQ(UpdatePage(0, document.Storage(), first, nullptr, nullptr, &update, 1), RECERR::Ok);
+  }
+  if (state == State::SavedAndOpened) saved.emplace(document.Storage());
+}
+
 // Each word as often as the pages showed it, and nothing else, whatever state the document is in.
 TEST(RedactionCopies, TakeEveryWordFromEveryCopyAndNothingElseInEachStateOfTheDocument) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  int readable = 0;
   for (const Case& test : Cases()) {
     SCOPED_TRACE(test.document + ", " + StateName(test.state));
     TestDocument document = DocumentOf(test.document);
-    if (test.state == State::Passed || test.state == State::Moved) {
-      ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-    } else if (test.state != State::Fresh) {
-      PassAndFormatAgain(document);
-    }
-    if (test.state == State::Moved) {
-      const LS_OBJID last = stored::Pages(document.Storage()).back();
-      ASSERT_EQ(MovePage(0, document.Storage(), last, L_NULL_ID, nullptr, nullptr), RECERR::Ok);
-    }
-    if (test.state == State::InSection) {
-      ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-      const LS_OBJID first = stored::Pages(document.Storage()).front();
-      const DF_TUpdatePageStruct update{first, DFM_Essay};
-      ASSERT_EQ(UpdatePage(0, document.Storage(), first, nullptr, nullptr, &update, 1), RECERR::Ok);
-    }
     std::optional<SavedStore> saved;
-    if (test.state == State::SavedAndOpened) saved.emplace(document.Storage());
+    ASSERT_NO_FATAL_FAILURE(BringIntoState(document, test.state, saved));
     const LS_OBJID storage = saved ? saved->Storage() : document.Storage();
 
     const std::vector<StoredText> before = StoredTexts(storage);
@@ -470,7 +513,10 @@ TEST(RedactionCopies, TakeEveryWordFromEveryCopyAndNothingElseInEachStateOfTheDo
       EXPECT_EQ(RedactUntilNoHit(storage, word), shown) << Utf8Str(word);
     }
     const std::vector<StoredText> after = StoredTexts(storage);
-    for (const std::u16string& word : test.words) EXPECT_THAT(PlacesReading(after, word), IsEmpty()) << Utf8Str(word);
+    for (const std::u16string& word : test.words) {
+      EXPECT_THAT(PlacesReading(after, word), IsEmpty()) << Utf8Str(word);
+      readable += static_cast<int>(PlacesReading(after, word).size());
+    }
     EXPECT_EQ(OtherWords(after, test.words), OtherWords(before, test.words));
     if (test.state == State::InSection) EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
 
@@ -478,6 +524,533 @@ TEST(RedactionCopies, TakeEveryWordFromEveryCopyAndNothingElseInEachStateOfTheDo
     for (const std::u16string& word : test.words) {
       EXPECT_THAT(PlacesReading(StoredTexts(again.Storage()), word), IsEmpty()) << Utf8Str(word);
     }
+  }
+  std::printf("search and redact until no hit: %d places still read a word\n", readable);
+}
+
+// --- One hit at a time ---
+//
+// What a page shows on each side, and what the document's headers and footers hold, as words, so that one redaction
+// can be held against what it may change: the hit, and the copies of the hit's own text.
+
+enum class Side { None, Header, Footer };
+
+Side SideOfGroup(LS_OBJID group) {
+  _LE_GROUPTYPE type = L_GT_NONE;
+  L_LGGetType(group, &type);
+  if (type == L_GT_HEADER || type == L_GT_DOC_HEADER || type == L_GT_PAGE_HEADER) return Side::Header;
+  if (type == L_GT_FOOTER || type == L_GT_DOC_FOOTER || type == L_GT_PAGE_FOOTER) return Side::Footer;
+  return Side::None;
+}
+
+using Words = std::vector<std::u16string>;
+
+struct ShownParagraph {
+  _LS_COUNTRANGE region;
+  Side side;
+  Words words;
+};
+
+// The paragraphs below a logical page or an article in the order in which a search reads them.
+void CollectShown(const TypedObjId& object, Side side, std::span<const _LS_LETTER> letters,
+                  std::vector<ShownParagraph>& paragraphs) {
+  const auto members = [&](auto init, auto next) { return StoreChildren(object.id, init, next); };
+  std::vector<TypedObjId> children;
+  switch (object.type) {
+    case L_OT_LPARA: {
+      _LS_COUNTRANGE region{0, 0};
+      L_LPGetTextRegion(object.id, &region);
+      std::u16string text;
+      for (int32_t at = std::max(region.low, 0); at < std::min<int32_t>(region.high, letters.size()); ++at) {
+        text += letters[at].charCode;
+      }
+      Words words = WordsOf(text);
+      for (std::u16string& word : words) word = Folded(word);
+      paragraphs.push_back({region, side, std::move(words)});
+      return;
+    }
+    case L_OT_LOGICALPAGE:
+      children = members(L_LPGInitArticleIterator, L_LPGNextArticleId);
+      break;
+    case L_OT_LARTICLE:
+      children = members(L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId);
+      break;
+    case L_OT_LGROUP:
+      if (side == Side::None) side = SideOfGroup(object.id);
+      children = members(L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
+      break;
+    case L_OT_LTABLE:
+      children = members(L_LTInitLCellIterator, L_LTNextLCell);
+      break;
+    case L_OT_LCELL:
+      children = members(L_LCInitLParalikeIterator, L_LCNextLParalikeId);
+      break;
+    default:
+      return;
+  }
+  for (const TypedObjId& child : children) CollectShown(child, side, letters, paragraphs);
+}
+
+std::span<const _LS_LETTER> LettersOf(LS_OBJID page) {
+  LS_OBJID physical;
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  if (L_PGGetPhysicalPage(page, &physical) != RECERR::Ok || !physical ||
+      L_PPGGetLetters(physical, &letters, &count) != RECERR::Ok) {
+    return {};
+  }
+  return {letters, static_cast<std::size_t>(count)};
+}
+
+struct ShownPage {
+  LS_OBJID logical;
+  std::vector<ShownParagraph> paragraphs;
+
+  Words WordsOfSide(Side side) const {
+    Words words;
+    for (const ShownParagraph& paragraph : paragraphs) {
+      if (paragraph.side == side) words.insert(words.end(), paragraph.words.begin(), paragraph.words.end());
+    }
+    return words;
+  }
+  Words AllWords() const {
+    Words words;
+    for (const ShownParagraph& paragraph : paragraphs)
+      words.insert(words.end(), paragraph.words.begin(), paragraph.words.end());
+    return words;
+  }
+};
+
+struct HeldHeader {
+  LS_OBJID id;
+  Side side;
+  std::vector<int> pages;  // indices of the pages that it lists
+  Words words;
+};
+
+struct DocumentWords {
+  std::vector<ShownPage> pages;
+  std::vector<HeldHeader> headers;
+  Words elsewhere;  // on the virtual page, outside the headers and footers
+};
+
+DocumentWords WordsOfDocument(LS_OBJID storage) {
+  DocumentWords document;
+  std::map<LS_OBJID, int> indices;
+  for (const LS_OBJID page : stored::Pages(storage)) {
+    ShownPage& shown = document.pages.emplace_back();
+    shown.logical = stored::LogicalPageOf(page);
+    indices[shown.logical] = static_cast<int>(document.pages.size()) - 1;
+    if (shown.logical) CollectShown({L_OT_LOGICALPAGE, shown.logical}, Side::None, LettersOf(page), shown.paragraphs);
+  }
+  LS_OBJID virtualPage = L_NULL_ID;
+  L_SGetVirtualPage(storage, &virtualPage);
+  const std::span<const _LS_LETTER> virtualLetters =
+      virtualPage ? LettersOf(virtualPage) : std::span<const _LS_LETTER>{};
+  std::vector<bool> inHeaders(virtualLetters.size(), false);
+  LS_OBJID logicalDocument;
+  L_SGetLogicalDocument(storage, &logicalDocument);
+  for (const TypedObjId& header : StoreChildren(logicalDocument, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    HeldHeader& held = document.headers.emplace_back();
+    held.id = header.id;
+    _LE_HDRFOOTYPE type = L_HDRFOO_HEADER;
+    L_DHFGetType(header.id, &type);
+    held.side = type == L_HDRFOO_HEADER ? Side::Header : Side::Footer;
+    for (const TypedObjId& logical : StoreChildren(header.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      if (indices.contains(logical.id)) held.pages.push_back(indices[logical.id]);
+    }
+    LS_OBJID article = L_NULL_ID;
+    L_DHFGetLArticleId(header.id, &article);
+    if (!article || !L_IsValidObj(article)) continue;
+    std::vector<ShownParagraph> paragraphs;
+    CollectShown({L_OT_LARTICLE, article}, Side::None, virtualLetters, paragraphs);
+    for (const ShownParagraph& paragraph : paragraphs) {
+      held.words.insert(held.words.end(), paragraph.words.begin(), paragraph.words.end());
+      for (int32_t at = std::max(paragraph.region.low, 0);
+           at < std::min<int32_t>(paragraph.region.high, virtualLetters.size()); ++at) {
+        inHeaders[at] = true;
+      }
+    }
+  }
+  std::u16string rest;
+  for (std::size_t at = 0; at < virtualLetters.size(); ++at) rest += inHeaders[at] ? u' ' : virtualLetters[at].charCode;
+  for (const std::u16string& word : WordsOf(rest)) document.elsewhere.push_back(Folded(word));
+  return document;
+}
+
+bool IsNumber(const std::u16string& word) {
+  return !word.empty() && std::ranges::all_of(word, [](char16_t letter) { return letter >= u'0' && letter <= u'9'; });
+}
+
+bool IsBars(const std::u16string& word) { return word.find(u'|') != word.npos; }
+
+// A page number that the header was copied with reads as the page's own, and bars as bars of any length.
+bool ReadAlike(const Words& one, const Words& other) {
+  return std::ranges::equal(one, other, [](const std::u16string& a, const std::u16string& b) {
+    return a == b || (IsNumber(a) && IsNumber(b)) || (IsBars(a) && IsBars(b));
+  });
+}
+
+// One text holds the other's words in a row, a redacted word standing for any.
+bool HoldsInARow(const Words& text, const Words& part) {
+  if (part.empty() || part.size() > text.size()) return false;
+  for (std::size_t shift = 0; shift + part.size() <= text.size(); ++shift) {
+    bool holds = true;
+    for (std::size_t i = 0; holds && i < part.size(); ++i) {
+      holds = text[shift + i] == part[i] || IsBars(text[shift + i]) || IsBars(part[i]);
+    }
+    if (holds) return true;
+  }
+  return false;
+}
+
+// The words that one text lost and gained against the other, but `allowed` losses of `word`; bars gained count not.
+int ChangedWords(const Words& before, const Words& after, const std::u16string& word, int allowed) {
+  std::map<std::u16string, int> counts;
+  for (const std::u16string& found : before) ++counts[found];
+  for (const std::u16string& found : after) --counts[found];
+  int changed = 0;
+  for (const auto& [found, count] : counts) {
+    if (count > 0) changed += found == word ? std::max(count - allowed, 0) : count;
+    if (count < 0 && !IsBars(found)) changed += -count;
+  }
+  return changed;
+}
+
+struct Hit {
+  int page;
+  int paragraph;  // of the page, in reading order
+};
+
+// The paragraph that holds a hit's first letter, counted as the search counts letters.
+Hit HitIn(const DocumentWords& document, const _FoundText& found) {
+  const int32_t index = found.contextStart + found.hitOffset;
+  const ShownPage& page = document.pages[found.pageIndex];
+  int32_t first = 0;
+  for (std::size_t paragraph = 0; paragraph < page.paragraphs.size(); ++paragraph) {
+    const auto [low, high] = page.paragraphs[paragraph].region;
+    if (low < 0 || low >= high) continue;
+    if (index < first + high - low) return {found.pageIndex, static_cast<int>(paragraph)};
+    first += high - low;
+  }
+  return {found.pageIndex, -1};
+}
+
+bool ShowsInAGroupOfItsOwn(const DocumentWords& document, const HeldHeader& header) {
+  return std::ranges::any_of(header.pages,
+                             [&](int page) { return !document.pages[page].WordsOfSide(header.side).empty(); });
+}
+
+// Whether the header or footer is a copy of the hit's own text: of the group of the hit's page that held it, or, where
+// no page shows it in a group of its own, of the hit's paragraph by its words.
+bool CopiesTheHit(const DocumentWords& before, const HeldHeader& header, Hit hit) {
+  const ShownParagraph& paragraph = before.pages[hit.page].paragraphs[hit.paragraph];
+  if (std::ranges::find(header.pages, hit.page) != header.pages.end() && paragraph.side == header.side) return true;
+  if (ShowsInAGroupOfItsOwn(before, header)) return false;
+  return HoldsInARow(header.words, paragraph.words) || HoldsInARow(paragraph.words, header.words);
+}
+
+const HeldHeader* ListingPage(const DocumentWords& document, int page, Side side) {
+  for (const HeldHeader& header : document.headers) {
+    if (header.side == side && std::ranges::find(header.pages, page) != header.pages.end()) return &header;
+  }
+  return nullptr;
+}
+
+// The header before the redaction that one after it stands for: itself, or the one that listed its pages.
+const HeldHeader* Origin(const DocumentWords& before, const HeldHeader& after) {
+  for (const HeldHeader& header : before.headers) {
+    if (header.id == after.id) return &header;
+  }
+  for (const int page : after.pages) {
+    if (const HeldHeader* listing = ListingPage(before, page, after.side)) return listing;
+  }
+  return nullptr;
+}
+
+struct Figures {
+  int redactions = 0;
+  int wronglyChanged = 0;    // words that are neither the hit nor in a copy of its own text
+  int readingOtherwise = 0;  // headers and footers that read otherwise than a page that they list shows
+};
+
+Figures CompareOneRedaction(const DocumentWords& before, const DocumentWords& after, Hit hit,
+                            const std::u16string& word) {
+  Figures figures;
+  for (std::size_t page = 0; page < before.pages.size() && page < after.pages.size(); ++page) {
+    const int allowed = static_cast<int>(page) == hit.page ? 1 : 0;
+    figures.wronglyChanged += ChangedWords(before.pages[page].AllWords(), after.pages[page].AllWords(), word, allowed);
+  }
+  std::set<LS_OBJID> matched;
+  for (const HeldHeader& header : after.headers) {
+    const HeldHeader* origin = Origin(before, header);
+    if (!origin) {
+      figures.wronglyChanged += ChangedWords({}, header.words, word, 0);
+      continue;
+    }
+    matched.insert(origin->id);
+    figures.wronglyChanged += ChangedWords(origin->words, header.words, word,
+                                           hit.paragraph >= 0 && CopiesTheHit(before, *origin, hit) ? 1 : 0);
+    bool readsOtherwise = false;
+    for (const int page : header.pages) {
+      const Words shown = after.pages[page].WordsOfSide(header.side);
+      if (shown.empty() || ReadAlike(shown, header.words)) continue;
+      // Only where the page and the one that listed it agreed before.
+      const HeldHeader* listing = ListingPage(before, page, header.side);
+      if (listing && ReadAlike(before.pages[page].WordsOfSide(header.side), listing->words)) readsOtherwise = true;
+    }
+    figures.readingOtherwise += readsOtherwise ? 1 : 0;
+  }
+  for (const HeldHeader& header : before.headers) {
+    if (!matched.contains(header.id)) figures.wronglyChanged += ChangedWords(header.words, {}, word, 0);
+  }
+  figures.wronglyChanged +=
+      ChangedWords(before.elsewhere, after.elsewhere, word, static_cast<int>(before.elsewhere.size()));
+  return figures;
+}
+
+// For each word and state, each hit redacted alone in a document made anew: what changed beside the hit and its
+// copies, and which headers and footers no longer read as their pages show them.
+TEST(RedactionCopies, OneHitAtATimeTakesTheHitAndTheCopiesOfItsOwnTextAndNothingThatAPageStillShows) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  Figures total;
+  for (const Case& test : Cases()) {
+    SCOPED_TRACE(test.document + ", " + StateName(test.state));
+    Figures figures;
+    for (const std::u16string& word : test.words) {
+      SCOPED_TRACE(Utf8Str(word));
+      int hits = 0;
+      {
+        TestDocument document = DocumentOf(test.document);
+        std::optional<SavedStore> saved;
+        ASSERT_NO_FATAL_FAILURE(BringIntoState(document, test.state, saved));
+        for (Search search(saved ? saved->Storage() : document.Storage(), {word}, FindWholeWord); search.HasHit();
+             search.Next()) {
+          ++hits;
+        }
+      }
+      for (int chosen = 0; chosen < hits; ++chosen) {
+        TestDocument document = DocumentOf(test.document);
+        std::optional<SavedStore> saved;
+        ASSERT_NO_FATAL_FAILURE(BringIntoState(document, test.state, saved));
+        const LS_OBJID storage = saved ? saved->Storage() : document.Storage();
+        const DocumentWords before = WordsOfDocument(storage);
+        std::optional<Hit> hit;
+        int number = 0;
+        for (Search search(storage, {word}, FindWholeWord); search.HasHit(); search.Next()) {
+          if (number++ != chosen) continue;
+          hit = HitIn(before, search.hit);
+          ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+          break;
+        }
+        ASSERT_TRUE(hit);
+        const Figures one = CompareOneRedaction(before, WordsOfDocument(storage), *hit, Folded(word));
+        if (one.wronglyChanged != 0 || one.readingOtherwise != 0) {
+          ADD_FAILURE() << "hit " << chosen << " on page " << hit->page + 1 << ": " << one.wronglyChanged
+                        << " words changed beside the hit and its copies, " << one.readingOtherwise
+                        << " headers or footers reading otherwise than a page that they list";
+        }
+        ++figures.redactions;
+        figures.wronglyChanged += one.wronglyChanged;
+        figures.readingOtherwise += one.readingOtherwise;
+      }
+    }
+    total.redactions += figures.redactions;
+    total.wronglyChanged += figures.wronglyChanged;
+    total.readingOtherwise += figures.readingOtherwise;
+  }
+  std::printf(
+      "one hit at a time: %d redactions, %d words changed beside the hit and its copies, %d headers or footers "
+      "reading otherwise than a page that they list\n",
+      total.redactions, total.wronglyChanged, total.readingOtherwise);
+}
+
+// --- The hit's page and the pages that keep the word ---
+
+Words FoldedWords(std::string_view text) {
+  Words words = WordsOf(Utf8toUtf16(text));
+  for (std::u16string& word : words) word = Folded(word);
+  return words;
+}
+
+// Redacts the hit of the word on the page, the first or, with `second`, the one after it; false when there is none.
+bool RedactHitOnPage(LS_OBJID storage, const std::u16string& word, int page, bool second = false) {
+  int passed = second ? 1 : 0;
+  for (Search search(storage, {word}, FindWholeWord); search.HasHit(); search.Next()) {
+    if (search.hit.pageIndex != page || passed-- > 0) continue;
+    EXPECT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+    return true;
+  }
+  return false;
+}
+
+// Every header and footer reads as each page that it lists shows it in a group of its own.
+void ExpectHeadersReadAsTheirPagesShowThem(const DocumentWords& document) {
+  for (const HeldHeader& header : document.headers) {
+    for (const int page : header.pages) {
+      const Words shown = document.pages[page].WordsOfSide(header.side);
+      if (!shown.empty()) EXPECT_TRUE(ReadAlike(shown, header.words)) << "page " << page + 1;
+    }
+  }
+}
+
+// The three samples as one document, after a pass: the report's three pages share the running title "Annual report of
+// the harbour board". A hit in the title of the first takes the word from that page and its header alone.
+TEST(RedactionCopies, AHitInTheTitleOfOnePageLeavesTheHeaderOfThePagesThatKeepTheWord) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document = DocumentOf("samples");
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const Words title = FoldedWords("Annual report of the harbour board");
+  const DocumentWords before = WordsOfDocument(document.Storage());
+  ASSERT_EQ(before.pages.size(), 5u);
+  for (const int page : {2, 3, 4}) {
+    ASSERT_EQ(before.pages[page].WordsOfSide(Side::Header), title);
+    ASSERT_TRUE(ListingPage(before, page, Side::Header));
+  }
+
+  ASSERT_TRUE(RedactHitOnPage(document.Storage(), u"report", 2));
+  const DocumentWords after = WordsOfDocument(document.Storage());
+  for (const int page : {3, 4}) {
+    SCOPED_TRACE(page + 1);
+    EXPECT_EQ(after.pages[page].WordsOfSide(Side::Header), title);
+    ASSERT_TRUE(ListingPage(after, page, Side::Header));
+    EXPECT_EQ(ListingPage(after, page, Side::Header)->words, title);
+  }
+  const Words redacted = after.pages[2].WordsOfSide(Side::Header);
+  ASSERT_EQ(redacted.size(), title.size());
+  EXPECT_TRUE(IsBars(redacted[1]));
+  const HeldHeader* own = ListingPage(after, 2, Side::Header);
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(ReadAlike(own->words, redacted));
+  ExpectHeadersReadAsTheirPagesShowThem(after);
+
+  // The next pass and the pages formatted again read the store as it was left.
+  const LogCapture log;
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ExpectHeadersReadAsTheirPagesShowThem(WordsOfDocument(document.Storage()));
+  PassAndFormatAgain(document);
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  ExpectHeadersReadAsTheirPagesShowThem(WordsOfDocument(document.Storage()));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// A page line in the words of a running head that other pages show is no copy of that head: the head keeps the word,
+// in the store as on the pages. Real pages, from the folder that MORVAT_REDACTION_PAGES names.
+TEST(RedactionCopies, AHitInABodyLineLeavesTheHeadersThatOtherPagesShow) {
+  if (!std::getenv("MORVAT_REDACTION_PAGES")) GTEST_SKIP() << "MORVAT_REDACTION_PAGES names no folder of pages";
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  struct Row {
+    const char* document;
+    std::u16string word;
+    int page;
+  };
+  const Row rows[] = {
+      {"dp001-dp004", u"YARROW", 3},      // "322 YARROW" on page 4; pages 1 and 2 share "316 YARROW"
+      {"dp048-dp053", u"Overcoming", 4},  // on page 5; pages 2 and 3 share the title
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.document);
+    TestDocument document = DocumentOf(row.document);
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const DocumentWords before = WordsOfDocument(document.Storage());
+    std::vector<const HeldHeader*> shown;
+    for (const HeldHeader& header : before.headers) {
+      if (ShowsInAGroupOfItsOwn(before, header)) shown.push_back(&header);
+    }
+    ASSERT_FALSE(shown.empty());
+    ASSERT_TRUE(std::ranges::all_of(shown, [&](const HeldHeader* header) {
+      return std::ranges::find(header->pages, row.page) == header->pages.end() &&
+             std::ranges::count(header->words, Folded(row.word)) == 1;
+    }));
+
+    ASSERT_TRUE(RedactHitOnPage(document.Storage(), row.word, row.page));
+    const DocumentWords after = WordsOfDocument(document.Storage());
+    for (const HeldHeader* header : shown) {
+      for (const int page : header->pages) {
+        SCOPED_TRACE(page + 1);
+        ASSERT_TRUE(ListingPage(after, page, header->side));
+        EXPECT_EQ(ListingPage(after, page, header->side)->words, header->words);
+        EXPECT_EQ(after.pages[page].WordsOfSide(header->side), before.pages[page].WordsOfSide(header->side));
+      }
+    }
+    ExpectHeadersReadAsTheirPagesShowThem(after);
+  }
+}
+
+std::vector<std::u16string> LinksOfHeaderOf(LS_OBJID storage, int page) {
+  const LS_OBJID logical = stored::LogicalPageOf(stored::Pages(storage)[page]);
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  std::vector<std::u16string> urls;
+  for (const TypedObjId& header : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    const auto pages = StoreChildren(header.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId);
+    if (std::ranges::find(pages, logical, &TypedObjId::id) == pages.end()) continue;
+    LS_OBJID article;
+    L_DHFGetLArticleId(header.id, &article);
+    for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) {
+      for (const TypedObjId& link : StoreChildren(paragraph, L_LPInitLCrossRefIterator, L_LPNextLCrossRefId)) {
+        const char16_t* url = nullptr;
+        L_LCRGetURL(link.id, &url);
+        urls.emplace_back(url ? url : u"");
+      }
+    }
+  }
+  return urls;
+}
+
+// Four pages under one running title: a hit in the second page's title takes from that page's header the copy of the
+// hit, and from the address of its link the word, but nothing else; the other pages keep theirs whole.
+TEST(RedactionCopies, AHitInATitleTakesFromTheCopyTheHitAloneAndFromItsLinkTheWord) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
+  struct Row {
+    const char* what;
+    const char* title;
+    std::u16string word;
+    bool second;
+    std::vector<std::string> expected;  // page 2's header, with "|" for the bars
+  };
+  const Row rows[] = {
+      {"a word that the title holds twice",
+       "Letters from the hills to the sea",
+       u"the",
+       true,
+       {"letters", "from", "the", "hills", "to", "|", "sea"}},
+      {"a word that the link's address names",
+       "Other news of the weather",
+       u"weather",
+       false,
+       {"other", "news", "of", "the", "|"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TestDocument document;
+    for (uint32_t number = 0; number < 4; ++number) {
+      PageBuilder page;
+      page.Seed(number).Label({1440, 720}, row.title, kBody.Link("url:http://weather.example/news"));
+      page.Text({1440, 2000, 10800, 13000}, "");
+      document.Add(page);
+    }
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const Words title = FoldedWords(row.title);
+    ASSERT_EQ(ListingPage(WordsOfDocument(document.Storage()), 1, Side::Header)->words, title);
+    ASSERT_THAT(LinksOfHeaderOf(document.Storage(), 1), testing::Contains(u"http://weather.example/news"));
+
+    ASSERT_TRUE(RedactHitOnPage(document.Storage(), row.word, 1, row.second));
+    const DocumentWords after = WordsOfDocument(document.Storage());
+    std::vector<std::string> own;
+    for (const std::u16string& word : ListingPage(after, 1, Side::Header)->words) {
+      own.push_back(IsBars(word) ? "|" : Utf8Str(word));
+    }
+    EXPECT_EQ(own, row.expected);
+    const std::u16string address =
+        row.word == u"weather" ? u"http://|||||||.example/news" : u"http://weather.example/news";
+    EXPECT_THAT(LinksOfHeaderOf(document.Storage(), 1), testing::Each(address));
+    for (const int page : {0, 2, 3}) {
+      SCOPED_TRACE(page + 1);
+      EXPECT_EQ(ListingPage(after, page, Side::Header)->words, title);
+      EXPECT_THAT(LinksOfHeaderOf(document.Storage(), page), testing::Each(u"http://weather.example/news"));
+    }
+    ExpectHeadersReadAsTheirPagesShowThem(after);
   }
 }
 

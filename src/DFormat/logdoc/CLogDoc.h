@@ -123,6 +123,10 @@ class CLogDoc final : public NupaLogDoc, public CDocInfo {
   // Adds the page behind each of its pages; true when one was new.
   static bool AddFollowingPages(const Ref<NupaDHdrFooter>& hdrFooter, const IndexedObjIdList& pageSequence);
 
+  // Takes over what a change beside the formatter did to the store's headers and footers: the pages that each of them
+  // lists now, and those made anew, keeping the formatter's own changes not yet written. A failure is thrown.
+  void FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds);
+
   // These change `m_pagehdrfooters` alone.
   void SetPageDocHeaderId(LS_OBJID pageId, LS_OBJID articleId) { m_pagehdrfooters[pageId].header = articleId; }
   void SetPageDocFooterId(LS_OBJID pageId, LS_OBJID articleId) { m_pagehdrfooters[pageId].footer = articleId; }

@@ -2,7 +2,10 @@
 #include "DFormat/logdoc/CLogDoc.h"
 #include "DFormat/logdoc/DocObjectTraits.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/StoreCall.h"
 #include "Nupa/logical/NupaDHdrFooter.h"
+#include "dorvu/HeaderFooter.h"
+#include "dorvu/Object.h"
 
 LS_OBJID CLogDoc::GetPageDocHeaderId(LS_OBJID pageId) const {
   const auto page = m_pagehdrfooters.find(pageId);
@@ -137,4 +140,59 @@ bool CLogDoc::AddFollowingPages(const Ref<NupaDHdrFooter>& hdrFooter, const Inde
     }
   });
   return added;
+}
+
+namespace {
+
+std::set<LS_OBJID> StoredPagesOf(LS_OBJID hdrFooterId) {
+  std::set<LS_OBJID> pages;
+  for (const LS_OBJID logicalPage :
+       StoreMembersKeepingWalk(hdrFooterId, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+    LS_OBJID pageId;
+    if (L_LOGetParentId(logicalPage, &pageId) == RECERR::Ok && pageId) pages.insert(pageId);
+  }
+  return pages;
+}
+
+}  // namespace
+
+// A page that moved from one to another leaves the first before it joins the second.
+void CLogDoc::FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
+  std::vector<std::pair<Ref<NupaDHdrFooter>, std::set<LS_OBJID>>> joined;
+  for (const LS_OBJID id : hdrFooterIds) {
+    if (!L_IsValidObj(id)) continue;
+    const auto known = std::ranges::find(m_storedHdrFooters, id, &NupaDHdrFooter::m_ownID);
+    if (known == m_storedHdrFooters.end()) {
+      const Ref<NupaDHdrFooter> made = CreateChildNode<NupaDHdrFooter>(*this, id);
+      made->Load({});
+      m_hdrFooters.insert(made);
+      m_storedHdrFooters.insert(made);
+      m_hdrfooterarticles.emplace(made->m_article, made);
+      joined.emplace_back(made, made->m_pageIds);
+      continue;
+    }
+    const Ref<NupaDHdrFooter>& hdrFooter = *known;
+    const std::set<LS_OBJID> stored = StoredPagesOf(id);
+    std::set<LS_OBJID> added;
+    for (const LS_OBJID pageId : stored) {
+      if (!hdrFooter->m_storedPageIds.contains(pageId)) added.insert(pageId);
+    }
+    for (const LS_OBJID pageId : TiedIds(hdrFooter->m_storedPageIds)) {
+      if (stored.contains(pageId)) continue;
+      hdrFooter->m_storedPageIds.erase(pageId);
+      hdrFooter->m_pageIds.erase(pageId);
+      const bool isHeader = hdrFooter->m_hdrfooter == L_HDRFOO_HEADER;
+      if ((isHeader ? GetPageDocHeaderId(pageId) : GetPageDocFooterId(pageId)) == hdrFooter->m_article) {
+        ClearPageArticle(hdrFooter->m_hdrfooter, pageId);
+      }
+    }
+    joined.emplace_back(hdrFooter, std::move(added));
+  }
+  for (const auto& [hdrFooter, pages] : joined) {
+    for (const LS_OBJID pageId : pages) {
+      hdrFooter->m_storedPageIds.insert(pageId);
+      hdrFooter->m_pageIds.insert(pageId);
+      m_pagehdrfooters[pageId].Of(hdrFooter->m_hdrfooter) = hdrFooter->m_article;
+    }
+  }
 }

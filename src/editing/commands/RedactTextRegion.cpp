@@ -1,10 +1,12 @@
 // Redacts a stretch of text undoably. The redactor changes the store alone, so all that it may touch is recorded
 // beforehand and read back afterwards.
+#include "DFormat/core/ObjIds.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/logical/NupaLCrossRef.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
+#include "core/KeptFormatter.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
 #include "editing/commands/LayoutCommands.h"
@@ -91,7 +93,10 @@ void RedactTextRegion(CRTPageFormatter& editor, LS_OBJID id, _LS_COUNTRANGE offs
   history.NewModifyLetterArrayElement(
       editor.m_physPage, _LS_COUNTRANGE{reach.low, CModifyLetterArrayUndoElement::kToPageEnd}, UndoReport::Quiet);
 
+  // A redaction in a running header may part the page from the others of its document header.
+  const HeaderFooterWatch headers(MakeStorageId(editor.m_physPage->m_ownID.sectionId));
   const auto follow = [&] {
+    headers.Follow();
     RefreshText(*editor.m_pageRoot);
     shift.Set(editor.m_physPage, reach, {reach.low, reach.high + letters.Count() - oldCount}, recorded);
     editor.ReportModified(object);

@@ -1,10 +1,12 @@
 #include "editing/undo/TextUndoElements.h"
 
+#include "DFormat/core/ObjIds.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/physical/NupaPImage.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
+#include "core/KeptFormatter.h"
 #include "dorvu/Image.h"
 #include "dorvu/PhysicalPage.h"
 #include "dorvu/Zone.h"
@@ -95,13 +97,17 @@ void CRangeShiftUndoElement::Shift(CRTPageFormatter& editor, int32_t from, int32
 }
 
 void CPictureReplaceModifyUndoElement::Undo(CRTPageFormatter&) {
+  const HeaderFooterWatch headers(MakeStorageId(m_physPage->m_ownID.sectionId));
   m_journal.Undo();
+  headers.Follow();
   DropThumbnail(*m_physPage);
   ReloadLetters(*m_physPage);
 }
 
 void CPictureReplaceModifyUndoElement::Redo(CRTPageFormatter&) {
+  const HeaderFooterWatch headers(MakeStorageId(m_physPage->m_ownID.sectionId));
   m_journal.Redo();
+  headers.Follow();
   DropThumbnail(*m_physPage);
   ReloadLetters(*m_physPage);
 }

@@ -1,0 +1,22 @@
+// The formatter that the registry keeps for a document between incremental calls.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "dorvu/Types.h"
+
+// Tells the kept formatter what work beside it did to the document's headers and footers, as a redaction does that
+// parts a page from the others of its header: they list other pages, or are new. The formatter keeps what it has not
+// written yet.
+class HeaderFooterWatch {
+ public:
+  // A storage, or its logical document.
+  explicit HeaderFooterWatch(LS_OBJID document);
+
+  void Follow() const;
+
+ private:
+  LS_OBJID m_document;
+  std::map<LS_OBJID, std::vector<LS_OBJID>> m_pages;  // of each header and footer
+};
