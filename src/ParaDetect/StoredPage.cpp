@@ -13,7 +13,14 @@ void StoredPage::AddParagraph(int32_t start, StoredParagraph paragraph) {
   kept.end = std::max(kept.end, paragraph.end);
   kept.lastLetter = std::max(kept.lastLetter, paragraph.lastLetter);
   kept.continuesAnother |= paragraph.continuesAnother;
-  if (kept.alignment != paragraph.alignment) kept.alignment = L_ALIGN_NOSET;
+  // One that shows no alignment leaves the other's.
+  if (paragraph.alignment == L_ALIGN_NOSET || m_alignmentsDisagree.contains(start)) return;
+  if (kept.alignment == L_ALIGN_NOSET) {
+    kept.alignment = paragraph.alignment;
+  } else if (kept.alignment != paragraph.alignment) {
+    kept.alignment = L_ALIGN_NOSET;
+    m_alignmentsDisagree.insert(start);
+  }
 }
 
 std::optional<int32_t> StoredPage::ParagraphHolding(int32_t position) const {

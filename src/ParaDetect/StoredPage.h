@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "FontMapper/ZoneLetters.h"
@@ -31,7 +32,7 @@ struct StoredParagraph {
 class StoredPage {
  public:
   // The paragraphs come in reading order. Two that begin at the same letter are one that ends where the longer does,
-  // with an alignment where they agree on one.
+  // with an alignment where those that show one agree on it.
   void AddParagraph(int32_t start, StoredParagraph paragraph);
   void AddMarker(int32_t position, _LE_BULLETTYPE kind) { m_markers.try_emplace(position, kind); }
   // Letters of a paragraph that no zone or cell of the stored page names.
@@ -68,5 +69,6 @@ class StoredPage {
  private:
   std::map<int32_t, StoredParagraph> m_paragraphs;  // by their first shown letter
   std::map<int32_t, _LE_BULLETTYPE> m_markers;      // by their first letter
+  std::set<int32_t> m_alignmentsDisagree;           // paragraphs, by their first shown letter, that show two
   std::vector<ZoneLetters> m_lettersBeyondZones;
 };

@@ -6,6 +6,7 @@
 #include "Nupa/logical/NupaLArticle.h"
 #include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -63,6 +64,42 @@ TEST(StoredPageRecord, AParagraphThatNoArticleReadsComesBehindThoseItReads) {
   const StoredPageOfWords page({u"one", u"two", u"three"});
   page.ReadIn({2, 1});
   EXPECT_THAT(page.Places(ReadStoredPage(*page.page, {})), ElementsAre(2, 1, 0));
+}
+
+// Two stored paragraphs that begin at the same letter are one: an unaligned one leaves the other's alignment, two that
+// disagree leave none.
+TEST(StoredPageRecord, TwoParagraphsOfOneStartShowTheAlignmentThatThoseAlignedAgreeOn) {
+  struct Case {
+    const char* name;
+    std::vector<_LE_ALIGNMENT> alignments;
+    std::optional<_LE_ALIGNMENT> shown;
+  };
+  const Case cases[] = {
+      {"unaligned behind", {L_ALIGN_CENTERED, L_ALIGN_NOSET}, L_ALIGN_CENTERED},
+      {"unaligned in front", {L_ALIGN_NOSET, L_ALIGN_CENTERED}, L_ALIGN_CENTERED},
+      {"agreeing", {L_ALIGN_RIGHT, L_ALIGN_RIGHT}, L_ALIGN_RIGHT},
+      {"disagreeing", {L_ALIGN_RIGHT, L_ALIGN_CENTERED}, std::nullopt},
+      {"disagreeing, then one more", {L_ALIGN_RIGHT, L_ALIGN_CENTERED, L_ALIGN_RIGHT}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StoredPageOfWords page({u"Title"});
+    const Ref<NupaLPara> shared = page.paras.front();
+    for (size_t index = 0; index < c.alignments.size(); ++index) {
+      const Ref<NupaLPara> para = index == 0 ? shared : CreateChildNode<NupaLPara>(*shared->m_Parent);
+      para->m_Range = shared->m_Range;
+      if (c.alignments[index] == L_ALIGN_NOSET) continue;
+      para->m_Format.set |= L_PF_ALIGNMENT;
+      para->m_Format.alignment = c.alignments[index];
+    }
+    const StoredPage stored = ReadStoredPage(*page.page, {});
+
+    // The paragraph formatted again: one line of the stored one's letters.
+    const Ref<NupaLPara> again = MakeNode<NupaLPara>();
+    const Ref<NupaLTextLine> line = CreateChildNode<NupaLTextLine>(*again);
+    line->stored = stored.LineOf(0, 4);
+    EXPECT_EQ(stored.AlignmentOf(*again), c.shown);
+  }
 }
 
 }  // namespace
