@@ -219,19 +219,12 @@ class LineAnalysis {
   int32_t TakeBackBreakMark(int32_t start, int32_t end, const StoredLineEnd& stored) {
     _LS_LETTER& mark = m_letters[end - 1];
     if (!IsBreakMark(mark)) return end;
-    if (end - 1 > start && (m_letters[end - 2].makeUp & kBeforeInsertedBreak) != 0) {
-      _LS_LETTER& letter = m_letters[end - 2];
-      if ((mark.makeUp & L_MU_ENDOFPARA) == 0) {
-        GiveBackLineEnd(letter, mark);
-        return end - 1;
-      }
-      // A paragraph's end put behind a line-end hyphen parted its word there, and the page showed the hyphen as a
-      // plain one. It stays plain, and the mark becomes the blank that ends its line and parts the words: taken back,
-      // it would leave the hyphen at the line's end to join the next line's first word.
-      letter.makeUp &= ~kBeforeInsertedBreak;
-      mark.makeUp = (mark.makeUp & ~kEndBits) | L_MU_ENDOFLINE;
-      mark.charCode = u' ';
-      return end;
+    // A line break put behind a letter is taken back. A paragraph's end put behind a line-end hyphen parted its word
+    // there, and the page showed the hyphen as a plain one: the mark becomes a blank, as any paragraph's end does.
+    if (end - 1 > start && (m_letters[end - 2].makeUp & kBeforeInsertedBreak) != 0 &&
+        (mark.makeUp & L_MU_ENDOFPARA) == 0) {
+      GiveBackLineEnd(m_letters[end - 2], mark);
+      return end - 1;
     }
     // A blank marked soft joins the words around it. A paragraph's end parted them, and so does the blank made of it.
     // The hyphen in front of it is then a plain one, which the page showed: kept soft, it would go from the text where
