@@ -1025,7 +1025,7 @@ TEST(FormatAgainCuts, ParagraphsAndLineBreaksStayAsThePageShowedThem) {
   }
 }
 
-// --- Many pages formatted again (opt-in) ---
+// Many pages formatted again, opt-in:
 //
 //   MORVAT_FORMAT_AGAIN_PAGES=path/to/pages core_tests --gtest_filter='FormatAgainPages.*'
 //
@@ -1169,11 +1169,9 @@ TEST(FormatAgainPages, Table) {
   }
 }
 
-// --- A page that no run formatted (opt-in, with the table above) ---
-//
-// Every page stored as its physical layer alone and then formatted reads, text and outline, as its first run; and a
-// formatted page whose state no longer says so formats again as it does with the state set. Prints each page that
-// does not.
+// Opt-in, with the table above: every page stored as its physical layer alone and then formatted reads, text and
+// outline, as its first run; and a formatted page whose state no longer says so formats again as it does with the state
+// set. Prints each page that does not.
 std::string Reads(LS_OBJID page) { return stored::PageText(page) + stored::PageOutline(page); }
 
 TEST(FormatAgainPages, APageThatNoRunFormattedFormatsAsAFirstRun) {
