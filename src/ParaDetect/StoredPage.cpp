@@ -13,7 +13,14 @@ void StoredPage::AddParagraph(int32_t start, StoredParagraph paragraph) {
   kept.end = std::max(kept.end, paragraph.end);
   kept.lastLetter = std::max(kept.lastLetter, paragraph.lastLetter);
   kept.continuesAnother |= paragraph.continuesAnother;
-  if (kept.alignment != paragraph.alignment) kept.alignment = L_ALIGN_NOSET;
+  // One that shows no alignment leaves the other's.
+  if (paragraph.alignment == L_ALIGN_NOSET || m_alignmentsDisagree.contains(start)) return;
+  if (kept.alignment == L_ALIGN_NOSET) {
+    kept.alignment = paragraph.alignment;
+  } else if (kept.alignment != paragraph.alignment) {
+    kept.alignment = L_ALIGN_NOSET;
+    m_alignmentsDisagree.insert(start);
+  }
 }
 
 std::optional<int32_t> StoredPage::ParagraphHolding(int32_t position) const {
@@ -24,7 +31,7 @@ std::optional<int32_t> StoredPage::ParagraphHolding(int32_t position) const {
   return start->first;
 }
 
-StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter) const {
+StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const StoredLineEnd& end) const {
   StoredLine line;
   if (const std::optional<int32_t> start = ParagraphHolding(firstLetter)) {
     line.paragraph = *start;
@@ -34,7 +41,22 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter) const {
   line.paragraphOfEnd = ParagraphHolding(lastLetter).value_or(-1);
   line.firstLetter = firstLetter;
   line.lastLetter = lastLetter;
+  line.endsInLineBreak = end.breaksLine;
   return line;
+}
+
+StoredLineEnd StoredPage::EndOfLine(const LetterArray& letters, int32_t start, int32_t end) {
+  const _LS_LETTER& last = letters[end - 1];
+  const bool endsLine = (last.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0;
+  const bool isSoft = (last.makeUp & L_MU_SOFTHYPHEN) != 0;
+  const bool behindHyphen = end >= 2 && letters[end - 2].charCode == u'-';
+  const bool isBreakMark = last.charCode == u'\n' || last.charCode == u'\r';
+  return {
+      .wordGoesOn = endsLine && isSoft && (last.charCode == u'-' || (last.charCode == u' ' && behindHyphen)),
+      .breaksLine = (last.makeUp & L_MU_SOFTBREAK) != 0,
+      .endsAtPlainHyphen =
+          isBreakMark && (last.makeUp & L_MU_ENDOFPARA) != 0 && isSoft && end - 1 > start && behindHyphen,
+  };
 }
 
 _LE_BULLETTYPE StoredPage::MarkerAt(int32_t position) const {

@@ -7,9 +7,11 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "FontMapper/ZoneLetters.h"
+#include "Nupa/base/LetterArray.h"
 #include "Nupa/base/Ref.h"
 #include "Nupa/logical/StoredLine.h"
 #include "dorvu/Types.h"
@@ -28,10 +30,23 @@ struct StoredParagraph {
   _LE_ALIGNMENT alignment = L_ALIGN_NOSET;
 };
 
+// How the page showed the end of a line, as the letters that end it tell, before this run takes back the marks that
+// the run which stored the page put there.
+struct StoredLineEnd {
+  // Its last word goes on in the next line: that run ended the paragraph at every line-end hyphen that it did not join
+  // to the next line, and wrote that hyphen without its softness. An edit that ends a line at a hyphen puts a blank
+  // behind it that keeps the hyphen's softness, and joins the word the same way.
+  bool wordGoesOn = false;
+  // It ends in a line break within its paragraph, a soft break.
+  bool breaksLine = false;
+  // It ends its paragraph at a hyphen, which the page showed as a plain one: the paragraph's end parted the words.
+  bool endsAtPlainHyphen = false;
+};
+
 class StoredPage {
  public:
   // The paragraphs come in reading order. Two that begin at the same letter are one that ends where the longer does,
-  // with an alignment where they agree on one.
+  // with an alignment where those that show one agree on it.
   void AddParagraph(int32_t start, StoredParagraph paragraph);
   void AddMarker(int32_t position, _LE_BULLETTYPE kind) { m_markers.try_emplace(position, kind); }
   // Letters of a paragraph that no zone or cell of the stored page names.
@@ -40,8 +55,10 @@ class StoredPage {
   // Where the stored paragraph that holds the letter begins; none for a letter that no stored paragraph holds, such as
   // the text under a picture that the page did not show.
   std::optional<int32_t> ParagraphHolding(int32_t position) const;
-  // What the page showed of a line whose first and last shown letters stand at these positions.
-  StoredLine LineOf(int32_t firstLetter, int32_t lastLetter) const;
+  // What the page showed of a line whose first and last shown letters stand at these positions, and which ends so.
+  StoredLine LineOf(int32_t firstLetter, int32_t lastLetter, const StoredLineEnd& end = {}) const;
+  // How the page showed the end of the line of the letters from `start` to `end`, whose last letter ends it.
+  static StoredLineEnd EndOfLine(const LetterArray& letters, int32_t start, int32_t end);
   // The kind of list whose marker, spelled back into the letters, begins at the position.
   _LE_BULLETTYPE MarkerAt(int32_t position) const;
   // The place in the stored page's reading order of the paragraph that holds the line.
@@ -68,5 +85,6 @@ class StoredPage {
  private:
   std::map<int32_t, StoredParagraph> m_paragraphs;  // by their first shown letter
   std::map<int32_t, _LE_BULLETTYPE> m_markers;      // by their first letter
+  std::set<int32_t> m_alignmentsDisagree;           // paragraphs, by their first shown letter, that show two
   std::vector<ZoneLetters> m_lettersBeyondZones;
 };

@@ -22,7 +22,6 @@ bool HoldsCentreOf(const tagRECT& cell, const tagRECT& box) {
 }  // namespace
 
 bool GiveCellPicturesBack(NupaPageHeader& page) {
-  if (!page.m_logPage || !page.m_physPage) return true;
   const std::vector<Ref<NupaPCell>> cells = CollectNodes<NupaPCell>(*page.m_physPage);
   std::vector<std::pair<Ref<NupaLPicture>, Ref<NupaPCell>>> moves;
   for (const Ref<NupaLPicture>& picture : CollectNodes<NupaLPicture>(*page.m_logPage)) {

@@ -9,6 +9,7 @@
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "core/ListMarkers.h"
+#include "core/ReadStoredPage.h"
 #include "search/RedactItems.h"
 
 namespace {
@@ -46,7 +47,7 @@ bool PageWords::HasAllOf(const PageWords& other) const {
 
 PageWords WordsShown(const NupaPageHeader& header) {
   PageWords words;
-  if (!header.m_logPage || !header.m_physPage) return words;
+  if (!WasFormattedAndStored(header)) return words;
   const LetterArray& letters = header.m_physPage->m_letterArray;
   // Each letter once, also where two paragraphs name it: the run may show it once.
   std::vector<bool> shown(letters.size());

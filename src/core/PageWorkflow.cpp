@@ -152,8 +152,7 @@ class NormalWorkflow {
     for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(m_header)) {
       if (zone->m_loadedFillingMethod == kFillingNeedsNewFontMapper) m_settings.m_fontMap.useNewFM = true;
     }
-    const StoredPage* stored = m_formatter.StoredPageOfRun();
-    MappingFonts(m_settings, m_header, stored ? stored->LettersBeyondZones() : std::span<const ZoneLetters>());
+    MappingFonts(m_settings, m_header, m_formatter.StoredPageOfRun());
   }
 
   void DetectLayout(CROD& detector) {

@@ -40,10 +40,14 @@ StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& marke
   StoredPage stored;
   for (const auto& [position, kind] : markers) stored.AddMarker(position, kind);
   const LetterArray& letters = page.m_physPage->m_letterArray;
-  const std::vector<Ref<NupaLPara>> paras = CollectNodes<NupaLPara>(*page.m_logPage);
+  // The store reads the paragraphs through the page's articles and groups; one that it reads twice takes its place
+  // where it reads it first.
+  const std::vector<Ref<NupaLPara>> paras = ParagraphsInCountOrder(*page.m_logPage);
   const std::set<const NupaLPara*> continuations = Continuations(paras);
+  std::set<const NupaLPara*> placed;
   size_t place = 0;
   for (const Ref<NupaLPara>& para : paras) {
+    if (!placed.insert(para.get()).second) continue;
     const int32_t low = std::max(para->m_Range.low, 0);
     const int32_t end = std::min(para->m_Range.high, letters.Count());
     int32_t first = low;

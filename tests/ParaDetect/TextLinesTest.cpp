@@ -109,7 +109,8 @@ TEST(TextLines, GoToTheSmallestAreaAroundTheirCentreUnlessThatOneLiesInsideAnAre
 // A page formatted before holds the marks of that run: a line feed made of the end space, one put behind the last
 // word, the line feed of an empty paragraph, a carriage return, and a line feed put behind a hyphen that ended a
 // paragraph. Each line ends once: as it did before that run, with its space, or, behind the hyphen, which that run
-// made a plain one, with the blank that the paragraph's end becomes.
+// made a plain one, with the blank that the paragraph's end becomes; the hyphen and the blank keep the marks that run
+// stored them with, so that this run stores them as that run did.
 TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
   const TypedText text({});
   const Ref<NupaLArea> area = TypedText::Area(20, 5);
@@ -127,8 +128,8 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
   EXPECT_EQ(lines[0]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_ENDOFPARA);
   EXPECT_EQ(lines[1]->m_letters.back().makeUp, L_MU_ENDOFLINE);
   EXPECT_EQ(lines[2]->m_letters.back().makeUp, L_MU_SOFTBREAK);
-  EXPECT_EQ(lines[3]->m_letters[3].makeUp, 0u);
-  EXPECT_EQ(lines[3]->m_letters.back().makeUp, L_MU_ENDOFLINE);
+  EXPECT_EQ(lines[3]->m_letters[3].makeUp, kBeforeInsertedBreak);
+  EXPECT_EQ(lines[3]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFWORD);
 }
 
 // On a page formatted before, a line whose first word goes on from a hyphen at the end of the line before is that

@@ -807,9 +807,22 @@ bool HidesAHyphenAtAParagraphsEnd(const FormattedPage& page) {
   return false;
 }
 
+// Each paragraph's letters as the store gives them to a host: code and make-up.
+std::vector<std::vector<std::pair<char16_t, uint32_t>>> StoredLetters(const FormattedPage& page) {
+  std::vector<std::vector<std::pair<char16_t, uint32_t>>> paragraphs;
+  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+    paragraphs.emplace_back();
+    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+      paragraphs.back().emplace_back(letter.charCode, letter.makeUp);
+    }
+  }
+  return paragraphs;
+}
+
 // The first run ends a paragraph at the line that ends in "lamp-", far short of the edge: the page shows the hyphen as
 // a plain one, and the next paragraph begins with "posts". Formatted again and again, in place or into another page,
-// the page reads so still: the hyphen stays plain, and the two words stay apart.
+// the page reads so still: the hyphen stays plain, and the two words stay apart. A host that reads the letters from
+// the store finds them as the first run stored them, the hyphen and the paragraph's end marked as they were.
 TEST(FormatAgainJoins, AHyphenThatEndsAParagraphStaysPlain) {
   TestDocument document;
   PageFormatter& formatter = document.Formatter();
@@ -817,6 +830,7 @@ TEST(FormatAgainJoins, AHyphenThatEndsAParagraphStaysPlain) {
   ASSERT_FALSE(ShowsWord(page, "lampposts")) << page;
   ASSERT_TRUE(ShowsWord(page, "lamp-")) << page;
   const std::vector<std::string> texts = page.Texts();
+  const auto letters = StoredLetters(page);
 
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
@@ -824,6 +838,7 @@ TEST(FormatAgainJoins, AHyphenThatEndsAParagraphStaysPlain) {
   for (const FormattedPage& again : {copy, page}) {
     EXPECT_EQ(again.Texts(), texts) << again;
     EXPECT_FALSE(HidesAHyphenAtAParagraphsEnd(again));
+    EXPECT_EQ(StoredLetters(again), letters);
   }
 }
 
@@ -1010,7 +1025,7 @@ TEST(FormatAgainCuts, ParagraphsAndLineBreaksStayAsThePageShowedThem) {
   }
 }
 
-// --- Many pages formatted again (opt-in) ---
+// Many pages formatted again, opt-in:
 //
 //   MORVAT_FORMAT_AGAIN_PAGES=path/to/pages core_tests --gtest_filter='FormatAgainPages.*'
 //
@@ -1154,11 +1169,9 @@ TEST(FormatAgainPages, Table) {
   }
 }
 
-// --- A page that no run formatted (opt-in, with the table above) ---
-//
-// Every page stored as its physical layer alone and then formatted reads, text and outline, as its first run; and a
-// formatted page whose state no longer says so formats again as it does with the state set. Prints each page that
-// does not.
+// Opt-in, with the table above: every page stored as its physical layer alone and then formatted reads, text and
+// outline, as its first run; and a formatted page whose state no longer says so formats again as it does with the state
+// set. Prints each page that does not.
 std::string Reads(LS_OBJID page) { return stored::PageText(page) + stored::PageOutline(page); }
 
 TEST(FormatAgainPages, APageThatNoRunFormattedFormatsAsAFirstRun) {

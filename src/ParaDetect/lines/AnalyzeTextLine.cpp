@@ -194,10 +194,10 @@ class LineAnalysis {
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
         position = TakeInMarkMadeOfBlank(position);
-        const bool wordGoesOn = EndsInKeptHyphen(position);
-        const bool breaksLine = EndsInStoredLineBreak(position);
-        const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
-        AnalyseStretch({std::exchange(start, position), end}, {wordGoesOn, breaksLine});
+        const StoredLineEnd stored =
+            ReadsStoredLines() ? StoredPage::EndOfLine(m_letters, start, position) : StoredLineEnd{};
+        const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position, stored) : position;
+        AnalyseStretch({std::exchange(start, position), end}, stored);
         if (FreesLetters()) start = position = SkipBreakMarks(position);
       }
     }
@@ -208,36 +208,29 @@ class LineAnalysis {
   // The last letters of a page make a line also without a line end, since the page's array is freed afterwards. A line
   // measured again keeps its letters, and those behind its last line end are not measured.
   bool FreesLetters() const { return !m_givenLine; }
+  // The lines of a page formatted again, whose letters the record of the stored page speaks of. A line measured again
+  // keeps what the page showed of it.
+  bool ReadsStoredLines() const { return m_input.stored && FreesLetters(); }
 
   // An earlier run ended the line with a line feed or a carriage return, made of the space behind its last word or put
   // behind a word that had none. This run marks the line's end anew, so the line goes back to how that run found it:
   // kept as a letter, the mark would get a space after it and then a mark of its own, one more with every run. Returns
   // the end of the line's letters.
-  int32_t TakeBackBreakMark(int32_t start, int32_t end) {
+  int32_t TakeBackBreakMark(int32_t start, int32_t end, const StoredLineEnd& stored) {
     _LS_LETTER& mark = m_letters[end - 1];
     if (!IsBreakMark(mark)) return end;
-    if (end - 1 > start && (m_letters[end - 2].makeUp & kBeforeInsertedBreak) != 0) {
-      _LS_LETTER& letter = m_letters[end - 2];
-      if ((mark.makeUp & L_MU_ENDOFPARA) == 0) {
-        GiveBackLineEnd(letter, mark);
-        return end - 1;
-      }
-      // A paragraph's end put behind a line-end hyphen parted its word there, and the page showed the hyphen as a
-      // plain one. It stays plain, and the mark becomes the blank that ends its line and parts the words: taken back,
-      // it would leave the hyphen at the line's end to join the next line's first word.
-      letter.makeUp &= ~kBeforeInsertedBreak;
-      mark.makeUp = (mark.makeUp & ~kEndBits) | L_MU_ENDOFLINE;
-      mark.charCode = u' ';
-      return end;
+    // A line break put behind a letter is taken back. A paragraph's end put behind a line-end hyphen parted its word
+    // there, and the page showed the hyphen as a plain one: the mark becomes a blank, as any paragraph's end does.
+    if (end - 1 > start && (m_letters[end - 2].makeUp & kBeforeInsertedBreak) != 0 &&
+        (mark.makeUp & L_MU_ENDOFPARA) == 0) {
+      GiveBackLineEnd(m_letters[end - 2], mark);
+      return end - 1;
     }
     // A blank marked soft joins the words around it. A paragraph's end parted them, and so does the blank made of it.
     // The hyphen in front of it is then a plain one, which the page showed: kept soft, it would go from the text where
     // this run sets the next line behind it with a break.
     if ((mark.makeUp & L_MU_ENDOFPARA) != 0) {
-      if (m_input.stored && (mark.makeUp & L_MU_SOFTHYPHEN) != 0 && end - 1 > start &&
-          m_letters[end - 2].charCode == u'-') {
-        m_letters[end - 2].makeUp &= ~L_MU_SOFTHYPHEN;
-      }
+      if (stored.endsAtPlainHyphen) m_letters[end - 2].makeUp &= ~L_MU_SOFTHYPHEN;
       mark.makeUp &= ~L_MU_SOFTHYPHEN;
     }
     mark.charCode = u' ';
@@ -252,7 +245,7 @@ class LineAnalysis {
   // ends one. A mark behind a blank is one made of a blank, since a mark is put behind a letter only where that is no
   // blank; an empty paragraph's mark begins a stored paragraph of its own. Returns the end of the line.
   int32_t TakeInMarkMadeOfBlank(int32_t end) {
-    if (!m_input.stored || !FreesLetters() || !m_letters.Holds(end)) return end;
+    if (!ReadsStoredLines() || !m_letters.Holds(end)) return end;
     if (!IsBreakMark(m_letters[end]) || m_letters[end - 1].charCode != u' ' || m_madeLines.At(end)) return end;
     const std::optional<int32_t> paragraph = m_input.stored->ParagraphHolding(end - 1);
     return paragraph && m_input.stored->ParagraphHolding(end) == paragraph ? end + 1 : end;
@@ -265,22 +258,6 @@ class LineAnalysis {
     letter.makeUp |= mark.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK);
     if (!EndsLine(letter)) letter.makeUp |= L_MU_ENDOFLINE;
     if (letter.charCode == u'-') letter.makeUp |= L_MU_SOFTHYPHEN;
-  }
-
-  // The run that stored the page ended the paragraph at every line-end hyphen that it did not join to the next line,
-  // and wrote that hyphen without its softness: a soft one at a line's end is a word that it set on into the next line.
-  // An edit that ends a line at a hyphen puts a blank behind it that keeps the hyphen's softness, and joins the word
-  // the same way. `end` is the position behind the line's last letter.
-  bool EndsInKeptHyphen(int32_t end) const {
-    if (!m_input.stored || !FreesLetters()) return false;
-    const _LS_LETTER& lineEnd = m_letters[end - 1];
-    if (!EndsLine(lineEnd) || (lineEnd.makeUp & L_MU_SOFTHYPHEN) == 0) return false;
-    return lineEnd.charCode == u'-' || (lineEnd.charCode == u' ' && end >= 2 && m_letters[end - 2].charCode == u'-');
-  }
-
-  // The run that stored the page ended a line within its paragraph with a soft break, a carriage return.
-  bool EndsInStoredLineBreak(int32_t end) const {
-    return m_input.stored && FreesLetters() && (m_letters[end - 1].makeUp & L_MU_SOFTBREAK) != 0;
   }
 
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
@@ -297,17 +274,21 @@ class LineAnalysis {
   }
 
   // What the stored page showed of the line: where the stored paragraphs that hold its first and last shown letters
-  // begin, and whether the line begins the first.
-  void NoteStoredParagraph(NupaLTextLine& line, std::span<const _LS_LETTER> letters, int32_t low) const {
+  // begin, whether the line begins the first, and how it ends.
+  void NoteStoredLine(NupaLTextLine& line, std::span<const _LS_LETTER> letters, int32_t low,
+                      const StoredLineEnd& end) const {
     const auto isShown = [](const _LS_LETTER& letter) {
       return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode);
     };
     const auto shown = std::ranges::find_if(letters, isShown);
-    if (shown == letters.end()) return;
+    if (shown == letters.end()) {
+      line.stored.endsInLineBreak = end.breaksLine;
+      return;
+    }
     const int32_t first = low + static_cast<int32_t>(shown - letters.begin());
     const auto lastShown = std::ranges::find_if(letters | std::views::reverse, isShown);
     const int32_t last = low + static_cast<int32_t>(std::prev(lastShown.base()) - letters.begin());
-    line.stored = m_input.stored->LineOf(first, last);
+    line.stored = m_input.stored->LineOf(first, last, end);
   }
 
   // Returns the position behind its letters.
@@ -317,12 +298,6 @@ class LineAnalysis {
     CloneTextElements(made, m_elements);
     return std::exchange(made.m_Range, kNoRange).high;
   }
-
-  // How the stored page that an earlier run formatted went on behind a line.
-  struct StoredLineEnd {
-    bool wordGoesOn = false;
-    bool breaksLine = false;
-  };
 
   void AnalyseStretch(_LS_COUNTRANGE range, StoredLineEnd stored) {
     const std::span<const _LS_LETTER> letters = m_letters.Slice(range.low, range.high);
@@ -335,7 +310,7 @@ class LineAnalysis {
     const Ref<NupaLTextLine> line = m_givenLine ? m_givenLine : MakeLine(range);
     line->m_Range = kNoRange;
     tally.StoreIn(*line);
-    if (m_input.stored && FreesLetters()) NoteStoredParagraph(*line, letters, range.low);
+    if (ReadsStoredLines()) NoteStoredLine(*line, letters, range.low, stored);
     if (m_input.stored) line->stored.marker = m_input.stored->MarkerAt(range.low);
     line->MaxSpace = tally.LargestGap().value_or(0);
     line->HasPunctEnd |= EndsSentence(letters);
@@ -347,7 +322,6 @@ class LineAnalysis {
     Place(line, range);
     if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->stored.continuesWord = true;
     if (stored.wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
-    if (stored.breaksLine) line->stored.endsInLineBreak = true;
     MeasureAlongDirection(*line, firstWord);
     if (m_letters.Holds(range.high)) DropSpaceBetweenUprightLetters(*line, m_letters[range.high].charCode);
     if (!m_givenLine) AddLineEndSpace(*line, m_letters[range.high - 1]);

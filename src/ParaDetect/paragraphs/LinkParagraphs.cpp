@@ -82,20 +82,6 @@ bool HasTabsOtherThanOneLeft(const NupaLTextLine& line) {
   return tabs.size() > 1 || (tabs.size() == 1 && tabs.front().alignment != L_ALIGN_LEFT);
 }
 
-// On a stored page formatted again, a line end that the page showed within one of its paragraphs stays as the page
-// showed it, with a line break where it had one (the stored line keeps that) and without one where it had none.
-// The stops that this run finds need not be those of the run that stored the page: measured in the zone that the page
-// stored, which may be narrower than the area that the first run measured in, a line that the first run read with a
-// left tab may read with a right one.
-bool KeepsStoredLineEnd(const NupaLTextLine& line, const NupaLTextLine& next) { return StoredPage::GoesOn(next, line); }
-
-// On a stored page formatted again, a paragraph that the page showed beginning on its own, not going on from the column
-// before, stays so, whatever this run makes of the columns. The page may be cut into other columns than the run that
-// stored it found: a heading that a document pass parted off from the running header above it may end one column and
-// the text under it begin the next. Linked, the heading would end in one more blank with a line end, which reads as
-// a line of its own, and the document pass would give the text of its section the heading's style.
-bool ShowedStoredEnd(const NupaLTextLine& first) { return StoredPage::BeginsOnItsOwn(first); }
-
 }  // namespace
 
 void LinkParagraphs(NupaNode& container) {
@@ -109,7 +95,13 @@ void LinkParagraphs(NupaNode& container) {
 }
 
 void LinkContinuedPara(NupaLPara& previous, NupaLPara& next) {
-  if (!previous.m_lastLine || !next.m_firstLine || ShowedStoredEnd(*next.m_firstLine)) return;
+  if (!previous.m_lastLine || !next.m_firstLine) return;
+  // On a stored page formatted again, a paragraph that the page showed beginning on its own, not going on from the
+  // column before, stays so, whatever this run makes of the columns. The page may be cut into other columns than the
+  // run that stored it found: a heading that a document pass parted off from the running header above it may end one
+  // column and the text under it begin the next. Linked, the heading would end in one more blank with a line end, which
+  // reads as a line of its own, and the document pass would give the text of its section the heading's style.
+  if (StoredPage::BeginsOnItsOwn(*next.m_firstLine)) return;
   if (!RunsOn(previous, next)) return;
   previous.m_para2Link = &next;
   next.LinkedPara = true;
@@ -122,7 +114,12 @@ void MarkTabLineBreaks(NupaLArea& area) {
     for (size_t index = 0; index < lines.size(); ++index) {
       NupaLTextLine& line = *lines[index];
       const NupaLTextLine* next = index + 1 < lines.size() ? lines[index + 1].get() : nullptr;
-      if (next && KeepsStoredLineEnd(line, *next)) continue;
+      // On a stored page formatted again, a line end that the page showed within one of its paragraphs stays as the
+      // page showed it, with a line break where it had one (the stored line keeps that) and without one where it had
+      // none. The stops that this run finds need not be those of the run that stored the page: measured in the zone
+      // that the page stored, which may be narrower than the area that the first run measured in, a line that the
+      // first run read with a left tab may read with a right one.
+      if (next && StoredPage::GoesOn(*next, line)) continue;
       if (next && StartsWithTab(*next)) line.SoftNewLine = true;
       if (HasTabsOtherThanOneLeft(line)) line.SoftNewLine = true;
     }
