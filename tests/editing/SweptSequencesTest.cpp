@@ -583,6 +583,42 @@ TEST(SweptSequences, AHyphenWhoseLineEndAGapFollowsShowsOnceWhenThePageIsFormatt
   }
 }
 
+// Five lines of a column that end raggedly, read as flush left, and that fill their area: the fourth ends at a hyphen
+// that joins its word to the next line. A picture drawn below the column, and reaching far to the right of it, widens
+// the column's area when the page is formatted again: the lines then leave more than a quarter of it free, and lines
+// that short the run takes for broken by hand, one break behind each. The word that the stored page showed joined
+// across that line end stays one: no break takes its hyphen.
+TEST(SweptSequences, AWordJoinedAcrossALineEndStaysOneWhereTheNewLayoutBreaksEveryLineByHand) {
+  const std::vector<std::string> lines = {
+      "the old mill stood by the river where the water ran", "fast in spring and slow in the long days of summer,",
+      "and the miller kept his stones turning from dawn to", "dusk while the light lasted over the hills; his gar-",
+      "den lay behind the house, where beans and onions",
+  };
+  constexpr int kLeft = 360, kTop = 306, kHeight = 54, kPitch = 25;
+  const int columnBottom = kTop + static_cast<int>(lines.size()) * (kHeight + kHeight / 5);
+  TestDocument document;
+  const FormattedPage page = document.Add(HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, lines)));
+  ASSERT_THAT(page.Text(), testing::HasSubstr("his garden lay"));
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const tagRECT picture{Twips(1400), Twips(columnBottom + 40), Twips(2400), Twips(columnBottom + 340)};
+    session.Do(Command(MI_AddRect).Rect(picture).Int(L_ZONE_GRAPHIC));
+  }
+  ASSERT_THAT(page.Text(), testing::HasSubstr("his garden lay"));
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage* again : {&copy, &page}) {
+    const _LS_LETTER* letters = nullptr;
+    int32_t count = 0;
+    ASSERT_EQ(L_PPGGetLetters(PhysicalPageOf(again->Id()), &letters, &count), RECERR::Ok);
+    // A break behind each line but the last and the one whose word goes on.
+    EXPECT_EQ(std::ranges::count(std::span(letters, count), u'\r', &_LS_LETTER::charCode), 3) << *again;
+    EXPECT_THAT(again->Text(), testing::HasSubstr("his garden lay")) << *again;
+  }
+}
+
 }  // namespace
 
 }  // namespace sweep
