@@ -104,4 +104,9 @@ bool StoredPage::GoesOn(const NupaLTextLine& line, const NupaLTextLine& before) 
 
 bool StoredPage::BreaksAfter(const NupaLTextLine& line) { return line.stored.endsInLineBreak; }
 
+std::optional<bool> StoredPage::ShowedBreakBetween(const NupaLTextLine& line, const NupaLTextLine& next) {
+  if (!GoesOn(next, line)) return std::nullopt;
+  return BreaksAfter(line);
+}
+
 bool StoredPage::JoinsWordBefore(const NupaLTextLine& line) { return line.stored.continuesWord; }

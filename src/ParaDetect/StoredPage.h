@@ -79,6 +79,9 @@ class StoredPage {
   static bool GoesOn(const NupaLTextLine& line, const NupaLTextLine& before);
   // Whether the page showed a line break within its paragraph at the end of the line.
   static bool BreaksAfter(const NupaLTextLine& line);
+  // Where the next line goes on in the stored paragraph that holds the end of the line, whether the page showed a line
+  // break between the two; none where the page did not show the two in one paragraph.
+  static std::optional<bool> ShowedBreakBetween(const NupaLTextLine& line, const NupaLTextLine& next);
   // Whether the line's first word goes on from the hyphen that ends the line before, as the page showed it.
   static bool JoinsWordBefore(const NupaLTextLine& line);
 

@@ -586,8 +586,9 @@ TEST(SweptSequences, AHyphenWhoseLineEndAGapFollowsShowsOnceWhenThePageIsFormatt
 // Five lines of a column that end raggedly, read as flush left, and that fill their area: the fourth ends at a hyphen
 // that joins its word to the next line. A picture drawn below the column, and reaching far to the right of it, widens
 // the column's area when the page is formatted again: the lines then leave more than a quarter of it free, and lines
-// that short the run takes for broken by hand, one break behind each. The word that the stored page showed joined
-// across that line end stays one: no break takes its hyphen.
+// that short the run would take for broken by hand, one break behind each. The page showed them as one paragraph
+// without a break, and reads so again: no break goes in, and the word that it showed joined across that line end
+// stays one.
 TEST(SweptSequences, AWordJoinedAcrossALineEndStaysOneWhereTheNewLayoutBreaksEveryLineByHand) {
   const std::vector<std::string> lines = {
       "the old mill stood by the river where the water ran", "fast in spring and slow in the long days of summer,",
@@ -613,8 +614,7 @@ TEST(SweptSequences, AWordJoinedAcrossALineEndStaysOneWhereTheNewLayoutBreaksEve
     const _LS_LETTER* letters = nullptr;
     int32_t count = 0;
     ASSERT_EQ(L_PPGGetLetters(PhysicalPageOf(again->Id()), &letters, &count), RECERR::Ok);
-    // A break behind each line but the last and the one whose word goes on.
-    EXPECT_EQ(std::ranges::count(std::span(letters, count), u'\r', &_LS_LETTER::charCode), 3) << *again;
+    EXPECT_EQ(std::ranges::count(std::span(letters, count), u'\r', &_LS_LETTER::charCode), 0) << *again;
     EXPECT_THAT(again->Text(), testing::HasSubstr("his garden lay")) << *again;
   }
 }
