@@ -242,7 +242,7 @@ class Workflow {
 
   void WriteResult() {
     Pass("Before_CreateResult");
-    CreateResult(*m_input.owner, m_areas, m_input.tableAreas, m_input.formFields);
+    CreateResult(*m_input.owner, m_areas, m_input.tableAreas, m_input.formFields, m_input.stored);
     if (m_input.normalWorkflow) m_input.page->CalcRange(true);
     Pass("After_CreateResult");
     ForgetLines(m_areas, m_input.tableAreas);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Nupa/geometry/Rect.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLTextLine.h"
 #include "ParaDetect/TextTree.h"
@@ -73,6 +74,12 @@ std::optional<size_t> StoredPage::PlaceOf(const StoredLine& line) const {
 bool StoredPage::LiesBeyondEveryZone(int32_t position) const {
   return std::ranges::any_of(m_lettersBeyondZones, [&](const ZoneLetters& beyond) {
     return beyond.letters.low <= position && position < beyond.letters.high;
+  });
+}
+
+bool StoredPage::ShowedEmptyParagraphIn(const tagRECT& cell) const {
+  return std::ranges::any_of(m_emptyCellParagraphs, [&](const tagRECT& box) {
+    return Contains(cell, tagPOINT{CenterX(box), CenterY(box)});
   });
 }
 

@@ -49,6 +49,8 @@ class StoredPage {
   // with an alignment where those that show one agree on it.
   void AddParagraph(int32_t start, StoredParagraph paragraph);
   void AddMarker(int32_t position, _LE_BULLETTYPE kind) { m_markers.try_emplace(position, kind); }
+  // An empty paragraph of a table cell, by its box.
+  void AddEmptyCellParagraph(const tagRECT& box) { m_emptyCellParagraphs.push_back(box); }
   // Letters of a paragraph that no zone or cell of the stored page names.
   void AddLettersBeyondZones(ZoneLetters letters) { m_lettersBeyondZones.push_back(std::move(letters)); }
 
@@ -66,6 +68,8 @@ class StoredPage {
   // Whether no zone or cell of the stored page names the letter, which a stored paragraph holds.
   bool LiesBeyondEveryZone(int32_t position) const;
   const std::vector<ZoneLetters>& LettersBeyondZones() const { return m_lettersBeyondZones; }
+  // Whether the page showed an empty paragraph in a table cell of this box, one whose middle lies in it.
+  bool ShowedEmptyParagraphIn(const tagRECT& cell) const;
   // The alignment of the stored paragraph whose shown letters are those of the paragraph's lines, all and only them.
   std::optional<_LE_ALIGNMENT> AlignmentOf(const NupaLPara& para) const;
 
@@ -90,4 +94,5 @@ class StoredPage {
   std::map<int32_t, _LE_BULLETTYPE> m_markers;      // by their first letter
   std::set<int32_t> m_alignmentsDisagree;           // paragraphs, by their first shown letter, that show two
   std::vector<ZoneLetters> m_lettersBeyondZones;
+  std::vector<tagRECT> m_emptyCellParagraphs;
 };

@@ -1099,6 +1099,58 @@ TEST(FormatAgainOrder, APageReadsItsParagraphsInTheOrderOfItsStoredReadingOrder)
   EXPECT_THAT(check.Findings(), testing::IsEmpty());
 }
 
+// A page of an old book under its running head: a note in the margin beside the first lines of the text, each line a
+// zone of its own. The first run makes a table of note and lines, and leaves two cells of the column between them
+// empty, without a paragraph. Formatted again, the stored table comes back with those cells, and an empty cell would
+// get an empty paragraph, which the page did not show. A table whose empty cell the page showed with an empty
+// paragraph keeps it.
+std::string PageWithANoteBesideItsLines() {
+  std::string zones = HocrZone({582, 88, 854, 137}, WordsLine(582, 88, 14, {"Part", "I", "of"})) +
+                      HocrZone({369, 100, 394, 132}, WordsLine(369, 100, 10, {"2"})) +
+                      R"(<div class="ocr_separator" title="bbox 375 144 1118 160"></div>)";
+  const std::pair<tagRECT, std::initializer_list<std::string_view>> notes[] = {{{185, 157, 369, 212}, {"Where", "the"}},
+                                                                               {{192, 203, 357, 251}, {"note", "goes"}},
+                                                                               {{190, 242, 367, 293}, {"in", "the"}},
+                                                                               {{189, 288, 330, 327}, {"margin."}}};
+  for (const auto& [box, words] : notes) zones += HocrZone(box, WordsLine(box.left, box.top, 9, words));
+  const tagRECT body[] = {{378, 172, 1119, 221}, {374, 221, 1120, 276}, {376, 275, 1118, 325}, {374, 328, 1116, 382}};
+  size_t next = 3;
+  for (const tagRECT& box : body) {
+    zones += HocrZone(box, HocrLine(box, 12, next));
+    next += 5;
+  }
+  std::string lines;
+  for (int line = 0; line < 8; ++line) {
+    const int top = 388 + 54 * line;
+    lines += HocrLine({372, top, line == 7 ? 800 : 1118, top + 50}, 12, next);
+    next += 5;
+  }
+  zones += HocrZone({372, 388, 1118, 388 + 54 * 8}, lines);
+  return R"(<html><body><div class="ocr_page" title="bbox 0 0 1169 1889; scan_res 300 300">)" + zones +
+         "</div></body></html>";
+}
+
+TEST(FormatAgainCells, AnEmptyCellGetsAnEmptyParagraphOnlyWhereThePageShowedOne) {
+  PageBuilder withEmptyCell;
+  withEmptyCell.Table({1440, 1440, 9000, 3000}, {{"Name", "Price"}, {"Tea", ""}, {"Milk", "1.20"}});
+  const std::tuple<const char*, CPage, size_t> scans[] = {
+      {"a note beside the lines", std::move(ParseHocr(PageWithANoteBesideItsLines(), "note").front()), 0},
+      {"a table with an empty cell", withEmptyCell.Build(), 1}};
+  for (const auto& [name, scan, emptyParagraphs] : scans) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(scan);
+    ASSERT_EQ(page.Tables().size(), 1u) << page;
+    const Words texts = ParagraphTexts(page);
+    ASSERT_EQ(std::ranges::count(texts, ""), emptyParagraphs) << page;
+
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    for (const FormattedPage& again : {copy, page}) EXPECT_EQ(ParagraphTexts(again), texts) << again;
+  }
+}
+
 // Many pages formatted again, opt-in:
 //
 //   MORVAT_FORMAT_AGAIN_PAGES=path/to/pages core_tests --gtest_filter='FormatAgainPages.*'
@@ -1377,6 +1429,29 @@ TEST(FormatAgainPages, Table) {
     ASSERT_EQ(DocFormatter(kGetSID(), document.Storage(), nullptr, nullptr), RECERR::Ok) << folderName;
     for (size_t i = 0; i < formatted.size(); ++i) {
       texts[4].Count(formatted[i].first, afterPass[i], ReadText(formatted[i].second));
+    }
+  }
+
+  // One document a folder, each page formatted again in place beside the pages around it, which lend it their columns.
+  texts.push_back({"in a document"});
+  for (const auto& [folderName, folderFiles] : folders) {
+    TestDocument document;
+    PageFormatter& formatter = document.Formatter();
+    std::vector<std::tuple<std::string, FormattedPage, ReadingText>> formatted;
+    for (const std::filesystem::path& file : folderFiles) {
+      for (CPage& scan : LoadHocrFile(file.string())) {
+        const FormattedPage page(document.AddEmptyPage());
+        if (formatter.FormatRecognizedPage(&scan, page.Id()) != RECERR::Ok) continue;
+        formatted.emplace_back(folderName + "/" + file.stem().string(), page, ReadText(page));
+      }
+    }
+    for (const auto& [name, page, first] : formatted) {
+      if (formatter.FormatPageInPlace(page.Id()) != RECERR::Ok) {
+        ++texts.back().failed;
+        std::printf("%s, %s: fails\n", name.c_str(), texts.back().name.c_str());
+        continue;
+      }
+      texts.back().Count(name, first, ReadText(page));
     }
   }
 
