@@ -195,6 +195,13 @@ TEST(Tabulators, AWordThatEndsAtTheOthersRightStopGetsItToo) {
                         "h i j k l m n o p q r st u        x"},
                        60);
   EXPECT_THAT(AdjustedStops(text), testing::Each("R2880L4068"));
+
+  // On a stored page formatted again, the page showed a blank behind the word, and the blank stays.
+  const TypedText stored({"a b c                red          x y", "d e f g           yellow          x y z",
+                          "h i j k l m n o p q r st u        x"},
+                         60);
+  for (const Ref<NupaLTextLine>& line : stored.lines) line->stored.paragraph = line->stored.paragraphOfEnd = 0;
+  EXPECT_THAT(AdjustedStops(stored), ElementsAre("R2880L4068", "R2880L4068", "L4068"));
 }
 
 }  // namespace
