@@ -15,6 +15,7 @@
 #include "ParaDetect/Tunables.h"
 #include "ParaDetect/TurnText.h"
 #include "ParaDetect/lines/CompensateSlope.h"
+#include "ParaDetect/lines/KeepStoredLineOrder.h"
 #include "ParaDetect/lines/PrepareLines.h"
 #include "ParaDetect/lists/AdjustTabulators.h"
 #include "ParaDetect/lists/FindBulletedParas.h"
@@ -133,6 +134,7 @@ class Workflow {
     // One page's drop capital is no concern of the next page formatted: the box lives for this run only.
     tagRECT dropCapital;
     ForEachArea([&](NupaLArea& area) { ReFreshLines(area, m_detector, dropCapital); });
+    if (m_input.stored) ForEachArea([&](NupaLArea& area) { KeepStoredLineOrder(area, *m_input.stored); });
     m_drawing.paraDetails = true;
     Pass("After_ReFreshLines");
     ForEachArea(ProtectDropCapLines);
@@ -242,7 +244,7 @@ class Workflow {
 
   void WriteResult() {
     Pass("Before_CreateResult");
-    CreateResult(*m_input.owner, m_areas, m_input.tableAreas, m_input.formFields);
+    CreateResult(*m_input.owner, m_areas, m_input.tableAreas, m_input.formFields, m_input.stored);
     if (m_input.normalWorkflow) m_input.page->CalcRange(true);
     Pass("After_CreateResult");
     ForgetLines(m_areas, m_input.tableAreas);

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "Nupa/geometry/Rect.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLTextLine.h"
 #include "ParaDetect/TextTree.h"
 
 void StoredPage::AddParagraph(int32_t start, StoredParagraph paragraph) {
   const auto [found, added] = m_paragraphs.try_emplace(start, paragraph);
-  if (added) return;
+  if (added) {
+    m_starts.emplace(paragraph.place, start);
+    return;
+  }
   StoredParagraph& kept = found->second;
   kept.end = std::max(kept.end, paragraph.end);
   kept.lastLetter = std::max(kept.lastLetter, paragraph.lastLetter);
@@ -39,6 +43,11 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
     line.startsContinuation = line.startsParagraph && m_paragraphs.at(*start).continuesAnother;
   }
   line.paragraphOfEnd = ParagraphHolding(lastLetter).value_or(-1);
+  if (line.paragraphOfEnd >= 0) {
+    const StoredParagraph& ending = m_paragraphs.at(line.paragraphOfEnd);
+    const auto next = m_starts.upper_bound(ending.place);
+    if (lastLetter == ending.lastLetter && next != m_starts.end()) line.nextParagraph = next->second;
+  }
   line.firstLetter = firstLetter;
   line.lastLetter = lastLetter;
   line.endsInLineBreak = end.breaksLine;
@@ -76,6 +85,12 @@ bool StoredPage::LiesBeyondEveryZone(int32_t position) const {
   });
 }
 
+bool StoredPage::ShowedEmptyParagraphIn(const tagRECT& cell) const {
+  return std::ranges::any_of(m_emptyCellParagraphs, [&](const tagRECT& box) {
+    return Contains(cell, tagPOINT{CenterX(box), CenterY(box)});
+  });
+}
+
 std::optional<_LE_ALIGNMENT> StoredPage::AlignmentOf(const NupaLPara& para) const {
   const TextLines lines = LinesOf(para);
   if (lines.empty() || !lines.front()->stored.startsParagraph) return std::nullopt;
@@ -102,6 +117,17 @@ bool StoredPage::GoesOn(const NupaLTextLine& line, const NupaLTextLine& before) 
          line.stored.paragraph == before.stored.paragraphOfEnd;
 }
 
+bool StoredPage::ShowedOneBehindOther(const NupaLTextLine& first, const NupaLTextLine& second) {
+  if (!HoldsLine(first) || !HoldsLine(second)) return true;
+  return GoesOn(second, first) ||
+         (second.stored.startsParagraph && second.stored.paragraph == first.stored.nextParagraph);
+}
+
 bool StoredPage::BreaksAfter(const NupaLTextLine& line) { return line.stored.endsInLineBreak; }
+
+std::optional<bool> StoredPage::ShowedBreakBetween(const NupaLTextLine& line, const NupaLTextLine& next) {
+  if (!GoesOn(next, line)) return std::nullopt;
+  return BreaksAfter(line);
+}
 
 bool StoredPage::JoinsWordBefore(const NupaLTextLine& line) { return line.stored.continuesWord; }

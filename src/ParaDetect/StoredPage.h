@@ -49,6 +49,8 @@ class StoredPage {
   // with an alignment where those that show one agree on it.
   void AddParagraph(int32_t start, StoredParagraph paragraph);
   void AddMarker(int32_t position, _LE_BULLETTYPE kind) { m_markers.try_emplace(position, kind); }
+  // An empty paragraph of a table cell, by its box.
+  void AddEmptyCellParagraph(const tagRECT& box) { m_emptyCellParagraphs.push_back(box); }
   // Letters of a paragraph that no zone or cell of the stored page names.
   void AddLettersBeyondZones(ZoneLetters letters) { m_lettersBeyondZones.push_back(std::move(letters)); }
 
@@ -66,6 +68,8 @@ class StoredPage {
   // Whether no zone or cell of the stored page names the letter, which a stored paragraph holds.
   bool LiesBeyondEveryZone(int32_t position) const;
   const std::vector<ZoneLetters>& LettersBeyondZones() const { return m_lettersBeyondZones; }
+  // Whether the page showed an empty paragraph in a table cell of this box, one whose middle lies in it.
+  bool ShowedEmptyParagraphIn(const tagRECT& cell) const;
   // The alignment of the stored paragraph whose shown letters are those of the paragraph's lines, all and only them.
   std::optional<_LE_ALIGNMENT> AlignmentOf(const NupaLPara& para) const;
 
@@ -77,14 +81,22 @@ class StoredPage {
   static bool HoldsLine(const NupaLTextLine& line);
   // Whether the line goes on in the stored paragraph that holds the end of the line before it.
   static bool GoesOn(const NupaLTextLine& line, const NupaLTextLine& before);
+  // Whether the page showed the second line's text right behind the first's: in one paragraph, or the first ending its
+  // paragraph and the second beginning the one read next. Lines that no stored paragraph holds may go together.
+  static bool ShowedOneBehindOther(const NupaLTextLine& first, const NupaLTextLine& second);
   // Whether the page showed a line break within its paragraph at the end of the line.
   static bool BreaksAfter(const NupaLTextLine& line);
+  // Where the next line goes on in the stored paragraph that holds the end of the line, whether the page showed a line
+  // break between the two; none where the page did not show the two in one paragraph.
+  static std::optional<bool> ShowedBreakBetween(const NupaLTextLine& line, const NupaLTextLine& next);
   // Whether the line's first word goes on from the hyphen that ends the line before, as the page showed it.
   static bool JoinsWordBefore(const NupaLTextLine& line);
 
  private:
   std::map<int32_t, StoredParagraph> m_paragraphs;  // by their first shown letter
+  std::map<size_t, int32_t> m_starts;               // of the paragraphs, by their place in the reading order
   std::map<int32_t, _LE_BULLETTYPE> m_markers;      // by their first letter
   std::set<int32_t> m_alignmentsDisagree;           // paragraphs, by their first shown letter, that show two
   std::vector<ZoneLetters> m_lettersBeyondZones;
+  std::vector<tagRECT> m_emptyCellParagraphs;
 };

@@ -8,6 +8,7 @@
 #include "Nupa/diag/NodeDump.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
+#include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPImage.h"
 #include "Nupa/physical/NupaPZone.h"
@@ -120,6 +121,9 @@ class NormalWorkflow {
 
     kWorkflowLog.Log("Begin ROD");
     CROD detector(&m_header, m_lists.textAreas, m_lists.setAside, &m_settings, &m_formatter.m_hintMan);
+    if (const StoredPage* stored = m_formatter.StoredPageOfRun()) {
+      detector.m_storedReadingPlace = [stored](const NupaLPara& para) { return stored->PlaceOf(para.m_storedLine); };
+    }
     Guarded("Error in rod.DetectLayout!", [&] { DetectLayout(detector); });
     if (Stopped()) return;
     NoteTextInPageState();

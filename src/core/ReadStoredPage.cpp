@@ -52,7 +52,10 @@ StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& marke
     const int32_t end = std::min(para->m_Range.high, letters.Count());
     int32_t first = low;
     while (first < end && !IsShown(letters[first])) ++first;
-    if (first >= end) continue;
+    if (first >= end) {
+      if (para->m_Parent && para->m_Parent->Is(NodeType::Cell)) stored.AddEmptyCellParagraph(para->Box());
+      continue;
+    }
     int32_t last = end - 1;
     while (!IsShown(letters[last])) --last;
     const _LE_ALIGNMENT alignment = para->m_Format.Has(L_PF_ALIGNMENT) ? para->m_Format.alignment : L_ALIGN_NOSET;

@@ -3,6 +3,7 @@
 #include "ParaDetect/lists/AdjustTabulators.h"
 #include "ParaDetect/lists/FindBulletedParas.h"
 #include "ParaDetect/lists/FindBullets.h"
+#include "ParaDetect/lists/KeepStoredMarkers.h"
 #include "ParaDetect/lists/OrderNumbering.h"
 #include "ParaDetect/lists/PolishBulletedParaIndents.h"
 #include "ParaDetect/lists/PolishNumbering.h"
@@ -76,6 +77,29 @@ TEST(Numbering, OnlyConsecutiveNumbersSurvive) {
     FlagBullets(text);
     OrderNumbering(text.Areas());
     EXPECT_EQ(CandidatesOf(text), expected) << testing::PrintToString(rows);
+  }
+}
+
+// Lines of a stored page formatted again, each its own stored paragraph, which the page showed with a marker or without
+// one: the run keeps a marker where the page showed one and takes none where it showed none, such as "6." at the
+// start of a paragraph's text. Lines of a first run keep what the lists made of them.
+TEST(Numbering, AStoredPageFormattedAgainTakesNoMarkerThatItDidNotShow) {
+  const std::pair<std::vector<_LE_BULLETTYPE>, Rows> cases[] = {
+      {{}, {"#5", "#6", "#7"}},
+      {{L_BULT_NONE, L_BULT_NONE, L_BULT_NONE}, {"", "", ""}},
+      {{L_BULT_NUMBER, L_BULT_NUMBER, L_BULT_NONE}, {"#5", "#6", ""}},
+  };
+  for (const auto& [shown, expected] : cases) {
+    const TypedText text({"5. Five", "6. Six", "7. Seven"}, 40);
+    for (size_t i = 0; i < shown.size(); ++i) {
+      text.Line(i).stored.paragraph = text.Line(i).stored.paragraphOfEnd = static_cast<int32_t>(10 * i);
+      text.Line(i).stored.startsParagraph = true;
+      text.Line(i).stored.marker = shown[i];
+    }
+    FlagBullets(text);
+    OrderNumbering(text.Areas());
+    KeepStoredMarkers(text.Areas());
+    EXPECT_EQ(CandidatesOf(text), expected) << testing::PrintToString(shown);
   }
 }
 
@@ -171,6 +195,13 @@ TEST(Tabulators, AWordThatEndsAtTheOthersRightStopGetsItToo) {
                         "h i j k l m n o p q r st u        x"},
                        60);
   EXPECT_THAT(AdjustedStops(text), testing::Each("R2880L4068"));
+
+  // On a stored page formatted again, the page showed a blank behind the word, and the blank stays.
+  const TypedText stored({"a b c                red          x y", "d e f g           yellow          x y z",
+                          "h i j k l m n o p q r st u        x"},
+                         60);
+  for (const Ref<NupaLTextLine>& line : stored.lines) line->stored.paragraph = line->stored.paragraphOfEnd = 0;
+  EXPECT_THAT(AdjustedStops(stored), ElementsAre("R2880L4068", "R2880L4068", "L4068"));
 }
 
 }  // namespace

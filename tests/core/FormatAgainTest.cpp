@@ -54,6 +54,18 @@ std::u16string LettersOf(const FormattedPage& page) {
   return codes;
 }
 
+// Formatted again into a new page, and then in place until the run given, the page keeps the letters it has.
+void ExpectLettersStay(TestDocument& document, const FormattedPage& page, int lastRun) {
+  const std::u16string first = LettersOf(page);
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(Utf8Str(LettersOf(copy)), Utf8Str(first));
+  for (int run = 2; run <= lastRun; ++run) {
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(Utf8Str(LettersOf(page)), Utf8Str(first)) << "run " << run;
+  }
+}
+
 struct FirstRun {
   Words words;
   Words markers;
@@ -452,13 +464,7 @@ TEST(FormatAgainTabs, ALineThatStartsAtATabGetsNoSpaceFromTheRunBefore) {
     const std::u16string first = LettersOf(page);
     ASSERT_NE(first.find(u"\t7\tapples"), std::u16string::npos) << Utf8Str(first);
 
-    const FormattedPage copy(document.AddEmptyPage());
-    ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-    EXPECT_EQ(Utf8Str(LettersOf(copy)), Utf8Str(first));
-    for (int run = 2; run <= 4; ++run) {
-      ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
-      EXPECT_EQ(Utf8Str(LettersOf(page)), Utf8Str(first)) << "run " << run;
-    }
+    ExpectLettersStay(document, page, 4);
     const FormattedPage later(document.AddEmptyPage());
     ASSERT_EQ(formatter.FormatPage(page.Id(), later.Id()), RECERR::Ok);
     EXPECT_EQ(Utf8Str(LettersOf(later)), Utf8Str(first));
@@ -1025,6 +1031,126 @@ TEST(FormatAgainCuts, ParagraphsAndLineBreaksStayAsThePageShowedThem) {
   }
 }
 
+// A line for each word, at the given box.
+std::string OneWordLines(std::initializer_list<std::pair<tagRECT, std::string_view>> lines) {
+  std::string text;
+  for (const auto& [box, word] : lines) {
+    text += StrFormat(R"(<span class="ocr_line" title="bbox %d %d %d %d">)"
+                      R"(<span class="ocrx_word" title="bbox %d %d %d %d">%s</span></span>)",
+                      box.left, box.top, box.right, box.bottom, box.left, box.top, box.right, box.bottom, word);
+  }
+  return text;
+}
+
+// An old grammar: a paragraph over the page's width, and under it a short heading beside a brace that opens on a list
+// of one word a line. The first run makes a table of heading, brace and list, and reads the list's lines as running
+// text in two paragraphs. Formatted again, the page stores that table as one zone as wide as the page, in which the
+// list's lines look too short for running text: they would read as broken by hand, a line break behind each word.
+std::string GrammarPage() {
+  return R"(<html><body><div class="ocr_page" title="bbox 0 0 1756 2440; scan_res 300 300">)" +
+         HocrZone({137, 618, 1421, 730},
+                  WordsLine(137, 618, 18, {"Every", "word", "that", "names", "a", "thing", "is", "a", "noun,", "as"}) +
+                      WordsLine(139, 675, 18, {"house", "or", "river."})) +
+         R"(<div class="ocr_photo" title="bbox 560 719 598 1055"></div>)" +
+         HocrZone({593, 730, 852, 1039}, OneWordLines({{{601, 730, 794, 773}, "Kind."},
+                                                       {{599, 781, 852, 834}, "Degree."},
+                                                       {{593, 833, 727, 875}, "Gender"},
+                                                       {{600, 886, 797, 930}, "Number"},
+                                                       {{599, 936, 737, 995}, "Form"},
+                                                       {{600, 994, 715, 1039}, "Case"}})) +
+         HocrZone({137, 831, 553, 886}, WordsLine(137, 831, 18, {"A", "noun", "has", "six"})) + "</div></body></html>";
+}
+
+TEST(FormatAgainLineEnds, LinesThatSeemBrokenByHandWhenFormattedAgainKeepTheLineEndsThePageShowed) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(GrammarPage(), "grammar").front()));
+  const std::u16string first = LettersOf(page);
+  ASSERT_NE(first.find(u"Kind. Degree. Gender Number"), std::u16string::npos) << Utf8Str(first);
+
+  ExpectLettersStay(document, page, 3);
+}
+
+// Two columns, which the first run reads left and then right. A host then leads the reading order through the right
+// column first: it moves the right column's paragraph in front of the left column's in their group. Formatted again,
+// the run finds the two columns anew, and the page reads as it was stored, the right column first.
+TEST(FormatAgainOrder, APageReadsItsParagraphsInTheOrderOfItsStoredReadingOrder) {
+  const ModelCheckLog check;
+  PageBuilder builder;
+  builder.Columns({1440, 1440, 10800, 8000}, {"Left column", "Right column"}, kBody.Justified());
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page = document.Add(builder);
+  const stored::Paragraph left = page.Paragraph("Left"), right = page.Paragraph("Right");
+  ASSERT_EQ(page.FirstWords(), (Words{"Left", "Right"}));
+  const LS_OBJID from = GroupOf(page, right.id), to = GroupOf(page, left.id);
+  ASSERT_TRUE(from && to);
+  ASSERT_EQ(L_LGDeleteLParaId(from, right.id), RECERR::Ok);
+  ASSERT_EQ(L_LGInsertLParaId(to, L_NULL_ID, right.id), RECERR::Ok);
+  ASSERT_EQ(page.FirstWords(), (Words{"Right", "Left"}));
+  const Words texts = ParagraphTexts(page);
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) {
+    EXPECT_EQ(again.FirstWords(), (Words{"Right", "Left"})) << again;
+    EXPECT_EQ(ParagraphTexts(again), texts);
+  }
+  EXPECT_THAT(check.Findings(), testing::IsEmpty());
+}
+
+// A page of an old book under its running head: a note in the margin beside the first lines of the text, each line a
+// zone of its own. The first run makes a table of note and lines, and leaves two cells of the column between them
+// empty, without a paragraph. Formatted again, the stored table comes back with those cells, and an empty cell would
+// get an empty paragraph, which the page did not show. A table whose empty cell the page showed with an empty
+// paragraph keeps it.
+std::string PageWithANoteBesideItsLines() {
+  std::string zones = HocrZone({582, 88, 854, 137}, WordsLine(582, 88, 14, {"Part", "I", "of"})) +
+                      HocrZone({369, 100, 394, 132}, WordsLine(369, 100, 10, {"2"})) +
+                      R"(<div class="ocr_separator" title="bbox 375 144 1118 160"></div>)";
+  const std::pair<tagRECT, std::initializer_list<std::string_view>> notes[] = {{{185, 157, 369, 212}, {"Where", "the"}},
+                                                                               {{192, 203, 357, 251}, {"note", "goes"}},
+                                                                               {{190, 242, 367, 293}, {"in", "the"}},
+                                                                               {{189, 288, 330, 327}, {"margin."}}};
+  for (const auto& [box, words] : notes) zones += HocrZone(box, WordsLine(box.left, box.top, 9, words));
+  const tagRECT body[] = {{378, 172, 1119, 221}, {374, 221, 1120, 276}, {376, 275, 1118, 325}, {374, 328, 1116, 382}};
+  size_t next = 3;
+  for (const tagRECT& box : body) {
+    zones += HocrZone(box, HocrLine(box, 12, next));
+    next += 5;
+  }
+  std::string lines;
+  for (int line = 0; line < 8; ++line) {
+    const int top = 388 + 54 * line;
+    lines += HocrLine({372, top, line == 7 ? 800 : 1118, top + 50}, 12, next);
+    next += 5;
+  }
+  zones += HocrZone({372, 388, 1118, 388 + 54 * 8}, lines);
+  return R"(<html><body><div class="ocr_page" title="bbox 0 0 1169 1889; scan_res 300 300">)" + zones +
+         "</div></body></html>";
+}
+
+TEST(FormatAgainCells, AnEmptyCellGetsAnEmptyParagraphOnlyWhereThePageShowedOne) {
+  PageBuilder withEmptyCell;
+  withEmptyCell.Table({1440, 1440, 9000, 3000}, {{"Name", "Price"}, {"Tea", ""}, {"Milk", "1.20"}});
+  const std::tuple<const char*, CPage, size_t> scans[] = {
+      {"a note beside the lines", std::move(ParseHocr(PageWithANoteBesideItsLines(), "note").front()), 0},
+      {"a table with an empty cell", withEmptyCell.Build(), 1}};
+  for (const auto& [name, scan, emptyParagraphs] : scans) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(scan);
+    ASSERT_EQ(page.Tables().size(), 1u) << page;
+    const Words texts = ParagraphTexts(page);
+    ASSERT_EQ(std::ranges::count(texts, ""), emptyParagraphs) << page;
+
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    for (const FormattedPage& again : {copy, page}) EXPECT_EQ(ParagraphTexts(again), texts) << again;
+  }
+}
+
 // Many pages formatted again, opt-in:
 //
 //   MORVAT_FORMAT_AGAIN_PAGES=path/to/pages core_tests --gtest_filter='FormatAgainPages.*'
@@ -1038,12 +1164,108 @@ using Counts = std::map<std::string, int>;
 
 bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' || code == u'\r' || code == u'\t'; }
 
+// The page as a host reads it: each paragraph's marker and text, its line breaks and tabs as they are, in reading
+// order.
+struct ReadParagraph {
+  std::string marker;
+  std::string text;     // the letters as they are
+  std::string oneLine;  // as `stored::Paragraph` gives it
+
+  bool IsEmpty() const { return marker.empty() && oneLine.empty(); }
+  std::string Key() const { return marker + "|" + oneLine; }
+};
+using ReadingText = std::vector<ReadParagraph>;
+
+ReadingText ReadText(const FormattedPage& page) {
+  ReadingText text;
+  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+    std::u16string letters;
+    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+      if (letter.charCode != 0) letters += letter.charCode;
+    }
+    text.push_back({paragraph.marker, Utf8Str(letters), paragraph.text});
+  }
+  return text;
+}
+
+// From the coarsest: a page counts once, in the first kind that tells the two readings apart.
+constexpr std::array<const char*, 6> kTextDifferences = {"words", "markers", "empty", "paragraphs", "order", "lines"};
+
+Counts CountOf(const ReadingText& text, const std::function<void(const ReadParagraph&, Counts&)>& add) {
+  Counts counts;
+  for (const ReadParagraph& paragraph : text) add(paragraph, counts);
+  return counts;
+}
+
+std::vector<std::string> KeysOf(const ReadingText& text, bool raw) {
+  std::vector<std::string> keys;
+  for (const ReadParagraph& paragraph : text) {
+    if (!paragraph.IsEmpty()) keys.push_back(raw ? paragraph.marker + "|" + paragraph.text : paragraph.Key());
+  }
+  return keys;
+}
+
+// The kind of the first difference, or -1 where the page reads the same.
+int TextDifference(const ReadingText& first, const ReadingText& now) {
+  const auto words = [](const ReadParagraph& paragraph, Counts& counts) {
+    std::istringstream in(paragraph.marker + " " + paragraph.oneLine);
+    for (std::string word; in >> word;) ++counts[word];
+  };
+  const auto markers = [](const ReadParagraph& paragraph, Counts& counts) {
+    if (!paragraph.marker.empty()) ++counts[paragraph.marker];
+  };
+  const auto empty = [](const ReadParagraph& paragraph, Counts& counts) { counts["empty"] += paragraph.IsEmpty(); };
+  const auto paragraphs = [](const ReadParagraph& paragraph, Counts& counts) {
+    if (!paragraph.IsEmpty()) ++counts[paragraph.Key()];
+  };
+  int kind = 0;
+  for (const auto& count :
+       {std::function(words), std::function(markers), std::function(empty), std::function(paragraphs)}) {
+    if (CountOf(first, count) != CountOf(now, count)) return kind;
+    ++kind;
+  }
+  if (KeysOf(first, false) != KeysOf(now, false)) return kind;
+  if (KeysOf(first, true) != KeysOf(now, true)) return kind + 1;
+  return -1;
+}
+
+// The first paragraph at which the two readings part, each side as it reads.
+std::string FirstParting(const ReadingText& first, const ReadingText& now) {
+  size_t at = 0;
+  while (at < first.size() && at < now.size() && first[at].marker == now[at].marker && first[at].text == now[at].text)
+    ++at;
+  const auto shown = [at](const ReadingText& text) {
+    if (at >= text.size()) return std::string("(none)");
+    std::string shown = text[at].marker + "|" + text[at].text.substr(0, 160);
+    for (char& code : shown) {
+      if (code == '\n' || code == '\r') code = '/';
+    }
+    return "[" + std::to_string(at) + "] " + shown;
+  };
+  return "\n    was " + shown(first) + "\n    now " + shown(now);
+}
+
+struct TextColumn {
+  std::string name;
+  std::array<int, kTextDifferences.size()> counts{};
+  int failed = 0;
+
+  void Count(const std::string& page, const ReadingText& first, const ReadingText& now) {
+    const int kind = TextDifference(first, now);
+    if (kind < 0) return;
+    ++counts[kind];
+    std::printf("%s, %s: reads otherwise (%s)%s\n", page.c_str(), name.c_str(), kTextDifferences[kind],
+                FirstParting(first, now).c_str());
+  }
+};
+
 struct Reading {
   Counts words;   // as the page's text shows them
   Counts joined;  // those that a line end splits
   Counts markers;
   std::u16string letters;  // of the paragraphs, in reading order
   size_t pictures = 0;
+  ReadingText text;
 };
 
 Reading Read(const FormattedPage& page) {
@@ -1072,6 +1294,7 @@ Reading Read(const FormattedPage& page) {
     endWord();
   }
   reading.pictures = stored::Descendants(page.LogicalPage(), L_OT_LPICTURE).size();
+  reading.text = ReadText(page);
   return reading;
 }
 
@@ -1110,6 +1333,7 @@ TEST(FormatAgainPages, Table) {
   const std::vector<std::filesystem::path> files = PageFiles(folder);
 
   std::vector<Column> columns{{"second"}, {"third"}, {"into a new page"}};
+  std::vector<TextColumn> texts{{"second"}, {"third"}, {"into a new page"}};
   int pages = 0;
   for (const std::filesystem::path& file : files) {
     std::vector<CPage> scans = LoadHocrFile(file.string());
@@ -1137,6 +1361,7 @@ TEST(FormatAgainPages, Table) {
           continue;
         }
         const Reading now = Read(formatted);
+        texts[&column - columns.data()].Count(name, first.text, now.text);
         const std::string lost = Surplus(first.words, now.words, nullptr, &first.joined);
         const std::string joinsLost = Surplus(first.words, now.words, &first.joined);
         const std::string markersLost = Surplus(first.markers, now.markers);
@@ -1166,6 +1391,100 @@ TEST(FormatAgainPages, Table) {
                 column.picturesLost, column.grew, column.changed, column.joinsLost, column.failed);
     // The rest may follow from a layout that differs on a stored page, or be a run that refused to lose a picture.
     EXPECT_EQ(column.wordsLost + column.markersLost, 0) << column.name;
+  }
+
+  // One document a folder, passed, then each page formatted again in place, then passed again: each against the
+  // pages as the first pass left them. The pass finds headers, footers, styles and headings too.
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  std::map<std::string, std::vector<std::filesystem::path>> folders;
+  for (const std::filesystem::path& file : files) folders[file.parent_path().filename().string()].push_back(file);
+  texts.push_back({"pass, in place"});
+  texts.push_back({"second pass"});
+  int passed = 0;
+  for (const auto& [folderName, folderFiles] : folders) {
+    TestDocument document;
+    PageFormatter& formatter = document.Formatter();
+    std::vector<std::pair<std::string, FormattedPage>> formatted;
+    for (const std::filesystem::path& file : folderFiles) {
+      for (CPage& scan : LoadHocrFile(file.string())) {
+        const FormattedPage page(document.AddEmptyPage());
+        if (formatter.FormatRecognizedPage(&scan, page.Id()) != RECERR::Ok) continue;
+        formatted.emplace_back(folderName + "/" + file.stem().string() + " #" + std::to_string(formatted.size() + 1),
+                               page);
+      }
+    }
+    ASSERT_EQ(DocFormatter(kGetSID(), document.Storage(), nullptr, nullptr), RECERR::Ok) << folderName;
+    std::vector<ReadingText> afterPass;
+    for (const auto& [name, page] : formatted) afterPass.push_back(ReadText(page));
+    for (size_t i = 0; i < formatted.size(); ++i) {
+      const auto& [name, page] = formatted[i];
+      ++passed;
+      if (formatter.FormatPageInPlace(page.Id()) != RECERR::Ok) {
+        ++texts[3].failed;
+        std::printf("%s, %s: fails\n", name.c_str(), texts[3].name.c_str());
+        continue;
+      }
+      texts[3].Count(name, afterPass[i], ReadText(page));
+    }
+    ASSERT_EQ(DocFormatter(kGetSID(), document.Storage(), nullptr, nullptr), RECERR::Ok) << folderName;
+    for (size_t i = 0; i < formatted.size(); ++i) {
+      texts[4].Count(formatted[i].first, afterPass[i], ReadText(formatted[i].second));
+    }
+  }
+
+  // One document a folder, each page formatted again in place beside the pages around it, which lend it their columns.
+  texts.push_back({"in a document"});
+  for (const auto& [folderName, folderFiles] : folders) {
+    TestDocument document;
+    PageFormatter& formatter = document.Formatter();
+    std::vector<std::tuple<std::string, FormattedPage, ReadingText>> formatted;
+    for (const std::filesystem::path& file : folderFiles) {
+      for (CPage& scan : LoadHocrFile(file.string())) {
+        const FormattedPage page(document.AddEmptyPage());
+        if (formatter.FormatRecognizedPage(&scan, page.Id()) != RECERR::Ok) continue;
+        formatted.emplace_back(folderName + "/" + file.stem().string(), page, ReadText(page));
+      }
+    }
+    for (const auto& [name, page, first] : formatted) {
+      if (formatter.FormatPageInPlace(page.Id()) != RECERR::Ok) {
+        ++texts.back().failed;
+        std::printf("%s, %s: fails\n", name.c_str(), texts.back().name.c_str());
+        continue;
+      }
+      texts.back().Count(name, first, ReadText(page));
+    }
+  }
+
+  // Each page twice in a document, passed, and the second formatted again in place.
+  texts.push_back({"twice, in place"});
+  for (const std::filesystem::path& file : files) {
+    for (CPage& scan : LoadHocrFile(file.string())) {
+      TestDocument document;
+      PageFormatter& formatter = document.Formatter();
+      const FormattedPage page(document.AddEmptyPage()), again(document.AddEmptyPage());
+      CPage copy = scan;
+      if (formatter.FormatRecognizedPage(&scan, page.Id()) != RECERR::Ok ||
+          formatter.FormatRecognizedPage(&copy, again.Id()) != RECERR::Ok)
+        continue;
+      ASSERT_EQ(DocFormatter(kGetSID(), document.Storage(), nullptr, nullptr), RECERR::Ok) << file;
+      const ReadingText afterPass = ReadText(again);
+      const std::string name = file.parent_path().filename().string() + "/" + file.stem().string();
+      if (formatter.FormatPageInPlace(again.Id()) != RECERR::Ok) {
+        ++texts.back().failed;
+        std::printf("%s, %s: fails\n", name.c_str(), texts.back().name.c_str());
+        continue;
+      }
+      texts.back().Count(name, afterPass, ReadText(again));
+    }
+  }
+
+  std::printf("\nreading text differs: %d pages, %d in a document a folder\n%-16s", pages, passed, "run");
+  for (const char* kind : kTextDifferences) std::printf(" %10s", kind);
+  std::printf(" %6s\n", "failed");
+  for (const TextColumn& column : texts) {
+    std::printf("%-16s", column.name.c_str());
+    for (const int count : column.counts) std::printf(" %10d", count);
+    std::printf(" %6d\n", column.failed);
   }
 }
 

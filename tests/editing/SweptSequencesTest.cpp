@@ -435,7 +435,7 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
 
 // A cut that takes the head of a word that runs on across a line end, and not its hyphen, leaves the hyphen at the
 // line's end with no letter of its word before it, and a paragraph's end behind it: the text shows it as a word of its
-// own. A run on the page that sets the next line behind it with a break keeps it a plain hyphen, shown as before.
+// own, read behind the column. A run on the page reads it so again, a plain hyphen, shown as before.
 TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadStaysShownWhenThePageIsFormattedAgain) {
   const ColumnWithAHyphen column;
   const int hyphenRight = column.hyphenRight, lineTop = column.lineTop;
@@ -457,41 +457,11 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadStaysShownWhenThePageIsFormat
 
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\t- to their"));
+  EXPECT_EQ(copy.Text(), page.Text());
   const Words again = WordsOf(copy.Id());
   EXPECT_EQ(again, edited);
   const BareHyphens set = BareHyphensOf(copy.Id());
   EXPECT_EQ(set.shown + set.hidden, 0) << "no hyphen marked soft";
-
-  // The break behind the hyphen is a plain one, and so is the hyphen.
-  const _LS_LETTER* stored = nullptr;
-  int32_t count = 0;
-  ASSERT_EQ(L_PPGGetLetters(PhysicalPageOf(copy.Id()), &stored, &count), RECERR::Ok);
-  const std::vector<_LS_LETTER> letters(stored, stored + count);
-  const auto hyphen = std::ranges::find_if(letters, [](const _LS_LETTER& l) { return l.charCode == u'-'; });
-  ASSERT_TRUE(hyphen != letters.end() && hyphen + 2 < letters.end());
-  ASSERT_EQ(hyphen[1].charCode, u'\r');
-  EXPECT_FALSE(IsLineEndSplit(*hyphen) || IsLineEndSplit(hyphen[1]));
-
-  // Marked soft, the hyphen hides in front of the break, and shows again where a gap stands behind it.
-  const LS_OBJID physical = PhysicalPageOf(copy.Id());
-  std::vector<_LS_LETTER> marked = letters;
-  const size_t at = static_cast<size_t>(hyphen - letters.begin());
-  marked[at].makeUp |= L_MU_SOFTHYPHEN;
-  ASSERT_EQ(L_PPGSetLetters(physical, marked.data(), count), RECERR::Ok);
-  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\t to their"));
-  const BareHyphens hidden = BareHyphensOf(copy.Id());
-  EXPECT_EQ(hidden.shown, 0);
-  EXPECT_EQ(hidden.hidden, 1);
-  EXPECT_EQ(BareHyphensShownAnew(hidden, left, 1), 1);
-  EXPECT_EQ(BareHyphensShownAnew(left, hidden, 1), 0);
-  marked[at + 1].charCode = u' ';
-  ASSERT_EQ(L_PPGSetLetters(physical, marked.data(), count), RECERR::Ok);
-  EXPECT_THAT(copy.Text(), testing::HasSubstr("them\t- to their"));
-  const BareHyphens gapped = BareHyphensOf(copy.Id());
-  EXPECT_EQ(gapped.shown, 1);
-  EXPECT_EQ(gapped.hidden, 0);
-  EXPECT_EQ(BareHyphensShownAnew(hidden, gapped, 1), 1);
 
   struct Case {
     BareHyphens was, is;
@@ -529,7 +499,7 @@ TEST(SweptSequences, AWordWhosePartsAnEditSetApartStaysApartAndIsAJoinLostWhereR
 
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_THAT(copy.Text(), testing::HasSubstr("them in- to their"));
+  EXPECT_EQ(copy.Text(), page.Text());
   EXPECT_EQ(WordsOf(copy.Id()), edited);
   EXPECT_THAT(WordsAtShownHyphens(copy.Id()), testing::IsEmpty());
   EXPECT_THAT(WordsAtShownHyphens(page.Id()), testing::IsEmpty());
@@ -586,8 +556,9 @@ TEST(SweptSequences, AHyphenWhoseLineEndAGapFollowsShowsOnceWhenThePageIsFormatt
 // Five lines of a column that end raggedly, read as flush left, and that fill their area: the fourth ends at a hyphen
 // that joins its word to the next line. A picture drawn below the column, and reaching far to the right of it, widens
 // the column's area when the page is formatted again: the lines then leave more than a quarter of it free, and lines
-// that short the run takes for broken by hand, one break behind each. The word that the stored page showed joined
-// across that line end stays one: no break takes its hyphen.
+// that short the run would take for broken by hand, one break behind each. The page showed them as one paragraph
+// without a break, and reads so again: no break goes in, and the word that it showed joined across that line end
+// stays one.
 TEST(SweptSequences, AWordJoinedAcrossALineEndStaysOneWhereTheNewLayoutBreaksEveryLineByHand) {
   const std::vector<std::string> lines = {
       "the old mill stood by the river where the water ran", "fast in spring and slow in the long days of summer,",
@@ -613,8 +584,7 @@ TEST(SweptSequences, AWordJoinedAcrossALineEndStaysOneWhereTheNewLayoutBreaksEve
     const _LS_LETTER* letters = nullptr;
     int32_t count = 0;
     ASSERT_EQ(L_PPGGetLetters(PhysicalPageOf(again->Id()), &letters, &count), RECERR::Ok);
-    // A break behind each line but the last and the one whose word goes on.
-    EXPECT_EQ(std::ranges::count(std::span(letters, count), u'\r', &_LS_LETTER::charCode), 3) << *again;
+    EXPECT_EQ(std::ranges::count(std::span(letters, count), u'\r', &_LS_LETTER::charCode), 0) << *again;
     EXPECT_THAT(again->Text(), testing::HasSubstr("his garden lay")) << *again;
   }
 }

@@ -7,6 +7,7 @@
 #include "Nupa/base/NupaFormats.h"
 #include "Nupa/base/NupaNode.h"
 #include "Nupa/base/StoreCall.h"
+#include "Nupa/logical/StoredLine.h"
 
 // One word of a paragraph with the blanks behind it, set without extra spacing.
 struct FlowSegment {
@@ -98,6 +99,9 @@ class NupaLPara : public NupaNode {
   Ref<NupaLTextLine> m_firstLine;
   Ref<NupaLTextLine> m_lastLine;
   bool m_breakAfter = false;  // the next line must start a new paragraph
+  // What the stored page that an earlier run formatted showed of the paragraph's first line; empty on a page read for
+  // the first time.
+  StoredLine m_storedLine;
   bool m_hasText = false;     // one of its lines has letters
   bool m_hasDropped = false;  // one of its lines has a drop capital
   int32_t m_numLines = 0;     // text-line children, as last counted

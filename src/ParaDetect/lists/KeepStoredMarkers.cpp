@@ -4,6 +4,7 @@
 
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/logical/NupaLTextLine.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TextTree.h"
 #include "ParaDetect/lists/FindBullets.h"
 
@@ -13,8 +14,21 @@ bool KeepsItsMarker(const NupaLTextLine& line) {
   return HasValidBullet(line) && line.m_bullets.front().type == line.stored.marker;
 }
 
+// A stored paragraph holds the line, and the page showed no marker at its start: what this run would take for one, a
+// number such as "5." or "III." at a paragraph's start, is text that the page showed.
+void TakeBackNewMarker(NupaLTextLine& line) {
+  if (!StoredPage::HoldsLine(line) || line.m_bullets.empty()) return;
+  line.m_bullets.clear();
+  line.HasBullet = 0;
+  line.WasBulletOrNumbering = false;
+}
+
 void KeepStoredMarker(NupaLTextLine& line) {
-  if (line.stored.marker == L_BULT_NONE || KeepsItsMarker(line)) return;
+  if (line.stored.marker == L_BULT_NONE) {
+    TakeBackNewMarker(line);
+    return;
+  }
+  if (KeepsItsMarker(line)) return;
   std::optional<PDBullets> marker = RecogniseMarker(line, line.stored.marker);
   if (!marker) return;
   line.m_bullets = {std::move(*marker)};

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Nupa/base/NupaTextRun.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/Tunables.h"
 #include "ParaDetect/lines/LineLetters.h"
 #include "zontak/Characters.h"
@@ -270,6 +271,8 @@ bool PDChunkSet::AdoptRightStop(NupaLTextLine& line, const Stops& model) const {
     if (wanted.alignment != L_ALIGN_RIGHT || std::any_of(stops.begin() + i, stops.end(), isThere)) continue;
     const std::optional<int32_t> end = FindWordEndAt(line.m_letters, m_areaLeft + wanted.position);
     if (!end) continue;
+    // A stored page formatted again showed a blank there, in a line that its tabs did not set: the blank stays.
+    if (line.m_letters.Holds(*end) && StoredPage::HoldsLine(line)) continue;
     if (line.m_letters.Holds(*end)) {
       line.m_letters[*end].charCode = u'\t';
       stops.insert(stops.begin() + i, wanted);

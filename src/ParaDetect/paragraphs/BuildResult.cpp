@@ -53,6 +53,7 @@ class ParaWriter {
  private:
   void WriteChild(NupaNode& child) {
     if (NupaLTextLine* line = child.As<NupaLTextLine>()) {
+      if (!m_lastLine) m_para.m_storedLine = line->stored;
       EndLine(*line);
       WriteElement(*line);
       m_lastLine = line;
@@ -76,16 +77,22 @@ class ParaWriter {
   void EndLine(const NupaLTextLine& next) {
     if (m_pool.Count() < 2) return;
     _LS_LETTER& last = m_pool.back();
-    // A line break that the stored page showed within the paragraph stays one, whatever this run made of the lines'
-    // alignment and rooms. A word that the stored page showed joined across this line end stays joined: no soft break
-    // takes its hyphen.
-    const bool breaks = m_lastLine && (m_lastLine->SoftNewLine || StoredPage::BreaksAfter(*m_lastLine));
-    if (!breaks || StoredPage::JoinsWordBefore(next)) {
+    // A word that the stored page showed joined across this line end stays joined: no soft break takes its hyphen.
+    if (!BreaksAfterLastLine(next) || StoredPage::JoinsWordBefore(next)) {
       if (m_lastLine && JoinsNoWord(last, next)) last.makeUp &= ~L_MU_SOFTHYPHEN;
       if ((last.makeUp & L_MU_SOFTBREAK) == 0) last.makeUp |= L_MU_ENDOFLINE;
     } else {
       BreakLine(last);
     }
+  }
+
+  // A line end that the stored page showed within one of its paragraphs reads as it did, with a line break or without
+  // one, whatever this run made of the lines' alignment and rooms: short lines taken for lines broken by hand, say. A
+  // line break that it showed at the end of a paragraph stays one.
+  bool BreaksAfterLastLine(const NupaLTextLine& next) const {
+    if (!m_lastLine) return false;
+    if (const std::optional<bool> shown = StoredPage::ShowedBreakBetween(*m_lastLine, next)) return *shown;
+    return m_lastLine->SoftNewLine || StoredPage::BreaksAfter(*m_lastLine);
   }
 
   void BreakLine(_LS_LETTER& last) {

@@ -5,6 +5,7 @@
 #include "Nupa/physical/NupaPWordInfo.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TextTree.h"
 #include "ParaDetect/lines/LineLetters.h"
 #include "ParaDetect/paragraphs/ParaLines.h"
@@ -81,13 +82,16 @@ void ForgetLinesOf(const NupaNode& container) {
 
 }  // namespace
 
-void CreateResult(NupaNode& owner, const NodeList& textAreas, const NodeList& tableAreas, const NodeList& formFields) {
+void CreateResult(NupaNode& owner, const NodeList& textAreas, const NodeList& tableAreas, const NodeList& formFields,
+                  const StoredPage* stored) {
   LetterArray* pool = OwnerLetters(owner);
   if (!pool) return;
 
   for (const Ref<NupaLArea>& area : AreasIn(textAreas)) BuildParasOf(*area, owner, *pool);
   for (const Ref<NupaLCell>& cell : TableCellsIn(tableAreas)) {
-    if (cell->m_list.empty()) CreateChildNode<NupaLPara>(*cell)->m_shape = NupaShape(cell->Box());
+    const bool showsEmptyParagraph = !stored || stored->ShowedEmptyParagraphIn(cell->Box());
+    if (cell->m_list.empty() && showsEmptyParagraph)
+      CreateChildNode<NupaLPara>(*cell)->m_shape = NupaShape(cell->Box());
     BuildParasOf(*cell, owner, *pool);
   }
   for (const NupaNodePtr& field : formFields) WrapFormField(field, owner, *pool);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Nupa/base/NupaNode.h"
+#include "ReadOrder/order/KeepStoredReadingOrder.h"
 #include "Util/LogSource.h"
 
 class CFormatterHintMan;
@@ -69,6 +70,8 @@ class CROD {
   std::list<ColumnLayout> m_neighbourColumnShapes;    // those of the two pages before and after, in page order
   bool m_hasParagraphZones = false;                   // some zone has a section number
   CFormatterHintMan* m_hintMan;
+  // Of a stored page that an earlier run formatted: where it read each of its paragraphs.
+  StoredReadingPlace m_storedReadingPlace;
 
   // The settings' switches, as far as this page allows them.
   bool m_detectLayoutTable = true;

@@ -111,7 +111,8 @@ void AddBodyGroups(NupaLGroup& bodyGroup, const NupaNodePtr& object) {
 
 }  // namespace
 
-void CreateArticleView(NupaLogPage& page, NodeList& headerList, NodeList& footerList) {
+void CreateArticleView(NupaLogPage& page, NodeList& headerList, NodeList& footerList,
+                       const StoredReadingPlace& storedPlace) {
   const NodeList objects = CollectPageObjects(page);
   try {
     AttachObjectsToMultiColumns(page);
@@ -129,6 +130,7 @@ void CreateArticleView(NupaLogPage& page, NodeList& headerList, NodeList& footer
   AddHeaderFooterGroups(*bodyGroup, headerList, true);
   for (const NupaNodePtr& object : objects) AddBodyGroups(*bodyGroup, object);
   AddHeaderFooterGroups(*bodyGroup, footerList, false);
+  if (storedPlace) KeepStoredReadingOrder(*bodyGroup, storedPlace);
 
   headerList.clear();
   footerList.clear();

@@ -8,6 +8,9 @@
 #pragma once
 
 #include "Nupa/base/Ref.h"
+#include "ReadOrder/order/KeepStoredReadingOrder.h"
 
-// Also settles the anchors of the page's free objects. The two lists are used up.
-void CreateArticleView(NupaLogPage& page, NodeList& headerList, NodeList& footerList);
+// Also settles the anchors of the page's free objects. The two lists are used up. On a stored page formatted again,
+// `storedPlace` tells where the stored page read a paragraph, and the page reads in that order.
+void CreateArticleView(NupaLogPage& page, NodeList& headerList, NodeList& footerList,
+                       const StoredReadingPlace& storedPlace = {});

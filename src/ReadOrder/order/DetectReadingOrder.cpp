@@ -35,7 +35,7 @@ void RunSteps(CROD& rod) {
   rod.ShowCheckpoint("After_ConvertRFCToTruePage");
   rod.CheckCheckpoint("After_ConvertRFCToTruePage()");
 
-  CreateArticleView(page, rod.m_headerNodes, rod.m_footerNodes);
+  CreateArticleView(page, rod.m_headerNodes, rod.m_footerNodes, rod.m_storedReadingPlace);
 }
 
 }  // namespace

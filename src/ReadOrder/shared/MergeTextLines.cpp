@@ -9,6 +9,7 @@
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "ParaDetect/CPD.h"
+#include "ParaDetect/StoredPage.h"
 #include "ReadOrder/detector/CROD.h"
 #include "ReadOrder/shared/MergeAreas.h"
 
@@ -109,13 +110,16 @@ void BuildLinesIn(const Ref<NupaLArea>& area, LetterArray letters, const NodeLis
   detector.AnalyzeTextLine(letters, input);
 }
 
-// How many of the lines, from the first on, follow each other from left to right.
+// How many of the lines, from the first on, follow each other from left to right. On a stored page formatted again, a
+// line goes on the row only where the page showed its text right behind that of the line before: a side note that
+// this run's layout sets beside the text stays a line of its own, as it was.
 size_t RowLength(LineRun lines) {
   tagRECT row = lines.front()->Box();
   size_t length = 1;
   for (; length < lines.size(); ++length) {
     const tagRECT& box = lines[length]->Box();
     if (box.left + kMaxLineOverlap < row.right || box.top > row.bottom) break;
+    if (!StoredPage::ShowedOneBehindOther(*lines[length - 1], *lines[length])) break;
     row = Union(row, box);
   }
   return length;
