@@ -29,7 +29,12 @@ HeaderFooterWatch::HeaderFooterWatch(LS_OBJID document)
 
 void HeaderFooterWatch::Follow() const {
   std::vector<LS_OBJID> changed;
-  for (const auto& [header, pages] : PagesOfHeadersAndFooters(m_document)) {
+  const std::map<LS_OBJID, std::vector<LS_OBJID>> now = PagesOfHeadersAndFooters(m_document);
+  // Those gone first: a page that one of them listed may be listed by another now.
+  for (const auto& [header, pages] : m_pages) {
+    if (!now.contains(header)) changed.push_back(header);
+  }
+  for (const auto& [header, pages] : now) {
     const auto before = m_pages.find(header);
     if (before == m_pages.end() || before->second != pages) changed.push_back(header);
   }

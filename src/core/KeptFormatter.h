@@ -7,8 +7,8 @@
 #include "dorvu/Types.h"
 
 // Tells the kept formatter what work beside it did to the document's headers and footers, as a redaction does that
-// parts a page from the others of its header: they list other pages, or are new. The formatter keeps what it has not
-// written yet.
+// parts a page from the others of its header, and its undo: they list other pages, are new, or are gone. The formatter
+// keeps what it has not written yet.
 class HeaderFooterWatch {
  public:
   // A storage, or its logical document.

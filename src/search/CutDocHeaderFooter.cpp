@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Nupa/base/StoreCall.h"
@@ -19,6 +20,40 @@ Value Read(RECERR (*get)(LS_OBJID, Value*), LS_OBJID id) {
   Value value{};
   ThrowIfFailed(get(id, &value));
   return value;
+}
+
+// What a copy made, to take away again. Its letters stay on the page, as those of a header that a pass deletes do.
+struct MadeObjects {
+  LS_OBJID header;
+  LS_OBJID article;
+  std::vector<LS_OBJID> areas;  // with their paragraphs
+  std::vector<LS_OBJID> fonts;
+  std::vector<LS_OBJID> words;
+};
+
+void Delete(const MadeObjects& made) {
+  const auto drop = [](RECERR (*remove)(LS_OBJID), LS_OBJID id) {
+    if (id && L_IsValidObj(id)) ThrowIfFailed(remove(id));
+  };
+  drop(L_DHFDeleteHdrFooter, made.header);
+  drop(L_LARTDeleteLArticle, made.article);
+  for (const LS_OBJID area : made.areas) drop(L_LADeleteLArea, area);
+  for (const LS_OBJID font : made.fonts) drop(L_LFDeleteLFont, font);
+  for (const LS_OBJID word : made.words) drop(L_PWIDeletePWordInfo, word);
+}
+
+std::vector<LS_OBJID> PagesOf(LS_OBJID header) {
+  RECERR failure;
+  std::vector<LS_OBJID> pages =
+      StoreMembersKeepingWalk(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId, &failure);
+  ThrowIfFailed(failure);
+  return pages;
+}
+
+// In this order, as they were.
+void SetPages(LS_OBJID header, const std::vector<LS_OBJID>& pages) {
+  for (const LS_OBJID page : PagesOf(header)) ThrowIfFailed(L_DHFDeleteLLogicalPageId(header, page));
+  for (const LS_OBJID page : pages) ThrowIfFailed(L_DHFAddLLogicalPage(header, page));
 }
 
 struct Ranged {
@@ -39,8 +74,13 @@ std::vector<Ranged> RangedMembers(LS_OBJID paragraph, Init init, Next next) {
 // Copies a paragraph into another area of its own page: its letters are appended to the page's.
 class ParagraphCopy {
  public:
-  ParagraphCopy(LS_OBJID source, LS_OBJID area, LS_OBJID document, LS_OBJID logicalPage, LS_OBJID physicalPage)
-      : m_source(source), m_document(document), m_logicalPage(logicalPage), m_physicalPage(physicalPage) {
+  ParagraphCopy(LS_OBJID source, LS_OBJID area, LS_OBJID document, LS_OBJID logicalPage, LS_OBJID physicalPage,
+                MadeObjects& record)
+      : m_source(source),
+        m_document(document),
+        m_logicalPage(logicalPage),
+        m_physicalPage(physicalPage),
+        m_made(record) {
     const OpenedObject opened(source, L_LPOpenLPara, L_LPCloseLPara);
     m_copy = Made(L_LAAddLPara(area));
     const OpenedObject made(m_copy, L_LPCloseLPara);
@@ -127,6 +167,7 @@ class ParagraphCopy {
     }
     for (const auto& [word, range] : words) {
       const LS_OBJID copy = Made(L_PPGAddPWordInfo(m_physicalPage));
+      m_made.words.push_back(copy);
       const OpenedObject made(copy, L_PWIClosePWordInfo);
       ThrowIfFailed(L_PWISetShape(copy, Read(L_PWIGetShape, word)));
       ThrowIfFailed(L_PWIInitAlternativeWordIterator(word));
@@ -144,6 +185,7 @@ class ParagraphCopy {
     LS_OBJID& copy = m_fonts[font];
     if (copy) return copy;
     copy = Made(L_LPGAddLFont(m_logicalPage));
+    m_made.fonts.push_back(copy);
     const OpenedObject made(copy, L_LFCloseLFont);
     ThrowIfFailed(L_LFSetAttr(copy, Read(L_LFGetAttr, font)));
     for (const TypedObjId& shared : StoreChildren(m_document, L_DDInitDFontIterator, L_DDNextDFontId)) {
@@ -175,6 +217,7 @@ class ParagraphCopy {
   const LS_OBJID m_document;
   const LS_OBJID m_logicalPage;
   const LS_OBJID m_physicalPage;
+  MadeObjects& m_made;
   LS_OBJID m_copy;
   _LS_COUNTRANGE m_region{0, 0};
   int32_t m_firstLetter = 0;
@@ -184,12 +227,13 @@ class ParagraphCopy {
 // The article's groups, and their paragraphs in areas like their sources', made anew on the same page.
 class ArticleCopy {
  public:
-  ArticleCopy(LS_OBJID source, LS_OBJID document) : m_document(document) {
+  ArticleCopy(LS_OBJID source, LS_OBJID document, MadeObjects& record) : m_document(document), m_made(record) {
     LS_OBJID page = source;
     while (L_GetObjType(page) != L_OT_PAGE) ThrowIfFailed(L_LOGetParentId(page, &page));
     ThrowIfFailed(L_PGGetLogicalPage(page, &m_logicalPage));
     ThrowIfFailed(L_PGGetPhysicalPage(page, &m_physicalPage));
     m_copy = Made(L_LPGAddLArticle(m_logicalPage));
+    m_made.article = m_copy;
     const OpenedObject made(m_copy, L_LARTCloseLArticle);
     CopyMembers(source, m_copy);
   }
@@ -228,7 +272,7 @@ class ArticleCopy {
   LS_OBJID CopyParagraph(LS_OBJID paragraph) {
     LS_OBJID area = paragraph;
     while (L_GetObjType(area) != L_OT_LAREA) ThrowIfFailed(L_LOGetParentId(area, &area));
-    return ParagraphCopy(paragraph, CopyOfArea(area), m_document, m_logicalPage, m_physicalPage).Id();
+    return ParagraphCopy(paragraph, CopyOfArea(area), m_document, m_logicalPage, m_physicalPage, m_made).Id();
   }
 
   LS_OBJID CopyOfArea(LS_OBJID source) {
@@ -236,6 +280,7 @@ class ArticleCopy {
     if (copy) return copy;
     const OpenedObject opened(source, L_LAOpenLArea, L_LACloseLArea);
     copy = Made(L_LPGAddLArea(m_logicalPage));
+    m_made.areas.push_back(copy);
     const OpenedObject made(copy, L_LACloseLArea);
     ThrowIfFailed(L_LASetShape(copy, Read(L_LAGetShape, source)));
     ThrowIfFailed(L_LASetBackgroundColor(copy, Read(L_LAGetBackgroundColor, source)));
@@ -246,38 +291,58 @@ class ArticleCopy {
   }
 
   const LS_OBJID m_document;
+  MadeObjects& m_made;
   LS_OBJID m_logicalPage;
   LS_OBJID m_physicalPage;
   LS_OBJID m_copy;
   std::map<LS_OBJID, LS_OBJID> m_areas;  // from the source's to the copy's
 };
 
+// A copy of the header or footer, made into `made` as it goes.
+void CopyHeaderFooter(LS_OBJID header, MadeObjects& made) {
+  const LS_OBJID document = Read(L_LOGetParentId, header);
+  made.header = Made(Read(L_DHFGetType, header) == L_HDRFOO_HEADER ? L_DDAddHdr(document) : L_DDAddFooter(document));
+  const OpenedObject opened(made.header, L_DHFCloseHdrFooter);
+  ThrowIfFailed(L_DHFSetWhereVisible(made.header, Read(L_DHFGetWhereVisible, header)));
+  ThrowIfFailed(L_DHFSetShape(made.header, Read(L_DHFGetShape, header)));
+  ThrowIfFailed(L_DHFSetLArticleId(made.header, ArticleCopy(Read(L_DHFGetLArticleId, header), document, made).Id()));
+}
+
 }  // namespace
 
+// Undone, the copy goes again, and the pages are listed as they were; redone, it is made anew from the header, which
+// then reads as it did when it was first cut.
 LS_OBJID CutDocHeaderFooter(LS_OBJID header, LS_OBJID keptPage, RedactionJournal& journal) {
-  const LS_OBJID article = Read(L_DHFGetLArticleId, header);
-  if (!ArticleCopy::CanCopy(article)) return L_NULL_ID;
-  const LS_OBJID document = Read(L_LOGetParentId, header);
-  const LS_OBJID copy =
-      Made(Read(L_DHFGetType, header) == L_HDRFOO_HEADER ? L_DDAddHdr(document) : L_DDAddFooter(document));
-  {
-    const OpenedObject made(copy, L_DHFCloseHdrFooter);
-    ThrowIfFailed(L_DHFSetWhereVisible(copy, Read(L_DHFGetWhereVisible, header)));
-    ThrowIfFailed(L_DHFSetShape(copy, Read(L_DHFGetShape, header)));
-    ThrowIfFailed(L_DHFSetLArticleId(copy, ArticleCopy(article, document).Id()));
-  }
-  RECERR failure;
-  std::vector<LS_OBJID> others =
-      StoreMembersKeepingWalk(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId, &failure);
-  ThrowIfFailed(failure);
+  if (!ArticleCopy::CanCopy(Read(L_DHFGetLArticleId, header))) return L_NULL_ID;
+  const std::vector<LS_OBJID> listed = PagesOf(header);
+  std::vector<LS_OBJID> others = listed;
   std::erase(others, keptPage);
-  for (const LS_OBJID page : others) MovePageToHeaderFooter(page, header, copy, journal);
-  return copy;
+  const auto made = std::make_shared<MadeObjects>();
+  journal.Change(false, true, [=](bool cut) {
+    if (!cut) {
+      SetPages(header, listed);
+      Delete(*made);
+      return;
+    }
+    *made = {};
+    CopyHeaderFooter(header, *made);
+    for (const LS_OBJID page : others) {
+      ThrowIfFailed(L_DHFDeleteLLogicalPageId(header, page));
+      ThrowIfFailed(L_DHFAddLLogicalPage(made->header, page));
+    }
+  });
+  return made->header;
 }
 
 void MovePageToHeaderFooter(LS_OBJID logicalPage, LS_OBJID from, LS_OBJID to, RedactionJournal& journal) {
+  const std::vector<LS_OBJID> listed = PagesOf(from);
   journal.Change(false, true, [=](bool moved) {
-    ThrowIfFailed(L_DHFDeleteLLogicalPageId(moved ? from : to, logicalPage));
-    ThrowIfFailed(L_DHFAddLLogicalPage(moved ? to : from, logicalPage));
+    if (!moved) {
+      ThrowIfFailed(L_DHFDeleteLLogicalPageId(to, logicalPage));
+      SetPages(from, listed);
+      return;
+    }
+    ThrowIfFailed(L_DHFDeleteLLogicalPageId(from, logicalPage));
+    ThrowIfFailed(L_DHFAddLLogicalPage(to, logicalPage));
   });
 }

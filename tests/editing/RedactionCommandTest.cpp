@@ -2,11 +2,19 @@
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/StoreCall.h"
 #include "Nupa/physical/NupaPImage.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
+#include "dibrel/Strings.h"
 #include "dorvu/Store.h"
+#include "morvat/DocFormatter.h"
+#include "stored/StoredPage.h"
+#include "support/LogCapture.h"
+#include "support/ScopedSetting.h"
+#include "support/SourceTree.h"
 #include "zontak/CPage.h"
+#include "zontak/Hocr.h"
 
 namespace {
 
@@ -137,6 +145,99 @@ TEST(RedactionCommand, RangesBesideAPictureComeBackOnUndo) {
     session.Check(Redact(session.ParagraphNode("The horizontal")->m_ownID, 0, 1));
     session.Undo();
     EXPECT_EQ(session.State(), start);
+  }
+}
+
+// A document header or footer as the store holds it: the pages that it lists, in their order, and its text.
+struct StoredHeader {
+  std::vector<LS_OBJID> pages;
+  std::string text;
+  bool operator==(const StoredHeader&) const = default;
+};
+
+void PrintTo(const StoredHeader& header, std::ostream* out) {
+  *out << header.pages.size() << " pages:";
+  for (const LS_OBJID page : header.pages) *out << " " << page.localId;
+  *out << " \"" << header.text << "\"";
+}
+
+std::string TextOfArticle(LS_OBJID storage, LS_OBJID article) {
+  LS_OBJID virtualPage = L_NULL_ID, physical = L_NULL_ID;
+  L_SGetVirtualPage(storage, &virtualPage);
+  L_PGGetPhysicalPage(virtualPage, &physical);
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  L_PPGGetLetters(physical, &letters, &count);
+  std::u16string text;
+  for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) {
+    _LS_COUNTRANGE region{0, 0};
+    L_LPGetTextRegion(paragraph, &region);
+    for (int32_t at = std::max(region.low, 0); at < std::min(region.high, count); ++at) text += letters[at].charCode;
+    text += u'/';
+  }
+  return Utf8Str(text);
+}
+
+std::vector<StoredHeader> StoredHeaders(LS_OBJID storage) {
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  std::vector<StoredHeader> headers;
+  for (const TypedObjId& header : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    StoredHeader& held = headers.emplace_back();
+    for (const TypedObjId& page : StoreChildren(header.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      held.pages.push_back(page.id);
+    }
+    LS_OBJID article = L_NULL_ID;
+    L_DHFGetLArticleId(header.id, &article);
+    held.text = TextOfArticle(storage, article);
+  }
+  return headers;
+}
+
+// The three samples as one document, after a pass: the report's three pages share the running title "Annual report of
+// the harbour board". Redacting the word in one page's title parts that page from the others, which move to a copy of
+// the header. Undo takes the copy away again and lists the pages as before, in their order; redo parts them again. A
+// formatter that the document keeps in a section follows each step, and later writes no header that the store has lost.
+TEST(RedactionCommand, AHeaderPartedByARedactionIsWholeAgainOnUndo) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  const struct {
+    int page;
+    bool inSection;
+  } cases[] = {{2, false}, {3, false}, {2, true}, {3, true}};  // the report's first page, and one between the others
+  for (const auto& [page, inSection] : cases) {
+    SCOPED_TRACE(testing::Message() << "page " << page + 1 << (inSection ? ", in a section" : ""));
+    TestDocument document;
+    for (const char* name : {"letter", "newsletter", "report"}) {
+      for (CPage& scan : LoadHocrFile(SourceTree() / "samples" / (std::string(name) + ".hocr"))) {
+        document.Add(std::move(scan));
+      }
+    }
+    const LS_OBJID storage = document.Storage();
+    const WatchedManager watched(storage);
+    ASSERT_EQ(DocFormatter(0, storage, nullptr, nullptr), RECERR::Ok);
+    const std::vector<StoredHeader> before = StoredHeaders(storage);
+    const LogCapture log;
+    if (inSection) ASSERT_EQ(StartIncrementalSection(0, storage, nullptr, nullptr), RECERR::Ok);
+    {
+      EditSession session(std::move(document), stored::Pages(storage)[page]);
+      session.Check(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+      const std::vector<StoredHeader> redacted = StoredHeaders(storage);
+      ASSERT_EQ(redacted.size(), before.size() + 1);
+      session.Undo();
+      EXPECT_EQ(StoredHeaders(storage), before);
+      session.Redo();
+      EXPECT_EQ(StoredHeaders(storage), redacted);
+      session.Undo();
+      EXPECT_EQ(StoredHeaders(storage), before);
+      if (inSection) {
+        // Another page of the header formatted in the section: the formatter writes the headers that it holds.
+        const LS_OBJID other = stored::Pages(storage)[page == 2 ? 4 : 2];
+        const DF_TUpdatePageStruct update{other, DFM_Essay};
+        EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
+        EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+      }
+    }
+    EXPECT_THAT(log.errors, testing::IsEmpty());
   }
 }
 

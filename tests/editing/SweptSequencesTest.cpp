@@ -153,6 +153,16 @@ TEST(SweptSequences, AHeaderWhoseFirstPageIsFormattedInPlaceShowsOnNoPageBetween
   ExpectNoHeaderOrFooterNamesAPageWithoutIt(1279u);
 }
 
+// In these sequences of the samples a host redacts a word of a running header or footer that the page shares with
+// others: the redaction parts the page from them, and the others move to a copy of it. The formatter that the document
+// keeps between calls then takes a page out of the document, or moves one in a section, and writes the headers and
+// footers as it knew them before the redaction unless it took over what the redaction did.
+TEST(SweptSequences, AHeaderThatARedactionPartedListsThePagesThatTheStoreGaveIt) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(478u);  // the page taken out of the document
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(584u);  // a page moved in a section
+}
+
 // Newsletter pages, each formatted with its column block marked as header or footer text.
 void AddNewslettersWithTheBlockMarked(TestDocument& document, int pages, _LE_GROUPTYPE marked) {
   const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);

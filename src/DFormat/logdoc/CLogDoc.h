@@ -124,7 +124,7 @@ class CLogDoc final : public NupaLogDoc, public CDocInfo {
   static bool AddFollowingPages(const Ref<NupaDHdrFooter>& hdrFooter, const IndexedObjIdList& pageSequence);
 
   // Takes over what a change beside the formatter did to the store's headers and footers: the pages that each of them
-  // lists now, and those made anew, keeping the formatter's own changes not yet written. A failure is thrown.
+  // lists now, and those made anew or gone, keeping the formatter's own changes not yet written. A failure is thrown.
   void FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds);
 
   // These change `m_pagehdrfooters` alone.

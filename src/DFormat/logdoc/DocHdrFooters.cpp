@@ -160,8 +160,21 @@ std::set<LS_OBJID> StoredPagesOf(LS_OBJID hdrFooterId) {
 void CLogDoc::FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
   std::vector<std::pair<Ref<NupaDHdrFooter>, std::set<LS_OBJID>>> joined;
   for (const LS_OBJID id : hdrFooterIds) {
-    if (!L_IsValidObj(id)) continue;
     const auto known = std::ranges::find(m_storedHdrFooters, id, &NupaDHdrFooter::m_ownID);
+    // Gone from the store, as a copy that an undone redaction made: its pages are listed by another, if at all.
+    if (!L_IsValidObj(id)) {
+      if (known == m_storedHdrFooters.end()) continue;
+      const Ref<NupaDHdrFooter> gone = *known;
+      for (const LS_OBJID pageId : gone->m_pageIds) {
+        const bool isHeader = gone->m_hdrfooter == L_HDRFOO_HEADER;
+        if ((isHeader ? GetPageDocHeaderId(pageId) : GetPageDocFooterId(pageId)) == gone->m_article) {
+          ClearPageArticle(gone->m_hdrfooter, pageId);
+        }
+      }
+      m_storedHdrFooters.erase(gone);
+      DropHdrFooter(gone);
+      continue;
+    }
     if (known == m_storedHdrFooters.end()) {
       const Ref<NupaDHdrFooter> made = CreateChildNode<NupaDHdrFooter>(*this, id);
       made->Load({});
