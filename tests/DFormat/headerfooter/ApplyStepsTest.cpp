@@ -458,6 +458,9 @@ TEST_F(HeaderSteps, AFooterSplitOffTheBodyKeepsItsLettersInItsBoxAndItsPlaceBesi
   const tagRECT title = stored::BoxOf(paragraph);
   EXPECT_TRUE(Holds(title, letters.lines[1])) << RectToString(title);
   EXPECT_EQ(stored::BoxOf(split.newPara.id).bottom + 1, title.top);
+  // However near its letters end, the footer's box reaches two gaps below the top of its first line.
+  const int32_t gap = letters.lines[1].top - letters.lines[0].bottom;
+  EXPECT_EQ(title.bottom, letters.lines[1].top + 2 * gap);
 
   HFListEntry entry{.pages = {}, .isHeader = false};
   HFPageEntry pageEntry{.pageId = record.m_pageheaderId, .pageInDoc = record.m_pageNumber};

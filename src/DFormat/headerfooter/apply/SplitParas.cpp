@@ -156,7 +156,8 @@ PartBoxes DivideBox(const HFSplitRecord& split) {
     // leave its first line out, or lie below all of its letters, and the footer's paragraphs, laid out by their boxes,
     // would read the page number on its right before it.
     boxes.hfPart.top = boxes.newPart.bottom + 1;
-    boxes.hfPart.bottom = std::max(boxes.hfPart.bottom, boxes.hfPart.top + gap);
+    // Its bottom stays as deep below its letters as ever: at least two gaps below the top of its first line.
+    boxes.hfPart.bottom = std::max(boxes.hfPart.bottom, lowerTop + 2 * gap);
   }
   return boxes;
 }
