@@ -56,12 +56,10 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
 
 StoredLineEnd StoredPage::EndOfLine(const LetterArray& letters, int32_t start, int32_t end) {
   const _LS_LETTER& last = letters[end - 1];
-  const bool endsLine = (last.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0;
   const bool isSoft = (last.makeUp & L_MU_SOFTHYPHEN) != 0;
   const bool behindHyphen = end >= 2 && letters[end - 2].charCode == u'-';
   const bool isBreakMark = last.charCode == u'\n' || last.charCode == u'\r';
   return {
-      .wordGoesOn = endsLine && isSoft && (last.charCode == u'-' || (last.charCode == u' ' && behindHyphen)),
       .breaksLine = (last.makeUp & L_MU_SOFTBREAK) != 0,
       .endsAtPlainHyphen =
           isBreakMark && (last.makeUp & L_MU_ENDOFPARA) != 0 && isSoft && end - 1 > start && behindHyphen,
@@ -129,5 +127,3 @@ std::optional<bool> StoredPage::ShowedBreakBetween(const NupaLTextLine& line, co
   if (!GoesOn(next, line)) return std::nullopt;
   return BreaksAfter(line);
 }
-
-bool StoredPage::JoinsWordBefore(const NupaLTextLine& line) { return line.stored.continuesWord; }

@@ -33,10 +33,6 @@ struct StoredParagraph {
 // How the page showed the end of a line, as the letters that end it tell, before this run takes back the marks that
 // the run which stored the page put there.
 struct StoredLineEnd {
-  // Its last word goes on in the next line: that run ended the paragraph at every line-end hyphen that it did not join
-  // to the next line, and wrote that hyphen without its softness. An edit that ends a line at a hyphen puts a blank
-  // behind it that keeps the hyphen's softness, and joins the word the same way.
-  bool wordGoesOn = false;
   // It ends in a line break within its paragraph, a soft break.
   bool breaksLine = false;
   // It ends its paragraph at a hyphen, which the page showed as a plain one: the paragraph's end parted the words.
@@ -89,8 +85,6 @@ class StoredPage {
   // Where the next line goes on in the stored paragraph that holds the end of the line, whether the page showed a line
   // break between the two; none where the page did not show the two in one paragraph.
   static std::optional<bool> ShowedBreakBetween(const NupaLTextLine& line, const NupaLTextLine& next);
-  // Whether the line's first word goes on from the hyphen that ends the line before, as the page showed it.
-  static bool JoinsWordBefore(const NupaLTextLine& line);
 
  private:
   std::map<int32_t, StoredParagraph> m_paragraphs;  // by their first shown letter

@@ -68,26 +68,37 @@ TEST(Result, AHyphenWhoseSoftLineEndBlankAGapFollowsShowsOnce) {
   }
 }
 
-// A word that a stored page showed joined across a line end stays joined, also where this run breaks the line by hand
-// or the page showed a line break there: a break would take the hyphen's softness and part the word in two.
-TEST(Result, AWordJoinedAcrossALineEndStaysJoinedWhereTheLineBreaks) {
-  for (const bool joined : {true, false}) {
-    for (const bool storedBreak : {true, false}) {
-      SCOPED_TRACE(std::string(joined ? "joined" : "parted") + (storedBreak ? ", a stored break" : ", a break"));
-      const TypedText text({"ab in-", "do it"});
-      LetterArray& first = text.Line(0).m_letters;
-      first.pop_back();
-      first.back().makeUp = L_MU_SOFTHYPHEN | L_MU_ENDOFLINE;
-      (storedBreak ? text.Line(0).stored.endsInLineBreak : text.Line(0).SoftNewLine) = true;
-      text.Line(1).stored.continuesWord = joined;
-      WrapLinesInPara(*text.area, text.lines);
-
-      CreateResult(*text.area, text.Areas(), {}, {});
-
-      const LetterArray& pool = text.area->m_letterArray;
-      EXPECT_EQ(pool.Text().find(u'\r') == std::u16string::npos, joined) << Utf8Str(pool.Text());
-      EXPECT_EQ((pool[5].makeUp & L_MU_SOFTHYPHEN) != 0, joined);
+// A word that a stored paragraph showed joined across a line end stays joined where this run breaks the line by hand:
+// the page showed that line end without a break. Lines that the page did not show in one paragraph break as this run
+// finds, and the break takes the hyphen's softness. A line break that the paragraph showed stays one.
+TEST(Result, ALineEndWithinAStoredParagraphReadsAsThePageShowedItWhereThisRunBreaksTheLine) {
+  struct Case {
+    const char* name;
+    bool inOneStoredParagraph;
+    bool storedBreak;
+    bool joined;
+  };
+  for (const Case& each : {Case{"in one stored paragraph", true, false, true},
+                           Case{"in one stored paragraph, behind a line break", true, true, false},
+                           Case{"in none", false, false, false}}) {
+    SCOPED_TRACE(each.name);
+    const TypedText text({"ab in-", "do it"});
+    LetterArray& first = text.Line(0).m_letters;
+    first.pop_back();
+    first.back().makeUp = L_MU_SOFTHYPHEN | L_MU_ENDOFLINE;
+    text.Line(0).SoftNewLine = true;
+    if (each.inOneStoredParagraph) {
+      text.Line(0).stored = {.paragraph = 0, .paragraphOfEnd = 0, .startsParagraph = true};
+      text.Line(1).stored = {.paragraph = 0, .paragraphOfEnd = 0};
     }
+    text.Line(0).stored.endsInLineBreak = each.storedBreak;
+    WrapLinesInPara(*text.area, text.lines);
+
+    CreateResult(*text.area, text.Areas(), {}, {});
+
+    const LetterArray& pool = text.area->m_letterArray;
+    EXPECT_EQ(pool.Text().find(u'\r') == std::u16string::npos, each.joined) << Utf8Str(pool.Text());
+    EXPECT_EQ((pool[5].makeUp & L_MU_SOFTHYPHEN) != 0, each.joined);
   }
 }
 

@@ -132,18 +132,18 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
   EXPECT_EQ(lines[3]->m_letters.back().makeUp, L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFWORD);
 }
 
-// On a page formatted before, a line whose first word goes on from a hyphen at the end of the line before is that
-// word's tail: behind a soft hyphen that ends the line, or behind a hyphen whose line an edit ended with a blank that
-// keeps the hyphen's softness. A paragraph's end parts the word, and so does the blank that its mark becomes: the
-// hyphen in front of it is a plain one.
-TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsItsTail) {
+// On a page formatted before, a hyphen at a line end keeps its softness where its word goes on in the next line: a soft
+// hyphen that ends the line, or a hyphen whose line an edit ended with a blank that keeps the hyphen's softness. A
+// paragraph's end parts the word, and so does the blank that its mark becomes: the hyphen in front of it is a plain
+// one.
+TEST(TextLines, OnAPageFormattedBeforeAHyphenAtALineEndStaysSoftWhereItsWordGoesOn) {
   constexpr uint32_t kSoftEnd = L_MU_ENDOFLINE | L_MU_SOFTHYPHEN;
   constexpr uint32_t kAllEnds = L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFWORD | L_MU_ENDOFZONE;
   struct Case {
     const char* name;
     std::vector<_LS_LETTER> behindHyphen;  // put between the hyphen and the next line
     uint32_t hyphen;
-    bool tail;
+    bool joins;       // the line's end joins the hyphen's word to the next line
     bool softHyphen;  // as the hyphen ends up
   };
   const Case cases[] = {
@@ -170,9 +170,7 @@ TEST(TextLines, OnAPageFormattedBeforeALineThatGoesOnWithAWordJoinedAtAHyphenIsI
 
     const TextLines lines = LinesOf(*area);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_FALSE(lines[0]->stored.continuesWord);
-    EXPECT_EQ(lines[1]->stored.continuesWord, c.tail);
-    if (!c.tail) EXPECT_EQ(lines[0]->m_letters.back().makeUp & L_MU_SOFTHYPHEN, 0u) << "its end joins no word";
+    if (!c.joins) EXPECT_EQ(lines[0]->m_letters.back().makeUp & L_MU_SOFTHYPHEN, 0u) << "its end joins no word";
     EXPECT_EQ((lines[0]->m_letters[7].makeUp & L_MU_SOFTHYPHEN) != 0, c.softHyphen);
   }
 }

@@ -116,38 +116,29 @@ TEST_F(LineMerge, JoinsTheLinesOfARowWithOneSpace) {
   EXPECT_THAT(Texts(lines), ElementsAre(u"one two six ten end "));
 }
 
-// What a stored page showed of the joined line: it begins as the first line did, with the word joined across a line
-// end and the list marker that the first goes on with or opens with, and ends as the second did.
+// What a stored page showed of the joined line: it begins as the first line did, with the list marker that the first
+// opens with, and ends as the second did.
 TEST_F(LineMerge, TheJoinedLineBeginsAsItsFirstLineDidAndEndsAsItsSecondDid) {
-  for (const bool firstGoesOn : {true, false}) {
-    const Ref<NupaLTextLine> first = Line(u"zendorf ", {1000, 1000, 1800, 1200});
-    const Ref<NupaLTextLine> second = Line(u"two ", {1750, 1000, 2150, 1200});
-    first->stored = {.paragraph = 0,
-                     .paragraphOfEnd = 0,
-                     .firstLetter = 0,
-                     .lastLetter = 6,
-                     .startsParagraph = true,
-                     .startsContinuation = true,
-                     .continuesWord = firstGoesOn,
-                     .endsInLineBreak = false,
-                     .marker = L_BULT_NUMBER};
-    second->stored = {.paragraph = 0,
-                      .paragraphOfEnd = 8,
-                      .firstLetter = 8,
-                      .lastLetter = 10,
-                      .continuesWord = !firstGoesOn,
-                      .endsInLineBreak = true};
-    NodeList lines{first, second};
-    ASSERT_EQ(MergeTextLines(rod, lines).size(), 1u);
-    const StoredLine& joined = lines.front().As<NupaLTextLine>()->stored;
-    EXPECT_EQ(joined.continuesWord, firstGoesOn);
-    EXPECT_EQ(joined.marker, L_BULT_NUMBER);
-    EXPECT_TRUE(joined.startsParagraph);
-    EXPECT_TRUE(joined.startsContinuation);
-    EXPECT_EQ(std::pair(joined.paragraph, joined.firstLetter), std::pair(0, 0));
-    EXPECT_EQ(std::pair(joined.paragraphOfEnd, joined.lastLetter), std::pair(8, 10));
-    EXPECT_TRUE(joined.endsInLineBreak);
-  }
+  const Ref<NupaLTextLine> first = Line(u"zendorf ", {1000, 1000, 1800, 1200});
+  const Ref<NupaLTextLine> second = Line(u"two ", {1750, 1000, 2150, 1200});
+  first->stored = {.paragraph = 0,
+                   .paragraphOfEnd = 0,
+                   .firstLetter = 0,
+                   .lastLetter = 6,
+                   .startsParagraph = true,
+                   .startsContinuation = true,
+                   .endsInLineBreak = false,
+                   .marker = L_BULT_NUMBER};
+  second->stored = {.paragraph = 0, .paragraphOfEnd = 8, .firstLetter = 8, .lastLetter = 10, .endsInLineBreak = true};
+  NodeList lines{first, second};
+  ASSERT_EQ(MergeTextLines(rod, lines).size(), 1u);
+  const StoredLine& joined = lines.front().As<NupaLTextLine>()->stored;
+  EXPECT_EQ(joined.marker, L_BULT_NUMBER);
+  EXPECT_TRUE(joined.startsParagraph);
+  EXPECT_TRUE(joined.startsContinuation);
+  EXPECT_EQ(std::pair(joined.paragraph, joined.firstLetter), std::pair(0, 0));
+  EXPECT_EQ(std::pair(joined.paragraphOfEnd, joined.lastLetter), std::pair(8, 10));
+  EXPECT_TRUE(joined.endsInLineBreak);
 }
 
 TEST_F(LineMerge, EndOfZoneMarksStayWhereTheyWereAndCutNothing) {

@@ -30,8 +30,6 @@ struct StoredLine {
   int32_t nextParagraph = -1;
   // It begins a stored paragraph that another paragraph of the page goes on in, as one at the foot of a column does.
   bool startsContinuation = false;
-  // Its first word goes on from the hyphen that ends the line before.
-  bool continuesWord = false;
   // Its letters end in a line break within their paragraph.
   bool endsInLineBreak = false;
   // The kind of list whose marker opens it.

@@ -293,7 +293,6 @@ class LineAnalysis {
 
   // Returns the position behind its letters.
   int32_t FillMadeLine(NupaNode& made, int32_t start) {
-    m_lineBeforeWordGoesOn.reset();
     AppendLetters(made, m_letters.Slice(start, made.m_Range.high));
     CloneTextElements(made, m_elements);
     return std::exchange(made.m_Range, kNoRange).high;
@@ -303,7 +302,6 @@ class LineAnalysis {
     const std::span<const _LS_LETTER> letters = m_letters.Slice(range.low, range.high);
     LetterTally tally;
     for (const _LS_LETTER& letter : letters) tally.Add(letter);
-    const Ref<NupaLTextLine> lineBefore = std::exchange(m_lineBeforeWordGoesOn, nullptr);
     if (!tally.HasWordLetter()) return;
     const WordSize firstWord = MeasureFirstWord(letters);
 
@@ -320,8 +318,6 @@ class LineAnalysis {
     CalcLetterGeometry(*line, m_input.defaultRun);
 
     Place(line, range);
-    if (lineBefore && line->m_Parent && line->m_Parent == lineBefore->m_Parent) line->stored.continuesWord = true;
-    if (stored.wordGoesOn && line->m_Parent) m_lineBeforeWordGoesOn = line;
     MeasureAlongDirection(*line, firstWord);
     if (m_letters.Holds(range.high)) DropSpaceBetweenUprightLetters(*line, m_letters[range.high].charCode);
     if (!m_givenLine) AddLineEndSpace(*line, m_letters[range.high - 1]);
@@ -390,7 +386,6 @@ class LineAnalysis {
   const bool m_findBullets;
   const Ref<NupaLTextLine> m_givenLine;
   TextLines m_linesWithBullets;
-  Ref<NupaLTextLine> m_lineBeforeWordGoesOn;  // the last line made, when its word goes on in the next
 };
 
 }  // namespace

@@ -77,8 +77,7 @@ class ParaWriter {
   void EndLine(const NupaLTextLine& next) {
     if (m_pool.Count() < 2) return;
     _LS_LETTER& last = m_pool.back();
-    // A word that the stored page showed joined across this line end stays joined: no soft break takes its hyphen.
-    if (!BreaksAfterLastLine(next) || StoredPage::JoinsWordBefore(next)) {
+    if (!BreaksAfterLastLine(next)) {
       if (m_lastLine && JoinsNoWord(last, next)) last.makeUp &= ~L_MU_SOFTHYPHEN;
       if ((last.makeUp & L_MU_SOFTBREAK) == 0) last.makeUp |= L_MU_ENDOFLINE;
     } else {
