@@ -23,7 +23,8 @@ class CLineList {
   // The letters that lie at least half in the rectangle, but for those at the positions of `passOver`. Marks the line
   // ends that it finds in the array.
   void AddLinesInRect(_LS_COUNTRANGE range, const tagRECT& clip, const std::set<int32_t>& passOver = {});
-  // Row by row from the top, each as one line that ends in a space.
+  // Row by row from the top, each as one line that ends in a space, or in the soft hyphen of a word that the next row
+  // goes on with.
   void AppendRows(LetterArray& target);
 
   const std::vector<CLineRecord>& Lines() const { return m_lines; }

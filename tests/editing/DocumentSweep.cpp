@@ -164,16 +164,17 @@ std::string DocumentSweep::AnyStep() {
 void DocumentSweep::Fill(LS_OBJID page, const PoolPage& source, const FailureLog& log) {
   CPage input = source.page;
   Expect("FormatRecognizedPage", m_document.Formatter().FormatRecognizedPage(&input, page), log);
-  ModelFindings firstRun;
+  ModelFindings firstRun, firstRunStored;
   for (const std::string& finding : m_modelCheck.NewFindings()) ++firstRun[WithoutNumbers(finding)];
+  for (const std::string& finding : CheckFindings(page)) ++firstRunStored[WithoutNumbers(finding)];
   for (const std::string& difference : WordDifferences(source.page, FormattedPage(page))) {
     Find(difference.starts_with("lost") ? "words lost: formatting a recognised page"
                                         : "words added: formatting a recognised page",
          difference);
     break;
   }
-  m_pages[page] = {source.name,      WordsOf(page),       MarkersOf(page),
-                   WordListOf(page), BareHyphensOf(page), std::move(firstRun)};
+  m_pages[page] = {source.name,         WordsOf(page),       MarkersOf(page),          WordListOf(page),
+                   BareHyphensOf(page), std::move(firstRun), std::move(firstRunStored)};
 }
 
 std::string DocumentSweep::AddFirstPage() {
@@ -444,7 +445,12 @@ std::string DocumentSweep::Edit() {
     const auto report = [&](const std::string& kind, const std::string& detail) {
       Find("edit: " + WithoutNumbers(kind), description + " | " + FirstDifferentLine(detail));
     };
-    EditSession session(m_document, page, report, kEditedPageFindings);
+    // What the page's first run left belongs to the input: after each command, as many findings of each kind.
+    const auto passOver = [input = m_pages[page].firstRunStored](std::vector<std::string>& findings) {
+      ModelFindings left = input;
+      std::erase_if(findings, [&left](const std::string& finding) { return left[WithoutNumbers(finding)]-- > 0; });
+    };
+    EditSession session(m_document, page, report, kEditedPageFindings, passOver);
     if (!session.Editor().m_logPage) {
       Find("edit: the page does not load", PageName(page) + " (" + m_pages[page].name + ")");
       return description;

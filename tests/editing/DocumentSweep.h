@@ -176,6 +176,8 @@ struct PageModel {
   // What the model check found at the end of the page's first run belongs to the input, not to the sequence: a run of
   // the page again finds it too, and only what it finds beyond is the sequence's.
   ModelFindings firstRun;
+  // The same of the check that an edit session runs after each command, on the page as its first run stored it.
+  ModelFindings firstRunStored;
 };
 
 struct LoggedFailure {

@@ -17,8 +17,8 @@
 //   - a call that fails says so, a call that answers Ok logs no failure (but those that the document formatter logs and
 //     passes over where its record of a page predates a change it has not been told of), and undo and redo give back
 //     each state
-//   - the model check at the end of page formatting finds nothing beyond what it found at the end of the page's first
-//     run: that belongs to the input, not to the sequence
+//   - the model check at the end of page formatting, and the one after each editing command, find nothing beyond what
+//     each found on the page as its first run left it: that belongs to the input, not to the sequence
 //
 // Each finding has a kind. At the end the test prints the count of findings by kind, with the shortest sequence that
 // gave each, and fails on any kind that is not listed as still open. CI runs a few dozen seeds of the samples; for a

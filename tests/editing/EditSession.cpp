@@ -90,6 +90,11 @@ std::vector<std::string> Findings(NupaNode& page) {
 
 }  // namespace
 
+std::vector<std::string> CheckFindings(LS_OBJID page) {
+  const LoadedPage stored(page);
+  return Findings(*stored.page);
+}
+
 Command::Command(QMVMessageId id, LS_OBJID object)
     : m_message(MT_Command, id, object, object ? L_GetObjType(object) : L_OT_NONE) {}
 
@@ -106,8 +111,13 @@ Command& Command::IntAt(unsigned id, int32_t value) {
 
 EditSession::EditSession(CPage page) : m_page(m_document.Add(std::move(page))) { Open(); }
 
-EditSession::EditSession(TestDocument document, LS_OBJID page, Report report, std::set<std::string> tolerated)
-    : tolerated(std::move(tolerated)), report(std::move(report)), m_document(std::move(document)), m_page(page) {
+EditSession::EditSession(TestDocument document, LS_OBJID page, Report report, std::set<std::string> tolerated,
+                         PassOver passOver)
+    : tolerated(std::move(tolerated)),
+      passOver(std::move(passOver)),
+      report(std::move(report)),
+      m_document(std::move(document)),
+      m_page(page) {
   Open();
 }
 
@@ -162,6 +172,7 @@ void EditSession::ExpectStoreEqualsModel() const {
   const std::string inStore = DescribePage(*stored.page), inModel = DescribePage(*m_editor->m_pageRoot);
   std::vector<std::string> findings = Findings(*stored.page);
   std::erase_if(findings, [this](const std::string& finding) { return tolerated.contains(finding); });
+  if (passOver) passOver(findings);
   if (!report) {
     EXPECT_EQ(inStore, inModel) << "the store differs from the model";
     EXPECT_THAT(findings, testing::IsEmpty());

@@ -44,6 +44,9 @@ class Command {
 // All that the store keeps of a tree, a line for each node. It leaves out ids, physical fonts and unused letters.
 std::string DescribePage(const NupaPageHeader& page);
 
+// What the consistency check that a session runs after each command finds on the stored page.
+std::vector<std::string> CheckFindings(LS_OBJID page);
+
 // Holds a document's manager while it lives, made so that edit sessions see into its editor. A document formatter
 // takes the manager that exists: make this first where sessions and a document formatter share a document.
 class WatchedManager {
@@ -64,9 +67,12 @@ class EditSession : private QMVSendNotification {
   // The page is formatted and loaded.
   explicit EditSession(const PageBuilder& page) : EditSession(page.Build()) {}
   explicit EditSession(CPage page);
-  // A page of a document that is already formatted. `report` and `tolerated` are set before the page is loaded.
+  // A page of a document that is already formatted. `report`, `tolerated` and `passOver` are set before the page is
+  // loaded.
   using Report = std::function<void(const std::string& kind, const std::string& detail)>;
-  EditSession(TestDocument document, LS_OBJID page, Report report = nullptr, std::set<std::string> tolerated = {});
+  using PassOver = std::function<void(std::vector<std::string>& findings)>;
+  EditSession(TestDocument document, LS_OBJID page, Report report = nullptr, std::set<std::string> tolerated = {},
+              PassOver passOver = nullptr);
   ~EditSession() override;
 
   // These give the result codes.
@@ -103,6 +109,8 @@ class EditSession : private QMVSendNotification {
   std::vector<QMVMessage> received;
   // Findings of the consistency check that the test asks for.
   std::set<std::string> tolerated;
+  // Takes out of what the check finds after a command what the test puts down to the page's input, not to the edits.
+  PassOver passOver;
   // When set, what the checks after a command find goes here, each with a short kind, instead of failing the test.
   Report report;
 

@@ -231,16 +231,22 @@ TEST_F(Layout, AFrameIsPutAroundTheSelectionAndCanBeResized) {
   EXPECT_EQ(Node(session.Area("Name"))->Box().top, 7000);
 }
 
-// Drawn past the page's top edge, the new shape ends there: above it, the area would stand off the page.
+// Drawn past the page's top edge, the new shape ends there: above it, the area would stand off the page. Drawn wholly
+// above the page, nothing of the shape is left and the resize is refused, also for an object that holds no area to
+// cover: taken as drawn, the shape would put the object off the page, in the store as in the model.
 TEST_F(Layout, AnObjectResizedPastThePagesTopEndsThere) {
   BreakAll();
   const LS_OBJID title = session.Area("Title");
   EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, title).Shape({{1400, -300, 2600, 2360}})), ElementsAre(kOk));
   EXPECT_EQ(Node(title)->Box(), (tagRECT{1400, 0, 2600, 2360}));
-  // Drawn wholly above the page, nothing of the shape is left: refused, the rule line keeps its place.
-  const LS_OBJID line = session.IdsOf(NodeType::RuleLine).at(0);
-  EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, line).Shape({{1440, -600, 10800, -300}})),
-              ElementsAre(RECERR::InvalidArgument));
+
+  const LS_OBJID frame = L_LPGAddExtraLFramed(session.Stored().LogicalPage());
+  L_LFRSetShape(frame, NupaShape(tagRECT{1440, 14000, 5000, 15000}).ToStore());
+  session.Reload();
+  for (const LS_OBJID object : {frame, session.IdsOf(NodeType::RuleLine).at(0)}) {
+    EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, object).Shape({{1440, -600, 10800, -300}})),
+                ElementsAre(RECERR::InvalidArgument));
+  }
 }
 
 // A zone drawn past the page's top edge ends there, as a resized object does: its area and its picture stand on the
@@ -260,6 +266,18 @@ TEST(LayoutEdges, AZoneDrawnPastThePagesTopEndsThere) {
     session.Do(Command(MI_BreakTLO).Ids(session.IdsOf(NodeType::MultiColumn)));
     EXPECT_THAT(session.Check(command), Each(kOk));
     EXPECT_THAT(session.Stored().Pictures(), Contains(Field(&FormattedBlock::box, tagRECT{1445, 0, 2525, 1430})));
+  }
+}
+
+// A zone drawn wholly above the page leaves nothing on it: no zone is made, as for a shape without room, and the page
+// stays as it was.
+TEST(LayoutEdges, AZoneDrawnWhollyAboveThePageIsNotMade) {
+  const tagRECT drawn = {1445, -600, 2525, -300};
+  for (const QMVMessage& command : {QMVMessage(Command(MI_AddRect).Rect(drawn).Int(L_ZONE_GRAPHIC)),
+                                    QMVMessage(Command(MI_CreateNewTextZones).Shape({drawn}))}) {
+    SCOPED_TRACE(command.GetId());
+    EditSession session(MixedPage());
+    EXPECT_THAT(session.CheckRefused(command), Each(kOk));
   }
 }
 

@@ -206,6 +206,42 @@ TEST(LineList, FragmentsAreReadRowByRowWithoutLosingALetter) {
   EXPECT_EQ(Read(target), u"mine |");
 }
 
+// A word parted at a soft hyphen stays one where the next row goes on with the line after the hyphen's, also behind
+// the blank that an earlier cut put there. Where the next row starts with other letters, or none comes, the hyphen
+// ends its row as a plain one.
+TEST(LineList, ASoftHyphenStaysSoftWhereTheNextRowGoesOnWithItsWord) {
+  struct Case {
+    const char* name;
+    LetterArray letters;
+    std::u16string text, soft;  // the soft letters, in order
+  };
+  const auto softAt = [](LetterArray letters, std::initializer_list<int> at) {
+    for (const int index : at) letters[index].makeUp |= L_MU_SOFTHYPHEN;
+    return letters;
+  };
+  const Case cases[] = {
+      {"the next row goes on", softAt(Typed({{{100, 100}, u"ab-|"}, {{100, 130}, u"cd_|"}}), {2}), u"ab-|cd |", u"-"},
+      {"behind a blank", softAt(Typed({{{100, 100}, u"ab-_|"}, {{100, 130}, u"cd_|"}}), {2, 3}), u"ab- |cd |", u"- "},
+      // The hyphen ends the right fragment of its row, and the next row starts with a left one.
+      {"the next row starts elsewhere",
+       softAt(Typed({{{300, 100}, u"cd-|"}, {{100, 100}, u"ab_|"}, {{300, 130}, u"ef_|"}, {{100, 130}, u"gh_|"}}), {2}),
+       u"ab cd- |gh ef |", u""},
+      {"nothing comes next", softAt(Typed({{{100, 100}, u"ab-|"}}), {2}), u"ab- |", u""},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    LetterArray letters = row.letters;
+    LetterArray target;
+    CopyRangeLetters(letters, {0, letters.Count()}, target);
+    EXPECT_EQ(Read(target), row.text);
+    std::u16string soft;
+    for (const _LS_LETTER& letter : target) {
+      if ((letter.makeUp & L_MU_SOFTHYPHEN) != 0) soft += letter.charCode;
+    }
+    EXPECT_EQ(soft, row.soft);
+  }
+}
+
 TEST(LineList, ACellTakesTheLettersThatLieAtLeastHalfInIt) {
   LetterArray letters = Typed({{{100, 100}, u"abcd"}, {{100, 130}, u"ef"}, {{100, 300}, u"far"}});
   LetterArray target;

@@ -84,7 +84,8 @@ void ResizingPTLO(CRTPageFormatter& editor, LS_OBJID id, const NupaShape& drawn)
   if (const NupaLFramed* frame = object->As<NupaLFramed>(); frame && frame->HasFlag(LFT_FormZone)) {
     return editor.AddResult(RECERR::NotSupported);
   }
-  // A shape of which nothing is left on the page is no place for the object, whether or not it holds areas.
+  // A shape of which nothing is left on the page is no place for the object, whether or not it holds areas: taken as
+  // drawn, it would put an object that holds none off the page.
   if (!shape.IsSet()) return editor.AddResult(RECERR::InvalidArgument);
   const std::vector<Ref<NupaLArea>> areas = CollectNodes<NupaLArea>(*object);
   for (const Ref<NupaLArea>& area : areas) {
