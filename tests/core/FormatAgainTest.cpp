@@ -971,7 +971,7 @@ TEST(FormatAgainJoins, AWordJoinedAcrossALineEndStaysOneAfterACallOnTheDocument)
 }
 
 // Words in type of `points`, each a box of its own, on a line from `left` at `top`.
-std::string WordsLine(int left, int top, int points, std::initializer_list<std::string_view> words) {
+std::string WordsLine(int left, int top, int points, const std::vector<std::string_view>& words) {
   std::string spans;
   int x = left;
   for (const std::string_view word : words) {
@@ -1160,10 +1160,10 @@ std::string PageWithANoteBesideItsLines() {
   std::string zones = HocrZone({582, 88, 854, 137}, WordsLine(582, 88, 14, {"Part", "I", "of"})) +
                       HocrZone({369, 100, 394, 132}, WordsLine(369, 100, 10, {"2"})) +
                       R"(<div class="ocr_separator" title="bbox 375 144 1118 160"></div>)";
-  const std::pair<tagRECT, std::initializer_list<std::string_view>> notes[] = {{{185, 157, 369, 212}, {"Where", "the"}},
-                                                                               {{192, 203, 357, 251}, {"note", "goes"}},
-                                                                               {{190, 242, 367, 293}, {"in", "the"}},
-                                                                               {{189, 288, 330, 327}, {"margin."}}};
+  const std::pair<tagRECT, std::vector<std::string_view>> notes[] = {{{185, 157, 369, 212}, {"Where", "the"}},
+                                                                     {{192, 203, 357, 251}, {"note", "goes"}},
+                                                                     {{190, 242, 367, 293}, {"in", "the"}},
+                                                                     {{189, 288, 330, 327}, {"margin."}}};
   for (const auto& [box, words] : notes) zones += HocrZone(box, WordsLine(box.left, box.top, 9, words));
   const tagRECT body[] = {{378, 172, 1119, 221}, {374, 221, 1120, 276}, {376, 275, 1118, 325}, {374, 328, 1116, 382}};
   size_t next = 3;

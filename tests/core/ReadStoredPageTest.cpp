@@ -50,6 +50,8 @@ class StoredPageOfWords {
     return places;
   }
 
+  // The tree's nodes refer to each other: the owner frees them with the page.
+  ScopedNodeOwner owner;
   const Ref<NupaPageHeader> page = MakeNode<NupaPageHeader>();
   std::vector<Ref<NupaLPara>> paras;
 };
