@@ -668,7 +668,8 @@ TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIs
 // and a move sets the page where no running header finds it. The formatter's record of the page still names the
 // footer group that the cut took away, and the header step walks up from it to find where to give the header's text
 // back to the body: it logs that, passes over the page and answers Ok. Once the page is read again the document is the
-// one that the same move gives with the page read first, a later pass logs nothing, and a saved copy reads back alike.
+// one that the same move and reading give with the page read first (where the move already gave the header's text
+// back to the body), a later pass logs nothing, and a saved copy reads back alike.
 TEST(DocumentEdits, AMoveOfAPageWhoseFooterAnEditCutLeavesTheDocumentAsWithThePageReadFirst) {
   const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
   const TempDirectory directory;
@@ -703,12 +704,13 @@ TEST(DocumentEdits, AMoveOfAPageWhoseFooterAnEditCutLeavesTheDocumentAsWithThePa
       failures = log.errors;
     }
     ClosePage(document.Storage(), pages[1]);
-    const std::string moved = outlines(document.Storage());
     EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
     EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_FOOTER, L_GT_DOC_FOOTER), IsEmpty());
+    std::string moved;
     {
       const LogCapture log;
       EXPECT_EQ(UpdatePage(0, document.Storage(), L_NULL_ID, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+      moved = outlines(document.Storage());
       EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
       EXPECT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
       EXPECT_THAT(log.errors, IsEmpty());

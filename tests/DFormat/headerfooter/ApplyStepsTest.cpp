@@ -21,6 +21,7 @@
 #include "DFormat/headerfooter/apply/SynchronizeHeaderFooter.h"
 #include "DFormat/headerfooter/apply/ZoneRects.h"
 #include "DFormat/logdoc/CLogDoc.h"
+#include "DFormat/reader/UpdatePageData.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/logical/NupaDHdrFooter.h"
 #include "dorvu/Store.h"
@@ -641,6 +642,28 @@ TEST_F(HeaderSteps, AFooterThatGoesBackToTheBodyTakesItsEmptiedGroupAlong) {
   EXPECT_THAT(layOut(false), ElementsAre("body: Body Page"));
   EXPECT_FALSE(page.m_footergroup);
   EXPECT_THAT(layOut(true), ElementsAre("body: Body", "footer: Page"));
+  EXPECT_THAT(log.errors, IsEmpty());
+  FinishFormat(*formatter, true);
+}
+
+// Each reading of a page that showed a footer wraps what stood there once more in a group of the page's footer group,
+// so that read twice with no pass between, the footer's paragraph stands three groups down. Found on no page, the
+// footer goes back to the body all the same: left in the group, it would stay on the page, its record typed as body
+// text, beside the footer that a later pass gives the page.
+TEST_F(HeaderSteps, AFooterReadTwiceSinceItsLastPassGoesBackToTheBodyWhole) {
+  CPageInfo& page = PageWithFooterCandidate();
+  const LS_OBJID pageId = page.m_pageheaderId;
+  ASSERT_THAT(LayOutFooter(page, page.m_footerstore.front().id, true), ElementsAre("body: Body", "footer: Page"));
+  page.SetPageState(L_PS_FORMATTED, formatter->PageList(), L_PS_FORMATTED);
+
+  const LogCapture log;
+  for (int reading = 0; reading < 2; ++reading) UpdatePageData(*formatter, pageId);
+  ASSERT_THAT(GroupTexts(document.Page(0)), ElementsAre("body: Body", "footer: Page"));
+  ASSERT_EQ(stored::Descendants(page.m_footergroup, L_OT_LGROUP).size(), 3u);
+
+  ReturnDocHeaderFooterToBody(*formatter, page, false);
+  EXPECT_THAT(GroupTexts(document.Page(0)), ElementsAre("body: Body Page"));
+  EXPECT_FALSE(page.m_footergroup);
   EXPECT_THAT(log.errors, IsEmpty());
   FinishFormat(*formatter, true);
 }

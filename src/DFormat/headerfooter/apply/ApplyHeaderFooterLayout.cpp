@@ -69,12 +69,14 @@ class PageLayout {
 
   bool HoldsOwnGroup() const { return IsGroupOfType(m_page.*OwnGroup().id, OwnGroup().type); }
 
-  // Everything that stands in the page's group of a document header or footer.
+  // Everything that stands in the page's group of a document header or footer, at any depth: each reading of a page
+  // that showed one wraps what stood there once more, so that after two readings with no pass between the paragraphs
+  // stand three groups down.
   void ReturnAll() {
     const LS_OBJID group = m_page.*OwnGroup().id;
     if (!HoldsOwnGroup()) return;
     for (const auto& listed : m_page.m_parasToGroup) {
-      if (StandsIn(listed.second, group)) m_removeables.PushBack(listed);
+      if (LiesWithin(listed.second, group)) m_removeables.PushBack(listed);
     }
     if (!m_removeables.empty()) ReturnToBody();
     ShrinkTouchedContainers();
@@ -94,12 +96,6 @@ class PageLayout {
     _LE_GROUPTYPE type = L_GT_NONE;
     if (id && L_GetObjType(id) == L_OT_LGROUP) L_LGGetType(id, &type);
     return type == wanted;
-  }
-
-  // Directly, or in a group of its own inside.
-  static bool StandsIn(LS_OBJID parent, LS_OBJID group) {
-    LS_OBJID grandParent;
-    return parent == group || (L_LOGetParentId(parent, &grandParent) == RECERR::Ok && grandParent == group);
   }
 
   // The group itself or any group around it, up to the article.
