@@ -156,6 +156,22 @@ TEST_F(LineMerge, EndOfZoneMarksStayWhereTheyWereAndCutNothing) {
   EXPECT_THAT(marks, ElementsAre(0, 0, L_MU_ENDOFZONE, 0, L_MU_ENDOFZONE, 0, 0, L_MU_ENDOFLINE));
 }
 
+// A page formatted before holds a soft break behind each line but the last of a paragraph. Joined into one row, the
+// first line's break goes: left there, it would cut the row again behind the first line, and the second's text would
+// be lost.
+TEST_F(LineMerge, ASoftBreakBehindTheFirstLineCutsNothing) {
+  const Ref<NupaLTextLine> first = Line(u"one", {1000, 1000, 1300, 1200});
+  first->m_letters.back().makeUp = L_MU_SOFTBREAK;
+  NodeList lines{first, Line(u"two ", {1500, 1000, 1900, 1200})};
+  ASSERT_EQ(MergeTextLines(rod, lines).size(), 1u);
+  ASSERT_THAT(Texts(lines), ElementsAre(u"one two "));
+  std::vector<uint32_t> marks;
+  for (const _LS_LETTER& letter : lines.front().As<NupaLTextLine>()->m_letters) {
+    marks.push_back(letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK));
+  }
+  EXPECT_THAT(marks, ElementsAre(0, 0, 0, 0, 0, 0, 0, L_MU_ENDOFLINE));
+}
+
 TEST_F(LineMerge, LeavesLinesOfMixedDirectionsOrWithoutLettersAlone) {
   const Ref<NupaLTextLine> second = Line(u"two ", {1500, 1000, 1900, 1200});
   NodeList lines{Line(u"one ", {1000, 1000, 1400, 1200}), second};

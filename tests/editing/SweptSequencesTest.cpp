@@ -443,6 +443,39 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
   EXPECT_TRUE(AddedWordsAreReadFromPictures(twoEdited, twoAgain, twoPictured));
 }
 
+// The sweep's measure of bare hyphens on real letters: a hyphen marked soft with no letter of its word before it
+// hides in front of a break and shows before a gap, and one behind the head of its word is no bare hyphen at all.
+TEST(SweptSequences, ABareHyphenMarkedSoftHidesInFrontOfABreakAndShowsBeforeAGap) {
+  const std::vector<std::string> lines{"ships came - into the harbour - and the pilots took them in- to their berths"};
+  TestDocument document;
+  const FormattedPage page = document.Add(HocrPage(HocrLines(360, 306, 54, 25, lines)));
+  ASSERT_THAT(page.Text(), testing::HasSubstr("came - into the harbour - and"));
+  EXPECT_EQ(BareHyphensOf(page.Id()).shown + BareHyphensOf(page.Id()).hidden, 0) << "no hyphen marked soft";
+
+  const LS_OBJID physical = PhysicalPageOf(page.Id());
+  const _LS_LETTER* stored = nullptr;
+  int32_t count = 0;
+  ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), RECERR::Ok);
+  std::vector<_LS_LETTER> letters(stored, stored + count);
+  std::vector<size_t> hyphens;
+  for (size_t at = 0; at + 1 < letters.size(); ++at) {
+    if (letters[at].charCode == u'-') hyphens.push_back(at);
+  }
+  ASSERT_EQ(hyphens.size(), 3u);
+  for (const size_t at : hyphens) {
+    ASSERT_EQ(letters[at + 1].charCode, u' ');
+    letters[at].makeUp |= L_MU_SOFTHYPHEN;
+  }
+  // The first bare hyphen stands in front of a break, the second before a gap, the third behind its word's head.
+  letters[hyphens[0] + 1].charCode = u'\r';
+  letters[hyphens[2] + 1].charCode = u'\r';
+  ASSERT_EQ(L_PPGSetLetters(physical, letters.data(), count), RECERR::Ok);
+
+  const BareHyphens bare = BareHyphensOf(page.Id());
+  EXPECT_EQ(bare.shown, 1);
+  EXPECT_EQ(bare.hidden, 1);
+}
+
 // A cut that takes the head of a word that runs on across a line end, and not its hyphen, leaves the hyphen at the
 // line's end with no letter of its word before it, and a paragraph's end behind it: the text shows it as a word of its
 // own, read behind the column. A run on the page reads it so again, a plain hyphen, shown as before.
