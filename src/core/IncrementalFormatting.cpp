@@ -1,5 +1,6 @@
 // The calls that apply a change of pages to a document's registered formatter, and format what the change touches.
 #include <algorithm>
+#include <set>
 #include <span>
 
 #include "DFormat/core/CDocFormatter.h"
@@ -125,6 +126,14 @@ void Apply(CDocFormatter& formatter, const DF_TCommand& command) {
   }
 }
 
+// True when one of the pages just read still shows a document header or footer: the reading has taken it off them.
+bool ShowsHeadersItLeft(const CDocFormatter& formatter, const std::set<LS_OBJID>& read) {
+  return std::ranges::any_of(read, [&](LS_OBJID pageId) {
+    const auto page = formatter.m_pageMap.find(pageId);
+    return page != formatter.m_pageMap.end() && (page->second.m_headergroup || page->second.m_footergroup);
+  });
+}
+
 // After pages were removed, swapped or moved, the page records still hold their old places. The run that follows
 // reads them (which pages are neighbours, which are odd, which comes first), and would give the pages the headers and
 // footers of the old order; so they are renumbered first, and the pages that got new neighbours are marked, as the
@@ -169,8 +178,14 @@ RECERR UpdatePage(int sid, LS_OBJID document, LS_OBJID page, ProgressCallback pr
       formatter.ForceToFormatPage(page, call.Mode());
       kExportLog.Line(1, "UpdatePage +1: PgId:%d, Mode:%d", page.pageId, call.Mode());
     }
+    const std::set<LS_OBJID> read = formatter.m_workingPages;
     formatter.UpdateWorkingPages();
-    return page && sts_DFNonincrementalModeEnabled ? RECERR::Ok : FormatMarkedPages(formatter);
+    // A call with a page only reads it, and leaves the formatting to a later call. But reading a page takes it off
+    // the running headers and footers that it shows: saved in between, the document would list the page under none
+    // of them while the page still shows them, and a section that ends before the later call would leave it so. Such
+    // a page is formatted at once.
+    if (page && sts_DFNonincrementalModeEnabled && !ShowsHeadersItLeft(formatter, read)) return RECERR::Ok;
+    return FormatMarkedPages(formatter);
   });
 }
 

@@ -1514,4 +1514,100 @@ TEST(DocumentEdits, AFooterInColumnsBesideTheBodysLinesLeavesEachZoneOverItsOwnL
   expectSound("a further pass");
 }
 
+// "H 1 2 3" for each document header or footer, with the positions of the pages it lists, and "2 F: ASEAN" for each
+// running header or footer group of a page, with its first word.
+std::vector<std::string> RunningHeadersAndFooters(LS_OBJID storage) {
+  std::vector<std::string> lines;
+  for (const auto& [kind, label] : {std::pair{L_HDRFOO_HEADER, "H"}, std::pair{L_HDRFOO_FOOTER, "F"}}) {
+    for (const auto& [id, positions] : ListingsOf(storage, kind)) {
+      std::string line = label;
+      for (const size_t position : positions) line += StrFormat(" %d", static_cast<int>(position + 1));
+      lines.push_back(line);
+    }
+  }
+  const stored::Ids pages = stored::Pages(storage);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    for (const auto& [type, label] : {std::pair{L_GT_DOC_HEADER, "H"}, std::pair{L_GT_DOC_FOOTER, "F"}}) {
+      for (const FormattedBlock& group : FormattedPage(pages[i]).Groups(type)) {
+        const std::string word = group.firstWords.empty() ? "" : group.firstWords.front();
+        lines.push_back(StrFormat("%d %s: ", static_cast<int>(i + 1), label) + word);
+      }
+    }
+  }
+  std::ranges::sort(lines);
+  return lines;
+}
+
+// An edit of a page's body, undone or not, and the page read again in a section: the call with the page reads it and
+// leaves its formatting to a later call, and the section may end before one comes. The page keeps the running header
+// and footer that it showed, as a fresh build of the same pages gives them.
+TEST(DocumentEdits, APageReadAgainInASectionAfterABodyEditKeepsItsRunningHeaderAndFooter) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
+  TestDocument fresh;
+  for (const CPage& page : report) fresh.Add(page);
+  ASSERT_EQ(DocFormatter(0, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+  const std::vector<std::string> expected = RunningHeadersAndFooters(fresh.Storage());
+  ASSERT_THAT(expected, Contains("H 1 2 3"));
+
+  using Edit = std::function<void(EditSession&)>;
+  const std::pair<const char*, Edit> edits[] = {
+      {"none", [](EditSession&) {}},
+      {"a redaction, undone",
+       [](EditSession& session) {
+         session.Do(Command(MI_RedactTextRegion, session.ParagraphNode("Fog")->m_ownID).Int(0).Int(3));
+         session.Undo();
+       }},
+      {"a deletion, undone",
+       [](EditSession& session) {
+         session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Fog")}));
+         session.Undo();
+       }},
+      {"a redaction",
+       [](EditSession& session) {
+         session.Do(Command(MI_RedactTextRegion, session.ParagraphNode("Fog")->m_ownID).Int(0).Int(3));
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const WatchedManager manager(document.Storage());
+    for (const CPage& page : report) document.Add(page);
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    const LS_OBJID edited = stored::Pages(document.Storage()).at(1);
+    const LogCapture log;
+    ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    {
+      EditSession session(document, edited);
+      edit(session);
+    }
+    EXPECT_EQ(UpdatePage(0, document.Storage(), edited, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(RunningHeadersAndFooters(document.Storage()), expected);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
+// Where the edit took the running header from the page, the edit wins: the page leaves the header, which no longer
+// repeats on neighbouring pages, and keeps the footer.
+TEST(DocumentEdits, APageReadAgainInASectionAfterItsHeaderWasDeletedKeepsItsRunningFooter) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  TestDocument document;
+  const WatchedManager manager(document.Storage());
+  for (const CPage& page : LoadHocrFile(SourceTree() / "samples/report.hocr")) document.Add(page);
+  ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const LS_OBJID edited = stored::Pages(document.Storage()).at(1);
+  const LogCapture log;
+  ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  {
+    EditSession session(document, edited);
+    session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Annual")}));
+  }
+  EXPECT_EQ(UpdatePage(0, document.Storage(), edited, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+  EXPECT_THAT(RunningHeadersAndFooters(document.Storage()),
+              ElementsAre("1 F: Page", "2 F: Page", "3 F: Page", "F 1 2 3"));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
 }  // namespace
