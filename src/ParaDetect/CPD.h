@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Nupa/base/Ref.h"
+#include "dorvu/Types.h"
 
 class FormatterSettingImpl;
 class LetterArray;
@@ -22,6 +23,8 @@ struct TextLineInput {
   NodeList madeLines{};      // form fields and their labels, which take the letters of their ranges as they are
   // Of the stored page whose letters these are, with the line ends of the run that stored it; null on a first run.
   const StoredPage* stored = nullptr;
+  // The list markers that an edit spelled back into the letters, by their first letter; null where it spelled none.
+  const std::map<int32_t, _LE_BULLETTYPE>* spelledMarkers = nullptr;
 };
 
 // What one run formats. A filled zone's area ends up last in `textAreas`.

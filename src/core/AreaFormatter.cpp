@@ -90,7 +90,12 @@ RECERR AreaFormatter(PageFormatterImpl& formatter, const Ref<NupaLArea>& area, c
   }
   dumpWith(DumpInputs);
 
-  TextLineInput lines{.textElements = TakeRunsAndWords(*area), .defaultRun = defaultRun};
+  // The markers that the edit spelled back are those that the page showed: a number that no longer follows on from
+  // the item before, as "4." behind "2." where a picture took the third item, is still the item's marker.
+  const std::map<int32_t, _LE_BULLETTYPE> spelledMarkers = std::exchange(area->m_spelledMarkers, {});
+  TextLineInput lines{.textElements = TakeRunsAndWords(*area),
+                      .defaultRun = defaultRun,
+                      .spelledMarkers = spelledMarkers.empty() ? nullptr : &spelledMarkers};
   (area->IsText() ? lines.textAreas : lines.tableAreas).push_back(area);
   AppendNodeListDump(lines.textElements, dumpPath, DumpSection::Runs);
   CollectPFontsOfKind4FromMap(fontMap, lines.dropFonts);

@@ -35,6 +35,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
@@ -456,7 +457,8 @@ TEST(ZoneCut, AnItemWhoseBulletTheNewShapeLeavesOutKeepsNoBlankForABullet) {
 }
 
 // A lettered list that runs on from the zone above. A cut that takes the first item of the lower zone spells the next
-// item's letter into its text: it is the one that the page showed, not a count begun afresh in the cut zone.
+// item's letter back: it is the one that the page showed, not a count begun afresh in the cut zone, and the item keeps
+// it as its marker.
 TEST(ZoneCut, AListItemThatACutSpellsIntoItsTextKeepsItsLetter) {
   PageBuilder page;
   page.Typewriter({1440, 1440}, "M. Pime sunt frequentia\nN. Secunde sub verba");
@@ -471,7 +473,8 @@ TEST(ZoneCut, AListItemThatACutSpellsIntoItsTextKeepsItsLetter) {
   EXPECT_THAT(
       session.Check(Command(MI_SubRect).Rect({zone.left - 100, zone.top - 100, zone.right + 100, first.bottom + 10})),
       Each(kOk));
-  EXPECT_THAT(session.Stored().Paragraphs(), Contains(Field(&stored::Paragraph::text, "P. Quarte adiectiuis")));
+  EXPECT_THAT(session.Stored().Paragraphs(), Contains(AllOf(Field(&stored::Paragraph::marker, "P."),
+                                                            Field(&stored::Paragraph::text, "Quarte adiectiuis"))));
 }
 
 constexpr const char* kThreeParagraphs =

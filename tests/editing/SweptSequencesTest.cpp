@@ -632,6 +632,31 @@ TEST(SweptSequences, AWordJoinedAcrossALineEndStaysOneWhereTheNewLayoutBreaksEve
   }
 }
 
+// A numbered list whose third item a picture drawn over its line takes away: the items left show the markers that
+// they showed, and the fourth keeps its "4." as its marker rather than as text run on into the item before it.
+TEST(SweptSequences, AListItemBehindOneThatAPictureTookKeepsItsMarker) {
+  const std::vector<std::string> items = {
+      "1. apples and pears from the orchard by the river", "2. bread from the baker at the corner of the market",
+      "3. cheese and butter from the farm over the hill", "4. wine from the cellar under the old town hall"};
+  const std::vector<std::string> body(6, "the list below names what the cook bought for the feast on the first day");
+  constexpr int kLeft = 360, kTop = 200, kHeight = 54, kPitch = 25, kRow = kHeight + kHeight / 5;
+  const int listTop = kTop + 7 * kRow;
+  TestDocument document;
+  const FormattedPage page = document.Add(
+      HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, body) + HocrLines(kLeft, listTop, kHeight, kPitch, items)));
+  ASSERT_EQ(page.Markers(), (std::vector<std::string>{"1.", "2.", "3.", "4."}));
+  {
+    EditSession session(document, page.Id(), nullptr, kEditedPageFindings);
+    const int thirdTop = listTop + 2 * kRow;
+    session.Do(Command(MI_AddRect)
+                   .Rect({Twips(kLeft - 10), Twips(thirdTop - 5), Twips(2400), Twips(thirdTop + kHeight + 5)})
+                   .Int(L_ZONE_GRAPHIC));
+  }
+  EXPECT_EQ(page.Markers(), (std::vector<std::string>{"1.", "2.", "4."})) << page;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Markers(), (std::vector<std::string>{"1.", "2.", "4."})) << page;
+}
+
 }  // namespace
 
 }  // namespace sweep

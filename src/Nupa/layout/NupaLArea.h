@@ -2,6 +2,7 @@
 // formatted also text lines and nested areas. It is usually tied to the physical zone that it was made from.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "Nupa/base/LetterArray.h"
@@ -135,6 +136,9 @@ class NupaLArea : public NupaDecoratedNode {
 
   // The working data of paragraph detection.
   LetterArray m_letterArray;
+  // The list markers that an edit spelled back into `m_letterArray`, by their first letter: the lines that begin
+  // there keep them when the area is formatted again.
+  std::map<int32_t, _LE_BULLETTYPE> m_spelledMarkers;
   int32_t m_mostFontSize = 0;
   int32_t m_LSP = 0;  // line spacing
   _LE_ALIGNMENT m_alignment = L_ALIGN_NOSET;

@@ -310,6 +310,10 @@ class LineAnalysis {
     tally.StoreIn(*line);
     if (ReadsStoredLines()) NoteStoredLine(*line, letters, range.low, stored);
     if (m_input.stored) line->stored.marker = m_input.stored->MarkerAt(range.low);
+    if (m_input.spelledMarkers) {
+      if (const auto spelled = m_input.spelledMarkers->find(range.low); spelled != m_input.spelledMarkers->end())
+        line->stored.marker = spelled->second;
+    }
     line->MaxSpace = tally.LargestGap().value_or(0);
     line->HasPunctEnd |= EndsSentence(letters);
     line->HasCapitalStart = ChrUIsUpper(letters.front().charCode);

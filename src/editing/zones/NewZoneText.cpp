@@ -1,6 +1,7 @@
 #include "editing/zones/NewZoneText.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -249,6 +250,7 @@ void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const Let
   struct PlacedMarker {
     int32_t position;
     LetterArray letters;
+    _LE_BULLETTYPE kind;
   };
   std::vector<PlacedMarker> markers;
   for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(oldArea)) {
@@ -265,19 +267,33 @@ void InsertBulletLetters(const NupaLArea& oldArea, NupaLArea& newArea, const Let
     }
     if (first < 0) continue;
     LetterArray marker = speller.Spell(*para);
-    if (!marker.empty()) markers.push_back({first, std::move(marker)});
+    if (!marker.empty()) markers.push_back({first, std::move(marker), para->m_Format.bullets.type});
   }
   std::ranges::stable_sort(markers, {}, &PlacedMarker::position);
 
   const LetterArray plain = std::exchange(newArea.m_letterArray, {});
+  // The markers spelled before, from another area made one with this, move on by the letters put in front of them;
+  // each marker is noted where it stands, so that formatting the area keeps it as the marker that the page showed.
+  const std::map<int32_t, _LE_BULLETTYPE> spelledBefore = std::exchange(newArea.m_spelledMarkers, {});
+  int32_t inserted = 0;
+  auto before = spelledBefore.begin();
+  const auto moveOn = [&](int32_t upTo) {
+    for (; before != spelledBefore.end() && before->first < upTo; ++before) {
+      newArea.m_spelledMarkers.emplace(before->first + inserted, before->second);
+    }
+  };
   // From the first letter on, also where the first paragraph starts further in: the letters in front of it, which
   // reading by rows may put there, are the area's text too.
   int32_t copied = 0;
   for (const PlacedMarker& marker : markers) {
     newArea.m_letterArray.Append(plain.Slice(std::exchange(copied, marker.position), marker.position));
+    moveOn(marker.position);
+    newArea.m_spelledMarkers.emplace(newArea.m_letterArray.Count(), marker.kind);
     newArea.m_letterArray.Append(marker.letters);
+    inserted += marker.letters.Count();
   }
   newArea.m_letterArray.Append(plain.Slice(copied, plain.Count()));
+  moveOn(std::numeric_limits<int32_t>::max());
 }
 
 void InsertBulletLettersByPlace(const LetterArray& pageLetters, const NupaLArea& oldArea, NupaLArea& newArea) {
