@@ -174,6 +174,15 @@ TEST(SweptSequences, AnEvenPageHeaderThatARedactionPartedStaysOnThePagesThatShow
   ExpectNoHeaderOrFooterNamesAPageWithoutIt(6751u);  // a section started
 }
 
+// In these sequences of the samples a redaction parts a page from the others of an odd-page header that shows on its
+// first page, the page parted being that first one. The copy that the others move to must start on a page that shows
+// it, and not on the even page after the one parted, which the store listed only to run the header on across it.
+TEST(SweptSequences, TheCopyOfAnOddPageHeaderThatARedactionPartedStartsOnAPageThatShowsIt) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(3151u);
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(7229u);
+}
+
 // Newsletter pages, each formatted with its column block marked as header or footer text.
 void AddNewslettersWithTheBlockMarked(TestDocument& document, int pages, _LE_GROUPTYPE marked) {
   const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);
