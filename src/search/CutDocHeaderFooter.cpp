@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "Nupa/base/StoreCall.h"
@@ -312,11 +313,18 @@ void CopyHeaderFooter(LS_OBJID header, MadeObjects& made) {
 
 // Undone, the copy goes again, and the pages are listed as they were; redone, it is made anew from the header, which
 // then reads as it did when it was first cut.
-LS_OBJID CutDocHeaderFooter(LS_OBJID header, LS_OBJID keptPage, RedactionJournal& journal) {
+LS_OBJID CutDocHeaderFooter(LS_OBJID header, LS_OBJID keptPage, const std::set<LS_OBJID>& showing,
+                            RedactionJournal& journal) {
   if (!ArticleCopy::CanCopy(Read(L_DHFGetLArticleId, header))) return L_NULL_ID;
   const std::vector<LS_OBJID> listed = PagesOf(header);
   std::vector<LS_OBJID> others = listed;
   std::erase(others, keptPage);
+  // An odd-page or even-page one is also listed on the pages between and beside those that show it. The copy lists
+  // only those that show it, from the first of them on, which it shows on: listed from a page of the other parity
+  // before them, it would be read back on that page, which carries none of it. The next pass spreads it again.
+  const uint32_t whereVisible = Read(L_DHFGetWhereVisible, header);
+  const bool byParity = (whereVisible & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE)) != 0 &&
+                        (whereVisible & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE)) != (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE);
   const auto made = std::make_shared<MadeObjects>();
   journal.Change(false, true, [=](bool cut) {
     if (!cut) {
@@ -326,9 +334,10 @@ LS_OBJID CutDocHeaderFooter(LS_OBJID header, LS_OBJID keptPage, RedactionJournal
     }
     *made = {};
     CopyHeaderFooter(header, *made);
+    if (byParity) ThrowIfFailed(L_DHFSetWhereVisible(made->header, whereVisible | L_WHERE_FIRSTPAGE));
     for (const LS_OBJID page : others) {
       ThrowIfFailed(L_DHFDeleteLLogicalPageId(header, page));
-      ThrowIfFailed(L_DHFAddLLogicalPage(made->header, page));
+      if (!byParity || showing.contains(page)) ThrowIfFailed(L_DHFAddLLogicalPage(made->header, page));
     }
   });
   return made->header;

@@ -473,9 +473,12 @@ std::vector<CopyPlace> PlacesOfCopies(const SourcePage& source, const CopyFinder
     const std::vector<LS_OBJID> listed = MembersOf(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId);
     const bool listsPage = std::ranges::find(listed, source.logicalPage) != listed.end();
     const bool shownByPage = listsPage && source.HasGroupOfType(standing);
-    const bool shownByOthers = std::ranges::any_of(listed, [&](LS_OBJID logicalPage) {
-      return logicalPage != source.logicalPage && ShowsGroupOfType(logicalPage, standing);
-    });
+    std::set<LS_OBJID> showingOthers;
+    for (const LS_OBJID logicalPage : listed) {
+      if (logicalPage != source.logicalPage && ShowsGroupOfType(logicalPage, standing))
+        showingOthers.insert(logicalPage);
+    }
+    const bool shownByOthers = !showingOthers.empty();
     if (shownByPage) {
       CopyPlace place = PlaceOfArticle(article, Numbers::Alike, standing);
       if (shownByOthers) {
@@ -489,7 +492,7 @@ std::vector<CopyPlace> PlacesOfCopies(const SourcePage& source, const CopyFinder
           MovePageToHeaderFooter(source.logicalPage, header, alike, journal);
           continue;
         }
-        const LS_OBJID others = CutDocHeaderFooter(header, source.logicalPage, journal);
+        const LS_OBJID others = CutDocHeaderFooter(header, source.logicalPage, showingOthers, journal);
         if (!others) continue;  // they keep the words that they show, and so does this one
         for (const ReadParagraph& paragraph : ParagraphsOfArticle(Related(L_DHFGetLArticleId, others))) {
           inHeaders.insert(paragraph.id);

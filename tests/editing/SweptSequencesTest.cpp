@@ -163,6 +163,26 @@ TEST(SweptSequences, AHeaderThatARedactionPartedListsThePagesThatTheStoreGaveIt)
   ExpectNoHeaderOrFooterNamesAPageWithoutIt(584u);  // a page moved in a section
 }
 
+// In these sequences of the samples the header or footer that a redaction parts is an even-page one, which the store
+// also lists on the odd pages between and beside those that show it. The formatter that the document keeps takes over
+// the copy that the redaction made; a page added, formatted into a new page or a section started afterwards must leave
+// each of them on the pages that show it, and not store the copy as a header of an odd page that carries none.
+TEST(SweptSequences, AnEvenPageHeaderThatARedactionPartedStaysOnThePagesThatShowIt) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(2211u);  // a page added
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(3826u);  // a page formatted into a new one
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(6751u);  // a section started
+}
+
+// In these sequences of the samples a redaction parts a page from the others of an odd-page header that shows on its
+// first page, the page parted being that first one. The copy that the others move to must start on a page that shows
+// it, and not on the even page after the one parted, which the store listed only to run the header on across it.
+TEST(SweptSequences, TheCopyOfAnOddPageHeaderThatARedactionPartedStartsOnAPageThatShowsIt) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(3151u);
+  ExpectNoHeaderOrFooterNamesAPageWithoutIt(7229u);
+}
+
 // Newsletter pages, each formatted with its column block marked as header or footer text.
 void AddNewslettersWithTheBlockMarked(TestDocument& document, int pages, _LE_GROUPTYPE marked) {
   const CPage newsletter = LoadHocrFile((SourceTree() / "samples" / "newsletter.hocr").string()).at(0);
