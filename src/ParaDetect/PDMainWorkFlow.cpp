@@ -192,7 +192,7 @@ class Workflow {
     Pass("After_CalcPara");
 
     Pass("Before_UpdateParaLSP");
-    UpdateParaLSP(m_areas, m_input.defaultRun, m_physPage, m_settings);
+    UpdateParaLSP(m_areas, m_input.defaultRun, m_physPage, m_settings, m_input.stored);
     m_drawing.paraPixelRange = true;
     Pass("After_UpdateParaLSP");
     m_drawing.paraPixelRange = false;

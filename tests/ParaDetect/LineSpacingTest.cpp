@@ -1,6 +1,9 @@
+#include "Nupa/geometry/CoveredShare.h"
 #include "Nupa/layout/NupaLColumn.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/physical/NupaPFont.h"
+#include "Nupa/physical/NupaPZone.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TypedText.h"
 #include "ParaDetect/spacing/LSPlacer.h"
 #include "ParaDetect/spacing/LineSpacingValues.h"
@@ -55,7 +58,9 @@ class Placement : public testing::Test {
     return para;
   }
 
-  void Place() { UpdateParaLSP(m_column->m_list, nullptr, nullptr, m_settings); }
+  void Place(const StoredPage* stored = nullptr) {
+    UpdateParaLSP(m_column->m_list, nullptr, nullptr, m_settings, stored);
+  }
 
   ScopedNodeOwner m_owner;
   FormatterSettingImpl m_settings;
@@ -98,6 +103,30 @@ TEST_F(Placement, CloseAreasOfAColumnShareTheOverlapOfTheirBands) {
     Place();
     EXPECT_EQ(lower->Box().top, edge);
     EXPECT_EQ(upper->Box().bottom, gap == 50 ? edge : 2000);
+  }
+}
+
+// As on a stored page whose paragraph shows a tall capital as text: the band of the lower area reaches into the zone of
+// the upper one. Formatting the page again moves the edge only as far as both zones stay whole; a first run moves it
+// where the bands meet.
+TEST_F(Placement, CloseAreasOfAStoredPageKeepTheirZonesWhole) {
+  for (const bool formattedAgain : {true, false}) {
+    m_column = MakeNode<NupaLColumn>();
+    const Ref<NupaLArea> upper = AddArea(1400, 2000);
+    const Ref<NupaLArea> lower = AddArea(2050, 3000);
+    for (const Ref<NupaLArea>& area : {upper, lower}) {
+      area->m_pZone = MakeNode<NupaPZone>();
+      area->m_pZone->m_shape = area->m_shape;
+    }
+    AddPara(*upper, {1660, 1960});
+    AddPara(*lower, {2210, 2510});
+    const StoredPage stored;
+    Place(formattedAgain ? &stored : nullptr);
+    EXPECT_EQ(upper->Box().bottom, lower->Box().top) << formattedAgain;
+    EXPECT_EQ(lower->Box().top, formattedAgain ? 2000 : 1977);
+    if (formattedAgain) {
+      for (const Ref<NupaLArea>& area : {upper, lower}) EXPECT_TRUE(Covers(area->m_shape, area->m_pZone->Box()));
+    }
   }
 }
 

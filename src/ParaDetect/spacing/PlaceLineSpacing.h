@@ -19,5 +19,8 @@ struct AreaLineSpacingRecord {
   std::vector<Ref<NupaLPara>> paras;  // from top to bottom, with their lines measured
 };
 
-// Two areas that follow each other closely in one container may have their common edge moved.
-void PlaceLineSpacing(std::span<const AreaLineSpacingRecord> records);
+class StoredPage;
+
+// Two areas that follow each other closely in one container may have their common edge moved; on a stored page
+// formatted again (`stored` set), never into either area's zone.
+void PlaceLineSpacing(std::span<const AreaLineSpacingRecord> records, const StoredPage* stored = nullptr);
