@@ -1099,58 +1099,6 @@ TEST(FormatAgainOrder, APageReadsItsParagraphsInTheOrderOfItsStoredReadingOrder)
   EXPECT_THAT(check.Findings(), testing::IsEmpty());
 }
 
-// The tops of the paragraphs of each area of the page's layout, area by area, in the order in which the area holds
-// them.
-std::vector<int32_t> TopsOfAreaParagraphs(const FormattedPage& page) {
-  std::vector<int32_t> tops;
-  for (const LS_OBJID area : stored::Descendants(stored::LogicalPageOf(page.Id()), L_OT_LAREA)) {
-    for (const LS_OBJID para : stored::Descendants(area, L_OT_LPARA)) tops.push_back(stored::BoxOf(para).top);
-  }
-  return tops;
-}
-
-// One zone of a paragraph, a centred heading below it and the text that the heading opens, which a host then reads
-// heading first: it moves the heading in front of the paragraph above it in their group. Formatted again, the page
-// reads the heading first, and the area's lines still go down the page. Set in reading order, the heading's line would
-// stand in the area before the lines above it: the area would hold its paragraphs out of the page's order, and a run on
-// what that run stored would cut areas that overlap.
-TEST(FormatAgainOrder, AHeadingReadBeforeTheTextAboveItKeepsItsLinesInTheOrderOfThePage) {
-  const ModelCheckLog check;
-  PageBuilder builder;
-  builder.Zone({1440, 1440, 10800, 6000})
-      .Paragraph(
-          "Upper text of the page that runs on over a few lines of the zone, one below the other, before the "
-          "heading that stands under it and opens the lower text.")
-      .Paragraph("A Heading", kHeading.Centred())
-      .Paragraph(
-          "Lower text of the page that runs on over a few lines of the zone, one below the other, under the "
-          "heading that opens it, to the foot of the zone.");
-  TestDocument document;
-  PageFormatter& formatter = document.Formatter();
-  const FormattedPage page = document.Add(builder);
-  const stored::Paragraph upper = page.Paragraph("Upper"), heading = page.Paragraph("A Heading");
-  const LS_OBJID group = GroupOf(page, heading.id);
-  ASSERT_TRUE(group && group == GroupOf(page, upper.id)) << page;
-  const std::vector<LS_OBJID> members = stored::Children(group);
-  const auto place = std::ranges::find(members, upper.id);
-  ASSERT_EQ(L_LGDeleteLParaId(group, heading.id), RECERR::Ok);
-  ASSERT_EQ(L_LGInsertLParaId(group, place == members.begin() ? L_NULL_ID : *std::prev(place), heading.id), RECERR::Ok);
-  const Words order = page.FirstWords();
-  ASSERT_LT(std::ranges::find(order, "A"), std::ranges::find(order, "Upper")) << page;
-  const Words texts = ParagraphTexts(page);
-
-  // In place, and then from what that run stored.
-  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  for (const FormattedPage& again : {page, copy}) {
-    EXPECT_EQ(again.FirstWords(), order) << again;
-    EXPECT_EQ(ParagraphTexts(again), texts);
-    EXPECT_TRUE(std::ranges::is_sorted(TopsOfAreaParagraphs(again))) << again;
-  }
-  EXPECT_THAT(check.Findings(), testing::IsEmpty());
-}
-
 // A page of an old book under its running head: a note in the margin beside the first lines of the text, each line a
 // zone of its own. The first run makes a table of note and lines, and leaves two cells of the column between them
 // empty, without a paragraph. Formatted again, the stored table comes back with those cells, and an empty cell would

@@ -1,7 +1,6 @@
 // A stored page that an earlier run formatted, formatted again: where this run's layout sets the lines of two stored
-// paragraphs side by side in one area, a side note beside the text, say, the area's lines go paragraph by paragraph,
-// so that neither paragraph is cut by a line of the other. The paragraphs keep the order of their first lines in the
-// area; the order in which the page read them is kept by the groups of the reading order.
+// paragraphs side by side in one area, a side note beside the text, say, the area's lines go paragraph by paragraph in
+// the order in which the page read them, so that neither paragraph is cut by a line of the other.
 #pragma once
 
 #include "Nupa/base/Ref.h"
