@@ -107,6 +107,18 @@ TEST(SweptSequences, AZoneThatNamesLettersHasAShapeWhereTheyStand) {
   }
 }
 
+// In this sequence of the samples a picture cuts the list lines of the newsletter, and the stubs on its right are
+// paragraphs of their own that the page read before the items; the page formatted into a new page must still read
+// each item's number as its marker.
+TEST(SweptSequences, ListItemsThatAPictureCutKeepTheirMarkersInANewPage) {
+  if (std::getenv("MORVAT_SWEEP_PAGES")) GTEST_SKIP() << "the sequences are drawn from the samples";
+  SweepSettings settings;
+  settings.Run(2985u, [&](const DocumentSweep& sweep) {
+    EXPECT_THAT(sweep.Findings(),
+                testing::Not(testing::Contains(testing::Field(&Finding::what, "markers read as text: FormatPage"))));
+  });
+}
+
 // In these sequences of the samples the document pass moves paragraphs into areas of their own when letters ahead of
 // them have come or gone in the store since the page's record of them was made. Each zone must name the letters of
 // its paragraphs as the store holds them, and no others. A sequence reads on from the last paragraph that the process
