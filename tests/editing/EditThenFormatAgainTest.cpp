@@ -36,6 +36,9 @@ struct ReadParagraph {
   std::string Key() const { return marker + "|" + text; }
 };
 
+// MORVAT_EDIT_AGAIN_MARKS=1 prints each letter's code and marks where two readings part.
+bool ShowsMarks() { return std::getenv("MORVAT_EDIT_AGAIN_MARKS") != nullptr; }
+
 using Reading = std::vector<ReadParagraph>;
 using Counts = std::map<std::string, int>;
 
@@ -46,7 +49,7 @@ Reading Read(LS_OBJID page) {
     std::u16string letters;
     for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
       if (letter.charCode == 0) continue;
-      if (std::getenv("DEBUG_LETTERS")) letters += Utf8toUtf16(StrFormat("<%x:%x>", letter.charCode, letter.makeUp));
+      if (ShowsMarks()) letters += Utf8toUtf16(StrFormat("<%x:%x>", letter.charCode, letter.makeUp));
       // The mark of a blank or a break is this run's own: only a shown letter's tells the host anything.
       letters += (letter.makeUp & L_MU_SOFTHYPHEN) != 0 && letter.charCode > u' ' ? u'~' : letter.charCode;
       if ((letter.makeUp & L_MU_SOFTBREAK) != 0) letters += u'\n';
