@@ -35,8 +35,6 @@ struct StoredParagraph {
 struct StoredLineEnd {
   // It ends in a line break within its paragraph, a soft break.
   bool breaksLine = false;
-  // It ends its paragraph at a hyphen, which the page showed as a plain one: the paragraph's end parted the words.
-  bool endsAtPlainHyphen = false;
 };
 
 class StoredPage {
@@ -67,8 +65,8 @@ class StoredPage {
   // What the page showed of a line whose first and last shown letters stand at these positions, and which ends so;
   // nothing for a run that lays the page out anew.
   StoredLine LineOf(int32_t firstLetter, int32_t lastLetter, const StoredLineEnd& end = {}) const;
-  // How the page showed the end of the line of the letters from `start` to `end`, whose last letter ends it.
-  static StoredLineEnd EndOfLine(const LetterArray& letters, int32_t start, int32_t end);
+  // How the page showed the end of the line whose last letter stands before `end`.
+  static StoredLineEnd EndOfLine(const LetterArray& letters, int32_t end);
   // The kind of list whose marker, spelled back into the letters, begins at the position.
   _LE_BULLETTYPE MarkerAt(int32_t position) const;
   // The place in the stored page's reading order of the paragraph that holds the line.
