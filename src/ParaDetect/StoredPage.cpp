@@ -34,6 +34,7 @@ std::optional<int32_t> StoredPage::ParagraphHolding(int32_t position) const {
 
 StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const StoredLineEnd& end) const {
   StoredLine line;
+  if (!KeepsDecisions()) return line;
   if (const std::optional<int32_t> start = ParagraphHolding(firstLetter)) {
     line.paragraph = *start;
     line.startsParagraph = *start == firstLetter;
