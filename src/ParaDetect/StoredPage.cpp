@@ -41,7 +41,6 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
     line.startsContinuation = line.startsParagraph && m_paragraphs.at(*start).continuesAnother;
   }
   line.paragraphOfEnd = ParagraphHolding(lastLetter).value_or(-1);
-  line.firstLetter = firstLetter;
   line.lastLetter = lastLetter;
   line.endsInLineBreak = end.breaksLine;
   return line;
