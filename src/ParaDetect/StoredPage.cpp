@@ -37,6 +37,7 @@ std::optional<int32_t> StoredPage::ParagraphHolding(int32_t position) const {
 
 StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const StoredLineEnd& end) const {
   StoredLine line;
+  if (!KeepsDecisions()) return line;
   if (const std::optional<int32_t> start = ParagraphHolding(firstLetter)) {
     line.paragraph = *start;
     line.startsParagraph = *start == firstLetter;
@@ -48,7 +49,6 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
     const auto next = m_starts.upper_bound(ending.place);
     if (lastLetter == ending.lastLetter && next != m_starts.end()) line.nextParagraph = next->second;
   }
-  line.firstLetter = firstLetter;
   line.lastLetter = lastLetter;
   line.endsInLineBreak = end.breaksLine;
   return line;
