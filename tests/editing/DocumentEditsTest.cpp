@@ -1230,6 +1230,49 @@ TEST(DocumentEdits, AZoneCutBehindALineEndHyphenShowsItOnceAndKeepsTheWordsOnEit
   }
 }
 
+// The marks of the hyphen that ends "inter-", the letter itself, in the paragraph that holds it.
+uint32_t HyphenMarks(const FormattedPage& page) {
+  const std::vector<_LS_LETTER> letters = stored::ReadLetters(page.Paragraph("Alpha").id);
+  const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
+  return hyphen == letters.end() ? ~0u : hyphen->makeUp;
+}
+
+// An edit that parts the line ending in "inter-" from the line that goes on with "val" leaves the hyphen at its
+// paragraph's end, marked as the edit's cut marks it: the page's text and the hyphen's marks stay so when the page is
+// formatted again, into another page or in place, whether the cut parts the lines into two zones or the zone is
+// resized to its first line.
+TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarksWhenThePageIsFormattedAgain) {
+  const std::vector<std::pair<const char*, std::function<Command(const EditSession&)>>> edits = {
+      {"cut between the lines",
+       [](const EditSession&) {
+         return Command(MI_SubRect).Rect({1400, 1700, 10200, 1950});
+       }},
+      {"resized to the first line",
+       [](const EditSession& s) {
+         return Command(MI_ChangeZoneShape, s.Zone("Alpha")).Shape({{1430, 1430, 10090, 1690}});
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(kBodyUnderAPicture, "body").front()));
+    {
+      EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
+      EXPECT_THAT(session.Do(edit(session)), Each(RECERR::Ok));
+    }
+    const std::vector<std::string> texts = page.Texts();
+    const uint32_t marks = HyphenMarks(page);
+    ASSERT_NE(marks, ~0u) << page;
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(copy.Texts(), texts);
+    EXPECT_EQ(HyphenMarks(copy), marks);
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts);
+    EXPECT_EQ(HyphenMarks(page), marks);
+  }
+}
+
 // Within a section the document's formatter keeps its record of a page that an edit changes until the page is read
 // again. An edit cuts the running footer's paragraph from the page, which then leaves the document: the regrouping
 // logs the footer paragraph that the record still names and that is no longer in its group, and gives the rest of the

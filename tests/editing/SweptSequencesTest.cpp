@@ -505,7 +505,7 @@ TEST(SweptSequences, ABareHyphenMarkedSoftHidesInFrontOfABreakAndShowsBeforeAGap
 
 // A cut that takes the head of a word that runs on across a line end, and not its hyphen, leaves the hyphen at the
 // line's end with no letter of its word before it, and a paragraph's end behind it: the text shows it as a word of its
-// own, read behind the column. A run on the page reads it so again, a plain hyphen, shown as before.
+// own, read behind the column. A run on the page reads it so again, shown as before and marked as the edit left it.
 TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadStaysShownWhenThePageIsFormattedAgain) {
   const ColumnWithAHyphen column;
   const int hyphenRight = column.hyphenRight, lineTop = column.lineTop;
@@ -531,7 +531,8 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadStaysShownWhenThePageIsFormat
   const Words again = WordsOf(copy.Id());
   EXPECT_EQ(again, edited);
   const BareHyphens set = BareHyphensOf(copy.Id());
-  EXPECT_EQ(set.shown + set.hidden, 0) << "no hyphen marked soft";
+  EXPECT_EQ(set.shown, left.shown);
+  EXPECT_EQ(set.hidden, left.hidden);
 
   struct Case {
     BareHyphens was, is;
