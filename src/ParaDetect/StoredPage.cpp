@@ -49,7 +49,6 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
     const auto next = m_starts.upper_bound(ending.place);
     if (lastLetter == ending.lastLetter && next != m_starts.end()) line.nextParagraph = next->second;
   }
-  line.firstLetter = firstLetter;
   line.lastLetter = lastLetter;
   line.endsInLineBreak = end.breaksLine;
   return line;

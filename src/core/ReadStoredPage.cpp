@@ -15,8 +15,6 @@
 
 namespace {
 
-bool IsShown(const _LS_LETTER& letter) { return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode); }
-
 // Those that another paragraph of the page goes on in.
 std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& paras) {
   std::set<const NupaLPara*> continuations;
@@ -59,14 +57,14 @@ StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& marke
     const int32_t low = std::max(para->m_Range.low, 0);
     const int32_t end = std::min(para->m_Range.high, letters.Count());
     int32_t first = low;
-    while (first < end && !IsShown(letters[first])) ++first;
+    while (first < end && !IsShownCode(letters[first].charCode)) ++first;
     if (first >= end) {
       const bool inCell = para->m_Parent && para->m_Parent->Is(NodeType::Cell);
       if (inCell && keepsDecisions) stored.AddEmptyCellParagraph(para->Box());
       continue;
     }
     int32_t last = end - 1;
-    while (!IsShown(letters[last])) --last;
+    while (!IsShownCode(letters[last].charCode)) --last;
     const bool showsAlignment = keepsDecisions && para->m_Format.Has(L_PF_ALIGNMENT);
     const _LE_ALIGNMENT alignment = showsAlignment ? para->m_Format.alignment : L_ALIGN_NOSET;
     stored.AddParagraph(first, {.end = end,

@@ -208,8 +208,8 @@ class LineAnalysis {
   // measured again keeps its letters, and those behind its last line end are not measured.
   bool FreesLetters() const { return !m_givenLine; }
   // The lines of a page formatted again, whose letters the record of the stored page speaks of. A line measured again
-  // keeps what the page showed of it.
-  bool ReadsStoredLines() const { return m_input.stored && FreesLetters(); }
+  // has no record in its input, and keeps what the page showed of it.
+  bool ReadsStoredLines() const { return m_input.stored != nullptr; }
 
   // An earlier run ended the line with a line feed or a carriage return, made of the space behind its last word or put
   // behind a word that had none. This run marks the line's end anew, so the line goes back to how that run found it:
@@ -274,9 +274,7 @@ class LineAnalysis {
   // begin, whether the line begins the first, and how it ends.
   void NoteStoredLine(NupaLTextLine& line, std::span<const _LS_LETTER> letters, int32_t low,
                       const StoredLineEnd& end) const {
-    const auto isShown = [](const _LS_LETTER& letter) {
-      return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode);
-    };
+    const auto isShown = [](const _LS_LETTER& letter) { return IsShownCode(letter.charCode); };
     const auto shown = std::ranges::find_if(letters, isShown);
     if (shown == letters.end()) {
       line.stored.endsInLineBreak = end.breaksLine;
@@ -306,7 +304,7 @@ class LineAnalysis {
     line->m_Range = kNoRange;
     tally.StoreIn(*line);
     if (ReadsStoredLines()) NoteStoredLine(*line, letters, range.low, stored);
-    if (m_input.stored) line->stored.marker = m_input.stored->MarkerAt(range.low);
+    if (ReadsStoredLines()) line->stored.marker = m_input.stored->MarkerAt(range.low);
     if (m_input.spelledMarkers) {
       if (const auto spelled = m_input.spelledMarkers->find(range.low); spelled != m_input.spelledMarkers->end())
         line->stored.marker = spelled->second;
