@@ -16,7 +16,7 @@ install(DIRECTORY include/morvat TYPE INCLUDE)
 list(TRANSFORM siblings PREPEND platform/ OUTPUT_VARIABLE sibling_folders)
 install(DIRECTORY ${sibling_folders} TYPE INCLUDE FILES_MATCHING PATTERN *.h
         REGEX "/dorvu/(core|file|records)$" EXCLUDE
-        REGEX "/(SettingsTable|HocrElement|Raster|TextBlock)\\.h$" EXCLUDE)
+        REGEX "/(SettingsTable|HocrElement|HocrEncoding|Raster|TextBlock)\\.h$" EXCLUDE)
 
 install(EXPORT morvat NAMESPACE morvat:: FILE morvat-targets.cmake DESTINATION ${package_dir})
 write_basic_package_version_file(morvat-config-version.cmake COMPATIBILITY SameMinorVersion)

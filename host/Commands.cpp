@@ -180,6 +180,11 @@ bool RunFind(const std::string& storeFile, const std::vector<std::string>& texts
 }
 
 void RunRedact(const std::string& storeFile, const std::vector<std::string>& texts, const std::string& newFile) {
+  // Saved over the store that it reads, the redaction would leave no store as it was.
+  std::error_code unknown;
+  if (fs::equivalent(storeFile, newFile, unknown)) {
+    throw CommandError(newFile + ": is STORE itself; redact writes a new store", CommandError::kBadUsage);
+  }
   const LibrarySession session;
   CheckReplaceable(newFile);
   const Store store(storeFile);

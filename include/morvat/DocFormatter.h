@@ -10,6 +10,9 @@
 //   Stopped           the callback asked to stop; nothing more is saved
 //   InvalidParameter  a pointer that is needed is null
 //
+// Before InitFormatter, DocFormatter formats nothing and gives Ok, UpdatePage gives Stopped, and the other calls give
+// FormatterFailed.
+//
 // Every run, even one without flags, marks the pages that it has read as processed. A later run looks for headers and
 // footers only on pages that are not, so ask for them in the first.
 #pragma once

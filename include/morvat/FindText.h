@@ -7,9 +7,10 @@
 //   for (; result == RECERR::Ok; result = DFFindTextNext(search, &hit, false)) DFRedactText(search, &hit);
 //   DFFindTextClose(search);
 //
-// Positions count the letters of a page's paragraphs in reading order. These calls need InitFormatter, take no global
-// lock and give InvalidArgument for a bad handle or record and for whatever fails on the way. A document is a storage
-// or its logical document; OpenFailed says that it, the page or the position does not exist.
+// Positions count the letters of a page's paragraphs in reading order. These calls need InitFormatter, and give
+// ConversionFailed without it. They take no global lock and give InvalidArgument for a bad handle or record and for
+// whatever fails on the way. A document is a storage or its logical document; OpenFailed says that it, the page or the
+// position does not exist.
 #pragma once
 
 #include <cstddef>

@@ -27,22 +27,26 @@ char32_t TakeCodePoint(std::u16string_view& text) {
   return kFirstSupplementary + ((first - kFirstHighSurrogate) << 10) + (second - kFirstLowSurrogate);
 }
 
-char32_t TakeCodePoint(std::string_view& text) {
+// None for what is not well formed.
+std::optional<char32_t> TakeWellFormed(std::string_view& text) {
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
   if (lead < 0x80) return lead;
-  if (lead < 0xc0 || lead > 0xf7) return kReplacement;
+  if (lead < 0xc0 || lead > 0xf7) return std::nullopt;
 
   const int trailing = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
   char32_t c = lead & (0x3f >> trailing);
   for (int i = 0; i < trailing; ++i) {
-    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacement;
+    if (text.empty() || (text.front() & 0xc0) != 0x80) return std::nullopt;
     c = (c << 6) | (text.front() & 0x3f);
     text.remove_prefix(1);
   }
   constexpr char32_t kSmallest[] = {0, 0x80, 0x800, kFirstSupplementary};
-  return c < kSmallest[trailing] || c > kLastCodePoint || IsSurrogate(c) ? kReplacement : c;
+  if (c < kSmallest[trailing] || c > kLastCodePoint || IsSurrogate(c)) return std::nullopt;
+  return c;
 }
+
+char32_t TakeCodePoint(std::string_view& text) { return TakeWellFormed(text).value_or(kReplacement); }
 
 void AppendCodePoint(std::string& out, char32_t c) {
   constexpr char32_t kLeadBits[] = {0, 0xc0, 0xe0, 0xf0};
@@ -130,6 +134,15 @@ std::optional<double> ExactWhole(std::string_view text) {
 
 std::string Utf8Str(std::u16string_view text) { return Recode<std::string>(text); }
 std::u16string Utf8toUtf16(std::string_view text) { return Recode<std::u16string>(text); }
+
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    if (!TakeWellFormed(text)) return false;
+  }
+  return true;
+}
+
+void AppendUtf8(std::string& text, char32_t letter) { AppendCodePoint(text, letter); }
 
 std::string LowerCased(std::string_view text) { return Lower(text); }
 

@@ -16,6 +16,10 @@ inline std::u16string_view TextOrEmpty(const char16_t* text) { return text ? tex
 // Both write U+FFFD for what is not well formed.
 DIBREL_API std::string Utf8Str(std::u16string_view text);
 DIBREL_API std::u16string Utf8toUtf16(std::string_view text);
+// Whether the text is well formed UTF-8.
+DIBREL_API bool IsUtf8(std::string_view text);
+// A code point below U+110000 that is no surrogate.
+DIBREL_API void AppendUtf8(std::string& text, char32_t letter);
 
 // Case is that of the letters A to Z only.
 template <class Char>

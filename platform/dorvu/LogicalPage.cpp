@@ -34,6 +34,13 @@ RECERR L_LPGSetPageNumber(LS_OBJID id, int32_t pageNumber) {
   return Set(id, &LogicalPageRecord::pageNumber, pageNumber);
 }
 
+RECERR L_LPGGetPageSettings(LS_OBJID id, uint64_t* settings) {
+  return Get(id, &LogicalPageRecord::pageSettings, settings);
+}
+RECERR L_LPGSetPageSettings(LS_OBJID id, uint64_t settings) {
+  return Set(id, &LogicalPageRecord::pageSettings, settings);
+}
+
 RECERR L_LPGAddLetters(LS_OBJID id, const _LS_LETTER* letters, int32_t count) {
   return AppendLetters(id, L_OT_LOGICALPAGE, letters, count);
 }

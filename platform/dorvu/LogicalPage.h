@@ -17,6 +17,11 @@ DORVU_API RECERR L_LPGGetDisplacement(LS_OBJID id, int32_t* x, int32_t* y);
 DORVU_API RECERR L_LPGSetDisplacement(LS_OBJID id, int32_t x, int32_t y);
 DORVU_API RECERR L_LPGGetPageNumber(LS_OBJID id, int32_t* pageNumber);
 DORVU_API RECERR L_LPGSetPageNumber(LS_OBJID id, int32_t pageNumber);
+// The page settings of the run that made the logical page, as one value that the formatter makes of them and alone
+// reads; L_NO_PAGE_SETTINGS for a page that no run marked, such as one stored before the value existed.
+constexpr uint64_t L_NO_PAGE_SETTINGS = 0;
+DORVU_API RECERR L_LPGGetPageSettings(LS_OBJID id, uint64_t* settings);
+DORVU_API RECERR L_LPGSetPageSettings(LS_OBJID id, uint64_t settings);
 
 // Ranges index the letters of the page. A character format changes only the fields that it sets.
 DORVU_API RECERR L_LPGAddLetters(LS_OBJID id, const _LS_LETTER* letters, int32_t count);

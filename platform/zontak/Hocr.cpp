@@ -9,6 +9,7 @@
 #include "dibrel/Strings.h"
 #include "zontak/Characters.h"
 #include "zontak/HocrDocument.h"
+#include "zontak/HocrEncoding.h"
 
 namespace {
 
@@ -110,6 +111,9 @@ std::optional<tagRECT> LetterBox(const Element& element) {
 void CollectText(const Element& parent, const Context& context, bool hasBoxedLetters, ocr::Word& word) {
   for (const Element& child : parent.Children()) {
     if (child.IsText()) {
+      // Read as U+FFFD, the letter would be lost while the page reads as whole.
+      if (!IsUtf8(child.Text()))
+        child.Fail("a letter that is not in the file's encoding, UTF-8 unless it names another");
       const std::u16string text = Utf8toUtf16(child.Text());
       if (hasBoxedLetters && IsBlank(text)) continue;
       const size_t start = word.text.size();
@@ -421,7 +425,10 @@ void ParseWhole(std::string_view text, const std::string& nameInErrors, int firs
 }  // namespace hocr
 
 std::vector<CPage> ParseHocr(std::string_view text, const std::string& nameInErrors) {
+  const hocr::Encoding encoding = hocr::EncodingOf(text, nameInErrors);
+  const std::string decoded = encoding == hocr::Encoding::Utf8 ? "" : hocr::Decoder(encoding).Decode(text, true);
   std::vector<CPage> pages;
-  hocr::ParseWhole(text, nameInErrors, 0, [&](CPage&& page) { pages.push_back(std::move(page)); });
+  hocr::ParseWhole(encoding == hocr::Encoding::Utf8 ? text : decoded, nameInErrors, 0,
+                   [&](CPage&& page) { pages.push_back(std::move(page)); });
   return pages;
 }

@@ -1,5 +1,6 @@
-// Reads recognised pages from hOCR, in its XHTML form and in UTF-8. The pages have an image size and a resolution but
-// no pixels: a file that the hOCR names is never opened.
+// Reads recognised pages from hOCR, in its XHTML form, in UTF-8 or in the encoding that the file shows: UTF-16 and
+// UTF-32 by their byte order mark or their form, ISO-8859-1 by the XML declaration. The pages have an image size and a
+// resolution but no pixels: a file that the hOCR names is never opened.
 #pragma once
 
 #include <memory>
@@ -18,7 +19,8 @@ class ZONTAK_API HocrError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Both give at least one page, or throw HocrError.
+// Both give at least one page, or throw HocrError; so does a file in an encoding that is not read, or with a letter
+// that is not in its encoding.
 ZONTAK_API std::vector<CPage> LoadHocrFile(const std::string& path);
 ZONTAK_API std::vector<CPage> ParseHocr(std::string_view text, const std::string& nameInErrors);
 

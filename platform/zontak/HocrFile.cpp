@@ -15,6 +15,7 @@
 
 #include "zontak/Hocr.h"
 #include "zontak/HocrDocument.h"
+#include "zontak/HocrEncoding.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ bool HoldsOnlyAPage(const pugi::xml_document& document, size_t elementsAround) {
   return true;
 }
 
-std::string ReadAll(std::ifstream& file) {
+std::string ReadAll(std::istream& file) {
   std::string text;
   std::array<char, kChunkSize> chunk;
   while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) text.append(chunk.data(), file.gcount());
@@ -116,6 +117,10 @@ class HocrFile::Reader {
   explicit Reader(const std::string& path) : m_path(path), m_file(path, std::ios::binary) {
     std::error_code ignored;
     if (!m_file || std::filesystem::is_directory(path, ignored)) throw HocrError(path + ": cannot be opened");
+    m_firstBytes.resize(hocr::kEncodingShownIn);
+    m_file.read(m_firstBytes.data(), static_cast<std::streamsize>(m_firstBytes.size()));
+    m_firstBytes.resize(static_cast<size_t>(m_file.gcount()));
+    m_decoder = hocr::Decoder(hocr::EncodingOf(m_firstBytes, path));
   }
 
   std::optional<CPage> NextPage() {
@@ -234,7 +239,8 @@ class HocrFile::Reader {
     }
     text.append(m_outside, outsideFrom);
     text.append(m_text, m_at);
-    text += hocr::WithXmlEntities(std::exchange(m_heldBack, {}) + ReadAll(m_file));
+    const std::string last = m_decoder.Decode(std::exchange(m_firstBytes, {}) + ReadAll(m_file), true);
+    text += hocr::WithXmlEntities(std::exchange(m_heldBack, {}) + last);
     m_text = {};
     m_outside = {};
     std::vector<CPage> pages;
@@ -260,13 +266,14 @@ class HocrFile::Reader {
   // it is not looked through too often. False once the file has ended, or cannot be read on, which the reading of
   // the whole file takes for its end too.
   bool ReadMore() {
-    if (!m_file) return false;
+    if (!m_file && m_firstBytes.empty()) return false;
     const size_t size = std::max(kChunkSize, m_text.size() - m_at);
-    std::string chunk = std::exchange(m_heldBack, {});
-    const size_t start = chunk.size();
-    chunk.resize(start + size);
-    m_file.read(chunk.data() + start, static_cast<std::streamsize>(size));
-    chunk.resize(start + static_cast<size_t>(m_file.gcount()));
+    std::string bytes = std::exchange(m_firstBytes, {});
+    const size_t start = bytes.size();
+    bytes.resize(start + size);
+    m_file.read(bytes.data() + start, static_cast<std::streamsize>(size));
+    bytes.resize(start + static_cast<size_t>(m_file.gcount()));
+    std::string chunk = std::exchange(m_heldBack, {}) + m_decoder.Decode(bytes, !m_file);
     // An entity that the chunk cuts is replaced with the next one.
     if (const size_t entity = chunk.rfind('&');
         m_file && entity != kNone && chunk.size() - entity < hocr::kLongestEntity) {
@@ -281,6 +288,8 @@ class HocrFile::Reader {
 
   std::string m_path;
   std::ifstream m_file;
+  std::string m_firstBytes;  // read to tell the encoding, and not yet decoded
+  hocr::Decoder m_decoder{hocr::Encoding::Utf8};
   std::string m_text;               // read, with XML entities, from the first byte not yet cut off
   size_t m_at = 0;                  // in m_text: what comes next
   std::string m_heldBack;           // the end of the last chunk, which may start an entity

@@ -154,38 +154,6 @@ void Hold(std::vector<bool>& held, int32_t start, int32_t end) {
   std::fill(held.begin() + start, held.begin() + end, true);
 }
 
-// Text that an edit made a picture keeps its letters under the picture, outside every text zone's range, and
-// paragraph detection reads them as text again: without runs of their own they would be stored with no font. The
-// letters that no container holds and that a picture covers get their runs under the picture.
-void AddLinesOfPictureText(FontMapperData& data, TextStructureBuilder& builder, std::vector<bool>& held) {
-  const LetterArray& letters = data.physPage.m_letterArray;
-  std::vector<Ref<NupaPZone>> pictures;
-  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(data.physPage)) {
-    if (zone->m_zoneType == L_ZONE_GRAPHIC) pictures.push_back(zone);
-  }
-  if (pictures.empty()) return;
-  for (int32_t start = 0; start < letters.Count();) {
-    if (held[static_cast<size_t>(start)]) {
-      ++start;
-      continue;
-    }
-    int32_t end = start;
-    while (end < letters.Count() && !held[static_cast<size_t>(end)]) ++end;
-    for (int32_t i = start; i < end; ++i) {
-      if (!HasBox(letters[i])) continue;
-      const auto picture = std::ranges::find_if(pictures, [&](const Ref<NupaPZone>& zone) {
-        return GetShapeCoverRatio(zone->m_shape, letters[i].Rect()) > 0.5f;
-      });
-      if (picture != pictures.end()) {
-        builder.AddLines(**picture, {start, end});
-        Hold(held, start, end);
-      }
-      break;
-    }
-    start = end;
-  }
-}
-
 // A stored paragraph may hold letters that no zone's range names: a heading pass that parts a paragraph behind a
 // heading copies the part's letters to the end of the page's letters, behind every zone. Without lines of their own
 // those letters would have no run, and the paragraph would be formatted again without the font and size that the
@@ -257,7 +225,6 @@ void CreateDataStructure(FontMapperData& data) {
     builder.AddLines(*container);
   }
   std::vector<bool> held = HeldByContainers(data.physPage.m_letterArray, containers);
-  AddLinesOfPictureText(data, builder, held);
   AddLinesOfParagraphsBeyondTheirZone(data, builder, held);
   builder.ListFonts();
 }

@@ -11,6 +11,7 @@
 #include "ParaDetect/CPD.h"
 #include "ParaDetect/CellAreas.h"
 #include "ParaDetect/ParameterDump.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TextTree.h"
 #include "ParaDetect/Tunables.h"
 #include "ParaDetect/TurnText.h"
@@ -192,7 +193,9 @@ class Workflow {
     Pass("After_CalcPara");
 
     Pass("Before_UpdateParaLSP");
-    UpdateParaLSP(m_areas, m_input.defaultRun, m_physPage, m_settings, m_input.stored);
+    const bool keepsMarkers = m_input.stored && m_input.stored->KeepsDecisions();
+    UpdateParaLSP(m_areas, m_input.defaultRun, m_physPage, m_settings,
+                  keepsMarkers ? AreaEdges::KeepZonesWhole : AreaEdges::FollowBands);
     m_drawing.paraPixelRange = true;
     Pass("After_UpdateParaLSP");
     m_drawing.paraPixelRange = false;

@@ -37,6 +37,7 @@ std::optional<int32_t> StoredPage::ParagraphHolding(int32_t position) const {
 
 StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const StoredLineEnd& end) const {
   StoredLine line;
+  if (!KeepsDecisions()) return line;
   if (const std::optional<int32_t> start = ParagraphHolding(firstLetter)) {
     line.paragraph = *start;
     line.startsParagraph = *start == firstLetter;
@@ -48,22 +49,13 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
     const auto next = m_starts.upper_bound(ending.place);
     if (lastLetter == ending.lastLetter && next != m_starts.end()) line.nextParagraph = next->second;
   }
-  line.firstLetter = firstLetter;
   line.lastLetter = lastLetter;
   line.endsInLineBreak = end.breaksLine;
   return line;
 }
 
-StoredLineEnd StoredPage::EndOfLine(const LetterArray& letters, int32_t start, int32_t end) {
-  const _LS_LETTER& last = letters[end - 1];
-  const bool isSoft = (last.makeUp & L_MU_SOFTHYPHEN) != 0;
-  const bool behindHyphen = end >= 2 && letters[end - 2].charCode == u'-';
-  const bool isBreakMark = last.charCode == u'\n' || last.charCode == u'\r';
-  return {
-      .breaksLine = (last.makeUp & L_MU_SOFTBREAK) != 0,
-      .endsAtPlainHyphen =
-          isBreakMark && (last.makeUp & L_MU_ENDOFPARA) != 0 && isSoft && end - 1 > start && behindHyphen,
-  };
+StoredLineEnd StoredPage::EndOfLine(const LetterArray& letters, int32_t end) {
+  return {.breaksLine = (letters[end - 1].makeUp & L_MU_SOFTBREAK) != 0};
 }
 
 _LE_BULLETTYPE StoredPage::MarkerAt(int32_t position) const {

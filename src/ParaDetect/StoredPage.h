@@ -35,12 +35,21 @@ struct StoredParagraph {
 struct StoredLineEnd {
   // It ends in a line break within its paragraph, a soft break.
   bool breaksLine = false;
-  // It ends its paragraph at a hyphen, which the page showed as a plain one: the paragraph's end parted the words.
-  bool endsAtPlainHyphen = false;
 };
 
 class StoredPage {
  public:
+  // What the record holds of the stored page. Its letters are read back as the page's letters whatever the run: the
+  // marks that the storing run put among them are taken back, and letters that no zone names stay. What that run
+  // decided (paragraphs, reading order, alignment, markers, tabs, line breaks, empty cells) holds only for a run under
+  // the page settings that made it, and a run under others lays the page out anew.
+  enum class Keeps { Letters, Decisions };
+
+  explicit StoredPage(Keeps keeps = Keeps::Decisions) : m_keeps(keeps) {}
+
+  // Whether the run keeps what the storing run decided.
+  bool KeepsDecisions() const { return m_keeps == Keeps::Decisions; }
+
   // The paragraphs come in reading order. Two that begin at the same letter are one that ends where the longer does,
   // with an alignment where those that show one agree on it.
   void AddParagraph(int32_t start, StoredParagraph paragraph);
@@ -53,10 +62,11 @@ class StoredPage {
   // Where the stored paragraph that holds the letter begins; none for a letter that no stored paragraph holds, such as
   // the text under a picture that the page did not show.
   std::optional<int32_t> ParagraphHolding(int32_t position) const;
-  // What the page showed of a line whose first and last shown letters stand at these positions, and which ends so.
+  // What the page showed of a line whose first and last shown letters stand at these positions, and which ends so;
+  // nothing for a run that lays the page out anew.
   StoredLine LineOf(int32_t firstLetter, int32_t lastLetter, const StoredLineEnd& end = {}) const;
-  // How the page showed the end of the line of the letters from `start` to `end`, whose last letter ends it.
-  static StoredLineEnd EndOfLine(const LetterArray& letters, int32_t start, int32_t end);
+  // How the page showed the end of the line whose last letter stands before `end`.
+  static StoredLineEnd EndOfLine(const LetterArray& letters, int32_t end);
   // The kind of list whose marker, spelled back into the letters, begins at the position.
   _LE_BULLETTYPE MarkerAt(int32_t position) const;
   // The place in the stored page's reading order of the paragraph that holds the line.
@@ -87,6 +97,7 @@ class StoredPage {
   static std::optional<bool> ShowedBreakBetween(const NupaLTextLine& line, const NupaLTextLine& next);
 
  private:
+  Keeps m_keeps;
   std::map<int32_t, StoredParagraph> m_paragraphs;  // by their first shown letter
   std::map<size_t, int32_t> m_starts;               // of the paragraphs, by their place in the reading order
   std::map<int32_t, _LE_BULLETTYPE> m_markers;      // by their first letter

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Util/GlobalFormatterSettingImpl.h"
+#include "dorvu/LogicalPage.h"
 #include "morvat/Formatter.h"
 
 namespace {
@@ -43,6 +44,56 @@ void FormatterSettingImpl::SaveToFile(std::u16string_view path) const { SaveForm
 void FormatterSettingImpl::DeriveDebugState() {
   const ScopedSID context(m_sid);
   m_debug.Derive();
+}
+
+namespace {
+
+// FNV-1a over the values, each with its size, in the order given.
+class SettingsHash {
+ public:
+  template <class Value>
+  SettingsHash& Add(const Value& value) {
+    if constexpr (requires { value.data(); }) {
+      Bytes(value.size());
+      for (const auto code : value) Bytes(code);
+    } else {
+      Bytes(value);
+    }
+    return *this;
+  }
+
+  uint64_t Value() const { return m_hash == L_NO_PAGE_SETTINGS ? m_hash + 1 : m_hash; }
+
+ private:
+  template <class Number>
+  void Bytes(Number number) {
+    const auto bits = static_cast<uint64_t>(number);
+    for (size_t i = 0; i < sizeof number; ++i) m_hash = (m_hash ^ ((bits >> (8 * i)) & 0xFF)) * 0x100000001b3;
+  }
+
+  uint64_t m_hash = 0xcbf29ce484222325;
+};
+
+}  // namespace
+
+uint64_t FormatterSettingImpl::PageSettings() const {
+  bool crossrefFind = true;
+  GetCrossrefFind(crossrefFind);
+  const FontMapParams& fm = m_fontMap;
+  const RodParameters& rod = m_rod;
+  SettingsHash hash;
+  hash.Add(m_simplePF).Add(m_readLFR).Add(m_characterStyle).Add(m_paragraphStyle).Add(m_findBullets).Add(crossrefFind);
+  hash.Add(fm.useNewFM).Add(fm.defaultFontName).Add(fm.defaultFontSize).Add(fm.fontList).Add(fm.forcedFontSize);
+  hash.Add(fm.calcCharSpace).Add(fm.calcScale).Add(fm.modifyCharSpace).Add(fm.keepOrigTextRuns);
+  hash.Add(fm.consolidateParaCharSpace);
+  // Layout detection keeps the zone order on the page in hand wherever it keeps it on every page, and joins no areas
+  // then: it writes that into the switches, and the next run reads them so.
+  const bool keepsZoneOrder = rod.keepZoneOrder || rod.keepZoneOrderActPage_Hidden;
+  hash.Add(keepsZoneOrder).Add(rod.detectLayoutTable).Add(rod.graphicsInTable).Add(rod.textOnImage);
+  hash.Add(rod.growingHorizontalyWithCharExpand).Add(rod.joinArea && !keepsZoneOrder).Add(rod.joinAreaOnFontSizeDiff);
+  hash.Add(rod.columnWideRuleLineBreaksColumn).Add(rod.singleFrameAsArea).Add(rod.joinAreaStrict);
+  hash.Add(rod.minColumnObjectArea).Add(static_cast<int64_t>(rod.tallObjectPageShare * 1e6));
+  return hash.Value();
 }
 
 void FormatterSettingImpl::SetProgressCallback(ProgressCallback callback, void* context) {

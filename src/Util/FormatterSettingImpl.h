@@ -34,6 +34,9 @@ class FormatterSettingImpl final : public PageFormatterSetting {
   void Load(std::u16string_view path);
   void SaveToFile(std::u16string_view path) const;
   void DeriveDebugState();
+  // The switches that steer what a run makes of a page, as one value, never L_NO_PAGE_SETTINGS: two runs under equal
+  // values decide alike. The page keeps the value of the run that made it (`NupaLogPage::m_pageSettings`).
+  uint64_t PageSettings() const;
 
   void SetProgressCallback(ProgressCallback callback, void* context) override;
   void SetKeepZoneOrder(bool keep) override;

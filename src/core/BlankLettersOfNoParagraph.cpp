@@ -32,11 +32,12 @@ std::vector<bool> HeldByParagraphs(const NupaLogPage& logPage, int32_t letterCou
 
 bool NamesLetters(const NupaPZone& zone) { return zone.m_Range.low >= 0 && zone.m_Range.high > zone.m_Range.low; }
 
-// A zone whose range names letters keeps only those: an edit that replaces a zone gives the new one copies of the
+// A zone keeps only the letters that its range names: an edit that replaces a zone gives the new one copies of the
 // letters and leaves the old ones under its shape, and undoing it leaves the copies there in the same way. Kept, either
-// would be read twice.
+// would be read twice. A picture names none: the letters under a picture drawn over text, or of text made a picture,
+// are those of no paragraph and no zone, as a deleted area's are, and the run leaves them out.
 bool Keeps(const NupaPZone& zone, int32_t position, const tagRECT& box) {
-  if (NamesLetters(zone) && (position < zone.m_Range.low || position >= zone.m_Range.high)) return false;
+  if (!NamesLetters(zone) || position < zone.m_Range.low || position >= zone.m_Range.high) return false;
   return GetShapeCoverRatio(zone.m_shape, box) > 0.5f;
 }
 
@@ -45,10 +46,9 @@ using LetterKey = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
 
 LetterKey KeyOf(const _LS_LETTER& letter) { return {letter.l, letter.t, letter.r, letter.b, letter.charCode}; }
 
-// A zone that is still on the page keeps the letters it covers by more than half, a picture made of text among them:
-// the run gives them a place again. Each only once: pictures drawn over one another each take a copy of the letters
-// where they meet, and a letter that a paragraph holds is read from there. A letter without a box goes with the one
-// before it.
+// A zone that is still on the page keeps the letters of its range that it covers by more than half: the run gives them
+// a place again. Each only once: a letter that a paragraph holds is read from there, and not from a copy. A letter
+// without a box goes with the one before it.
 void HoldLettersOfZones(const NupaPhysPage& page, std::vector<bool>& held) {
   const std::vector<Ref<NupaPZone>> zones = CollectNodes<NupaPZone>(page);
   const LetterArray& letters = page.m_letterArray;

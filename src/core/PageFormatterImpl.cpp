@@ -93,6 +93,12 @@ bool HasDescribedImage(const CPage& page) {
          Succeeded(kRecGetImgInfo(kGetSID(), &page, IMAGEINDEX::Original, &info));
 }
 
+// Taken when the run begins: a zone met on the way may switch the font mapper, and the next run on the page starts
+// from the switches as they were.
+void MarkPageSettings(NupaPageHeader& header, uint64_t pageSettings) {
+  if (header.m_logPage) header.m_logPage->m_pageSettings = pageSettings;
+}
+
 void DumpStorePage(const PageDumpGroup& dump, const CUStringSetting& name, LS_OBJID page) {
   WriteConvInfo(MakePageDumpPath(dump, name.Get(), u"inf"), page);
 }
@@ -177,6 +183,7 @@ RECERR PageFormatterImpl::FormatRecognizedPage(CPage* page, LS_OBJID target, int
 RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, bool inPlace) {
   kPageExportLog.Log("Begin Page Formatter");
   DumpStorePage(m_settings->m_debug.dump, m_settings->m_debug.dump.dorvuBeforePF, source);
+  const uint64_t pageSettings = m_settings->PageSettings();
   {
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
@@ -196,7 +203,9 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
         kPageExportLog.Log(kMarkerNotRestored);
         return RECERR::FormatterFailed;
       }
-      m_storedPage = ReadStoredPage(*header, *markers);
+      const bool sameSettings = WasMadeUnder(*header, pageSettings);
+      m_storedPage =
+          ReadStoredPage(*header, *markers, sameSettings ? StoredPage::Keeps::Decisions : StoredPage::Keeps::Letters);
     }
     if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
@@ -204,6 +213,7 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
       return RECERR::FormatterFailed;
     }
 
+    MarkPageSettings(*header, pageSettings);
     // A separate target's old layers need no deleting: the store replaces a page's layer when a new one is saved.
     if (inPlace) GuardedStep(kPageExportLog, *m_settings, "clearNewDorvuPage!", [&] { ClearStorePage(target); });
     SavePageWithStatistics(*header, target, nullptr);
@@ -218,6 +228,7 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
   kPageExportLog.Log("Begin Page Formatter");
   {
     PageRun run(*this, RequiredRegistry());
+    const uint64_t pageSettings = m_settings->PageSettings();
     Ref<NupaPageHeader> header;
     RECERR converted = RECERR::Ok;
     const auto convert = [&] {
@@ -234,6 +245,7 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
     if (const RECERR result = RunWorkflow(header, StopFlag::Honoured); Failed(result)) return result;
 
     KeepPageImages(*header, page);
+    MarkPageSettings(*header, pageSettings);
     GuardedStep(kPageExportLog, *m_settings, "Error in delete PageHeader!", [&] { ClearStorePage(target); });
     kPageExportLog.Log("Begin Save to Dorvu");
     SavePageWithStatistics(*header, target, statistics);

@@ -15,8 +15,6 @@
 
 namespace {
 
-bool IsShown(const _LS_LETTER& letter) { return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode); }
-
 // Those that another paragraph of the page goes on in.
 std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& paras) {
   std::set<const NupaLPara*> continuations;
@@ -36,9 +34,17 @@ void PrepareLettersOfFormattedPage(NupaPageHeader& page) {
   BlankLettersOfNoParagraph(page);
 }
 
-StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& markers) {
-  StoredPage stored;
-  for (const auto& [position, kind] : markers) stored.AddMarker(position, kind);
+bool WasMadeUnder(const NupaPageHeader& page, uint64_t pageSettings) {
+  const uint64_t madeUnder = page.m_logPage ? page.m_logPage->m_pageSettings : L_NO_PAGE_SETTINGS;
+  return madeUnder == L_NO_PAGE_SETTINGS || madeUnder == pageSettings;
+}
+
+StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& markers, StoredPage::Keeps keeps) {
+  StoredPage stored(keeps);
+  const bool keepsDecisions = stored.KeepsDecisions();
+  if (keepsDecisions) {
+    for (const auto& [position, kind] : markers) stored.AddMarker(position, kind);
+  }
   const LetterArray& letters = page.m_physPage->m_letterArray;
   // The store reads the paragraphs through the page's articles and groups; one that it reads twice takes its place
   // where it reads it first.
@@ -51,14 +57,16 @@ StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& marke
     const int32_t low = std::max(para->m_Range.low, 0);
     const int32_t end = std::min(para->m_Range.high, letters.Count());
     int32_t first = low;
-    while (first < end && !IsShown(letters[first])) ++first;
+    while (first < end && !IsShownCode(letters[first].charCode)) ++first;
     if (first >= end) {
-      if (para->m_Parent && para->m_Parent->Is(NodeType::Cell)) stored.AddEmptyCellParagraph(para->Box());
+      const bool inCell = para->m_Parent && para->m_Parent->Is(NodeType::Cell);
+      if (inCell && keepsDecisions) stored.AddEmptyCellParagraph(para->Box());
       continue;
     }
     int32_t last = end - 1;
-    while (!IsShown(letters[last])) --last;
-    const _LE_ALIGNMENT alignment = para->m_Format.Has(L_PF_ALIGNMENT) ? para->m_Format.alignment : L_ALIGN_NOSET;
+    while (!IsShownCode(letters[last].charCode)) --last;
+    const bool showsAlignment = keepsDecisions && para->m_Format.Has(L_PF_ALIGNMENT);
+    const _LE_ALIGNMENT alignment = showsAlignment ? para->m_Format.alignment : L_ALIGN_NOSET;
     stored.AddParagraph(first, {.end = end,
                                 .lastLetter = last,
                                 .place = place++,

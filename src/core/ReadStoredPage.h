@@ -19,6 +19,10 @@ bool WasFormattedAndStored(const NupaPageHeader& page);
 // holds any more.
 void PrepareLettersOfFormattedPage(NupaPageHeader& page);
 
+// Whether the run that made the page's logical page ran under these page settings, or left none: a page stored before
+// runs kept their settings with it reads as it was read then, keeping what its run decided.
+bool WasMadeUnder(const NupaPageHeader& page, uint64_t pageSettings);
+
 // The record of a page that an earlier run formatted, after its list markers went back into its letters: the markers
-// begin its paragraphs.
-StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& markers);
+// begin its paragraphs. It keeps that run's decisions or only its letters.
+StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& markers, StoredPage::Keeps keeps);

@@ -51,9 +51,9 @@ void WidenNewAreas(const NupaLogPage& page, const ZoneAreaSets& changes) {
   }
 }
 
-NupaShape WithinThePage(const NupaShape& drawn) {
-  const tagRECT& box = drawn.boundingRect;
-  if (!drawn.IsSet() || std::min(box.left, box.top) >= 0) return drawn;
+NupaShape WithinThePage(const NupaShape& drawn, _LS_SIZE pageSize) {
+  const tagRECT page = {0, 0, pageSize.width, pageSize.height};
+  if (!drawn.IsSet() || Contains(page, drawn.boundingRect)) return drawn;
   NupaShape shape = drawn;
-  return shape.ClipToRect({0, 0, kMaxCoordinate, kMaxCoordinate}) ? shape : NupaShape();
+  return shape.ClipToRect(page) ? shape : NupaShape();
 }

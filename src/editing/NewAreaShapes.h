@@ -9,7 +9,7 @@ void ClipReplacementAreas(ZoneAreaSets& changes, const NupaShape& region);
 // Widens their rectangles to their box where the other areas leave room. They must be on the page already.
 void WidenNewAreas(const NupaLogPage& page, const ZoneAreaSets& changes);
 
-// Nothing of a page lies above or left of its origin: a shape that a client draws past the page's top or left edge ends
-// there, and one drawn wholly off the page is left with no rectangle. Taken as drawn, the objects made of it would
-// stand partly off the page, in the store as in the model.
-NupaShape WithinThePage(const NupaShape& drawn);
+// Nothing of a page lies outside it: a shape that a client draws past an edge of the page ends there, and one drawn
+// wholly off the page is left with no rectangle. Taken as drawn, the objects made of it would stand partly off the
+// page, in the store as in the model.
+NupaShape WithinThePage(const NupaShape& drawn, _LS_SIZE pageSize);

@@ -3,7 +3,6 @@
 #include "Nupa/logical/NupaLFont.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPZone.h"
-#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TypedText.h"
 #include "ParaDetect/spacing/LSPlacer.h"
 #include "ParaDetect/spacing/LineSpacingValues.h"
@@ -58,8 +57,8 @@ class Placement : public testing::Test {
     return para;
   }
 
-  void Place(const StoredPage* stored = nullptr) {
-    UpdateParaLSP(m_column->m_list, nullptr, nullptr, m_settings, stored);
+  void Place(AreaEdges edges = AreaEdges::FollowBands) {
+    UpdateParaLSP(m_column->m_list, nullptr, nullptr, m_settings, edges);
   }
 
   ScopedNodeOwner m_owner;
@@ -120,8 +119,7 @@ TEST_F(Placement, CloseAreasOfAStoredPageKeepTheirZonesWhole) {
     }
     AddPara(*upper, {1660, 1960});
     AddPara(*lower, {2210, 2510});
-    const StoredPage stored;
-    Place(formattedAgain ? &stored : nullptr);
+    Place(formattedAgain ? AreaEdges::KeepZonesWhole : AreaEdges::FollowBands);
     EXPECT_EQ(upper->Box().bottom, lower->Box().top) << formattedAgain;
     EXPECT_EQ(lower->Box().top, formattedAgain ? 2000 : 1977);
     if (formattedAgain) {

@@ -271,7 +271,6 @@ void StoreParagraph(StoredPage& page, const TextLines& lines, int32_t start, _LE
     const int32_t count = line->m_letters.Count();
     line->stored = {.paragraph = start,
                     .paragraphOfEnd = start,
-                    .firstLetter = position,
                     .lastLetter = position + count - 1,
                     .startsParagraph = position == start};
     position += count;

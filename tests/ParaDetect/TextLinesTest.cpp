@@ -134,8 +134,8 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
 
 // On a page formatted before, a hyphen at a line end keeps its softness where its word goes on in the next line: a soft
 // hyphen that ends the line, or a hyphen whose line an edit ended with a blank that keeps the hyphen's softness. A
-// paragraph's end parts the word, and so does the blank that its mark becomes: the hyphen in front of it is a plain
-// one.
+// paragraph's end parts the word, and so does the blank that its mark becomes, which joins no word; the hyphen in front
+// of it keeps the mark it has, soft where an edit cut the word's tail off into another paragraph.
 TEST(TextLines, OnAPageFormattedBeforeAHyphenAtALineEndStaysSoftWhereItsWordGoesOn) {
   constexpr uint32_t kSoftEnd = L_MU_ENDOFLINE | L_MU_SOFTHYPHEN;
   constexpr uint32_t kAllEnds = L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFWORD | L_MU_ENDOFZONE;
@@ -151,7 +151,7 @@ TEST(TextLines, OnAPageFormattedBeforeAHyphenAtALineEndStaysSoftWhereItsWordGoes
       {"a hyphen", {}, L_MU_ENDOFLINE, false, false},
       {"a soft blank", {BareLetter(u' ', kSoftEnd)}, L_MU_SOFTHYPHEN, true, true},
       {"a blank", {BareLetter(u' ', L_MU_ENDOFLINE)}, L_MU_SOFTHYPHEN, false, true},
-      {"a paragraph's end", {BareLetter(u'\n', kSoftEnd | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, false},
+      {"a paragraph's end", {BareLetter(u'\n', kSoftEnd | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, true},
       // A paragraph linked to one further on: its word goes on there.
       {"a plain paragraph's end", {BareLetter(u'\n', L_MU_ENDOFLINE | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, true},
       // A run that ended the paragraph at the hyphen made it a plain one, and put the paragraph's end behind it.

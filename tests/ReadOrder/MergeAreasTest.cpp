@@ -123,20 +123,19 @@ TEST_F(LineMerge, TheJoinedLineBeginsAsItsFirstLineDidAndEndsAsItsSecondDid) {
   const Ref<NupaLTextLine> second = Line(u"two ", {1750, 1000, 2150, 1200});
   first->stored = {.paragraph = 0,
                    .paragraphOfEnd = 0,
-                   .firstLetter = 0,
                    .lastLetter = 6,
                    .startsParagraph = true,
                    .startsContinuation = true,
                    .endsInLineBreak = false,
                    .marker = L_BULT_NUMBER};
-  second->stored = {.paragraph = 0, .paragraphOfEnd = 8, .firstLetter = 8, .lastLetter = 10, .endsInLineBreak = true};
+  second->stored = {.paragraph = 0, .paragraphOfEnd = 8, .lastLetter = 10, .endsInLineBreak = true};
   NodeList lines{first, second};
   ASSERT_EQ(MergeTextLines(rod, lines).size(), 1u);
   const StoredLine& joined = lines.front().As<NupaLTextLine>()->stored;
   EXPECT_EQ(joined.marker, L_BULT_NUMBER);
   EXPECT_TRUE(joined.startsParagraph);
   EXPECT_TRUE(joined.startsContinuation);
-  EXPECT_EQ(std::pair(joined.paragraph, joined.firstLetter), std::pair(0, 0));
+  EXPECT_EQ(joined.paragraph, 0);
   EXPECT_EQ(std::pair(joined.paragraphOfEnd, joined.lastLetter), std::pair(8, 10));
   EXPECT_TRUE(joined.endsInLineBreak);
 }

@@ -128,8 +128,9 @@ TEST(PageLayout, FewLevelLinesAcrossANarrowGapAreJoined) {
   EXPECT_THAT(result.Text(), testing::ContainsRegex("^Sender.The garden club.Receiver.All of its members.Subject.The"));
 }
 
-// Formatting writes a soft break behind each line of a centred paragraph but its last. Formatted again, where the
-// first run kept the zones apart, the rows stay apart, as the page showed them, and no text is lost behind a break.
+// Formatting writes a soft break behind each line of a centred paragraph but its last. Formatted again under settings
+// that join lines into rows, where the first run kept the zones apart, the break must not cut the joined row: the text
+// behind it would be lost.
 TEST(PageLayout, LinesJoinedOnAFormattedPageKeepTheTextBehindASoftBreak) {
   PageBuilder page;
   ZoneBuilder title = page.Zone({1440, 1440, 4600, 2400});
@@ -144,13 +145,13 @@ TEST(PageLayout, LinesJoinedOnAFormattedPageKeepTheTextBehindASoftBreak) {
   document.Formatter().GetSetting()->SetKeepZoneOrder(true);
   const FormattedPage result = document.Add(page);
   ASSERT_THAT(result.Texts(), testing::Contains("page seven")) << result;  // kept apart
-  const std::string text = result.Text();
 
   const UniquePageFormatter again(PageFormatter::Create());
   ASSERT_EQ(again->FormatPageInPlace(result.Id()), RECERR::Ok);
 
   EXPECT_THAT(WordDifferences(page.Build(), result), IsEmpty()) << result;
-  EXPECT_EQ(result.Text(), text) << result;
+  // Formatted again under settings that join the zones' lines into rows, it reads as those settings lay it out.
+  EXPECT_THAT(result.Text(), testing::ContainsRegex("^Annual report.*page seven.*for the year")) << result;
 }
 
 TEST(PageLayout, NarrowZonesFarApartAreATable) {

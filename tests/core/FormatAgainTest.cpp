@@ -365,6 +365,30 @@ TEST(FormatAgainList, ReadInAnotherOrderThanItsLettersKeepsTheNumbersItShows) {
   EXPECT_EQ(WordsOf(page), words) << page;
 }
 
+// What a run decides holds under the page settings that it ran under: formatted again without finding list markers,
+// the numbers read as text; again with the defaults, they are markers again, as a first run with the defaults makes
+// them. The letters stay the page's letters each time.
+TEST(FormatAgainSettings, ThePageSettingsOfTheRunDecideAndASwitchDoesNotStay) {
+  TestDocument document;
+  PageFormatter& defaults = document.Formatter();
+  UniquePageFormatter withoutMarkers;
+  {
+    const ScopedSetting setting("Formatter.pf.findBullets", "false");
+    withoutMarkers.reset(PageFormatter::Create(kGetSID()));
+  }
+  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
+  const Words markers = page.Markers();
+  ASSERT_EQ(markers, (Words{"1.", "2.", "3."}));
+  const Words words = WordsOf(page);
+
+  ASSERT_EQ(withoutMarkers->FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_THAT(page.Markers(), testing::IsEmpty()) << page;
+  EXPECT_EQ(WordsOf(page), words) << page;
+  ASSERT_EQ(defaults.FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Markers(), markers) << page;
+  EXPECT_EQ(WordsOf(page), words) << page;
+}
+
 // An equation drawn as a picture beside its number: layout detection makes the two a table, and the picture then
 // lives in the cell of the logical page alone. The run on the stored page would give an empty cell in its place.
 constexpr std::string_view kPictureBesideItsNumber = R"(<html><body>
@@ -1486,6 +1510,106 @@ TEST(FormatAgainPages, Table) {
     for (const int count : column.counts) std::printf(" %10d", count);
     std::printf(" %6d\n", column.failed);
   }
+}
+
+// Opt-in, with the table above: for each page switch that changes a first run on some page, every page formatted with
+// the defaults, again with the switch, and again with the defaults, against the page formatted twice with the defaults
+// (they must read alike); and the switch on a page formatted again, against a first run with it (where that reads
+// otherwise than a first run with the defaults, the run again must not read as with the defaults). Prints each case.
+struct PageSwitch {
+  const char* key;
+  const char* value;
+};
+
+constexpr std::array<PageSwitch, 18> kPageSwitches = {{
+    {"Formatter.pf.findBullets", "false"},
+    {"Formatter.pf.simplePF", "true"},
+    {"Formatter.pf.rod.keepZoneOrder", "true"},
+    {"Formatter.pf.rod.keepZoneOrderActPage_Hidden", "true"},
+    {"Formatter.pf.rod.joinArea", "false"},
+    {"Formatter.pf.rod.joinAreaOnFontSizeDiff", "true"},
+    {"Formatter.pf.rod.detectLayoutTable", "false"},
+    {"Formatter.pf.rod.graphicsInTable", "false"},
+    {"Formatter.pf.rod.textOnImage", "false"},
+    {"Formatter.pf.rod.singleFrameAsArea", "false"},
+    {"Formatter.pf.rod.columnWideRuleLineBreaksColumn", "true"},
+    {"Formatter.pf.rod.growingHorizontalyWithCharExpand", "true"},
+    {"Formatter.pf.fm.forcedFontSize", "10"},
+    {"Formatter.pf.fm.calcCharSpace", "false"},
+    {"Formatter.pf.fm.keepOrigTextRuns", "false"},
+    {"Formatter.pf.fm.defaultFontSize", "9"},
+    {"Formatter.pf.crossrefFind", "false"},
+    {"Formatter.pf.paragraphStyle", "false"},
+}};
+
+TEST(FormatAgainPages, PageSwitches) {
+  const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
+  if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
+  std::vector<CPage> scans;
+  std::vector<std::string> names;
+  for (const std::filesystem::path& file : PageFiles(folder)) {
+    std::vector<CPage> pages = LoadHocrFile(file.string());
+    for (size_t index = 0; index < pages.size(); ++index) {
+      names.push_back(file.parent_path().filename().string() + "/" + file.stem().string() +
+                      (pages.size() > 1 ? " page " + std::to_string(index + 1) : ""));
+      scans.push_back(std::move(pages[index]));
+    }
+  }
+  std::printf("\n%-52s %8s %8s %8s %8s\n", "switch", "changes", "stays", "ignored", "failed");
+  int staying = 0, ignoring = 0;
+  for (const PageSwitch& pageSwitch : kPageSwitches) {
+    int changes = 0, stays = 0, ignored = 0, failed = 0;
+    for (size_t index = 0; index < scans.size(); ++index) {
+      TestDocument document;
+      PageFormatter& defaults = document.Formatter();
+      UniquePageFormatter switched;
+      {
+        const ScopedSetting setting(pageSwitch.key, pageSwitch.value);
+        switched.reset(PageFormatter::Create(kGetSID()));
+      }
+      const FormattedPage twice(document.AddEmptyPage()), round(document.AddEmptyPage()),
+          firstSwitched(document.AddEmptyPage());
+      CPage scan = scans[index], again = scans[index], other = scans[index];
+      if (defaults.FormatRecognizedPage(&scan, twice.Id()) != RECERR::Ok ||
+          defaults.FormatRecognizedPage(&again, round.Id()) != RECERR::Ok ||
+          switched->FormatRecognizedPage(&other, firstSwitched.Id()) != RECERR::Ok) {
+        ++failed;
+        continue;
+      }
+      const ReadingText firstRun = ReadText(twice);
+      const bool switchChanges = TextDifference(firstRun, ReadText(firstSwitched)) >= 0;
+      changes += switchChanges;
+      if (defaults.FormatPageInPlace(twice.Id()) != RECERR::Ok ||
+          switched->FormatPageInPlace(round.Id()) != RECERR::Ok) {
+        ++failed;
+        continue;
+      }
+      const ReadingText defaultsTwice = ReadText(twice);
+      const ReadingText withSwitch = ReadText(round);
+      if (switchChanges && TextDifference(defaultsTwice, withSwitch) < 0) {
+        ++ignored;
+        std::printf("%s, %s again: reads as with the defaults\n", names[index].c_str(), pageSwitch.key);
+      }
+      if (defaults.FormatPageInPlace(round.Id()) != RECERR::Ok) {
+        ++failed;
+        continue;
+      }
+      const ReadingText back = ReadText(round);
+      const int kind = TextDifference(defaultsTwice, back);
+      if (kind >= 0) {
+        ++stays;
+        std::printf("%s, %s then the defaults: reads otherwise (%s)%s\n", names[index].c_str(), pageSwitch.key,
+                    kTextDifferences[kind], FirstParting(defaultsTwice, back).c_str());
+      }
+    }
+    if (changes == 0) continue;
+    staying += stays;
+    ignoring += ignored;
+    std::printf("%-52s %8d %8d %8d %8d\n", (std::string(pageSwitch.key) + " " + pageSwitch.value).c_str(), changes,
+                stays, ignored, failed);
+  }
+  std::printf("%zu pages: %d (page, switch) read otherwise back under the defaults, %d ignore the switch\n",
+              scans.size(), staying, ignoring);
 }
 
 // Opt-in, with the table above: every page stored as its physical layer alone and then formatted reads, text and

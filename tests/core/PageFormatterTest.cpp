@@ -7,6 +7,7 @@
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
 #include "support/TempDirectory.h"
+#include "zontak/Hocr.h"
 #include "zontak/MANWIN.h"
 #include "zontak/Modules.h"
 
@@ -103,6 +104,29 @@ TEST_F(PageFormatterTest, TheImageAndTheTimesOfRecognitionOutliveFormatting) {
   uint32_t time = 0;
   L_PGGetStatistics(page, L_STAT_READING_TIME, &time);
   EXPECT_EQ(time, 8u);
+}
+
+// A page read from hOCR has no pixels and names no file to load them from, by design: formatted again, it reports no
+// image missing, while the image of a page that names one that cannot be loaded is.
+TEST(PageFormatterImage, APageThatNeverHadAnImageReportsNoneMissing) {
+  TestDocument document;
+  const FormattedPage page = document.Add(ParseHocr("<div class='ocr_page' title='bbox 0 0 2550 3300'><span "
+                                                    "class='ocrx_word' title='bbox 300 300 900 360'>Words</span></div>",
+                                                    "page.hocr")
+                                              .at(0));
+  // As a store read back from its file holds it: the page that the run was given is gone.
+  L_PIAttachHImg(ImageOf(page.Id()), nullptr);
+  {
+    const LogCapture log;
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+  EXPECT_EQ(page.Text(), "Words\n");
+
+  L_PISetFileImage(ImageOf(page.Id()), u"/no/such/scan.png", 0);
+  const LogCapture log;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_THAT(log.errors, Contains(HasSubstr("L_PIGetHImg")));
 }
 
 TEST_F(PageFormatterTest, RefusalsLeaveTheTargetUntouched) {

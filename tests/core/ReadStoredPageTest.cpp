@@ -59,13 +59,14 @@ class StoredPageOfWords {
 TEST(StoredPageRecord, NumbersTheParagraphsInTheOrderTheStoreReadsThem) {
   const StoredPageOfWords page({u"one", u"two", u"Head"});
   page.ReadIn({0, 2, 1});
-  EXPECT_THAT(page.Places(ReadStoredPage(*page.page, {})), ElementsAre(0, 2, 1)) << "the article reads Head second";
+  EXPECT_THAT(page.Places(ReadStoredPage(*page.page, {}, StoredPage::Keeps::Decisions)), ElementsAre(0, 2, 1))
+      << "the article reads Head second";
 }
 
 TEST(StoredPageRecord, AParagraphThatNoArticleReadsComesBehindThoseItReads) {
   const StoredPageOfWords page({u"one", u"two", u"three"});
   page.ReadIn({2, 1});
-  EXPECT_THAT(page.Places(ReadStoredPage(*page.page, {})), ElementsAre(2, 1, 0));
+  EXPECT_THAT(page.Places(ReadStoredPage(*page.page, {}, StoredPage::Keeps::Decisions)), ElementsAre(2, 1, 0));
 }
 
 // Two stored paragraphs that begin at the same letter are one: an unaligned one leaves the other's alignment, two that
@@ -94,7 +95,7 @@ TEST(StoredPageRecord, TwoParagraphsOfOneStartShowTheAlignmentThatThoseAlignedAg
       para->m_Format.set |= L_PF_ALIGNMENT;
       para->m_Format.alignment = c.alignments[index];
     }
-    const StoredPage stored = ReadStoredPage(*page.page, {});
+    const StoredPage stored = ReadStoredPage(*page.page, {}, StoredPage::Keeps::Decisions);
 
     // The paragraph formatted again: one line of the stored one's letters.
     const Ref<NupaLPara> again = MakeNode<NupaLPara>();

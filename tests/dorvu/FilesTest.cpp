@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "StoredPage.h"
@@ -226,6 +227,43 @@ TEST_F(StoreFiles, ForgedFilesDoNoHarm) {
     accepted += OpenForged(forged);
   }
   EXPECT_GT(accepted, 0);
+}
+
+// A logical page keeps the page settings of the run that made it through its file. A file written before the value
+// existed holds a body of the first revision, without it: it reads as it always did, its pages marked by no run.
+TEST_F(StoreFiles, ALogicalPageKeepsItsPageSettingsAndAnOlderFileReadsWithoutThem) {
+  constexpr uint64_t kSettings = 0x1122334455667788;
+  LS_OBJID logical;
+  {
+    Page sample(path);
+    sample.AddParagraph(u"Hi");
+    logical = sample.logical;
+    EXPECT_OK(L_LPGSetPageSettings(logical, kSettings));
+  }
+  const std::string body = Bytes().substr(kHeadSize);
+  const auto readBack = [&](const std::string& forged) {
+    uint64_t settings = 1;
+    if (!OpenForged(forged)) return std::optional<uint64_t>();
+    const LS_OBJID storage = L_OpenDorvuStorage(path, L_OM_READ_ONLY);
+    EXPECT_OK(L_LPGGetPageSettings({storage.sectionId, logical.pageId, logical.localId}, &settings));
+    EXPECT_OK(L_CloseDorvuStorage(storage));
+    return std::optional(settings);
+  };
+  EXPECT_EQ(readBack(body), kSettings);
+
+  // The count of objects without the revision bit and no revision behind it, and the logical page without the value.
+  std::string older = body;
+  std::string value;
+  for (size_t k = 0; k < sizeof kSettings; ++k) value += static_cast<char>(kSettings >> 8 * k);
+  const size_t at = older.find(value);
+  ASSERT_NE(at, std::string::npos);
+  older.erase(at, value.size());
+  const std::string revision("\x80\x01\0\0\0", 5);
+  const size_t count = older.find(revision);
+  ASSERT_NE(count, std::string::npos);
+  ASSERT_EQ(older.find(revision, count + 1), std::string::npos);
+  older.replace(count, revision.size(), std::string(1, '\0'));
+  EXPECT_EQ(readBack(older), L_NO_PAGE_SETTINGS);
 }
 
 // The store lists no object below itself, so a file that does is forged, and a walk down its lists would never end.

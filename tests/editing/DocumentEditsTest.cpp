@@ -338,9 +338,10 @@ TEST(DocumentEdits, ARunOnAStoredPageThatBreaksOffLeavesTheNextFirstRunAsItWas) 
   EXPECT_EQ(next.Texts(), expected.Texts());
 }
 
-// Text made a picture is no deleted text: the picture's zone keeps its letters, and formatting the page again places
-// them as it places any letters in a picture.
-TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) {
+// Text that an edit made a picture leaves the page's text: the picture's zone holds no letters, and the run reads no
+// letters in a picture. Formatted again, in place or into another page, the page reads as the edit left it, and every
+// paragraph it shows keeps the font and size of its letters.
+TEST(DocumentEdits, TextMadeAPictureStaysOutOfTheTextWhenThePageIsFormattedAgain) {
   const std::vector<std::pair<const char*, std::function<Command(const EditSession&)>>> edits = {
       {"zone type",
        [](const EditSession& s) { return Command(MI_ChangeZoneType, s.Zone("Annual")).Int(L_ZONE_GRAPHIC); }},
@@ -355,16 +356,17 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersWhenThePageIsFormattedAgain) 
       session.Do(edit(session));
       ASSERT_EQ(page.Text(), "Page 13\n");
     }
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(copy.Text(), "Page 13\n");
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-    LS_OBJID layer;
-    ASSERT_EQ(L_PGGetPhysicalPage(page.Id(), &layer), RECERR::Ok);
-    const _LS_LETTER* letters = nullptr;
-    int32_t count = 0;
-    ASSERT_EQ(L_PPGGetLetters(layer, &letters, &count), RECERR::Ok);
-    std::u16string codes;
-    for (int32_t i = 0; i < count; ++i) codes += letters[i].charCode;
-    EXPECT_THAT(Utf8Str(codes), HasSubstr("Annual report of the harbour board"));
-    EXPECT_THAT(page.Text(), HasSubstr("Mooring fees paid"));
+    EXPECT_EQ(page.Text(), "Page 13\n");
+    for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+      if (paragraph.text.empty()) continue;
+      for (const stored::Run& run : stored::ReadRuns(paragraph.id)) {
+        EXPECT_TRUE(!run.font.empty() && run.format.fontSize > 0) << paragraph.text << ": \"" << run.text << "\"";
+      }
+    }
   }
 }
 
@@ -413,8 +415,7 @@ std::string SortedLetters(const FormattedPage& page) {
 // An edit that replaces a zone gives the new zone copies of the letters and leaves the old ones in the page's
 // letters, under the new zone's shape but outside its range; undoing it leaves the copies there in the same way, and
 // pictures drawn over one another each hold a copy of the letters where they meet. Formatting the page again reads
-// each letter once: none more often than the page had before the edit, and none less, the text under a picture
-// among them.
+// each letter once: none more often than the page showed right after the edit, and none less.
 TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgain) {
   const tagRECT body{1152, 720, 7099, 2650}, left{2000, 1500, 4000, 2400}, right{3000, 1500, 5000, 2400};
   const std::vector<std::pair<const char*, std::function<void(EditSession&)>>> edits = {
@@ -444,11 +445,11 @@ TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgai
     SCOPED_TRACE(name);
     TestDocument document;
     const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(1));
-    const std::string original = SortedLetters(page);
     {
       EditSession session(document, page.Id());
       edit(session);
     }
+    const std::string original = SortedLetters(page);
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     const std::string again = SortedLetters(page);
     std::string twice, lost;
@@ -457,23 +458,6 @@ TEST(DocumentEdits, LettersThatAnEditCopiedAreReadOnceWhenThePageIsFormattedAgai
     EXPECT_EQ(twice, "");
     EXPECT_EQ(lost, "");
   }
-}
-
-// A picture drawn over the page number keeps its text, which the page then shows in no paragraph. Formatted again, the
-// page reads that text as a paragraph of its own: no paragraph that the page showed takes it in.
-TEST(DocumentEdits, TextUnderAPictureJoinsNoParagraphWhenThePageIsFormattedAgain) {
-  TestDocument document;
-  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(1));
-  {
-    // The picture stands over a part of the footer's zone.
-    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - PZone"});
-    session.Do(Command(MI_AddRect).Rect({3807, 11014, 5509, 12271}).Int(L_ZONE_GRAPHIC));
-  }
-  const std::string body = page.Paragraph("Fog").text;
-  ASSERT_THAT(page.Text(), Not(HasSubstr("Page 12"))) << page;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Paragraph("Fog").text, body) << page;
-  EXPECT_EQ(page.Paragraph("Page 12").text, "Page 12") << page;
 }
 
 // The page's words in their order, one blank between each two.
@@ -918,12 +902,10 @@ TEST(DocumentEdits, ATableZoneDrawnInsideItsTableKeepsTheTableOnThePageWhenThePa
   }
 }
 
-// The text of a body made a picture goes, on the next run, to the last text area, the footer's below it, and its
-// paragraphs there are clipped to that area, which leaves their boxes upside down or flat. The document pass then
-// gives the text that follows the footer's first paragraph an area and a zone of its own: the zone must have a place on
-// the page for its letters. Formatted into a new page again and again, with a pass after each run, the page keeps its
-// letters, and no empty paragraph piles up: from the second run on, each gives the paragraphs of the one before.
-TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersThroughRunsAndPasses) {
+// A body made a picture leaves the page its footer. Formatted into a new page again and again, with a pass after each
+// run, the page reads as the edit left it, every zone keeps a place on the page, and no empty paragraph piles up: each
+// run gives the paragraphs of the one before.
+TEST(DocumentEdits, TextMadeAPictureStaysOutOfTheTextThroughRunsAndPasses) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
   TestDocument document;
   const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(2));
@@ -960,7 +942,7 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsLettersThroughRunsAndPasses) {
   }
   EXPECT_THAT(letters, Each(letters.front()));
   EXPECT_THAT(std::vector(texts.begin() + 1, texts.end()), Each(texts[1]));
-  EXPECT_THAT(FormattedPage(source).Text(), HasSubstr("Annual report of the harbour board"));
+  EXPECT_EQ(FormattedPage(source).Text(), "Page 13\n");
 }
 
 // The box of each slot that a stored physical cell starts at, and the cell's stored shape.
@@ -1044,30 +1026,8 @@ TEST(DocumentEdits, ATableCellThatTheGridLeftEmptyStaysInItsSlotWhenThePageIsFor
   }
 }
 
-// Text made a picture is read as text again by the next run; every paragraph it lands in is stored with the font and
-// size of its letters, not with runs of no font.
-TEST(DocumentEdits, TextMadeAPictureKeepsItsFontsWhenThePageIsFormattedAgain) {
-  TestDocument document;
-  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(2));
-  {
-    EditSession session(document, page.Id());
-    session.Do(Command(MI_ChangeZoneType, session.Zone("Annual")).Int(L_ZONE_GRAPHIC));
-  }
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  ASSERT_THAT(page.Text(), HasSubstr("Annual report"));
-  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
-    if (paragraph.text.empty()) continue;
-    const std::vector<stored::Run> runs = stored::ReadRuns(paragraph.id);
-    EXPECT_FALSE(runs.empty()) << paragraph.text;
-    for (const stored::Run& run : runs) {
-      EXPECT_TRUE(!run.font.empty() && run.format.fontSize > 0)
-          << paragraph.text << ": \"" << run.text << "\" in \"" << run.font << "\" " << run.format.fontSize;
-    }
-  }
-}
-
-// Two lines of a body, the first ending in a hyphen that splits "interval", and a picture drawn over a word of each.
-// Deleting the body leaves its letters to no paragraph but the two that the picture holds.
+// Two lines of a body, the first ending in a hyphen that splits "interval", and other words under them. The tests draw
+// a picture over a word of each line.
 constexpr std::string_view kBodyUnderAPicture = R"(<html><body>
 <div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
 <div class="ocr_carea" title="bbox 300 300 2100 460">
@@ -1096,9 +1056,9 @@ std::multiset<std::string> WordsOf(const std::string& text) {
   return words;
 }
 
-// The deleted hyphen ended its line: blanked, it still ends the line of the picture's word, and the run ends that
-// line's paragraph there. The next run reads the paragraph's end as the line's end again and may join the paragraphs,
-// and no hyphen that the page no longer holds may show up between them.
+// The deleted hyphen ended its line: blanked, it still ends the line, and the run ends that line's paragraph there. The
+// next run reads the paragraph's end as the line's end again and may join the paragraphs, and no hyphen that the page
+// no longer holds may show up between them.
 TEST(DocumentEdits, ADeletedLineEndHyphenShowsNowhereWhenThePageIsFormattedAgainAndAgain) {
   TestDocument document;
   const FormattedPage page = document.Add(std::move(ParseHocr(kBodyUnderAPicture, "body").front()));
@@ -1109,10 +1069,51 @@ TEST(DocumentEdits, ADeletedLineEndHyphenShowsNowhereWhenThePageIsFormattedAgain
   }
   ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
   const std::multiset<std::string> words = WordsOf(page.Text());
-  ASSERT_THAT(words, testing::IsSupersetOf({"beta", "delta", "Other"}));
+  ASSERT_THAT(words, Contains("Other"));
+  ASSERT_THAT(words, Not(testing::AnyOf(Contains("beta"), Contains("delta"))));
   for (int run = 2; run <= 3; ++run) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(WordsOf(page.Text()), words) << "run " << run << ": " << page.Text();
+  }
+}
+
+// A picture drawn over text takes the letters under it out of the text, as a deletion does: the page reads on around
+// it. Formatted again, into another page or in place, the page reads as the edit left it, and none of the covered
+// letters comes back as text: neither a word of a line nor the page number under a picture drawn over a part of the
+// footer's zone.
+TEST(DocumentEdits, TextUnderAPictureDrawnOverItStaysOutOfTheTextWhenThePageIsFormattedAgain) {
+  struct Case {
+    const char* name;
+    std::function<CPage()> page;
+    QMVMessage picture;
+    std::vector<const char*> covered;
+  };
+  const Case cases[] = {
+      {"a word",
+       [] { return std::move(ParseHocr(kBodyUnderAPicture, "body").front()); },
+       Command(MI_CreateNewGraphicZone).Shape({{3500, 1300, 5400, 1800}}),
+       {"beta"}},
+      {"the page number",
+       [] { return LoadHocrFile(SourceTree() / "samples/report.hocr").at(1); },
+       Command(MI_AddRect).Rect({3807, 11014, 5509, 12271}).Int(L_ZONE_GRAPHIC),
+       {"Page 12"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDocument document;
+    const FormattedPage page = document.Add(c.page());
+    {
+      // The picture stands over a part of the zone, whose paragraph and zone then reach round it.
+      EditSession session(document, page.Id(), nullptr, {"Dosn't contains - PZone", "Dosn't contains - LPara"});
+      EXPECT_THAT(session.Do(c.picture), Each(RECERR::Ok));
+    }
+    const std::string edited = page.Text();
+    for (const char* covered : c.covered) ASSERT_THAT(edited, Not(HasSubstr(covered)));
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(copy.Text(), edited);
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Text(), edited);
   }
 }
 
@@ -1142,8 +1143,8 @@ constexpr std::string_view kHyphenBesideAPicture = R"(<html><body>
 
 // A picture drawn over the zone from the middle of its first line into its second: the zone's letters outside the
 // picture go to new zones as copies, and the hyphen that ended the first line is left to no paragraph, between the
-// picture's words of either line. Blanked, it loses its softness: kept, the run that reads the picture's text writes it
-// on into the end of the picture's first line, where it reads as a hyphen that the page no longer holds.
+// picture's words of either line. Blanked with them, it loses its softness: kept, a run would write it on into the end
+// of a line, where it would read as a hyphen that the page no longer holds.
 TEST(DocumentEdits, ALineEndHyphenLeftToNoParagraphBesideAPictureShowsNowhereWhenThePageIsFormattedAgain) {
   TestDocument document;
   const FormattedPage page = document.Add(std::move(ParseHocr(kHyphenBesideAPicture, "zone").front()));
@@ -1153,7 +1154,8 @@ TEST(DocumentEdits, ALineEndHyphenLeftToNoParagraphBesideAPictureShowsNowhereWhe
   }
   ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
   const std::multiset<std::string> words = WordsOf(page.Text());
-  ASSERT_THAT(words, testing::IsSupersetOf({"far", "ca-", "waved."})) << page.Text();
+  ASSERT_THAT(words, testing::IsSupersetOf({"ca-", "waved."})) << page.Text();
+  EXPECT_THAT(words, Not(Contains("far"))) << page.Text();
   EXPECT_THAT(words, Not(Contains("-"))) << page.Text();
   for (int run = 2; run <= 3; ++run) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
@@ -1220,6 +1222,49 @@ TEST(DocumentEdits, AZoneCutBehindALineEndHyphenShowsItOnceAndKeepsTheWordsOnEit
 
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_THAT(words(), ElementsAreArray(expected)) << "formatted again";
+  }
+}
+
+// The marks of the hyphen that ends "inter-", the letter itself, in the paragraph that holds it.
+uint32_t HyphenMarks(const FormattedPage& page) {
+  const std::vector<_LS_LETTER> letters = stored::ReadLetters(page.Paragraph("Alpha").id);
+  const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
+  return hyphen == letters.end() ? ~0u : hyphen->makeUp;
+}
+
+// An edit that parts the line ending in "inter-" from the line that goes on with "val" leaves the hyphen at its
+// paragraph's end, marked as the edit's cut marks it: the page's text and the hyphen's marks stay so when the page is
+// formatted again, into another page or in place, whether the cut parts the lines into two zones or the zone is
+// resized to its first line.
+TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarksWhenThePageIsFormattedAgain) {
+  const std::vector<std::pair<const char*, std::function<Command(const EditSession&)>>> edits = {
+      {"cut between the lines",
+       [](const EditSession&) {
+         return Command(MI_SubRect).Rect({1400, 1700, 10200, 1950});
+       }},
+      {"resized to the first line",
+       [](const EditSession& s) {
+         return Command(MI_ChangeZoneShape, s.Zone("Alpha")).Shape({{1430, 1430, 10090, 1690}});
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(kBodyUnderAPicture, "body").front()));
+    {
+      EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
+      EXPECT_THAT(session.Do(edit(session)), Each(RECERR::Ok));
+    }
+    const std::vector<std::string> texts = page.Texts();
+    const uint32_t marks = HyphenMarks(page);
+    ASSERT_NE(marks, ~0u) << page;
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(copy.Texts(), texts);
+    EXPECT_EQ(HyphenMarks(copy), marks);
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts);
+    EXPECT_EQ(HyphenMarks(page), marks);
   }
 }
 

@@ -231,10 +231,10 @@ TEST_F(Layout, AFrameIsPutAroundTheSelectionAndCanBeResized) {
   EXPECT_EQ(Node(session.Area("Name"))->Box().top, 7000);
 }
 
-// Drawn past the page's top edge, the new shape ends there: above it, the area would stand off the page. Drawn wholly
+// Drawn past an edge of the page, the new shape ends there: beyond it, the area would stand off the page. Drawn wholly
 // above the page, nothing of the shape is left and the resize is refused, also for an object that holds no area to
 // cover: taken as drawn, the shape would put the object off the page, in the store as in the model.
-TEST_F(Layout, AnObjectResizedPastThePagesTopEndsThere) {
+TEST_F(Layout, AnObjectResizedPastAnEdgeOfThePageEndsThere) {
   BreakAll();
   const LS_OBJID title = session.Area("Title");
   EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, title).Shape({{1400, -300, 2600, 2360}})), ElementsAre(kOk));
@@ -247,25 +247,35 @@ TEST_F(Layout, AnObjectResizedPastThePagesTopEndsThere) {
     EXPECT_THAT(session.CheckRefused(Command(MI_ResizingPTLO, object).Shape({{1440, -600, 10800, -300}})),
                 ElementsAre(RECERR::InvalidArgument));
   }
+  EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, frame).Shape({{1440, 14000, 12600, 16500}})), ElementsAre(kOk));
+  EXPECT_EQ(Node(frame)->Box(), (tagRECT{1440, 14000, 12240, 15840}));
 }
 
-// A zone drawn past the page's top edge ends there, as a resized object does: its area and its picture stand on the
-// page, in the store as in the model.
-TEST(LayoutEdges, AZoneDrawnPastThePagesTopEndsThere) {
-  const tagRECT drawn = {1445, -300, 2525, 1430};
+// A zone drawn past an edge of the page (12240 x 15840 twips) ends there, as a resized object does: its area and its
+// picture stand on the page, in the store as in the model.
+TEST(LayoutEdges, AZoneDrawnPastAnEdgeOfThePageEndsThere) {
   const struct {
-    const char* name;
-    QMVMessage command;
-  } cases[] = {
-      {"added rectangle", Command(MI_AddRect).Rect(drawn).Int(L_ZONE_GRAPHIC)},
-      {"new graphic zone", Command(MI_CreateNewGraphicZone).Shape({drawn})},
+    const char* edges;
+    tagRECT drawn, kept;
+  } shapes[] = {
+      {"top", {1445, -300, 2525, 1430}, {1445, 0, 2525, 1430}},
+      {"right and bottom", {11000, 14500, 12600, 16200}, {11000, 14500, 12240, 15840}},
   };
-  for (const auto& [name, command] : cases) {
-    SCOPED_TRACE(name);
-    EditSession session(MixedPage());
-    session.Do(Command(MI_BreakTLO).Ids(session.IdsOf(NodeType::MultiColumn)));
-    EXPECT_THAT(session.Check(command), Each(kOk));
-    EXPECT_THAT(session.Stored().Pictures(), Contains(Field(&FormattedBlock::box, tagRECT{1445, 0, 2525, 1430})));
+  for (const auto& [edges, drawn, kept] : shapes) {
+    const struct {
+      const char* name;
+      QMVMessage command;
+    } cases[] = {
+        {"added rectangle", Command(MI_AddRect).Rect(drawn).Int(L_ZONE_GRAPHIC)},
+        {"new graphic zone", Command(MI_CreateNewGraphicZone).Shape({drawn})},
+    };
+    for (const auto& [name, command] : cases) {
+      SCOPED_TRACE(std::string(name) + " past the " + edges);
+      EditSession session(MixedPage());
+      session.Do(Command(MI_BreakTLO).Ids(session.IdsOf(NodeType::MultiColumn)));
+      EXPECT_THAT(session.Check(command), Each(kOk));
+      EXPECT_THAT(session.Stored().Pictures(), Contains(Field(&FormattedBlock::box, kept)));
+    }
   }
 }
 

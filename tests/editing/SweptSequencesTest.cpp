@@ -399,9 +399,10 @@ struct ColumnWithAHyphen {
   CPage Page() const { return HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, lines)); }
 };
 
-// A run on an edited page reads the letters that a picture covers as it reads any, a hyphen among them, into text of
-// their own: a word of hyphens alone is read from the pictures where they hold a hyphen for each of its own.
-TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFormattedAgain) {
+// The sweep's measure of words read from the pictures' letters: a word of hyphens alone is read from the pictures where
+// they hold a hyphen for each of its own. A run on an edited page reads none: a line-end hyphen that a picture drawn
+// over it covers stays out of the text, also where one picture covers the hyphens of two lines.
+TEST(SweptSequences, AHyphenThatAPictureCoversStaysOutOfTheTextWhenThePageIsFormattedAgain) {
   struct Case {
     Words added;
     std::u16string pictured;  // sorted
@@ -446,11 +447,8 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
 
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_THAT(copy.Texts(), testing::Contains("-"));
-  const Words again = WordsOf(copy.Id());
-  EXPECT_EQ(Excess(again, edited), (Words{{"-", 1}}));
-  EXPECT_THAT(Excess(edited, again), testing::IsEmpty());
-  EXPECT_TRUE(AddedWordsAreReadFromPictures(edited, again, pictured));
+  EXPECT_EQ(copy.Texts(), page.Texts());
+  EXPECT_EQ(WordsOf(copy.Id()), edited);
 
   // One picture drawn down over the hyphens of two lines: each is read as a word of its own.
   ColumnWithAHyphen twice;
@@ -469,10 +467,7 @@ TEST(SweptSequences, AHyphenThatAPictureCoversIsReadFromPicturesWhenThePageIsFor
   EXPECT_EQ(Utf8Str(twoPictured), "--");
   const FormattedPage twoCopy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(two.Id(), twoCopy.Id()), RECERR::Ok);
-  const Words twoAgain = WordsOf(twoCopy.Id());
-  EXPECT_EQ(Excess(twoAgain, twoEdited), (Words{{"-", 2}}));
-  EXPECT_THAT(Excess(twoEdited, twoAgain), testing::IsEmpty());
-  EXPECT_TRUE(AddedWordsAreReadFromPictures(twoEdited, twoAgain, twoPictured));
+  EXPECT_EQ(WordsOf(twoCopy.Id()), twoEdited);
 }
 
 // The sweep's measure of bare hyphens on real letters: a hyphen marked soft with no letter of its word before it
@@ -510,7 +505,7 @@ TEST(SweptSequences, ABareHyphenMarkedSoftHidesInFrontOfABreakAndShowsBeforeAGap
 
 // A cut that takes the head of a word that runs on across a line end, and not its hyphen, leaves the hyphen at the
 // line's end with no letter of its word before it, and a paragraph's end behind it: the text shows it as a word of its
-// own, read behind the column. A run on the page reads it so again, a plain hyphen, shown as before.
+// own, read behind the column. A run on the page reads it so again, shown as before and marked as the edit left it.
 TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadStaysShownWhenThePageIsFormattedAgain) {
   const ColumnWithAHyphen column;
   const int hyphenRight = column.hyphenRight, lineTop = column.lineTop;
@@ -536,7 +531,8 @@ TEST(SweptSequences, AHyphenLeftWithoutItsWordsHeadStaysShownWhenThePageIsFormat
   const Words again = WordsOf(copy.Id());
   EXPECT_EQ(again, edited);
   const BareHyphens set = BareHyphensOf(copy.Id());
-  EXPECT_EQ(set.shown + set.hidden, 0) << "no hyphen marked soft";
+  EXPECT_EQ(set.shown, left.shown);
+  EXPECT_EQ(set.hidden, left.hidden);
 
   struct Case {
     BareHyphens was, is;

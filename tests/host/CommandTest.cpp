@@ -66,6 +66,12 @@ TEST_F(Command, FindsAndRedactsTextsOfAKeptStore) {
   EXPECT_EQ(Run("find clean October"), 0);
   EXPECT_EQ(Run("find kept garlic"), 0);
   EXPECT_EQ(Run("redact kept garlic -o letter.hocr"), 1);
+  // Onto the store that it reads, by any name, it is refused as wrong usage, and the store keeps its text.
+  for (const char* same : {"kept", "./kept"}) {
+    EXPECT_EQ(Run(StrFormat("redact kept garlic -o %s", same)), 2) << same;
+    EXPECT_THAT(err, HasSubstr("is STORE itself"));
+  }
+  EXPECT_EQ(Run("find kept garlic"), 0);
 }
 
 TEST_F(Command, OutlinesTheRunningHeaderFooterAndPageNumbersOfAReport) {

@@ -4,6 +4,7 @@
 
 #include "PageRules.h"
 #include "dibrel/Format.h"
+#include "dibrel/Strings.h"
 #include "support/TempDirectory.h"
 #include "zontak/Hocr.h"
 #include "zontak/Languages.h"
@@ -163,6 +164,73 @@ TEST(Hocr, TableCellsSnapToOneGrid) {
   EXPECT_EQ(table.GetCellInfo(LetterAt(page, u"one").cell)->rect, (tagRECT{600, 100, 900, 200}));
 }
 
+// The text in UTF-16 or UTF-32, each code unit in the given byte order, from UTF-8.
+std::string Encoded(const std::string& text, size_t unitSize, bool littleEndian) {
+  std::string bytes;
+  const std::u16string units = Utf8toUtf16(text);
+  for (size_t at = 0; at < units.size(); ++at) {
+    char32_t unit = units[at];
+    if (unitSize == 4 && unit >= 0xd800 && unit < 0xdc00)
+      unit = 0x10000 + ((unit - 0xd800) << 10) + (units[++at] - 0xdc00);
+    for (size_t index = 0; index < unitSize; ++index) {
+      const size_t shift = 8 * (littleEndian ? index : unitSize - 1 - index);
+      bytes += static_cast<char>((unit >> shift) & 0xff);
+    }
+  }
+  return bytes;
+}
+
+// The file says which encoding it is in: UTF-16 and UTF-32 by their byte order mark or the form of their first
+// letters, ISO-8859-1 by its XML declaration. Its letters are read as they are, also beyond the plane of 16 bits.
+TEST(Hocr, ReadsTheLettersOfTheEncodingThatTheFileShows) {
+  const std::string utf8 = Document(Line(100, 100, "Größe") + Line(100, 200, "ändert 😀"));
+  const std::string latin1 =
+      "<?xml version='1.0' encoding='ISO-8859-1'?>\n" + Document(Line(100, 100,
+                                                                      "Gr\xf6\xdf"
+                                                                      "e") +
+                                                                 Line(100, 200, "\xe4ndert &#128512;"));
+  const std::pair<const char*, std::string> kFiles[] = {
+      {"UTF-8", utf8},
+      {"UTF-8 with its mark", "\xef\xbb\xbf" + utf8},
+      {"ISO-8859-1", latin1},
+      {"ISO-8859-1 named in lower case",
+       "<?xml version=\"1.0\" encoding = \"latin1\" ?>" + latin1.substr(latin1.find('\n'))},
+      {"UTF-16LE", Encoded("\ufeff" + utf8, 2, true)},
+      {"UTF-16BE", Encoded("\ufeff" + utf8, 2, false)},
+      {"UTF-16LE without its mark", Encoded("<?xml version='1.0' encoding='UTF-16'?>" + utf8, 2, true)},
+      {"UTF-32LE", Encoded("\ufeff" + utf8, 4, true)},
+      {"UTF-32BE without its mark", Encoded("<?xml version='1.0'?>" + utf8, 4, false)},
+  };
+  for (const auto& [name, file] : kFiles) {
+    SCOPED_TRACE(name);
+    const std::vector<CPage> pages = ParseHocr(file, "page.hocr");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_THAT(ZoneTexts(pages[0]), ElementsAre("Größe/ändert 😀/"));
+  }
+}
+
+// An encoding that is not read is named, and a letter that is not in the file's encoding is placed: read as U+FFFD,
+// it would be lost with no fault.
+TEST(Hocr, RefusesAnEncodingThatIsNotReadAndLettersOutsideTheFilesEncoding) {
+  const std::string body = Line(100, 100,
+                                "Gr\xf6\xdf"
+                                "e");
+  // In UTF-16, a low surrogate with no high one before it.
+  std::string loneSurrogate = Encoded("\ufeff" + Document(Line(100, 100, "x#")), 2, true);
+  loneSurrogate.replace(loneSurrogate.find(std::string("#\0", 2)), 2, std::string("\x00\xdc", 2));
+  const std::pair<std::string, const char*> kCases[] = {
+      {"<?xml version='1.0' encoding='windows-1252'?>" + Document(body),
+       "bad.hocr: the encoding \"windows-1252\" that the XML declaration names is not read"},
+      {"<?xml version='1.0' encoding='Shift_JIS'?>" + Document(body), "\"Shift_JIS\""},
+      {Document(body), "bad.hocr:2:"},
+      {"<?xml version='1.0' encoding='UTF-8'?>" + Document(body), "a letter that is not in the file's encoding"},
+      {loneSurrogate, "bad.hocr:2:"},
+  };
+  for (const auto& [file, complaint] : kCases) {
+    EXPECT_THAT([&] { ParseHocr(file, "bad.hocr"); }, ThrowsMessage<HocrError>(HasSubstr(complaint))) << complaint;
+  }
+}
+
 TEST(Hocr, FaultsAreReportedWithFileAndPlace) {
   const auto word = [](const char* title) {
     return Document(StrFormat("<span class='ocrx_word' title='%s'>a</span>", title));
@@ -315,6 +383,30 @@ TEST_F(HocrFileTest, EntitiesAreReadAcrossThePiecesOfALongFile) {
     const Read read = ExpectReadAsWhole(std::string(shift, ' ') + "<body>" + Page(words) + Page(words) + "</body>");
     EXPECT_EQ(read.pages.size(), 2u);
   }
+}
+
+// In another encoding, a piece of a long file may end inside a letter, or between the halves of one in UTF-16.
+TEST_F(HocrFileTest, AFileInAnotherEncodingIsReadInPiecesAsWhole) {
+  std::string words, latin1Words;
+  for (int i = 0; i < 1500; ++i) {
+    words += Line(100, 100 + i % 50 * 50, "Größe😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀");
+    latin1Words += Line(100, 100 + i % 50 * 50,
+                        "Gr\xf6\xdf"
+                        "e");
+  }
+  for (int shift = 0; shift < 3; ++shift) {
+    const std::string text = std::string(shift, ' ') + "<body>" + Page(words) + Page(words) + "</body>";
+    for (const std::string& file : {Encoded("\ufeff" + text, 2, true), Encoded("\ufeff" + text, 4, false)}) {
+      EXPECT_EQ(ExpectReadAsWhole(file).pages.size(), 2u);
+    }
+  }
+  const Read read =
+      ExpectReadAsWhole("<?xml version='1.0' encoding='ISO-8859-1'?><body>" + Page(latin1Words) + "</body>");
+  EXPECT_EQ(read.pages.size(), 1u);
+  // Refused as it is opened.
+  directory.Write("other.hocr", "<?xml version='1.0' encoding='windows-1252'?>" + Page(latin1Words));
+  EXPECT_THAT([&] { HocrFile file(directory.Path("other.hocr")); },
+              ThrowsMessage<HocrError>(HasSubstr("other.hocr: the encoding \"windows-1252\"")));
 }
 
 }  // namespace

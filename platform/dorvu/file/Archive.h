@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "dorvu/Types.h"
+#include "dorvu/file/Revision.h"
 
 namespace dorvu {
 
@@ -90,6 +91,9 @@ class Writer : public Archive<Writer> {
 
   std::string Bytes() const { return m_stream.str(); }
 
+  // It writes every field.
+  static bool Holds(Revision) { return true; }
+
   void Number(auto value) { m_archive(value); }
 
   void Id(LS_OBJID id) {
@@ -121,6 +125,10 @@ class Reader : public Archive<Reader> {
 
   bool AtEnd() { return m_stream.peek() == std::char_traits<char>::eof(); }
 
+  // Whether the body holds the fields that came with the revision.
+  bool Holds(Revision revision) const { return m_revision >= revision; }
+  void SetRevision(Revision revision) { m_revision = revision; }
+
   void Number(auto& value) { m_archive(value); }
 
   void Id(LS_OBJID& id) {
@@ -148,6 +156,7 @@ class Reader : public Archive<Reader> {
 
  private:
   uint16_t m_section;
+  Revision m_revision = Revision::First;
   std::istringstream m_stream;
   cereal::PortableBinaryInputArchive m_archive{m_stream};
 };

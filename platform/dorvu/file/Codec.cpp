@@ -1,5 +1,6 @@
-// The bytes are: the numbering; the count of objects; each object (id, type, home, fields), owners first; and then
-// the lists of each object.
+// The bytes are: the numbering; the count of objects, with the revision of the body behind it where the count carries
+// the revision bit (a body of the first revision has neither); each object (id, type, home, fields), owners first; and
+// then the lists of each object.
 #include "dorvu/file/Codec.h"
 
 #include <unordered_map>
@@ -13,6 +14,9 @@ namespace dorvu {
 namespace {
 
 using ListContents = std::map<Slot, std::vector<LS_OBJID>>;
+
+// No file holds this many objects, so no count of the first revision has the bit.
+constexpr uint32_t kRevisionBit = 0x80000000;
 
 void Expect(bool condition) {
   if (!condition) throw kDamagedFile;
@@ -126,6 +130,13 @@ Object& ReadTree(Reader& reader, uint16_t section, L_OBJTYPE rootType) {
   Numbering& numbering = NumberingOf(section);
   uint32_t count = 0;
   reader(numbering.lastPage, numbering.lastLocalIds, count);
+  if ((count & kRevisionBit) != 0) {
+    count &= ~kRevisionBit;
+    uint32_t revision = 0;
+    reader(revision);
+    Expect(revision <= static_cast<uint32_t>(Revision::Current));
+    reader.SetRevision(static_cast<Revision>(revision));
+  }
   std::vector<Object*> objects;
   while (objects.size() < count) objects.push_back(&ReadObject(reader, objects.empty()));
   for (Object* object : objects) ReadLists(reader, *object);
@@ -145,8 +156,9 @@ std::string Encode(Object& root) {
   Writer writer(root.id.sectionId);
   Numbering& numbering = NumberingOf(root.id.sectionId);
   const std::vector<Object*> objects = Subtree(root);
-  uint32_t count = objects.size();
-  writer(numbering.lastPage, numbering.lastLocalIds, count);
+  uint32_t count = objects.size() | kRevisionBit;
+  uint32_t revision = static_cast<uint32_t>(Revision::Current);
+  writer(numbering.lastPage, numbering.lastLocalIds, count, revision);
   for (Object* object : objects) {
     writer(object->id, object->objectType, object->home.owner, object->home.slot);
     TransferFields(writer, *object);

@@ -3,6 +3,7 @@
 
 #include "dorvu/core/FormatSpans.h"
 #include "dorvu/core/Record.h"
+#include "dorvu/file/Revision.h"
 
 namespace dorvu {
 
@@ -16,8 +17,12 @@ struct LogicalPageRecord : Object {
   int32_t y = 0;
   int32_t pageNumber = -1;
   FormatSpans spans;
+  uint64_t pageSettings = 0;  // none (L_NO_PAGE_SETTINGS) where no run said under which settings it made the page
 
-  void Fields(auto& archive) { archive(pageSize, margin, logicalPageSize, x, y, pageNumber, spans); }
+  void Fields(auto& archive) {
+    archive(pageSize, margin, logicalPageSize, x, y, pageNumber, spans);
+    if (archive.Holds(Revision::PageSettings)) archive(pageSettings);
+  }
 };
 
 }  // namespace dorvu

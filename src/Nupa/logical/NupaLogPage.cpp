@@ -80,6 +80,7 @@ void NupaLogPage::LoadAttributes() {
   NUPA_STORE_CALL(L_LPGGetLogicalPageSize(m_ownID, &m_logicalPageSize));
   NUPA_STORE_CALL(L_LPGGetDisplacement(m_ownID, &m_displacement.x, &m_displacement.y));
   NUPA_STORE_CALL(L_LPGGetPageNumber(m_ownID, &m_pageNumber));
+  NUPA_STORE_CALL(L_LPGGetPageSettings(m_ownID, &m_pageSettings));
   LoadChildIds();
 }
 
@@ -121,6 +122,7 @@ void NupaLogPage::WriteTree(LS_OBJID parentObjId, NodeType) {
   NUPA_STORE_CALL(L_LPGSetLogicalPageSize(m_ownID, m_logicalPageSize));
   NUPA_STORE_CALL(L_LPGSetDisplacement(m_ownID, m_displacement.x, m_displacement.y));
   NUPA_STORE_CALL(L_LPGSetPageNumber(m_ownID, m_pageNumber));
+  NUPA_STORE_CALL(L_LPGSetPageSettings(m_ownID, m_pageSettings));
 
   WriteNodesOfType(*this, NodeType::Font);
   WriteNodesOfType(*this, NodeType::CharStyle);

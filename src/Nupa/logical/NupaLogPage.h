@@ -7,6 +7,7 @@
 #include "Nupa/base/NupaNode.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/logical/NupaLGroup.h"
+#include "dorvu/LogicalPage.h"
 
 class NupaLogPage : public NupaNode {
  public:
@@ -51,6 +52,8 @@ class NupaLogPage : public NupaNode {
   _LS_SIZE m_logicalPageSize{-1, -1};
   tagPOINT m_displacement;  // of the logical page on the physical page
   int32_t m_pageNumber = -1;
+  // Those of the run that made the page (`FormatterSettingImpl::PageSettings`): what it decided holds under them alone.
+  uint64_t m_pageSettings = L_NO_PAGE_SETTINGS;
   int32_t m_actslope = 0;              // not stored
   Ref<NupaTextRun> m_default_TextRun;  // its format and font lie under the whole text of the page
 

@@ -22,8 +22,7 @@ struct StoredLine {
   // none does.
   int32_t paragraph = -1;
   int32_t paragraphOfEnd = -1;
-  // Where its first and its last shown letter stand in the page's letters; -1 for a line no stored paragraph holds.
-  int32_t firstLetter = -1;
+  // Where its last shown letter stands in the page's letters; -1 for a line that no stored paragraph holds.
   int32_t lastLetter = -1;
   bool startsParagraph = false;
   // Where the paragraph that the page read next begins, where the line ends its own; -1 otherwise.

@@ -13,7 +13,11 @@ CPage* NupaPImage::GetHImg() const {
   if (m_lender && !L_IsValidObj(m_lender)) ReleaseHImg();
   if (!m_hImg && m_keptPage) return m_keptPage.get();
   if (!m_hImg && IsStored()) {
-    NUPA_STORE_CALL(L_PIGetHImg(m_ownID, &m_hImg));
+    const RECERR result = L_PIGetHImg(m_ownID, &m_hImg);
+    // A page read from recognised text, as from hOCR, has no pixels and names no file to load them from: that the store
+    // has none for it is no failure, and a record of it on every run would bury those that are.
+    const bool neverHadOne = result == RECERR::NoImage && m_ImageFileName.empty();
+    if (!neverHadOne) LogStoreResult(result, NUPA_CALL_SITE("L_PIGetHImg(m_ownID, &m_hImg)"));
     if (m_hImg) m_lender = m_ownID;
   }
   return m_hImg;

@@ -194,9 +194,8 @@ class LineAnalysis {
       if (letter.charCode == u'\t') letter.charCode = u' ';
       if (EndsLine(letter) || (position == count && FreesLetters())) {
         position = TakeInMarkMadeOfBlank(position);
-        const StoredLineEnd stored =
-            ReadsStoredLines() ? StoredPage::EndOfLine(m_letters, start, position) : StoredLineEnd{};
-        const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position, stored) : position;
+        const StoredLineEnd stored = ReadsStoredLines() ? StoredPage::EndOfLine(m_letters, position) : StoredLineEnd{};
+        const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
         AnalyseStretch({std::exchange(start, position), end}, stored);
         if (FreesLetters()) start = position = SkipBreakMarks(position);
       }
@@ -209,14 +208,14 @@ class LineAnalysis {
   // measured again keeps its letters, and those behind its last line end are not measured.
   bool FreesLetters() const { return !m_givenLine; }
   // The lines of a page formatted again, whose letters the record of the stored page speaks of. A line measured again
-  // keeps what the page showed of it.
-  bool ReadsStoredLines() const { return m_input.stored && FreesLetters(); }
+  // has no record in its input, and keeps what the page showed of it.
+  bool ReadsStoredLines() const { return m_input.stored != nullptr; }
 
   // An earlier run ended the line with a line feed or a carriage return, made of the space behind its last word or put
   // behind a word that had none. This run marks the line's end anew, so the line goes back to how that run found it:
   // kept as a letter, the mark would get a space after it and then a mark of its own, one more with every run. Returns
   // the end of the line's letters.
-  int32_t TakeBackBreakMark(int32_t start, int32_t end, const StoredLineEnd& stored) {
+  int32_t TakeBackBreakMark(int32_t start, int32_t end) {
     _LS_LETTER& mark = m_letters[end - 1];
     if (!IsBreakMark(mark)) return end;
     // A line break put behind a letter is taken back. A paragraph's end put behind a line-end hyphen parted its word
@@ -227,12 +226,10 @@ class LineAnalysis {
       return end - 1;
     }
     // A blank marked soft joins the words around it. A paragraph's end parted them, and so does the blank made of it.
-    // The hyphen in front of it is then a plain one, which the page showed: kept soft, it would go from the text where
-    // this run sets the next line behind it with a break.
-    if ((mark.makeUp & L_MU_ENDOFPARA) != 0) {
-      if (stored.endsAtPlainHyphen) m_letters[end - 2].makeUp &= ~L_MU_SOFTHYPHEN;
-      mark.makeUp &= ~L_MU_SOFTHYPHEN;
-    }
+    // The hyphen in front of it keeps the mark that the page gave it: plain where the run that stored the page ended
+    // the paragraph at it, soft where an edit cut the word's tail off into a paragraph of its own. Made plain, that
+    // hyphen would part the word for a host that reads the two paragraphs on from one another.
+    if ((mark.makeUp & L_MU_ENDOFPARA) != 0) mark.makeUp &= ~L_MU_SOFTHYPHEN;
     mark.charCode = u' ';
     return end;
   }
@@ -277,9 +274,7 @@ class LineAnalysis {
   // begin, whether the line begins the first, and how it ends.
   void NoteStoredLine(NupaLTextLine& line, std::span<const _LS_LETTER> letters, int32_t low,
                       const StoredLineEnd& end) const {
-    const auto isShown = [](const _LS_LETTER& letter) {
-      return letter.charCode > u' ' && !IsWhitespaceCode(letter.charCode);
-    };
+    const auto isShown = [](const _LS_LETTER& letter) { return IsShownCode(letter.charCode); };
     const auto shown = std::ranges::find_if(letters, isShown);
     if (shown == letters.end()) {
       line.stored.endsInLineBreak = end.breaksLine;
@@ -309,7 +304,7 @@ class LineAnalysis {
     line->m_Range = kNoRange;
     tally.StoreIn(*line);
     if (ReadsStoredLines()) NoteStoredLine(*line, letters, range.low, stored);
-    if (m_input.stored) line->stored.marker = m_input.stored->MarkerAt(range.low);
+    if (ReadsStoredLines()) line->stored.marker = m_input.stored->MarkerAt(range.low);
     if (m_input.spelledMarkers) {
       if (const auto spelled = m_input.spelledMarkers->find(range.low); spelled != m_input.spelledMarkers->end())
         line->stored.marker = spelled->second;

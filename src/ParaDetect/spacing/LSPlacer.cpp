@@ -95,7 +95,7 @@ std::vector<AreaLineSpacingRecord> CollectRecords(const NodeList& areas, const L
 }  // namespace
 
 void UpdateParaLSP(const NodeList& areas, const Ref<NupaTextRun>& defaultRun, const Ref<NupaPhysPage>& physPage,
-                   FormatterSettingImpl& settings, const StoredPage* stored) {
+                   FormatterSettingImpl& settings, AreaEdges edges) {
   const auto drawIf = [&](bool enabled) {
     if (!enabled || !physPage) return;
     const PageDrawGroup& draw = settings.m_debug.draw;
@@ -108,7 +108,7 @@ void UpdateParaLSP(const NodeList& areas, const Ref<NupaTextRun>& defaultRun, co
     const UniqueFile dump = OpenDumpFile(switches, settings);
     const std::vector<AreaLineSpacingRecord> records = CollectRecords(areas, {defaultRun.get(), &settings, dump.get()});
     drawIf(switches.drawAfterInit);
-    PlaceLineSpacing(records, stored);
+    PlaceLineSpacing(records, edges);
     drawIf(switches.drawAfterLSP);
   } catch (...) {
     // The paragraphs that were not reached get plain spacing from the final check of their formats.

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Nupa/base/Ref.h"
+#include "ParaDetect/spacing/PlaceLineSpacing.h"
 
 class FormatterSettingImpl;
-class StoredPage;
 
-// Sets the line spacing of the paragraphs and the spaces between them. The run and the page may be null; so is the
-// stored page but where one is formatted again.
+// Sets the line spacing of the paragraphs and the spaces between them. The run and the page may be null.
 void UpdateParaLSP(const NodeList& areas, const Ref<NupaTextRun>& defaultRun, const Ref<NupaPhysPage>& physPage,
-                   FormatterSettingImpl& settings, const StoredPage* stored = nullptr);
+                   FormatterSettingImpl& settings, AreaEdges edges = AreaEdges::FollowBands);

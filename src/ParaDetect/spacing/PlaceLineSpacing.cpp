@@ -152,10 +152,9 @@ void ShareOverlap(NupaLPara& upper, NupaLPara& lower) {
   lower.pixtop = upper.pixbot + 1;
 }
 
-// The edge between two areas follows their bands, but on a stored page formatted again not into the zone of either: an
-// area holds its zone whole. A paragraph that the page showed with a tall capital as text, where the run would have
-// read the capital as a list marker, has a band that reaches above its zone, and would part the zone above. A first run
-// keeps the edge where the bands put it.
+// The edge between two areas follows their bands, but not into the zone of either: an area holds its zone whole. A
+// paragraph that the page showed with a tall capital as text, where the run would have read the capital as a list
+// marker, has a band that reaches above its zone, and would part the zone above.
 void KeepZonesWhole(const NupaLArea& upper, const NupaLArea& lower, int32_t& upperBottom, int32_t& lowerTop) {
   if (!upper.m_pZone || !lower.m_pZone || !upper.m_pZone->m_shape.IsSet() || !lower.m_pZone->m_shape.IsSet()) return;
   const int32_t held = upper.m_pZone->Box().bottom;
@@ -166,7 +165,7 @@ void KeepZonesWhole(const NupaLArea& upper, const NupaLArea& lower, int32_t& upp
   if (lowerTop < upperBottom) lowerTop = upperBottom = std::clamp(upperBottom, held, from);
 }
 
-void FitStackedAreas(const AreaLineSpacingRecord& upper, const AreaLineSpacingRecord& lower, const StoredPage* stored) {
+void FitStackedAreas(const AreaLineSpacingRecord& upper, const AreaLineSpacingRecord& lower, AreaEdges edges) {
   NupaLPara& last = *upper.paras.back();
   NupaLPara& first = *lower.paras.front();
   NupaShape& upperShape = upper.area->m_shape;
@@ -186,25 +185,25 @@ void FitStackedAreas(const AreaLineSpacingRecord& upper, const AreaLineSpacingRe
     ShareOverlap(last, first);
     int32_t upperBottom = first.pixtop;
     int32_t lowerTop = first.pixtop;
-    if (stored) KeepZonesWhole(*upper.area, *lower.area, upperBottom, lowerTop);
+    if (edges == AreaEdges::KeepZonesWhole) KeepZonesWhole(*upper.area, *lower.area, upperBottom, lowerTop);
     MoveTop(lowerShape, lowerTop);
     MoveBottom(upperShape, upperBottom);
   } else {
     // Each area grows to hold its band, and pushes the other back.
     int32_t upperBottom = std::clamp(upperEdge, last.pixbot, first.pixtop);
     int32_t lowerTop = std::clamp(lowerEdge, last.pixbot, first.pixtop);
-    if (stored) KeepZonesWhole(*upper.area, *lower.area, upperBottom, lowerTop);
+    if (edges == AreaEdges::KeepZonesWhole) KeepZonesWhole(*upper.area, *lower.area, upperBottom, lowerTop);
     MoveTop(lowerShape, lowerTop);
     MoveBottom(upperShape, upperBottom);
   }
 }
 
-void FitBandsToAreas(std::span<const AreaLineSpacingRecord> records, const StoredPage* stored) {
+void FitBandsToAreas(std::span<const AreaLineSpacingRecord> records, AreaEdges edges) {
   for (size_t i = 0; i < records.size(); ++i) {
     const AreaLineSpacingRecord& record = records[i];
     if (record.paras.empty()) continue;
     if (i > 0 && AreStacked(records[i - 1], record)) {
-      FitStackedAreas(records[i - 1], record, stored);
+      FitStackedAreas(records[i - 1], record, edges);
     } else {
       record.paras.front()->pixtop = std::max(record.paras.front()->pixtop, record.area->Box().top);
       record.paras.back()->pixbot = std::min(record.paras.back()->pixbot, record.area->Box().bottom);
@@ -260,11 +259,11 @@ void WriteFormats(const AreaLineSpacingRecord& record) {
 
 }  // namespace
 
-void PlaceLineSpacing(std::span<const AreaLineSpacingRecord> records, const StoredPage* stored) {
+void PlaceLineSpacing(std::span<const AreaLineSpacingRecord> records, AreaEdges edges) {
   for (const AreaLineSpacingRecord& record : records) {
     PlaceBands(record);
     PartOverlappingBands(record);
   }
-  FitBandsToAreas(records, stored);
+  FitBandsToAreas(records, edges);
   for (const AreaLineSpacingRecord& record : records) WriteFormats(record);
 }

@@ -19,8 +19,9 @@ struct AreaLineSpacingRecord {
   std::vector<Ref<NupaLPara>> paras;  // from top to bottom, with their lines measured
 };
 
-class StoredPage;
+// Where the common edge of two areas that follow each other closely in one container may go: where their bands put it,
+// or only as far as both areas still hold their zones whole. A stored page formatted again that keeps its markers may
+// show as text a tall capital that the run would have read as a marker, whose band reaches into the zone above.
+enum class AreaEdges { FollowBands, KeepZonesWhole };
 
-// Two areas that follow each other closely in one container may have their common edge moved; on a stored page
-// formatted again (`stored` set), never into either area's zone.
-void PlaceLineSpacing(std::span<const AreaLineSpacingRecord> records, const StoredPage* stored = nullptr);
+void PlaceLineSpacing(std::span<const AreaLineSpacingRecord> records, AreaEdges edges = AreaEdges::FollowBands);

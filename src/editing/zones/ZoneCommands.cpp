@@ -23,8 +23,8 @@ bool IsDrawable(const NupaShape& shape) {
 void Run(CRTPageFormatter& editor, ZoneEdit edit) {
   if (!IsDrawable(edit.newShape) || !IsDrawable(edit.cutRegion)) return editor.AddResult(RECERR::InvalidArgument);
   // A shape drawn past the page's edge is clipped as a resized object's is.
-  edit.newShape = WithinThePage(edit.newShape);
-  edit.cutRegion = WithinThePage(edit.cutRegion);
+  edit.newShape = WithinThePage(edit.newShape, editor.m_physPage->m_PageSize);
+  edit.cutRegion = WithinThePage(edit.cutRegion, editor.m_physPage->m_PageSize);
   EditZones(editor, edit);
   editor.AddResult(RECERR::Ok);
 }

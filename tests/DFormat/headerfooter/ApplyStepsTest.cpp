@@ -346,7 +346,8 @@ TEST_F(HeaderSteps, ACopyThatFailsLeavesWhatItOpenedOpen) {
   EXPECT_EQ(L_GetOpenCount(area), areaOpens + 1);
 
   const DFReporter reporter(kDFFormatterSource);
-  EXPECT_THROW(CopyFontToPage(reporter, *formatter->m_logDoc, L_NULL_ID, page.LogicalPage()), RECERR);
+  const auto tie = [&](LS_OBJID, LS_OBJID copy) { formatter->m_logDoc->FindOrAddDFont(copy); };
+  EXPECT_THROW(CopyStoredFont(reporter, L_NULL_ID, page.LogicalPage(), tie), RECERR);
   const std::vector<TypedObjId> fonts = StoreChildren(page.LogicalPage(), L_LPGInitLFontIterator, L_LPGNextLFontId);
   ASSERT_FALSE(fonts.empty());
   EXPECT_EQ(L_GetOpenCount(fonts.back().id), 1);

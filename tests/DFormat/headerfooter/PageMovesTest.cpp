@@ -923,4 +923,61 @@ TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild)
   }
 }
 
+// What each page reads, in reading order ("2: text"), behind its headers and footers and the document's.
+Texts HeadersAndParagraphs(LS_OBJID storage) {
+  Texts lines = HeadersAndCarriers(storage);
+  const stored::Ids pages = stored::Pages(storage);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    for (const std::string& text : FormattedPage(pages[i]).Texts()) lines.push_back(StrFormat("%zu: ", i + 1) + text);
+  }
+  return lines;
+}
+
+// A title page whose imprint, two lines of one paragraph, stands at its foot.
+CPage TitlePage() {
+  PageBuilder page = PageBuilder().Seed(1);
+  page.Zone({2880, 2160, 9360, 3000}).Paragraph("Instruction on lightning", kTitle.Centred());
+  page.Zone({1440, 4320, 10800, 9360}).Paragraph("On conductors that lead the lightning down to the ground.");
+  page.Zone({4320, 13680, 7920, 14400}).Paragraph("Frankfurt and Leipzig, at Weigel and Schneider", kBody.Centred());
+  return page.Build();
+}
+
+// Within a section the formatter keeps each page's header and footer candidates from one pass to the next, and
+// compares a page that it does not read again by those it kept. Alone, the title page shares its imprint with no page,
+// and detection, which takes the imprint apart to compare it line by line, chose none of its lines. A copy of the page
+// added beside it shares it as its footer with the first, which is not read again: a fresh build of the two shows it
+// on both, whole.
+TEST(KeptCandidates, ACandidateOfSeveralLinesThatNoPageSharedIsFoundWhenAPageBesideItSharesIt) {
+  for (const uint32_t mode : {DFM_Essay, DFM_Full}) {
+    SCOPED_TRACE(mode);
+    const ScopedSetting setting{"Formatter.df.mode", std::to_string(mode)};
+    const CPage title = TitlePage();
+    PageBuilder plainPage = PageBuilder().Seed(2);
+    plainPage.Zone({1440, 1440, 10800, 13680}).Paragraph("Of the weather, and of the storms that the summer brings.");
+    const CPage plain = plainPage.Build();
+    TestDocument document, fresh;
+    for (const CPage& page : {title, plain}) document.Add(page);
+    for (const CPage& page : {title, title, plain}) fresh.Add(page);
+    ASSERT_EQ(DocFormatter(kSid, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+    const Texts expected = HeadersAndParagraphs(fresh.Storage());
+    ASSERT_THAT(expected, testing::Contains("page 2 F: Frankfurt and Leipzig, at Weigel and\rSchneider"));
+
+    const LS_OBJID storage = document.Storage();
+    const LogCapture log;
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    LS_OBJID added;
+    ASSERT_EQ(AddPageToStorage(kSid, storage, u"", document.Page(0).Id(), &added, nullptr, nullptr, nullptr, 0),
+              RECERR::Ok);
+    CPage copy = title;
+    ASSERT_EQ(document.Formatter().FormatRecognizedPage(&copy, added), RECERR::Ok);
+    const DF_TUpdatePageStruct listed{added, mode};
+    ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, &listed, 1), RECERR::Ok);
+    ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(HeadersAndParagraphs(storage), expected);
+    EXPECT_EQ(DocFormatter(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(HeadersAndParagraphs(storage), expected);
+    EXPECT_THAT(log.errors, IsEmpty());
+  }
+}
+
 }  // namespace

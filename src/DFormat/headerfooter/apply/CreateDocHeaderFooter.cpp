@@ -4,7 +4,6 @@
 
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
-#include "DFormat/headerfooter/apply/ParaContents.h"
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
 #include "DFormat/headerfooter/apply/ReshapeArea.h"
 #include "DFormat/headerfooter/detect/HFTrace.h"
@@ -12,6 +11,7 @@
 #include "DFormat/pleading/CPleadingNumbers.h"
 #include "DFormat/structure/Ancestors.h"
 #include "DFormat/structure/CreateGroupArticle.h"
+#include "Nupa/store/ParaContents.h"
 #include "dorvu/Area.h"
 #include "dorvu/FieldCode.h"
 

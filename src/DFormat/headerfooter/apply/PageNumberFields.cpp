@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "DFormat/core/CheckedOpen.h"
-#include "DFormat/headerfooter/apply/ParaContents.h"
 #include "DFormat/headerfooter/detect/HFList.h"
+#include "Nupa/store/ParaContents.h"
 #include "dorvu/FieldCode.h"
 #include "dorvu/Paragraph.h"
 

@@ -3,9 +3,9 @@
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckedChildren.h"
 #include "DFormat/core/CheckedOpen.h"
-#include "DFormat/headerfooter/apply/ParaContents.h"
 #include "DFormat/logdoc/CLogDoc.h"
 #include "Nupa/logical/NupaDParaAttr.h"
+#include "Nupa/store/ParaContents.h"
 #include "dorvu/Store.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CheckedOpen.h"
 #include "DFormat/headerfooter/apply/CopyToPage.h"
-#include "DFormat/headerfooter/apply/ParaContents.h"
 #include "DFormat/headerfooter/detect/HFTrace.h"
 #include "DFormat/structure/Ancestors.h"
 #include "Nupa/base/StoredNodes.h"
+#include "Nupa/store/ParaContents.h"
 #include "dorvu/Store.h"
 
 namespace {

@@ -50,7 +50,7 @@ class CHeaderFooterConsolidation {
   std::deque<DF_HeaderFooter> m_records;  // in document order
   PerHFSide<HFRelationMap> m_relations;
   HFNumberedTexts m_numberedTexts;
-  std::set<LS_OBJID> m_splitParas;  // the candidates that were cut into their lines
+  std::map<LS_OBJID, DFParaInfo> m_splitParas;  // the candidates that were cut into their lines, as they were
   int32_t m_iteration = 0;
   bool m_alreadyChecked = false;  // the last answer of `PSimilar` was a remembered one
 

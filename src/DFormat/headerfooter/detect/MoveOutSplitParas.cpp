@@ -27,12 +27,27 @@ class SplitCollector {
       return kHFTrace.Line(2, "[%.3d]MoveOutSplitParas: empty mapSplitParas", page.m_pageNumber);
     }
     std::vector<DFParaInfo> lines;
+    std::set<LS_OBJID> keptWhole;
     for (auto para = store.begin(); para != store.end();) {
-      if (IsSplitOff(*para) && !HoldsAsChosen(RecordFor(para->id, page, isHeader), *para)) {
-        lines.push_back(*para);
-        para = store.Erase(para);
-      } else {
+      if (!IsSplitOff(*para)) {
         ++para;
+        continue;
+      }
+      const HFSplitRecord& record = RecordFor(para->id, page, isHeader);
+      if (HoldsAsChosen(record, *para)) {
+        ++para;
+        continue;
+      }
+      lines.push_back(*para);
+      // A candidate of which no line was chosen stays one, whole, where its first line stood: the page's stores
+      // outlive the pass, and a page that the next pass of a section does not read again is compared with them as
+      // they stand. Without it, that page would no longer find the footer that the paragraph is on the pages beside.
+      if (!chosen && record.hfIds.empty() && keptWhole.insert(para->id).second) {
+        *para = m_consolidation.m_splitParas.at(para->id);
+        store.Reindex(para);
+        ++para;
+      } else {
+        para = store.Erase(para);
       }
     }
     // Merged in the order of their text: a footer's lines were chosen from the bottom up, and the split cuts the

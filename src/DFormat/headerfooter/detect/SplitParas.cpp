@@ -106,9 +106,9 @@ void SplitParas(CHeaderFooterConsolidation& consolidation, DFParaInfoMap& store)
       if (para->secondaryId) continue;
       const std::vector<DFParaInfo> parts = PartsOf(*para);
       if (parts.empty()) continue;
+      consolidation.m_splitParas.try_emplace(para->id, *para);
       *para = parts.front();
       store.Reindex(para);
-      consolidation.m_splitParas.insert(para->id);
       for (const DFParaInfo& part : std::span(parts).subspan(1)) laterParts.InsertUnique(part);
     }
     for (const DFParaInfo& part : laterParts) store.PushBack(part);

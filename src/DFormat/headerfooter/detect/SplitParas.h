@@ -11,7 +11,7 @@
 void SplitParas(CHeaderFooterConsolidation& consolidation, DFParaInfoMap& store);
 
 // Moves the lines out of all stores, into one record for each paragraph and there in the order of the text. Only the
-// candidate store's copy of a chosen line stays.
+// candidate store's copy of a chosen line stays, and a candidate of which no line was chosen is whole again.
 void MoveOutAllSplitParas(CHeaderFooterConsolidation& consolidation, HFSplitList& splitList);
 
 // Adds the rectangles, the text and the range.

@@ -1,4 +1,4 @@
-#include "DFormat/headerfooter/apply/ParaContents.h"
+#include "Nupa/store/ParaContents.h"
 
 #include "dorvu/Paragraph.h"
 
