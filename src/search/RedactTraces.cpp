@@ -71,10 +71,20 @@ bool PartsWords(char16_t letter) {
   return letter != ReplacementChar() && (letter <= u' ' || IsWordBoundaryLetter(letter));
 }
 
+// Others may change another page than the redacted one before the redaction is undone or redone: there, what the store
+// holds must be what the journal wrote last. The redacted page changes with the redaction, whose undo and redo bring
+// it back to where the journal's positions hold.
+enum class OnPage { Redacted, Other };
+
+template <class Read, class Value>
+RedactionJournal::Hindrance Watched(OnPage page, Read read, Value before, Value after, const char* what) {
+  return page == OnPage::Redacted ? nullptr : Unchanged(read, std::move(before), std::move(after), what);
+}
+
 // Overwrites single letters of a page and their alternative characters, leaving every position as it is.
 class LetterEraser {
  public:
-  explicit LetterEraser(LS_OBJID page) : m_physicalPage(Related(L_PGGetPhysicalPage, page)) {
+  LetterEraser(LS_OBJID page, OnPage kind) : m_physicalPage(Related(L_PGGetPhysicalPage, page)), m_kind(kind) {
     m_letters.Append(LettersOfPage(page));
     m_text = m_letters.Text();
     const char16_t* choices = nullptr;
@@ -108,15 +118,24 @@ class LetterEraser {
   void Write(RedactionJournal& journal) const {
     const LS_OBJID page = m_physicalPage;
     if (m_choices != m_oldChoices) {
-      journal.Change(m_oldChoices, m_choices, [page](const std::u16string& choices) {
-        ThrowIfFailed(L_PPGSetAlternatives(page, choices.data(), static_cast<int32_t>(choices.size())));
-      });
+      journal.Change(
+          m_oldChoices, m_choices,
+          [page](const std::u16string& choices) {
+            ThrowIfFailed(L_PPGSetAlternatives(page, choices.data(), static_cast<int32_t>(choices.size())));
+          },
+          Watched(
+              m_kind, [page] { return AlternativesOf(page); }, m_oldChoices, m_choices,
+              "the other readings of a copy"));
     }
     for (const int32_t position : m_erased) {
       _LS_LETTER bar = m_letters[position];
       bar.charCode = ReplacementChar();
-      journal.Change(m_letters[position], bar,
-                     [=](const _LS_LETTER& letter) { ThrowIfFailed(L_PPGModifyLetters(page, position, &letter, 1)); });
+      journal.Change(
+          m_letters[position], bar,
+          [=](const _LS_LETTER& letter) { ThrowIfFailed(L_PPGModifyLetters(page, position, &letter, 1)); },
+          Watched(
+              m_kind, [=] { return LetterAt(page, position); }, std::optional(m_letters[position]), std::optional(bar),
+              "a letter of a copy"));
     }
     for (const TypedObjId& word : Children(page, L_PPGInitPWordInfoIterator, L_PPGNextPWordInfoId)) {
       _LS_COUNTRANGE range;
@@ -127,21 +146,46 @@ class LetterEraser {
   }
 
  private:
-  static void EraseAlternativeWords(LS_OBJID word, RedactionJournal& journal) {
+  static std::u16string AlternativesOf(LS_OBJID page) {
+    const char16_t* choices = nullptr;
+    int32_t count = 0;
+    ThrowIfFailed(L_PPGGetAlternatives(page, &choices, &count));
+    return std::u16string(choices, count);
+  }
+
+  static std::optional<_LS_LETTER> LetterAt(LS_OBJID page, int32_t position) {
+    const _LS_LETTER* letters = nullptr;
+    int32_t count = 0;
+    ThrowIfFailed(L_PPGGetLetters(page, &letters, &count));
+    return position < count ? std::optional(letters[position]) : std::nullopt;
+  }
+
+  static std::vector<std::u16string> AlternativeWordsOf(LS_OBJID word) {
     std::vector<std::u16string> readings;
+    if (!L_IsValidObj(word)) return readings;
     ThrowIfFailed(L_PWIInitAlternativeWordIterator(word));
     for (const char16_t* reading = nullptr;
          Succeeded(L_PWINextAlternativeWord(word, &reading)) && reading != nullptr;) {
       readings.emplace_back(reading);
     }
-    journal.Change(readings, {}, [word](const std::vector<std::u16string>& kept) {
-      if (!L_IsValidObj(word)) return;  // deleted since, or made anew by an undo
-      ThrowIfFailed(L_PWIDeleteAllAlternativeWord(word));
-      for (const std::u16string& reading : kept) ThrowIfFailed(L_PWIAddAlternativeWord(word, reading.c_str()));
-    });
+    return readings;
+  }
+
+  void EraseAlternativeWords(LS_OBJID word, RedactionJournal& journal) const {
+    journal.Change(
+        AlternativeWordsOf(word), {},
+        [word](const std::vector<std::u16string>& kept) {
+          if (!L_IsValidObj(word)) return;  // deleted since, or made anew by an undo
+          ThrowIfFailed(L_PWIDeleteAllAlternativeWord(word));
+          for (const std::u16string& reading : kept) ThrowIfFailed(L_PWIAddAlternativeWord(word, reading.c_str()));
+        },
+        Watched(
+            m_kind, [word] { return AlternativeWordsOf(word); }, AlternativeWordsOf(word),
+            std::vector<std::u16string>(), "the other readings of a word of a copy"));
   }
 
   LS_OBJID m_physicalPage;
+  OnPage m_kind;
   LetterArray m_letters;
   std::u16string m_text;
   std::u16string m_oldChoices;
@@ -162,7 +206,7 @@ TextRanges UnusedRanges(std::set<_LS_COUNTRANGE> used, int32_t letterCount) {
 }
 
 void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
-  LetterEraser eraser(page);
+  LetterEraser eraser(page, OnPage::Redacted);
   std::set<_LS_COUNTRANGE> used;
   for (const NupaNodePtr& paragraph : paragraphs) used.insert(paragraph->m_Range);
   const TextRanges unusedRanges = UnusedRanges(used, eraser.Letters().Count());
@@ -184,7 +228,15 @@ void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs,
 // target, so do the others.
 using NewTarget = std::function<std::optional<std::u16string>(_LS_COUNTRANGE, const std::u16string&)>;
 
-void ClearLinks(const std::vector<LS_OBJID>& paragraphs, const NewTarget& newTarget, RedactionJournal& journal) {
+std::u16string TargetOf(LS_OBJID link) {
+  const char16_t* url = nullptr;
+  if (!L_IsValidObj(link)) return {};
+  ThrowIfFailed(L_LCRGetURL(link, &url));
+  return url ? url : u"";
+}
+
+void ClearLinks(const std::vector<LS_OBJID>& paragraphs, OnPage page, const NewTarget& newTarget,
+                RedactionJournal& journal) {
   std::multimap<std::u16string, LS_OBJID> links;
   std::map<std::u16string, std::u16string> targets;
   for (const LS_OBJID paragraph : paragraphs) {
@@ -204,9 +256,13 @@ void ClearLinks(const std::vector<LS_OBJID>& paragraphs, const NewTarget& newTar
     const auto target = targets.find(url);
     if (target == targets.end()) continue;
     // Undoing an edit may have put a new link in the place of this one, with the target that it had then.
-    journal.Change(url, target->second, [link](const std::u16string& value) {
-      if (L_IsValidObj(link)) ThrowIfFailed(L_LCRSetURL(link, value.c_str()));
-    });
+    journal.Change(
+        url, target->second,
+        [link](const std::u16string& value) {
+          if (L_IsValidObj(link)) ThrowIfFailed(L_LCRSetURL(link, value.c_str()));
+        },
+        Watched(
+            page, [link] { return TargetOf(link); }, url, target->second, "the address of a link of a copy"));
   }
 }
 
@@ -216,7 +272,7 @@ void ClearLinksOverWords(const Words& words, const NodeList& paragraphs, Redacti
   std::vector<LS_OBJID> ids;
   for (const NupaNodePtr& paragraph : paragraphs) ids.push_back(paragraph->m_ownID);
   ClearLinks(
-      ids,
+      ids, OnPage::Redacted,
       [&](_LS_COUNTRANGE link, const std::u16string& url) -> std::optional<std::u16string> {
         const bool redacted = std::ranges::any_of(words, [&](const RedactItem& word) {
           return RangesOverlap(link, word.range) || AddressNames(url, word.text);
@@ -542,7 +598,7 @@ void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& jou
     }
   }
   for (const auto& [copyPage, places] : byPage) {
-    LetterEraser eraser(copyPage);
+    LetterEraser eraser(copyPage, OnPage::Other);
     const std::u16string text = eraser.Letters().Text();
     for (const CopyPlace& place : places) {
       std::set<std::u16string> erased;
@@ -552,7 +608,7 @@ void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& jou
       }
       if (erased.empty()) continue;
       ClearLinks(
-          place.paragraphs,
+          place.paragraphs, OnPage::Other,
           [&](_LS_COUNTRANGE, const std::u16string& url) -> std::optional<std::u16string> {
             std::u16string target = url;
             for (const std::u16string& word : erased) target = AddressWithoutWord(target, word);

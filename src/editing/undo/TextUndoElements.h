@@ -50,6 +50,11 @@ class CPictureReplaceModifyUndoElement final : public CUndoElement {
   RedactionJournal& Journal() { return m_journal; }
   void Undo(CRTPageFormatter& editor) override;
   void Redo(CRTPageFormatter& editor) override;
+  // The traces may lie on other pages, in the document's headers and footers and on its virtual page, which others
+  // may have changed since.
+  std::string WhyNot(UndoStep step) const override {
+    return step == UndoStep::Undo ? m_journal.WhyNotUndo() : m_journal.WhyNotRedo();
+  }
 
  private:
   Ref<NupaPhysPage> m_physPage;
