@@ -309,6 +309,101 @@ TEST(DocumentEdits, ListItemsLeftByADeletionKeepTheirMarkersWhenThePageIsFormatt
   }
 }
 
+// Two numbered lists, each in a zone of its own, and a small picture drawn beside them. Formatted again, into another
+// page or in place, every item keeps the marker it showed: the edit took none of them.
+TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsFormattedAgain) {
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 3200})
+      .Paragraph("1. Clear the ditch along the north fence.\n2. Paint the tool shed and mend its door.")
+      .Tight();
+  builder.Zone({1440, 4400, 10800, 6200})
+      .Paragraph("1. Turn the compost and cover the heaps.\n2. Sweep the yard before the frost.")
+      .Tight();
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<std::string> markers = page.Markers();
+  ASSERT_THAT(markers, ElementsAre("1.", "2.", "1.", "2.")) << page;
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{8000, 8000, 9000, 9000}})), Each(RECERR::Ok));
+    ASSERT_EQ(page.Markers(), markers) << page;
+  }
+  const std::vector<std::string> texts = page.Texts();
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
+// A running head of a page number and a section's title, in zones of their own a little apart in height, over the
+// first lines of the body.
+constexpr std::string_view kHeadOverABody = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 1700 2686; scan_res 300 300">
+<div class="ocr_carea" title="bbox 720 428 769 461">
+<span class="ocr_line" title="bbox 720 428 769 461; baseline 0 4">
+<span class="ocrx_word" title="bbox 720 428 769 461; x_fsize 8">26</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 1045 443 1270 473">
+<span class="ocr_line" title="bbox 1045 443 1270 473; baseline 0 5">
+<span class="ocrx_word" title="bbox 1045 448 1084 473; x_fsize 7">II.</span>
+<span class="ocrx_word" title="bbox 1103 443 1270 472; x_fsize 7">Abschnitt.</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 716 530 1588 836">
+<span class="ocr_line" title="bbox 1089 530 1216 566; baseline 0 5">
+<span class="ocrx_word" title="bbox 1089 530 1117 566; x_fsize 9">§.</span>
+<span class="ocrx_word" title="bbox 1158 534 1216 565; x_fsize 9">15.</span>
+</span>
+<span class="ocr_line" title="bbox 790 599 1587 648; baseline 0 -6">
+<span class="ocrx_word" title="bbox 790 602 866 637; x_fsize 12">Die</span>
+<span class="ocrx_word" title="bbox 908 601 1001 635; x_fsize 12">eben</span>
+<span class="ocrx_word" title="bbox 1043 601 1248 646; x_fsize 12">gedachten</span>
+<span class="ocrx_word" title="bbox 1282 599 1443 648; x_fsize 12">vordern</span>
+<span class="ocrx_word" title="bbox 1475 599 1587 648; x_fsize 12">fora-</span>
+</span>
+<span class="ocr_line" title="bbox 716 663 1588 711; baseline 0 -7">
+<span class="ocrx_word" title="bbox 716 669 815 703; x_fsize 12">mina</span>
+<span class="ocrx_word" title="bbox 852 664 1016 711; x_fsize 12">palatina</span>
+<span class="ocrx_word" title="bbox 1051 663 1160 707; x_fsize 12">(oder</span>
+<span class="ocrx_word" title="bbox 1196 666 1358 709; x_fsize 12">incisiua)</span>
+<span class="ocrx_word" title="bbox 1393 663 1481 699; x_fsize 12">sind</span>
+<span class="ocrx_word" title="bbox 1514 665 1588 710; x_fsize 12">bey</span>
+</span>
+<span class="ocr_line" title="bbox 717 726 1588 774; baseline 0 -6">
+<span class="ocrx_word" title="bbox 717 732 791 764; x_fsize 12">den</span>
+<span class="ocrx_word" title="bbox 805 728 997 763; x_fsize 12">mehrsten</span>
+<span class="ocrx_word" title="bbox 1016 726 1297 774; x_fsize 12">Säugethieren,</span>
+<span class="ocrx_word" title="bbox 1312 741 1354 762; x_fsize 12">so</span>
+<span class="ocrx_word" title="bbox 1378 728 1451 763; x_fsize 12">wie</span>
+<span class="ocrx_word" title="bbox 1474 728 1588 772; x_fsize 12">beym</span>
+</span>
+<span class="ocr_line" title="bbox 1359 793 1585 836; baseline 0 -1">
+<span class="ocrx_word" title="bbox 1359 793 1585 836; x_fsize 12">Menschen,</span>
+</span>
+</div>
+</div></body></html>)";
+
+// A cut through the body leaves the head alone: formatted again, into another page or in place, the number and the
+// title stay the paragraphs they were, and no tab joins them into one: a line that begins a paragraph which the page
+// read next is set on the row behind the line before it no more than any other.
+TEST(DocumentEdits, ParagraphsSideBySideOnARowStayApartWhenAnEditElsewhereOnThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kHeadOverABody, "head").front()));
+  {
+    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
+    EXPECT_THAT(session.Do(Command(MI_SubRect).Rect({3417, 3248, 7642, 3308})), Each(RECERR::Ok));
+  }
+  const std::vector<std::string> texts = page.Texts();
+  ASSERT_THAT(texts, testing::IsSupersetOf({"26", "II. Abschnitt."})) << page;
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
 // A host that has failures leave the call sees a run on a stored page break off with an exception. What that run
 // knew of the stored page goes with it: the next page, read for the first time, is formatted as by a fresh formatter,
 // and its line that begins where the stored page had a list marker gets no marker of its own.
