@@ -426,4 +426,51 @@ TEST(RedactionCommand, UndoOfARedactionThatALaterOneBuiltOnIsRefusedWhole) {
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot undo")));
 }
 
+// The document's headers and footers by the numbers of the pages that they list, with their text.
+std::vector<std::pair<std::vector<int>, std::string>> HeadersByPageNumbers(LS_OBJID storage) {
+  std::map<LS_OBJID, int> numbers;
+  for (const LS_OBJID page : stored::Pages(storage)) numbers[stored::LogicalPageOf(page)] = 1 + numbers.size();
+  std::vector<std::pair<std::vector<int>, std::string>> headers;
+  for (const StoredHeader& header : StoredHeaders(storage)) {
+    std::vector<int> pages;
+    for (const LS_OBJID page : header.pages) pages.push_back(numbers[page]);
+    headers.emplace_back(pages, header.text);
+  }
+  return headers;
+}
+
+// The report's first page three times, with the newsletter between: the pass gives the odd pages a running title that
+// shows on the first, and lists it on the newsletter pages as well. A redaction in the second title parts the third
+// page and the first from it, to a copy that lists only them; its undo lists the pages between again. The formatter
+// that the document keeps in a section follows both, and at the section's end, after the host updated a page between,
+// the store holds the headers and footers that the same steps leave without the redaction, and with it alone.
+TEST(RedactionCommand, AnOddPageHeaderPartedAndWholeAgainReadsAtTheEndOfASectionAsWithoutTheRedaction) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  enum class Steps { None, Redacted, Undone, Redone };
+  const auto headersAfter = [](Steps steps) {
+    TestDocument document;
+    const CPage title = LoadHocrFile(SourceTree() / "samples/report.hocr").at(0);
+    const CPage between = LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0);
+    for (const CPage& page : {title, between, title, between, title}) document.Add(page);
+    const LS_OBJID storage = document.Storage();
+    const WatchedManager watched(storage);
+    EXPECT_EQ(DocFormatter(0, storage, nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(StartIncrementalSection(0, storage, nullptr, nullptr), RECERR::Ok);
+    EditSession session(std::move(document), stored::Pages(storage)[2]);
+    if (steps != Steps::None) {
+      session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+      EXPECT_EQ(StoredHeaders(storage).size(), 3u);
+    }
+    if (steps == Steps::Undone || steps == Steps::Redone) session.Undo();
+    if (steps == Steps::Redone) session.Redo();
+    const LS_OBJID other = stored::Pages(storage)[1];
+    const DF_TUpdatePageStruct update{other, DFM_Essay};
+    EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
+    EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    return HeadersByPageNumbers(storage);
+  };
+  EXPECT_EQ(headersAfter(Steps::Undone), headersAfter(Steps::None));
+  EXPECT_EQ(headersAfter(Steps::Redone), headersAfter(Steps::Redacted));
+}
+
 }  // namespace
