@@ -2,8 +2,10 @@
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/physical/NupaPImage.h"
+#include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dibrel/Strings.h"
@@ -261,6 +263,7 @@ std::string VirtualLetters(LS_OBJID storage) {
 struct StoredDocument {
   std::vector<StoredHeader> headers;
   std::string virtualLetters;
+  std::string virtualPage;  // all that the store keeps of it
   bool operator==(const StoredDocument&) const = default;
 };
 
@@ -269,10 +272,17 @@ void PrintTo(const StoredDocument& document, std::ostream* out) {
     PrintTo(header, out);
     *out << "\n";
   }
-  *out << "virtual page: \"" << document.virtualLetters << "\"";
+  *out << "virtual page: \"" << document.virtualLetters << "\"\n" << document.virtualPage;
 }
 
-StoredDocument StoredDocumentOf(LS_OBJID storage) { return {StoredHeaders(storage), VirtualLetters(storage)}; }
+StoredDocument StoredDocumentOf(LS_OBJID storage) {
+  LS_OBJID virtualPage = L_NULL_ID;
+  L_SGetVirtualPage(storage, &virtualPage);
+  const ScopedNodeOwner nodes;
+  NupaStorage loaded;
+  return {StoredHeaders(storage), VirtualLetters(storage),
+          DescribePage(*NupaPageHeader::LoadFromPage(virtualPage, &loaded))};
+}
 
 // Without the page, as formatting it again leaves the headers and footers.
 StoredDocument WithoutPage(StoredDocument document, LS_OBJID logicalPage) {
