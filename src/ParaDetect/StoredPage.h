@@ -69,6 +69,8 @@ class StoredPage {
   static StoredLineEnd EndOfLine(const LetterArray& letters, int32_t end);
   // The kind of list whose marker, spelled back into the letters, begins at the position.
   _LE_BULLETTYPE MarkerAt(int32_t position) const;
+  // The kinds of list whose markers begin at the positions.
+  const std::map<int32_t, _LE_BULLETTYPE>& Markers() const { return m_markers; }
   // The place in the stored page's reading order of the paragraph that holds the line.
   std::optional<size_t> PlaceOf(const StoredLine& line) const;
   // Whether no zone or cell of the stored page names the letter, which a stored paragraph holds.

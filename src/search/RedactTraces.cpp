@@ -486,7 +486,9 @@ class CopyFinder {
 bool IsBarred(std::u16string_view word) { return word.find(ReplacementChar()) != word.npos; }
 
 // Another of the document's headers or footers of the side, shown on some page, that reads as the copy will read once
-// its words at `barred` are gone: the page may show that one instead.
+// its words at `barred` are gone: the page may show that one instead. Word for word, but that a number stands for
+// any and bars for bars of any length: the pass's own likeness forgives a few letters read wrong, and would give the
+// page a header that still holds the word that it lost.
 LS_OBJID HeaderReadingAlike(LS_OBJID document, LS_OBJID header, _LE_HDRFOOTYPE side, const WordedText& copy,
                             const std::set<std::size_t>& barred) {
   for (const LS_OBJID other : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
@@ -513,51 +515,71 @@ LS_OBJID HeaderReadingAlike(LS_OBJID document, LS_OBJID header, _LE_HDRFOOTYPE s
   return L_NULL_ID;
 }
 
-// The document's headers and footers that may copy the page's text, and the rest of the virtual page. A page that
-// shares one with pages that show it is parted from them first.
-std::vector<CopyPlace> PlacesOfCopies(const SourcePage& source, const CopyFinder& finder, LS_OBJID document,
-                                      RedactionJournal& journal) {
-  std::vector<CopyPlace> places;
-  std::set<LS_OBJID> inHeaders;
+// What the page shares with others of a header or footer, and what they show of it.
+struct Sharing {
+  LS_OBJID header;
+  LS_OBJID article;
+  _LE_HDRFOOTYPE side;
+  _LE_GROUPTYPE standing;  // the page's group that stands for it
+  bool shownByPage;        // it lists the page, which shows it in a group of its own
+  std::set<LS_OBJID> showingOthers;
+};
+
+std::vector<Sharing> SharingOf(const SourcePage& source, LS_OBJID document) {
+  std::vector<Sharing> sharing;
   for (const LS_OBJID header : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     const LS_OBJID article = Related(L_DHFGetLArticleId, header);
     if (!L_IsValidObj(article)) continue;
-    for (const ReadParagraph& paragraph : ParagraphsOfArticle(article)) inHeaders.insert(paragraph.id);
-    _LE_HDRFOOTYPE side = L_HDRFOO_HEADER;
-    ThrowIfFailed(L_DHFGetType(header, &side));
-    const _LE_GROUPTYPE standing = side == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
+    Sharing& shared = sharing.emplace_back(Sharing{.header = header, .article = article});
+    ThrowIfFailed(L_DHFGetType(header, &shared.side));
+    shared.standing = shared.side == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
     const std::vector<LS_OBJID> listed = MembersOf(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId);
-    const bool listsPage = std::ranges::find(listed, source.logicalPage) != listed.end();
-    const bool shownByPage = listsPage && source.HasGroupOfType(standing);
-    std::set<LS_OBJID> showingOthers;
+    shared.shownByPage =
+        std::ranges::find(listed, source.logicalPage) != listed.end() && source.HasGroupOfType(shared.standing);
     for (const LS_OBJID logicalPage : listed) {
-      if (logicalPage != source.logicalPage && ShowsGroupOfType(logicalPage, standing))
-        showingOthers.insert(logicalPage);
+      if (logicalPage != source.logicalPage && ShowsGroupOfType(logicalPage, shared.standing))
+        shared.showingOthers.insert(logicalPage);
     }
-    const bool shownByOthers = !showingOthers.empty();
-    if (shownByPage) {
-      CopyPlace place = PlaceOfArticle(article, Numbers::Alike, standing);
-      if (shownByOthers) {
-        const std::u16string text = TextOfPage(place.page);
-        std::set<std::size_t> barred;
-        for (const CopiedLetter& letter : finder.LettersOfCopies(place, text)) barred.insert(letter.copyWord);
-        if (barred.empty()) continue;
-        // A page whose header reads as another's shares that one, as after a pass.
-        if (const LS_OBJID alike =
-                HeaderReadingAlike(document, header, side, WordedText(text, place.stretches), barred)) {
-          MovePageToHeaderFooter(source.logicalPage, header, alike, journal);
-          continue;
-        }
-        const LS_OBJID others = CutDocHeaderFooter(header, source.logicalPage, showingOthers, journal);
-        if (!others) continue;  // they keep the words that they show, and so does this one
-        for (const ReadParagraph& paragraph : ParagraphsOfArticle(Related(L_DHFGetLArticleId, others))) {
-          inHeaders.insert(paragraph.id);
-        }
-      }
-      places.push_back(std::move(place));
-    } else if (!shownByOthers) {
-      places.push_back(PlaceOfArticle(article, Numbers::Exact, L_GT_NONE));
+  }
+  return sharing;
+}
+
+// Parts the page from the others that show a header or footer with it, where it holds the redacted words: they keep
+// it as they show it, and the page moves to another that reads as its own will, or the others to a copy. Gives the
+// headers and footers that the page moved to, which hold no copy of its words.
+std::set<LS_OBJID> PartFromOthers(const SourcePage& source, const CopyFinder& finder, LS_OBJID document,
+                                  RedactionJournal& journal) {
+  std::set<LS_OBJID> movedTo;
+  for (const Sharing& shared : SharingOf(source, document)) {
+    if (!shared.shownByPage || shared.showingOthers.empty()) continue;
+    const CopyPlace place = PlaceOfArticle(shared.article, Numbers::Alike, shared.standing);
+    const std::u16string text = TextOfPage(place.page);
+    std::set<std::size_t> barred;
+    for (const CopiedLetter& letter : finder.LettersOfCopies(place, text)) barred.insert(letter.copyWord);
+    if (barred.empty()) continue;
+    // A page whose header reads as another's shares that one, as after a pass.
+    if (const LS_OBJID alike =
+            HeaderReadingAlike(document, shared.header, shared.side, WordedText(text, place.stretches), barred)) {
+      MovePageToHeaderFooter(source.logicalPage, shared.header, alike, journal);
+      movedTo.insert(alike);
+      continue;
     }
+    // Null where they cannot be parted: they keep the words that they show, and so does this one.
+    CutDocHeaderFooter(shared.header, source.logicalPage, shared.showingOthers, journal);
+  }
+  return movedTo;
+}
+
+// The document's headers and footers that may copy the page's text, and the rest of the virtual page: those that only
+// the page shows, or none. One that others show with the page holds the words that they show.
+std::vector<CopyPlace> PlacesOfCopies(const SourcePage& source, LS_OBJID document, const std::set<LS_OBJID>& movedTo) {
+  std::vector<CopyPlace> places;
+  std::set<LS_OBJID> inHeaders;
+  for (const Sharing& shared : SharingOf(source, document)) {
+    for (const ReadParagraph& paragraph : ParagraphsOfArticle(shared.article)) inHeaders.insert(paragraph.id);
+    if (movedTo.contains(shared.header) || !shared.showingOthers.empty()) continue;
+    places.push_back(shared.shownByPage ? PlaceOfArticle(shared.article, Numbers::Alike, shared.standing)
+                                        : PlaceOfArticle(shared.article, Numbers::Exact, L_GT_NONE));
   }
 
   LS_OBJID virtualPage;
@@ -591,7 +613,8 @@ void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& jou
   const SourcePage source(page);
   const CopyFinder finder(source, words);
   std::map<LS_OBJID, std::vector<CopyPlace>> byPage;
-  for (CopyPlace& place : PlacesOfCopies(source, finder, document, journal)) {
+  const std::set<LS_OBJID> movedTo = PartFromOthers(source, finder, document, journal);
+  for (CopyPlace& place : PlacesOfCopies(source, document, movedTo)) {
     // A page without letters holds no copy.
     if (place.page != page && L_IsValidObj(Related(L_PGGetPhysicalPage, place.page))) {
       byPage[place.page].push_back(std::move(place));

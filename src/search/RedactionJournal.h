@@ -11,7 +11,7 @@
 //
 // Others may change the store between the redaction and its undo, or between an undo and its redo: a host formats a
 // page again or redacts another. Before undo or redo changes anything, each change that others may have touched tells
-// whether it can still be made exactly; where one cannot, neither undo nor redo is done.
+// whether it can still be made exactly; where one cannot, the editor takes neither step.
 class RedactionJournal {
  public:
   // Why the change cannot be made now, towards the redacted store or away from it: empty when it can.

@@ -232,17 +232,6 @@ const std::vector<std::pair<const char*, Edit>>& Edits() {
   return edits;
 }
 
-std::vector<std::filesystem::path> PageFiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
-    files.push_back(SourceTree() / "samples" / name);
-  return files;
-}
-
 struct Row {
   int edits = 0, skipped = 0, differ = 0, covered = 0;
   std::array<int, kDifferences.size()> counts{};
@@ -253,7 +242,7 @@ TEST(EditThenFormatAgain, Table) {
   if (!folder) GTEST_SKIP() << "set MORVAT_EDIT_AGAIN_PAGES";
   std::vector<Row> rows(Edits().size());
   int pages = 0;
-  for (const std::filesystem::path& file : PageFiles(folder)) {
+  for (const std::filesystem::path& file : PageFilesAndSamples(folder)) {
     const std::vector<CPage> scans = LoadHocrFile(file.string());
     for (size_t index = 0; index < scans.size(); ++index) {
       const std::string name = file.parent_path().filename().string() + "/" + file.stem().string() +

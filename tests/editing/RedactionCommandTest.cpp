@@ -2,8 +2,10 @@
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/physical/NupaPImage.h"
+#include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dibrel/Strings.h"
@@ -261,6 +263,7 @@ std::string VirtualLetters(LS_OBJID storage) {
 struct StoredDocument {
   std::vector<StoredHeader> headers;
   std::string virtualLetters;
+  std::string virtualPage;  // all that the store keeps of it
   bool operator==(const StoredDocument&) const = default;
 };
 
@@ -269,10 +272,17 @@ void PrintTo(const StoredDocument& document, std::ostream* out) {
     PrintTo(header, out);
     *out << "\n";
   }
-  *out << "virtual page: \"" << document.virtualLetters << "\"";
+  *out << "virtual page: \"" << document.virtualLetters << "\"\n" << document.virtualPage;
 }
 
-StoredDocument StoredDocumentOf(LS_OBJID storage) { return {StoredHeaders(storage), VirtualLetters(storage)}; }
+StoredDocument StoredDocumentOf(LS_OBJID storage) {
+  LS_OBJID virtualPage = L_NULL_ID;
+  L_SGetVirtualPage(storage, &virtualPage);
+  const ScopedNodeOwner nodes;
+  NupaStorage loaded;
+  return {StoredHeaders(storage), VirtualLetters(storage),
+          DescribePage(*NupaPageHeader::LoadFromPage(virtualPage, &loaded))};
+}
 
 // Without the page, as formatting it again leaves the headers and footers.
 StoredDocument WithoutPage(StoredDocument document, LS_OBJID logicalPage) {
@@ -394,6 +404,37 @@ TEST(RedactionCommand, UndoAndRedoOfAPartedHeaderLeaveOffItAPageFormattedAgainSi
   ExpectHeadersReadAsTheirPagesShowThem(storage);
 }
 
+// A host has redacted the title of the first page, which kept the header and gave the others a copy. The title of the
+// second redacted through its editor then reads as the first page's header: the page moves to that one, and undo and
+// redo move it back to the copy, among the others in their order, and again.
+TEST(RedactionCommand, UndoAndRedoOfARedactionThatMovedAPageToAHeaderReadingAsItsOwnMoveItBackAndAgain) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  LS_OBJID storage;
+  TestDocument document = PassedReport(storage);
+  const WatchedManager watched(storage);
+  {
+    LS_OBJID logicalDocument;
+    ASSERT_EQ(L_SGetLogicalDocument(storage, &logicalDocument), RECERR::Ok);
+    Search search(logicalDocument, {u"report"}, FindWholeWord);
+    ASSERT_TRUE(search.HasHit());
+    ASSERT_EQ(search.hit.pageIndex, 0);
+    ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+  }
+  const StoredDocument before = StoredDocumentOf(storage);
+  ASSERT_EQ(before.headers.size(), 3u);
+
+  EditSession session(std::move(document), stored::Pages(storage)[1]);
+  session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+  const StoredDocument redacted = StoredDocumentOf(storage);
+  ASSERT_EQ(redacted.headers.size(), before.headers.size());
+  ASSERT_NE(redacted.headers, before.headers);
+  ExpectHeadersReadAsTheirPagesShowThem(storage);
+  EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
+  EXPECT_EQ(StoredDocumentOf(storage), before);
+  EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
+  EXPECT_EQ(StoredDocumentOf(storage), redacted);
+}
+
 // A host redacts the title of the second page, which leaves the copy of the header for the header of the first, which
 // reads as its own now. Undoing the first redaction would give that header the word back, while the second page
 // shows it redacted: the undo is refused, and changes nothing.
@@ -424,6 +465,53 @@ TEST(RedactionCommand, UndoOfARedactionThatALaterOneBuiltOnIsRefusedWhole) {
   EXPECT_EQ(StoredDocumentOf(storage), redacted);
   EXPECT_EQ(session.State(), page);
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot undo")));
+}
+
+// The document's headers and footers by the numbers of the pages that they list, with their text.
+std::vector<std::pair<std::vector<int>, std::string>> HeadersByPageNumbers(LS_OBJID storage) {
+  std::map<LS_OBJID, int> numbers;
+  for (const LS_OBJID page : stored::Pages(storage)) numbers[stored::LogicalPageOf(page)] = 1 + numbers.size();
+  std::vector<std::pair<std::vector<int>, std::string>> headers;
+  for (const StoredHeader& header : StoredHeaders(storage)) {
+    std::vector<int> pages;
+    for (const LS_OBJID page : header.pages) pages.push_back(numbers[page]);
+    headers.emplace_back(pages, header.text);
+  }
+  return headers;
+}
+
+// The report's first page three times, with the newsletter between: the pass gives the odd pages a running title that
+// shows on the first, and lists it on the newsletter pages as well. A redaction in the second title parts the third
+// page and the first from it, to a copy that lists only them; its undo lists the pages between again. The formatter
+// that the document keeps in a section follows both, and at the section's end, after the host updated a page between,
+// the store holds the headers and footers that the same steps leave without the redaction, and with it alone.
+TEST(RedactionCommand, AnOddPageHeaderPartedAndWholeAgainReadsAtTheEndOfASectionAsWithoutTheRedaction) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  enum class Steps { None, Redacted, Undone, Redone };
+  const auto headersAfter = [](Steps steps) {
+    TestDocument document;
+    const CPage title = LoadHocrFile(SourceTree() / "samples/report.hocr").at(0);
+    const CPage between = LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0);
+    for (const CPage& page : {title, between, title, between, title}) document.Add(page);
+    const LS_OBJID storage = document.Storage();
+    const WatchedManager watched(storage);
+    EXPECT_EQ(DocFormatter(0, storage, nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(StartIncrementalSection(0, storage, nullptr, nullptr), RECERR::Ok);
+    EditSession session(std::move(document), stored::Pages(storage)[2]);
+    if (steps != Steps::None) {
+      session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+      EXPECT_EQ(StoredHeaders(storage).size(), 3u);
+    }
+    if (steps == Steps::Undone || steps == Steps::Redone) session.Undo();
+    if (steps == Steps::Redone) session.Redo();
+    const LS_OBJID other = stored::Pages(storage)[1];
+    const DF_TUpdatePageStruct update{other, DFM_Essay};
+    EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
+    EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    return HeadersByPageNumbers(storage);
+  };
+  EXPECT_EQ(headersAfter(Steps::Undone), headersAfter(Steps::None));
+  EXPECT_EQ(headersAfter(Steps::Redone), headersAfter(Steps::Redacted));
 }
 
 }  // namespace

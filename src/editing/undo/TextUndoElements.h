@@ -57,6 +57,8 @@ class CPictureReplaceModifyUndoElement final : public CUndoElement {
   }
 
  private:
+  void Step(void (RedactionJournal::*step)() const);
+
   Ref<NupaPhysPage> m_physPage;
   RedactionJournal m_journal;
 };

@@ -195,7 +195,7 @@ class Document {
   RECERR Pass() const { return DocFormatter(kSid, Storage(), nullptr, nullptr); }
   RECERR FormatAgain(LS_OBJID page) { return m_document.Formatter().FormatPageInPlace(page); }
   RECERR FormatInto(CPage scan, LS_OBJID page) { return m_document.Formatter().FormatRecognizedPage(&scan, page); }
-  RECERR FormatFrom(LS_OBJID source, LS_OBJID target) { return m_document.Formatter().FormatPage(source, target); }
+  RECERR FormatCopy(LS_OBJID source, LS_OBJID page) { return m_document.Formatter().FormatPage(source, page); }
 
  private:
   TestDocument m_document;
@@ -508,7 +508,7 @@ const SectionOperation kSectionOperations[] = {
        LS_OBJID added;
        return Chain(
            {[&] { return AddPageToStorage(kSid, d.Storage(), u"", p.back(), &added, nullptr, nullptr, nullptr, 0); },
-            [&] { return d.FormatFrom(p.front(), added); },
+            [&] { return d.FormatCopy(p.front(), added); },
             [&] {
               const DF_TUpdatePageStruct listed{added, ModeFlags()};
               return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
@@ -825,6 +825,76 @@ TEST(ConsecutivePages, NamedDocumentsInASection) {
     EXPECT_THAT(seen.shown, testing::IsSupersetOf(shown));
     EXPECT_THAT(seen.shown, testing::IsSupersetOf(Look(fresh.Storage()).shown));
   }
+}
+
+// The sequences named when they were found, on the pages named: the pages that the section did not touch read as a
+// fresh build of the pages in their order, and what each page shows of the document's footer is that footer.
+TEST(ConsecutivePages, NamedSequencesInASection) {
+  const char* folder = std::getenv("MORVAT_CONSECUTIVE_PAGES");
+  if (!folder) GTEST_SKIP() << "set MORVAT_CONSECUTIVE_PAGES to a folder of pages";
+  const fs::path pages = folder;
+  const auto load = [&](const std::vector<std::string>& names) {
+    std::vector<CPage> scans;
+    for (const std::string& name : names) {
+      for (CPage& page : LoadHocrFile((pages / (name + ".hocr")).string())) scans.push_back(std::move(page));
+    }
+    return scans;
+  };
+  const auto fresh = [](const std::vector<CPage>& scans, const std::vector<size_t>& order) {
+    const Document document(scans, order);
+    EXPECT_EQ(document.Pass(), RECERR::Ok);
+    return std::pair{ParagraphsByPage(document.Storage()), Look(document.Storage())};
+  };
+  const LogCapture log;
+  {
+    SCOPED_TRACE("a title page and its copy beside it, in a document of copies");
+    const ScopedSetting mode{"Formatter.df.mode", std::to_string(DFM_Full).c_str()};
+    const std::vector<CPage> scans = load({"columns/dp040", "modern/dp049", "books/luz_blitz_1784_0007", "modern/dp059",
+                                           "books/blumenbach_anatomie_1805_0049"});
+    Document document(scans, Unchanged(scans.size()));
+    const LS_OBJID storage = document.Storage();
+    const stored::Ids p = document.Pages();
+    for (const auto& [after, source] : {std::pair{p[2], p[2]}, std::pair{p[0], p[1]}}) {
+      LS_OBJID added;
+      ASSERT_EQ(AddPageToStorage(kSid, storage, u"", after, &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+      ASSERT_EQ(document.FormatCopy(source, added), RECERR::Ok);
+    }
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    LS_OBJID added;
+    ASSERT_EQ(AddPageToStorage(kSid, storage, u"", document.Pages()[5], &added, nullptr, nullptr, nullptr, 0),
+              RECERR::Ok);
+    ASSERT_EQ(document.FormatCopy(p[0], added), RECERR::Ok);
+    const DF_TUpdatePageStruct listed{added, DFM_Full};
+    ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, &listed, 1), RECERR::Ok);
+    ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    const auto [paragraphs, picture] = fresh(scans, {0, 1, 1, 2, 2, 3, 0, 4});
+    for (const size_t luz : {3, 4}) EXPECT_EQ(ParagraphsByPage(storage)[luz], paragraphs[luz]);
+    ASSERT_EQ(document.Pass(), RECERR::Ok);
+    for (const size_t luz : {3, 4}) EXPECT_EQ(ParagraphsByPage(storage)[luz], paragraphs[luz]);
+    EXPECT_EQ(Look(storage).shown, picture.shown);
+  }
+  {
+    SCOPED_TRACE("a page given twice, and a copy of the second added");
+    const ScopedSetting mode{"Formatter.df.mode", std::to_string(DFM_Essay).c_str()};
+    const std::vector<CPage> scans = load({"columns/aventinus_grammatica_1515_0007"});
+    Document document(scans, {0, 0});
+    const LS_OBJID storage = document.Storage();
+    const std::vector<Texts> firstRun = ParagraphsByPage(storage);
+    LS_OBJID added;
+    ASSERT_EQ(AddPageToStorage(kSid, storage, u"", document.Pages()[1], &added, nullptr, nullptr, nullptr, 0),
+              RECERR::Ok);
+    ASSERT_EQ(document.FormatCopy(document.Pages()[1], added), RECERR::Ok);
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    for (const size_t page : {0, 1}) EXPECT_EQ(ParagraphsByPage(storage)[page], firstRun[page]);
+    ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(document.Pass(), RECERR::Ok);
+    const auto [paragraphs, picture] = fresh(scans, {0, 0, 0});
+    EXPECT_EQ(ParagraphsByPage(storage), paragraphs);
+    const Picture seen = Look(storage);
+    EXPECT_EQ(seen.texts, picture.texts);
+    EXPECT_EQ(seen.shown, picture.shown);
+  }
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace
