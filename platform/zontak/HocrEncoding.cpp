@@ -90,6 +90,24 @@ bool IsSurrogate(char32_t unit) { return unit >= kFirstHighSurrogate && unit <= 
 
 }  // namespace
 
+std::string_view NameOf(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::Utf8:
+      return "UTF-8";
+    case Encoding::Latin1:
+      return "ISO-8859-1";
+    case Encoding::Utf16LittleEndian:
+      return "UTF-16LE";
+    case Encoding::Utf16BigEndian:
+      return "UTF-16BE";
+    case Encoding::Utf32LittleEndian:
+      return "UTF-32LE";
+    case Encoding::Utf32BigEndian:
+      return "UTF-32BE";
+  }
+  return "UTF-8";
+}
+
 Encoding EncodingOf(std::string_view start, const std::string& nameInErrors) {
   start = start.substr(0, kEncodingShownIn);
   for (const auto& [form, encoding] : kForms) {
