@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "dibrel/Format.h"
 #include "dorvu/Store.h"
@@ -101,6 +102,65 @@ void FormatDocument(benchmark::State& state) {
                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert};
 }
 BENCHMARK(FormatDocument)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A document of formatted pages under one running header, passed once, with an incremental section open on it.
+class SectionDocument {
+ public:
+  explicit SectionDocument(uint32_t pages) {
+    *sts_formatterDFMode = DFM_Essay;
+    const UniquePageFormatter formatter(PageFormatter::Create());
+    for (uint32_t number = 1; number <= pages; ++number) {
+      CPage page = TwoColumnPage(number).Build(CImage::kDefaultDpi);
+      const LS_OBJID target = m_document.AddPage();
+      formatter->FormatRecognizedPage(&page, target);
+      m_pages.push_back(target);
+    }
+    m_ready = Succeeded(DocFormatter(m_settings.Sid(), Storage(), nullptr, nullptr)) &&
+              Succeeded(StartIncrementalSection(m_settings.Sid(), Storage(), nullptr, nullptr));
+  }
+  ~SectionDocument() { EndIncrementalSection(Storage(), nullptr, nullptr); }
+
+  bool Ready() const { return m_ready; }
+  int Sid() const { return m_settings.Sid(); }
+  LS_OBJID Storage() const { return m_document.Storage(); }
+  // In the order they were added, which the moves leave alone.
+  const std::vector<LS_OBJID>& Pages() const { return m_pages; }
+
+ private:
+  ScopedSettingsCollection m_settings;
+  Document m_document;
+  std::vector<LS_OBJID> m_pages;
+  bool m_ready = false;
+};
+
+// One page operation within a section of a document of `range` pages: a page in the middle moved behind another and
+// back, or read again. The time is that of one call.
+void MovePageInSection(benchmark::State& state) {
+  const SectionDocument document(static_cast<uint32_t>(state.range()));
+  if (!document.Ready()) return state.SkipWithError("the document was not formatted");
+  const std::vector<LS_OBJID>& pages = document.Pages();
+  const size_t middle = pages.size() / 2;
+  bool away = true;
+  for (auto _ : state) {
+    // Behind the page two places further on, and back behind the page before it.
+    const LS_OBJID after = away ? pages[middle + 2] : pages[middle - 1];
+    if (Failed(MovePage(document.Sid(), document.Storage(), pages[middle], after, nullptr, nullptr)))
+      state.SkipWithError("the page was not moved");
+    away = !away;
+  }
+}
+BENCHMARK(MovePageInSection)->Arg(150)->Arg(1200)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void UpdatePageInSection(benchmark::State& state) {
+  const SectionDocument document(static_cast<uint32_t>(state.range()));
+  if (!document.Ready()) return state.SkipWithError("the document was not formatted");
+  const LS_OBJID page = document.Pages()[document.Pages().size() / 2];
+  for (auto _ : state) {
+    if (Failed(UpdatePage(document.Sid(), document.Storage(), page, nullptr, nullptr, nullptr, 0)))
+      state.SkipWithError("the page was not read");
+  }
+}
+BENCHMARK(UpdatePageInSection)->Arg(150)->Arg(1200)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,10 +9,7 @@
 
 void StoredPage::AddParagraph(int32_t start, StoredParagraph paragraph) {
   const auto [found, added] = m_paragraphs.try_emplace(start, paragraph);
-  if (added) {
-    m_starts.emplace(paragraph.place, start);
-    return;
-  }
+  if (added) return;
   StoredParagraph& kept = found->second;
   kept.end = std::max(kept.end, paragraph.end);
   kept.lastLetter = std::max(kept.lastLetter, paragraph.lastLetter);
@@ -44,11 +41,6 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
     line.startsContinuation = line.startsParagraph && m_paragraphs.at(*start).continuesAnother;
   }
   line.paragraphOfEnd = ParagraphHolding(lastLetter).value_or(-1);
-  if (line.paragraphOfEnd >= 0) {
-    const StoredParagraph& ending = m_paragraphs.at(line.paragraphOfEnd);
-    const auto next = m_starts.upper_bound(ending.place);
-    if (lastLetter == ending.lastLetter && next != m_starts.end()) line.nextParagraph = next->second;
-  }
   line.lastLetter = lastLetter;
   line.endsInLineBreak = end.breaksLine;
   return line;
@@ -109,8 +101,7 @@ bool StoredPage::GoesOn(const NupaLTextLine& line, const NupaLTextLine& before) 
 
 bool StoredPage::ShowedOneBehindOther(const NupaLTextLine& first, const NupaLTextLine& second) {
   if (!HoldsLine(first) || !HoldsLine(second)) return true;
-  return GoesOn(second, first) ||
-         (second.stored.startsParagraph && second.stored.paragraph == first.stored.nextParagraph);
+  return GoesOn(second, first);
 }
 
 bool StoredPage::BreaksAfter(const NupaLTextLine& line) { return line.stored.endsInLineBreak; }

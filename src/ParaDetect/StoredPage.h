@@ -69,6 +69,8 @@ class StoredPage {
   static StoredLineEnd EndOfLine(const LetterArray& letters, int32_t end);
   // The kind of list whose marker, spelled back into the letters, begins at the position.
   _LE_BULLETTYPE MarkerAt(int32_t position) const;
+  // The kinds of list whose markers begin at the positions.
+  const std::map<int32_t, _LE_BULLETTYPE>& Markers() const { return m_markers; }
   // The place in the stored page's reading order of the paragraph that holds the line.
   std::optional<size_t> PlaceOf(const StoredLine& line) const;
   // Whether no zone or cell of the stored page names the letter, which a stored paragraph holds.
@@ -87,8 +89,9 @@ class StoredPage {
   static bool HoldsLine(const NupaLTextLine& line);
   // Whether the line goes on in the stored paragraph that holds the end of the line before it.
   static bool GoesOn(const NupaLTextLine& line, const NupaLTextLine& before);
-  // Whether the page showed the second line's text right behind the first's: in one paragraph, or the first ending its
-  // paragraph and the second beginning the one read next. Lines that no stored paragraph holds may go together.
+  // Whether the page showed the second line's text right behind the first's, in one paragraph: a line set behind
+  // another on one row reads as one line with it, so a line that begins a paragraph of its own, even the one read
+  // next, stays a line apart. Lines that no stored paragraph holds may go together.
   static bool ShowedOneBehindOther(const NupaLTextLine& first, const NupaLTextLine& second);
   // Whether the page showed a line break within its paragraph at the end of the line.
   static bool BreaksAfter(const NupaLTextLine& line);
@@ -99,7 +102,6 @@ class StoredPage {
  private:
   Keeps m_keeps;
   std::map<int32_t, StoredParagraph> m_paragraphs;  // by their first shown letter
-  std::map<size_t, int32_t> m_starts;               // of the paragraphs, by their place in the reading order
   std::map<int32_t, _LE_BULLETTYPE> m_markers;      // by their first letter
   std::set<int32_t> m_alignmentsDisagree;           // paragraphs, by their first shown letter, that show two
   std::vector<ZoneLetters> m_lettersBeyondZones;

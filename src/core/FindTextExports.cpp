@@ -78,19 +78,9 @@ RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
 template <class Action>
 auto Followed(const RECFT& search, const _FoundText* found, Action action) {
   const LS_OBJID page = found ? search.PageOf(found->pageIndex) : L_NULL_ID;
-  const HeaderFooterWatch headers(search.DocumentId());
-  const auto follow = [&] {
+  return FollowingHeadersAndFooters(search.DocumentId(), action, [&] {
     if (page) QMVFormatterMgr::FollowOutsideChange(search.DocumentId(), page);
-    headers.Follow();
-  };
-  try {
-    auto answer = action();
-    follow();
-    return answer;
-  } catch (...) {
-    follow();
-    throw;
-  }
+  });
 }
 
 template <class Target>
@@ -151,19 +141,12 @@ RECERR DFExecuteRedaction(LS_OBJID document, int page) {
     if (!search) return RECERR::OpenFailed;
     // Only the page named is written, and a negative page names them all. What a failing page leaves redacted on the
     // others stays so.
-    const HeaderFooterWatch headers(document);
-    const auto followed = [&] {
-      headers.Follow();
-      if (page < 0) return QMVFormatterMgr::FollowOutsideChange(document, L_NULL_ID);
-      if (const LS_OBJID written = search->PageOf(page)) QMVFormatterMgr::FollowOutsideChange(document, written);
-    };
-    try {
-      search->ExecuteRedaction(page);
-    } catch (...) {
-      followed();
-      throw;
-    }
-    followed();
+    FollowingHeadersAndFooters(
+        document, [&] { search->ExecuteRedaction(page); },
+        [&] {
+          if (page < 0) return QMVFormatterMgr::FollowOutsideChange(document, L_NULL_ID);
+          if (const LS_OBJID written = search->PageOf(page)) QMVFormatterMgr::FollowOutsideChange(document, written);
+        });
     return RECERR::Ok;
   });
 }

@@ -60,6 +60,13 @@ class IncrementalCall {
   uint32_t m_mode;
 };
 
+// An edit that another client made waits to be read until the host closes the page or calls UpdatePage. A change of
+// pages made meanwhile would work on the formatter's record of the page as it was before the edit: the header step
+// would look for paragraphs that the edit took away, list the page under a header that it no longer shows, and, as the
+// page could not be compared with its neighbours, take from the pages around it the running headers that a fresh
+// build gives them. The page is read first, as UpdatePage reads it.
+void ReadWaitingEdits(CDocFormatter& formatter, uint32_t mode) { formatter.TakeUpModifiedPages(mode); }
+
 enum class NewPage { Closed, Open };
 
 RECERR AddPage(IncrementalCall call, NewPage state, LS_OBJID document, const char16_t* name, LS_OBJID after,
@@ -76,6 +83,7 @@ RECERR AddPage(IncrementalCall call, NewPage state, LS_OBJID document, const cha
     for (const DF_TUpdatePageStruct& listed : ArrayOf(pages, count)) call.TakeUp(formatter, listed);
     formatter.ForceToFormatPage(*newPage, call.Mode());
     if (state == NewPage::Closed) {
+      ReadWaitingEdits(formatter, call.Mode());
       formatter.UpdateWorkingPages();
       return FormatMarkedPages(formatter);
     }
@@ -207,6 +215,7 @@ RECERR RemovePageFromStorage(int sid, LS_OBJID document, LS_OBJID page, Progress
   if (IsMissing(pages, count)) return RECERR::InvalidParameter;
   return call.Run(document, [&](CDocFormatter& formatter) {
     call.ReloadLogicalDocument(formatter);
+    ReadWaitingEdits(formatter, call.Mode());
     formatter.UpdateWorkingPages();
     formatter.UpdateDocumentLevel();
     formatter.RemovePage(page);
@@ -222,6 +231,7 @@ RECERR ChangePageOrder(int sid, LS_OBJID document, LS_OBJID page1, LS_OBJID page
   IncrementalCall call("ChangePageOrder", sid, progress, context);
   return call.Run(document, [&](CDocFormatter& formatter) {
     call.ReloadLogicalDocument(formatter);
+    ReadWaitingEdits(formatter, call.Mode());
     formatter.UpdateWorkingPages();
     formatter.OpenPage(page1);
     formatter.OpenPage(page2);
@@ -238,6 +248,7 @@ RECERR MovePage(int sid, LS_OBJID document, LS_OBJID page, LS_OBJID after, Progr
   IncrementalCall call("MovePage", sid, progress, context);
   return call.Run(document, [&](CDocFormatter& formatter) {
     call.ReloadLogicalDocument(formatter);
+    ReadWaitingEdits(formatter, call.Mode());
     formatter.UpdateWorkingPages();
     formatter.OpenPage(page);
     formatter.UpdateDocumentLevel();
@@ -258,6 +269,7 @@ RECERR MultipleCommand(LS_OBJID document, const DF_TCommand* commands, int count
     formatter.UpdateDocumentLevel();
     for (const DF_TCommand& command : ArrayOf(commands, count)) Apply(formatter, command);
     TakeNewPlaces(formatter);
+    ReadWaitingEdits(formatter, formatter.m_formatFlags);
     formatter.UpdateWorkingPages();
     return FormatMarkedPages(formatter);
   });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "dorvu/Types.h"
@@ -20,3 +21,30 @@ class HeaderFooterWatch {
   LS_OBJID m_document;
   std::map<LS_OBJID, std::vector<LS_OBJID>> m_pages;  // of each header and footer
 };
+
+// Runs work that may change the document's headers and footers, and tells the kept formatter what it changed, then runs
+// `after`: both whether the work succeeds or throws, as what it wrote stays either way. Gives what the work gives.
+template <class Work, class After>
+decltype(auto) FollowingHeadersAndFooters(LS_OBJID document, Work work, After after) {
+  const HeaderFooterWatch watch(document);
+  const auto follow = [&] {
+    watch.Follow();
+    after();
+  };
+  const auto guarded = [&]() -> decltype(auto) {
+    try {
+      return work();
+    } catch (...) {
+      follow();
+      throw;
+    }
+  };
+  if constexpr (std::is_void_v<decltype(work())>) {
+    guarded();
+    follow();
+  } else {
+    decltype(auto) result = guarded();
+    follow();
+    return result;
+  }
+}

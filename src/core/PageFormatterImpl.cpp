@@ -17,9 +17,7 @@
 #include "Util/FeatureSettings.h"
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "Util/GuardedStep.h"
-#include "core/CellPictures.h"
 #include "core/ConvInfo.h"
-#include "core/ListMarkers.h"
 #include "core/PageLog.h"
 #include "core/PageStore.h"
 #include "core/PageWords.h"
@@ -33,9 +31,7 @@ namespace {
 
 constexpr uint32_t kLastProgressStep = 100;
 constexpr char kConstructionFailure[] = "Error in PageFormatterImpl::PageFormatterImpl!";
-constexpr char kMarkerNotRestored[] = "A list marker cannot be put back into the page's letters";
 constexpr char kTextLost[] = "The page would lose text";
-constexpr char kPictureNotRestored[] = "A picture cannot be put back into its table cell";
 
 std::mutex g_liveFormattersLock;
 std::list<PageFormatterImpl*> g_liveFormatters;  // in the order of their making
@@ -194,22 +190,16 @@ RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, boo
     // stored paragraphs did fails and saves nothing, also when each of its steps succeeded.
     const PageWords before = WordsShown(*header);
     if (formattedBefore) {
-      if (!GiveCellPicturesBack(*header)) {
-        kPageExportLog.Log(kPictureNotRestored);
-        return RECERR::FormatterFailed;
-      }
-      const std::optional<StoredMarkers> markers = RestoreListMarkers(*header);
-      if (!markers) {
-        kPageExportLog.Log(kMarkerNotRestored);
-        return RECERR::FormatterFailed;
-      }
       const bool sameSettings = WasMadeUnder(*header, pageSettings);
-      m_storedPage =
-          ReadStoredPage(*header, *markers, sameSettings ? StoredPage::Keeps::Decisions : StoredPage::Keeps::Letters);
+      m_storedPage = ReadStoredPage(*header, sameSettings ? StoredPage::Keeps::Decisions : StoredPage::Keeps::Letters);
+      if (!m_storedPage) return RECERR::FormatterFailed;
     }
     if (const RECERR result = RunWorkflow(header, StopFlag::Ignored); Failed(result)) return result;
     if (!WordsOfParagraphs(*header).HasAllOf(before)) {
       kPageExportLog.Log(kTextLost);
+      return RECERR::FormatterFailed;
+    }
+    if (m_storedPage && m_settings->m_findBullets && !ShowsEveryStoredMarker(*header, *m_storedPage)) {
       return RECERR::FormatterFailed;
     }
 

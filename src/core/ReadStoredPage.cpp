@@ -1,6 +1,7 @@
 #include "core/ReadStoredPage.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "Nupa/base/Letters.h"
@@ -10,10 +11,16 @@
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "core/BlankLettersOfNoParagraph.h"
+#include "core/CellPictures.h"
+#include "core/ListMarkers.h"
+#include "core/PageLog.h"
 #include "core/ParagraphLettersBeyondTheirZone.h"
 #include "core/RecognisedFontSizes.h"
 
 namespace {
+
+constexpr char kMarkerNotRestored[] = "A list marker cannot be put back into the page's letters";
+constexpr char kPictureNotRestored[] = "A picture cannot be put back into its table cell";
 
 // Those that another paragraph of the page goes on in.
 std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& paras) {
@@ -39,11 +46,20 @@ bool WasMadeUnder(const NupaPageHeader& page, uint64_t pageSettings) {
   return madeUnder == L_NO_PAGE_SETTINGS || madeUnder == pageSettings;
 }
 
-StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& markers, StoredPage::Keeps keeps) {
+std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps keeps) {
+  if (!GiveCellPicturesBack(page)) {
+    kPageExportLog.Log(kPictureNotRestored);
+    return std::nullopt;
+  }
+  const std::optional<StoredMarkers> markers = RestoreListMarkers(page);
+  if (!markers) {
+    kPageExportLog.Log(kMarkerNotRestored);
+    return std::nullopt;
+  }
   StoredPage stored(keeps);
   const bool keepsDecisions = stored.KeepsDecisions();
   if (keepsDecisions) {
-    for (const auto& [position, kind] : markers) stored.AddMarker(position, kind);
+    for (const auto& [position, kind] : *markers) stored.AddMarker(position, kind);
   }
   const LetterArray& letters = page.m_physPage->m_letterArray;
   // The store reads the paragraphs through the page's articles and groups; one that it reads twice takes its place
@@ -75,4 +91,14 @@ StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& marke
   }
   for (ZoneLetters& beyond : ParagraphLettersBeyondTheirZone(page)) stored.AddLettersBeyondZones(std::move(beyond));
   return stored;
+}
+
+bool ShowsEveryStoredMarker(const NupaPageHeader& page, const StoredPage& stored) {
+  std::map<_LE_BULLETTYPE, int> missing;
+  for (const auto& [position, kind] : stored.Markers()) ++missing[kind];
+  for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*page.m_logPage)) --missing[para->m_Format.bullets.type];
+  missing.erase(L_BULT_NONE);
+  if (std::ranges::all_of(missing, [](const auto& kind) { return kind.second <= 0; })) return true;
+  kPageExportLog.Log(kMarkerNotRestored);
+  return false;
 }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "ParaDetect/StoredPage.h"
-#include "core/ListMarkers.h"
 
 class NupaPageHeader;
 
@@ -23,6 +22,13 @@ void PrepareLettersOfFormattedPage(NupaPageHeader& page);
 // runs kept their settings with it reads as it was read then, keeping what its run decided.
 bool WasMadeUnder(const NupaPageHeader& page, uint64_t pageSettings);
 
-// The record of a page that an earlier run formatted, after its list markers went back into its letters: the markers
-// begin its paragraphs. It keeps that run's decisions or only its letters.
-StoredPage ReadStoredPage(const NupaPageHeader& page, const StoredMarkers& markers, StoredPage::Keeps keeps);
+// The record of a page that an earlier run formatted. The reader first gives the page's table cells their pictures
+// back and spells its list markers back into its letters, in front of the items that they then begin. Nothing, with
+// the cause logged, where a picture or a marker cannot be put back: the run would lose it. The record keeps that run's
+// decisions or only its letters.
+std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps keeps);
+
+// Whether the paragraphs that the run made show each list marker that the record keeps, each kind as often as the
+// stored page did. A marker that the run did not read as one would be the first word of its item's text: the run
+// fails, with the cause logged, where the page loses one.
+bool ShowsEveryStoredMarker(const NupaPageHeader& page, const StoredPage& stored);

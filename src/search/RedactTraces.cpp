@@ -71,10 +71,20 @@ bool PartsWords(char16_t letter) {
   return letter != ReplacementChar() && (letter <= u' ' || IsWordBoundaryLetter(letter));
 }
 
+// Others may change another page than the redacted one before the redaction is undone or redone: there, what the store
+// holds must be what the journal wrote last. The redacted page changes with the redaction, whose undo and redo bring
+// it back to where the journal's positions hold.
+enum class OnPage { Redacted, Other };
+
+template <class Read, class Value>
+RedactionJournal::Hindrance Watched(OnPage page, Read read, Value before, Value after, const char* what) {
+  return page == OnPage::Redacted ? nullptr : Unchanged(read, std::move(before), std::move(after), what);
+}
+
 // Overwrites single letters of a page and their alternative characters, leaving every position as it is.
 class LetterEraser {
  public:
-  explicit LetterEraser(LS_OBJID page) : m_physicalPage(Related(L_PGGetPhysicalPage, page)) {
+  LetterEraser(LS_OBJID page, OnPage kind) : m_physicalPage(Related(L_PGGetPhysicalPage, page)), m_kind(kind) {
     m_letters.Append(LettersOfPage(page));
     m_text = m_letters.Text();
     const char16_t* choices = nullptr;
@@ -108,15 +118,24 @@ class LetterEraser {
   void Write(RedactionJournal& journal) const {
     const LS_OBJID page = m_physicalPage;
     if (m_choices != m_oldChoices) {
-      journal.Change(m_oldChoices, m_choices, [page](const std::u16string& choices) {
-        ThrowIfFailed(L_PPGSetAlternatives(page, choices.data(), static_cast<int32_t>(choices.size())));
-      });
+      journal.Change(
+          m_oldChoices, m_choices,
+          [page](const std::u16string& choices) {
+            ThrowIfFailed(L_PPGSetAlternatives(page, choices.data(), static_cast<int32_t>(choices.size())));
+          },
+          Watched(
+              m_kind, [page] { return AlternativesOf(page); }, m_oldChoices, m_choices,
+              "the other readings of a copy"));
     }
     for (const int32_t position : m_erased) {
       _LS_LETTER bar = m_letters[position];
       bar.charCode = ReplacementChar();
-      journal.Change(m_letters[position], bar,
-                     [=](const _LS_LETTER& letter) { ThrowIfFailed(L_PPGModifyLetters(page, position, &letter, 1)); });
+      journal.Change(
+          m_letters[position], bar,
+          [=](const _LS_LETTER& letter) { ThrowIfFailed(L_PPGModifyLetters(page, position, &letter, 1)); },
+          Watched(
+              m_kind, [=] { return LetterAt(page, position); }, std::optional(m_letters[position]), std::optional(bar),
+              "a letter of a copy"));
     }
     for (const TypedObjId& word : Children(page, L_PPGInitPWordInfoIterator, L_PPGNextPWordInfoId)) {
       _LS_COUNTRANGE range;
@@ -127,21 +146,46 @@ class LetterEraser {
   }
 
  private:
-  static void EraseAlternativeWords(LS_OBJID word, RedactionJournal& journal) {
+  static std::u16string AlternativesOf(LS_OBJID page) {
+    const char16_t* choices = nullptr;
+    int32_t count = 0;
+    ThrowIfFailed(L_PPGGetAlternatives(page, &choices, &count));
+    return std::u16string(choices, count);
+  }
+
+  static std::optional<_LS_LETTER> LetterAt(LS_OBJID page, int32_t position) {
+    const _LS_LETTER* letters = nullptr;
+    int32_t count = 0;
+    ThrowIfFailed(L_PPGGetLetters(page, &letters, &count));
+    return position < count ? std::optional(letters[position]) : std::nullopt;
+  }
+
+  static std::vector<std::u16string> AlternativeWordsOf(LS_OBJID word) {
     std::vector<std::u16string> readings;
+    if (!L_IsValidObj(word)) return readings;
     ThrowIfFailed(L_PWIInitAlternativeWordIterator(word));
     for (const char16_t* reading = nullptr;
          Succeeded(L_PWINextAlternativeWord(word, &reading)) && reading != nullptr;) {
       readings.emplace_back(reading);
     }
-    journal.Change(readings, {}, [word](const std::vector<std::u16string>& kept) {
-      if (!L_IsValidObj(word)) return;  // deleted since, or made anew by an undo
-      ThrowIfFailed(L_PWIDeleteAllAlternativeWord(word));
-      for (const std::u16string& reading : kept) ThrowIfFailed(L_PWIAddAlternativeWord(word, reading.c_str()));
-    });
+    return readings;
+  }
+
+  void EraseAlternativeWords(LS_OBJID word, RedactionJournal& journal) const {
+    journal.Change(
+        AlternativeWordsOf(word), {},
+        [word](const std::vector<std::u16string>& kept) {
+          if (!L_IsValidObj(word)) return;  // deleted since, or made anew by an undo
+          ThrowIfFailed(L_PWIDeleteAllAlternativeWord(word));
+          for (const std::u16string& reading : kept) ThrowIfFailed(L_PWIAddAlternativeWord(word, reading.c_str()));
+        },
+        Watched(
+            m_kind, [word] { return AlternativeWordsOf(word); }, AlternativeWordsOf(word),
+            std::vector<std::u16string>(), "the other readings of a word of a copy"));
   }
 
   LS_OBJID m_physicalPage;
+  OnPage m_kind;
   LetterArray m_letters;
   std::u16string m_text;
   std::u16string m_oldChoices;
@@ -162,7 +206,7 @@ TextRanges UnusedRanges(std::set<_LS_COUNTRANGE> used, int32_t letterCount) {
 }
 
 void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs, RedactionJournal& journal) {
-  LetterEraser eraser(page);
+  LetterEraser eraser(page, OnPage::Redacted);
   std::set<_LS_COUNTRANGE> used;
   for (const NupaNodePtr& paragraph : paragraphs) used.insert(paragraph->m_Range);
   const TextRanges unusedRanges = UnusedRanges(used, eraser.Letters().Count());
@@ -184,7 +228,15 @@ void ClearLetters(LS_OBJID page, const Words& words, const NodeList& paragraphs,
 // target, so do the others.
 using NewTarget = std::function<std::optional<std::u16string>(_LS_COUNTRANGE, const std::u16string&)>;
 
-void ClearLinks(const std::vector<LS_OBJID>& paragraphs, const NewTarget& newTarget, RedactionJournal& journal) {
+std::u16string TargetOf(LS_OBJID link) {
+  const char16_t* url = nullptr;
+  if (!L_IsValidObj(link)) return {};
+  ThrowIfFailed(L_LCRGetURL(link, &url));
+  return url ? url : u"";
+}
+
+void ClearLinks(const std::vector<LS_OBJID>& paragraphs, OnPage page, const NewTarget& newTarget,
+                RedactionJournal& journal) {
   std::multimap<std::u16string, LS_OBJID> links;
   std::map<std::u16string, std::u16string> targets;
   for (const LS_OBJID paragraph : paragraphs) {
@@ -204,9 +256,13 @@ void ClearLinks(const std::vector<LS_OBJID>& paragraphs, const NewTarget& newTar
     const auto target = targets.find(url);
     if (target == targets.end()) continue;
     // Undoing an edit may have put a new link in the place of this one, with the target that it had then.
-    journal.Change(url, target->second, [link](const std::u16string& value) {
-      if (L_IsValidObj(link)) ThrowIfFailed(L_LCRSetURL(link, value.c_str()));
-    });
+    journal.Change(
+        url, target->second,
+        [link](const std::u16string& value) {
+          if (L_IsValidObj(link)) ThrowIfFailed(L_LCRSetURL(link, value.c_str()));
+        },
+        Watched(
+            page, [link] { return TargetOf(link); }, url, target->second, "the address of a link of a copy"));
   }
 }
 
@@ -216,7 +272,7 @@ void ClearLinksOverWords(const Words& words, const NodeList& paragraphs, Redacti
   std::vector<LS_OBJID> ids;
   for (const NupaNodePtr& paragraph : paragraphs) ids.push_back(paragraph->m_ownID);
   ClearLinks(
-      ids,
+      ids, OnPage::Redacted,
       [&](_LS_COUNTRANGE link, const std::u16string& url) -> std::optional<std::u16string> {
         const bool redacted = std::ranges::any_of(words, [&](const RedactItem& word) {
           return RangesOverlap(link, word.range) || AddressNames(url, word.text);
@@ -430,7 +486,9 @@ class CopyFinder {
 bool IsBarred(std::u16string_view word) { return word.find(ReplacementChar()) != word.npos; }
 
 // Another of the document's headers or footers of the side, shown on some page, that reads as the copy will read once
-// its words at `barred` are gone: the page may show that one instead.
+// its words at `barred` are gone: the page may show that one instead. Word for word, but that a number stands for
+// any and bars for bars of any length: the pass's own likeness forgives a few letters read wrong, and would give the
+// page a header that still holds the word that it lost.
 LS_OBJID HeaderReadingAlike(LS_OBJID document, LS_OBJID header, _LE_HDRFOOTYPE side, const WordedText& copy,
                             const std::set<std::size_t>& barred) {
   for (const LS_OBJID other : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
@@ -457,51 +515,71 @@ LS_OBJID HeaderReadingAlike(LS_OBJID document, LS_OBJID header, _LE_HDRFOOTYPE s
   return L_NULL_ID;
 }
 
-// The document's headers and footers that may copy the page's text, and the rest of the virtual page. A page that
-// shares one with pages that show it is parted from them first.
-std::vector<CopyPlace> PlacesOfCopies(const SourcePage& source, const CopyFinder& finder, LS_OBJID document,
-                                      RedactionJournal& journal) {
-  std::vector<CopyPlace> places;
-  std::set<LS_OBJID> inHeaders;
+// What the page shares with others of a header or footer, and what they show of it.
+struct Sharing {
+  LS_OBJID header;
+  LS_OBJID article;
+  _LE_HDRFOOTYPE side;
+  _LE_GROUPTYPE standing;  // the page's group that stands for it
+  bool shownByPage;        // it lists the page, which shows it in a group of its own
+  std::set<LS_OBJID> showingOthers;
+};
+
+std::vector<Sharing> SharingOf(const SourcePage& source, LS_OBJID document) {
+  std::vector<Sharing> sharing;
   for (const LS_OBJID header : MembersOf(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     const LS_OBJID article = Related(L_DHFGetLArticleId, header);
     if (!L_IsValidObj(article)) continue;
-    for (const ReadParagraph& paragraph : ParagraphsOfArticle(article)) inHeaders.insert(paragraph.id);
-    _LE_HDRFOOTYPE side = L_HDRFOO_HEADER;
-    ThrowIfFailed(L_DHFGetType(header, &side));
-    const _LE_GROUPTYPE standing = side == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
+    Sharing& shared = sharing.emplace_back(Sharing{.header = header, .article = article});
+    ThrowIfFailed(L_DHFGetType(header, &shared.side));
+    shared.standing = shared.side == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER;
     const std::vector<LS_OBJID> listed = MembersOf(header, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId);
-    const bool listsPage = std::ranges::find(listed, source.logicalPage) != listed.end();
-    const bool shownByPage = listsPage && source.HasGroupOfType(standing);
-    std::set<LS_OBJID> showingOthers;
+    shared.shownByPage =
+        std::ranges::find(listed, source.logicalPage) != listed.end() && source.HasGroupOfType(shared.standing);
     for (const LS_OBJID logicalPage : listed) {
-      if (logicalPage != source.logicalPage && ShowsGroupOfType(logicalPage, standing))
-        showingOthers.insert(logicalPage);
+      if (logicalPage != source.logicalPage && ShowsGroupOfType(logicalPage, shared.standing))
+        shared.showingOthers.insert(logicalPage);
     }
-    const bool shownByOthers = !showingOthers.empty();
-    if (shownByPage) {
-      CopyPlace place = PlaceOfArticle(article, Numbers::Alike, standing);
-      if (shownByOthers) {
-        const std::u16string text = TextOfPage(place.page);
-        std::set<std::size_t> barred;
-        for (const CopiedLetter& letter : finder.LettersOfCopies(place, text)) barred.insert(letter.copyWord);
-        if (barred.empty()) continue;
-        // A page whose header reads as another's shares that one, as after a pass.
-        if (const LS_OBJID alike =
-                HeaderReadingAlike(document, header, side, WordedText(text, place.stretches), barred)) {
-          MovePageToHeaderFooter(source.logicalPage, header, alike, journal);
-          continue;
-        }
-        const LS_OBJID others = CutDocHeaderFooter(header, source.logicalPage, showingOthers, journal);
-        if (!others) continue;  // they keep the words that they show, and so does this one
-        for (const ReadParagraph& paragraph : ParagraphsOfArticle(Related(L_DHFGetLArticleId, others))) {
-          inHeaders.insert(paragraph.id);
-        }
-      }
-      places.push_back(std::move(place));
-    } else if (!shownByOthers) {
-      places.push_back(PlaceOfArticle(article, Numbers::Exact, L_GT_NONE));
+  }
+  return sharing;
+}
+
+// Parts the page from the others that show a header or footer with it, where it holds the redacted words: they keep
+// it as they show it, and the page moves to another that reads as its own will, or the others to a copy. Gives the
+// headers and footers that the page moved to, which hold no copy of its words.
+std::set<LS_OBJID> PartFromOthers(const SourcePage& source, const CopyFinder& finder, LS_OBJID document,
+                                  RedactionJournal& journal) {
+  std::set<LS_OBJID> movedTo;
+  for (const Sharing& shared : SharingOf(source, document)) {
+    if (!shared.shownByPage || shared.showingOthers.empty()) continue;
+    const CopyPlace place = PlaceOfArticle(shared.article, Numbers::Alike, shared.standing);
+    const std::u16string text = TextOfPage(place.page);
+    std::set<std::size_t> barred;
+    for (const CopiedLetter& letter : finder.LettersOfCopies(place, text)) barred.insert(letter.copyWord);
+    if (barred.empty()) continue;
+    // A page whose header reads as another's shares that one, as after a pass.
+    if (const LS_OBJID alike =
+            HeaderReadingAlike(document, shared.header, shared.side, WordedText(text, place.stretches), barred)) {
+      MovePageToHeaderFooter(source.logicalPage, shared.header, alike, journal);
+      movedTo.insert(alike);
+      continue;
     }
+    // Null where they cannot be parted: they keep the words that they show, and so does this one.
+    CutDocHeaderFooter(shared.header, source.logicalPage, shared.showingOthers, journal);
+  }
+  return movedTo;
+}
+
+// The document's headers and footers that may copy the page's text, and the rest of the virtual page: those that only
+// the page shows, or none. One that others show with the page holds the words that they show.
+std::vector<CopyPlace> PlacesOfCopies(const SourcePage& source, LS_OBJID document, const std::set<LS_OBJID>& movedTo) {
+  std::vector<CopyPlace> places;
+  std::set<LS_OBJID> inHeaders;
+  for (const Sharing& shared : SharingOf(source, document)) {
+    for (const ReadParagraph& paragraph : ParagraphsOfArticle(shared.article)) inHeaders.insert(paragraph.id);
+    if (movedTo.contains(shared.header) || !shared.showingOthers.empty()) continue;
+    places.push_back(shared.shownByPage ? PlaceOfArticle(shared.article, Numbers::Alike, shared.standing)
+                                        : PlaceOfArticle(shared.article, Numbers::Exact, L_GT_NONE));
   }
 
   LS_OBJID virtualPage;
@@ -535,14 +613,15 @@ void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& jou
   const SourcePage source(page);
   const CopyFinder finder(source, words);
   std::map<LS_OBJID, std::vector<CopyPlace>> byPage;
-  for (CopyPlace& place : PlacesOfCopies(source, finder, document, journal)) {
+  const std::set<LS_OBJID> movedTo = PartFromOthers(source, finder, document, journal);
+  for (CopyPlace& place : PlacesOfCopies(source, document, movedTo)) {
     // A page without letters holds no copy.
     if (place.page != page && L_IsValidObj(Related(L_PGGetPhysicalPage, place.page))) {
       byPage[place.page].push_back(std::move(place));
     }
   }
   for (const auto& [copyPage, places] : byPage) {
-    LetterEraser eraser(copyPage);
+    LetterEraser eraser(copyPage, OnPage::Other);
     const std::u16string text = eraser.Letters().Text();
     for (const CopyPlace& place : places) {
       std::set<std::u16string> erased;
@@ -552,7 +631,7 @@ void ClearCopiesOfWords(LS_OBJID page, const Words& words, RedactionJournal& jou
       }
       if (erased.empty()) continue;
       ClearLinks(
-          place.paragraphs,
+          place.paragraphs, OnPage::Other,
           [&](_LS_COUNTRANGE, const std::u16string& url) -> std::optional<std::u16string> {
             std::u16string target = url;
             for (const std::u16string& word : erased) target = AddressWithoutWord(target, word);

@@ -116,6 +116,33 @@ TEST_F(LineMerge, JoinsTheLinesOfARowWithOneSpace) {
   EXPECT_THAT(Texts(lines), ElementsAre(u"one two six ten end "));
 }
 
+// Two lines level with each other, the second right behind the first, make one row on a first run. On a stored page
+// formatted again they do only where the page showed them in one paragraph: the paragraph that the page read next,
+// joined into the row, would lose its start, and the blank between the two would become a tab.
+TEST_F(LineMerge, LinesOfAStoredPageMakeARowOnlyWithinOneOfItsParagraphs) {
+  const StoredLine starting{.paragraph = 0, .paragraphOfEnd = 0, .startsParagraph = true};
+  const StoredLine goingOn{.paragraph = 0, .paragraphOfEnd = 0};
+  const StoredLine next{.paragraph = 8, .paragraphOfEnd = 8, .startsParagraph = true};
+  const struct {
+    const char* what;
+    StoredLine first, second;
+    size_t rows;
+  } cases[] = {
+      {"a first run", {}, {}, 1},
+      {"one paragraph", starting, goingOn, 1},
+      {"the paragraph read next", starting, next, 2},
+  };
+  for (const auto& [what, firstShown, secondShown, rows] : cases) {
+    const Ref<NupaLTextLine> first = Line(u"zendorf ", {1000, 1000, 1800, 1200});
+    const Ref<NupaLTextLine> second = Line(u"two ", {1750, 1000, 2150, 1200});
+    first->stored = firstShown;
+    second->stored = secondShown;
+    NodeList lines{first, second};
+    MergeTextLines(rod, lines);
+    EXPECT_EQ(lines.size(), rows) << what;
+  }
+}
+
 // What a stored page showed of the joined line: it begins as the first line did, with the list marker that the first
 // opens with, and ends as the second did.
 TEST_F(LineMerge, TheJoinedLineBeginsAsItsFirstLineDidAndEndsAsItsSecondDid) {

@@ -130,28 +130,36 @@ TEST(PageLayout, FewLevelLinesAcrossANarrowGapAreJoined) {
 
 // Formatting writes a soft break behind each line of a centred paragraph but its last. Formatted again under settings
 // that join lines into rows, where the first run kept the zones apart, the break must not cut the joined row: the text
-// behind it would be lost.
+// behind it would be lost. A page whose logical page no run marked with its settings, as one stored before runs kept
+// them, keeps the rows that its run read apart, as it did then.
 TEST(PageLayout, LinesJoinedOnAFormattedPageKeepTheTextBehindASoftBreak) {
-  PageBuilder page;
-  ZoneBuilder title = page.Zone({1440, 1440, 4600, 2400});
-  title.Paragraph("Annual report\nfor the year", kBody.Centred());
-  ZoneBuilder number = page.Zone({4700, 1440, 7100, 2400});
-  number.Paragraph("page seven");
-  page.Text({1440, 3000, 10800, 9000}, "Body", kProse);
-  // Zones of known print, whose lines keep their ends as they are.
-  title.Properties().fillingMethod = number.Properties().fillingMethod = 1;
+  for (const bool marked : {true, false}) {
+    PageBuilder page;
+    ZoneBuilder title = page.Zone({1440, 1440, 4600, 2400});
+    title.Paragraph("Annual report\nfor the year", kBody.Centred());
+    ZoneBuilder number = page.Zone({4700, 1440, 7100, 2400});
+    number.Paragraph("page seven");
+    page.Text({1440, 3000, 10800, 9000}, "Body", kProse);
+    // Zones of known print, whose lines keep their ends as they are.
+    title.Properties().fillingMethod = number.Properties().fillingMethod = 1;
 
-  TestDocument document;
-  document.Formatter().GetSetting()->SetKeepZoneOrder(true);
-  const FormattedPage result = document.Add(page);
-  ASSERT_THAT(result.Texts(), testing::Contains("page seven")) << result;  // kept apart
+    TestDocument document;
+    document.Formatter().GetSetting()->SetKeepZoneOrder(true);
+    const FormattedPage result = document.Add(page);
+    ASSERT_THAT(result.Texts(), testing::Contains("page seven")) << result;  // kept apart
+    const std::string text = result.Text();
+    if (!marked) ASSERT_EQ(L_LPGSetPageSettings(result.LogicalPage(), L_NO_PAGE_SETTINGS), RECERR::Ok);
 
-  const UniquePageFormatter again(PageFormatter::Create());
-  ASSERT_EQ(again->FormatPageInPlace(result.Id()), RECERR::Ok);
+    const UniquePageFormatter again(PageFormatter::Create());
+    ASSERT_EQ(again->FormatPageInPlace(result.Id()), RECERR::Ok);
 
-  EXPECT_THAT(WordDifferences(page.Build(), result), IsEmpty()) << result;
-  // Formatted again under settings that join the zones' lines into rows, it reads as those settings lay it out.
-  EXPECT_THAT(result.Text(), testing::ContainsRegex("^Annual report.*page seven.*for the year")) << result;
+    EXPECT_THAT(WordDifferences(page.Build(), result), IsEmpty()) << result;
+    if (marked) {
+      EXPECT_THAT(result.Text(), testing::ContainsRegex("^Annual report.*page seven.*for the year")) << result;
+    } else {
+      EXPECT_EQ(result.Text(), text) << result;
+    }
+  }
 }
 
 TEST(PageLayout, NarrowZonesFarApartAreATable) {

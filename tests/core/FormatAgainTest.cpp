@@ -1334,18 +1334,6 @@ std::string Surplus(const Counts& of, const Counts& than, const Counts* only = n
   return text;
 }
 
-// The pages under the folder, in the order of their paths, and the samples.
-std::vector<std::filesystem::path> PageFiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
-    files.push_back(SourceTree() / "samples" / name);
-  return files;
-}
-
 struct Column {
   std::string name;
   int wordsLost = 0, markersLost = 0, picturesLost = 0, grew = 0, changed = 0, joinsLost = 0, failed = 0;
@@ -1354,7 +1342,7 @@ struct Column {
 TEST(FormatAgainPages, Table) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
-  const std::vector<std::filesystem::path> files = PageFiles(folder);
+  const std::vector<std::filesystem::path> files = PageFilesAndSamples(folder);
 
   std::vector<Column> columns{{"second"}, {"third"}, {"into a new page"}};
   std::vector<TextColumn> texts{{"second"}, {"third"}, {"into a new page"}};
@@ -1547,7 +1535,7 @@ TEST(FormatAgainPages, PageSwitches) {
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
   std::vector<CPage> scans;
   std::vector<std::string> names;
-  for (const std::filesystem::path& file : PageFiles(folder)) {
+  for (const std::filesystem::path& file : PageFilesAndSamples(folder)) {
     std::vector<CPage> pages = LoadHocrFile(file.string());
     for (size_t index = 0; index < pages.size(); ++index) {
       names.push_back(file.parent_path().filename().string() + "/" + file.stem().string() +
@@ -1620,7 +1608,7 @@ std::string Reads(LS_OBJID page) { return stored::PageText(page) + stored::PageO
 TEST(FormatAgainPages, APageThatNoRunFormattedFormatsAsAFirstRun) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
-  const std::vector<std::filesystem::path> files = PageFiles(folder);
+  const std::vector<std::filesystem::path> files = PageFilesAndSamples(folder);
   int pages = 0, unformattedDiffer = 0, stateDiffers = 0;
   for (const std::filesystem::path& file : files) {
     for (CPage& scan : LoadHocrFile(file.string())) {

@@ -59,14 +59,14 @@ class StoredPageOfWords {
 TEST(StoredPageRecord, NumbersTheParagraphsInTheOrderTheStoreReadsThem) {
   const StoredPageOfWords page({u"one", u"two", u"Head"});
   page.ReadIn({0, 2, 1});
-  EXPECT_THAT(page.Places(ReadStoredPage(*page.page, {}, StoredPage::Keeps::Decisions)), ElementsAre(0, 2, 1))
+  EXPECT_THAT(page.Places(ReadStoredPage(*page.page, StoredPage::Keeps::Decisions).value()), ElementsAre(0, 2, 1))
       << "the article reads Head second";
 }
 
 TEST(StoredPageRecord, AParagraphThatNoArticleReadsComesBehindThoseItReads) {
   const StoredPageOfWords page({u"one", u"two", u"three"});
   page.ReadIn({2, 1});
-  EXPECT_THAT(page.Places(ReadStoredPage(*page.page, {}, StoredPage::Keeps::Decisions)), ElementsAre(2, 1, 0));
+  EXPECT_THAT(page.Places(ReadStoredPage(*page.page, StoredPage::Keeps::Decisions).value()), ElementsAre(2, 1, 0));
 }
 
 // Two stored paragraphs that begin at the same letter are one: an unaligned one leaves the other's alignment, two that
@@ -95,7 +95,7 @@ TEST(StoredPageRecord, TwoParagraphsOfOneStartShowTheAlignmentThatThoseAlignedAg
       para->m_Format.set |= L_PF_ALIGNMENT;
       para->m_Format.alignment = c.alignments[index];
     }
-    const StoredPage stored = ReadStoredPage(*page.page, {}, StoredPage::Keeps::Decisions);
+    const StoredPage stored = ReadStoredPage(*page.page, StoredPage::Keeps::Decisions).value();
 
     // The paragraph formatted again: one line of the stored one's letters.
     const Ref<NupaLPara> again = MakeNode<NupaLPara>();
@@ -103,6 +103,21 @@ TEST(StoredPageRecord, TwoParagraphsOfOneStartShowTheAlignmentThatThoseAlignedAg
     line->stored = stored.LineOf(0, 4);
     EXPECT_EQ(stored.AlignmentOf(*again), c.shown);
   }
+}
+
+// The reader spells a list item's marker back in front of its paragraph and keeps it. A run whose paragraphs no longer
+// show it, the marker read as the first word of its item, shows fewer markers of its kind than the record keeps.
+TEST(StoredPageRecord, ToldWhetherTheParagraphsShowEveryMarkerItKeeps) {
+  const StoredPageOfWords page({u"Clear", u"Paint"});
+  for (const Ref<NupaLPara>& para : page.paras) para->m_Format.bullets.type = L_BULT_NUMBER;
+  const std::optional<StoredPage> stored = ReadStoredPage(*page.page, StoredPage::Keeps::Decisions);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Markers().size(), 2u);
+  EXPECT_TRUE(ShowsEveryStoredMarker(*page.page, *stored));
+  page.paras.back()->m_Format.bullets.type = L_BULT_BULLET;
+  EXPECT_FALSE(ShowsEveryStoredMarker(*page.page, *stored)) << "a bullet stands for no number";
+  page.paras.back()->m_Format.bullets.type = L_BULT_NONE;
+  EXPECT_FALSE(ShowsEveryStoredMarker(*page.page, *stored));
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <set>
 
 #include "EditSession.h"
@@ -306,6 +309,74 @@ TEST(DocumentEdits, ListItemsLeftByADeletionKeepTheirMarkersWhenThePageIsFormatt
   }
 }
 
+// A running head of a page number and a section's title, in zones of their own a little apart in height, over the
+// first lines of the body.
+constexpr std::string_view kHeadOverABody = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 1700 2686; scan_res 300 300">
+<div class="ocr_carea" title="bbox 720 428 769 461">
+<span class="ocr_line" title="bbox 720 428 769 461; baseline 0 4">
+<span class="ocrx_word" title="bbox 720 428 769 461; x_fsize 8">26</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 1045 443 1270 473">
+<span class="ocr_line" title="bbox 1045 443 1270 473; baseline 0 5">
+<span class="ocrx_word" title="bbox 1045 448 1084 473; x_fsize 7">II.</span>
+<span class="ocrx_word" title="bbox 1103 443 1270 472; x_fsize 7">Abschnitt.</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 716 530 1588 836">
+<span class="ocr_line" title="bbox 1089 530 1216 566; baseline 0 5">
+<span class="ocrx_word" title="bbox 1089 530 1117 566; x_fsize 9">§.</span>
+<span class="ocrx_word" title="bbox 1158 534 1216 565; x_fsize 9">15.</span>
+</span>
+<span class="ocr_line" title="bbox 790 599 1587 648; baseline 0 -6">
+<span class="ocrx_word" title="bbox 790 602 866 637; x_fsize 12">Die</span>
+<span class="ocrx_word" title="bbox 908 601 1001 635; x_fsize 12">eben</span>
+<span class="ocrx_word" title="bbox 1043 601 1248 646; x_fsize 12">gedachten</span>
+<span class="ocrx_word" title="bbox 1282 599 1443 648; x_fsize 12">vordern</span>
+<span class="ocrx_word" title="bbox 1475 599 1587 648; x_fsize 12">fora-</span>
+</span>
+<span class="ocr_line" title="bbox 716 663 1588 711; baseline 0 -7">
+<span class="ocrx_word" title="bbox 716 669 815 703; x_fsize 12">mina</span>
+<span class="ocrx_word" title="bbox 852 664 1016 711; x_fsize 12">palatina</span>
+<span class="ocrx_word" title="bbox 1051 663 1160 707; x_fsize 12">(oder</span>
+<span class="ocrx_word" title="bbox 1196 666 1358 709; x_fsize 12">incisiua)</span>
+<span class="ocrx_word" title="bbox 1393 663 1481 699; x_fsize 12">sind</span>
+<span class="ocrx_word" title="bbox 1514 665 1588 710; x_fsize 12">bey</span>
+</span>
+<span class="ocr_line" title="bbox 717 726 1588 774; baseline 0 -6">
+<span class="ocrx_word" title="bbox 717 732 791 764; x_fsize 12">den</span>
+<span class="ocrx_word" title="bbox 805 728 997 763; x_fsize 12">mehrsten</span>
+<span class="ocrx_word" title="bbox 1016 726 1297 774; x_fsize 12">Säugethieren,</span>
+<span class="ocrx_word" title="bbox 1312 741 1354 762; x_fsize 12">so</span>
+<span class="ocrx_word" title="bbox 1378 728 1451 763; x_fsize 12">wie</span>
+<span class="ocrx_word" title="bbox 1474 728 1588 772; x_fsize 12">beym</span>
+</span>
+<span class="ocr_line" title="bbox 1359 793 1585 836; baseline 0 -1">
+<span class="ocrx_word" title="bbox 1359 793 1585 836; x_fsize 12">Menschen,</span>
+</span>
+</div>
+</div></body></html>)";
+
+// A cut through the body leaves the head alone: formatted again, into another page or in place, the number and the
+// title stay the paragraphs they were, and no tab joins them into one: a line that begins a paragraph which the page
+// read next is set on the row behind the line before it no more than any other.
+TEST(DocumentEdits, ParagraphsSideBySideOnARowStayApartWhenAnEditElsewhereOnThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kHeadOverABody, "head").front()));
+  {
+    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
+    EXPECT_THAT(session.Do(Command(MI_SubRect).Rect({3417, 3248, 7642, 3308})), Each(RECERR::Ok));
+  }
+  const std::vector<std::string> texts = page.Texts();
+  ASSERT_THAT(texts, testing::IsSupersetOf({"26", "II. Abschnitt."})) << page;
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
 // A host that has failures leave the call sees a run on a stored page break off with an exception. What that run
 // knew of the stored page goes with it: the next page, read for the first time, is formatted as by a fresh formatter,
 // and its line that begins where the stored page had a list marker gets no marker of its own.
@@ -534,9 +605,9 @@ PageBuilder TitledPage(const char* opening) {
   return page;
 }
 
-// An edit reaches the document formatter when the host closes the page. Until then the formatter's record of the page
-// names the title that the edit deleted, and the header step cannot place it; the pages behind it still get the
-// header, the one that the move brings in among them.
+// An edit reaches the document formatter when the host closes the page, or at the next call that changes the pages:
+// the move reads the edited page first. The page leaves the header whose title the edit deleted, and the pages behind
+// it get the header, the one that the move brings in among them.
 TEST(DocumentEdits, ARunningHeaderReachesThePagesBehindAnEditedPageThatIsStillOpen) {
   const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
   TestDocument document;
@@ -556,8 +627,7 @@ TEST(DocumentEdits, ARunningHeaderReachesThePagesBehindAnEditedPageThatIsStillOp
 
   ASSERT_EQ(MovePage(0, document.Storage(), added, pages[1], nullptr, nullptr), RECERR::Ok);
 
-  // Only the edited page may be listed without it, until it is closed.
-  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), Each(0u));
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
   EXPECT_THAT(FormattedPage(stored::Pages(document.Storage()).at(2)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
 }
 
@@ -592,9 +662,8 @@ void ClosePage(LS_OBJID storage, LS_OBJID page) {
   QMVFormatterMgr::ReleaseFormatterMgr(storage);
 }
 
-// A page move formats the pages from the formatter's record of them, which for the edited page is the page as it was
-// before the edit: the header lists it, and cannot be placed on the title that the edit deleted. Once the page is read
-// again the header names only pages that carry it, whichever way that comes: the host closes the page, the next
+// A page move reads first a page that an edit changed and the formatter has not read since: the header, whose title
+// the edit deleted there, no longer lists it. It stays so whatever comes next: the host closes the page, the next
 // UpdatePage, or a formatter made anew after the section's end, also on a copy saved in the meantime.
 TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIsReadAgain) {
   const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
@@ -638,7 +707,7 @@ TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIs
       session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Annual")}));
     }
     ASSERT_EQ(MovePage(0, document.Storage(), pages[0], pages[2], nullptr, nullptr), RECERR::Ok);
-    ASSERT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), ElementsAre(0u));
+    ASSERT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
 
     const LS_OBJID storage = ending(document.Storage(), pages[1]);
     EXPECT_THAT(ListedWithoutTheirGroup(storage, L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
@@ -649,11 +718,9 @@ TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIs
 }
 
 // An edit leaves the second page only its running header and footer; inside a section a second edit cuts the footer,
-// and a move sets the page where no running header finds it. The formatter's record of the page still names the
-// footer group that the cut took away, and the header step walks up from it to find where to give the header's text
-// back to the body: it logs that, passes over the page and answers Ok. Once the page is read again the document is the
-// one that the same move and reading give with the page read first (where the move already gave the header's text
-// back to the body), a later pass logs nothing, and a saved copy reads back alike.
+// and a move sets the page where no running header finds it. The move reads the page first: the header step works on
+// what the cut left, not on the footer group that it took away, and logs nothing. The document is the one that the
+// same move gives with the page read before it, a later pass logs nothing, and a saved copy reads back alike.
 TEST(DocumentEdits, AMoveOfAPageWhoseFooterAnEditCutLeavesTheDocumentAsWithThePageReadFirst) {
   const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
   const TempDirectory directory;
@@ -710,11 +777,7 @@ TEST(DocumentEdits, AMoveOfAPageWhoseFooterAnEditCutLeavesTheDocumentAsWithThePa
   const std::string stale = moved(false, failures);
   EXPECT_EQ(stale, moved(true, failuresReadFirst));
   EXPECT_THAT(failuresReadFirst, IsEmpty());
-  // The walk-up and the step's own report, beside the text lines of the cut footer that the record still names.
-  EXPECT_THAT(failures, Contains(HasSubstr("L_LOGetParentId( parentId , &parentId )")));
-  EXPECT_THAT(failures, Each(AnyOf(HasSubstr("L_LOGetParentId( parentId , &parentId )"),
-                                   HasSubstr("Unable to put a HeaderFooter"), HasSubstr("RegenerateTextLines"),
-                                   HasSubstr("CollectTextElementsToLines"))));
+  EXPECT_THAT(failures, IsEmpty());
 }
 
 // An edit makes the title of the second page footer text. The next pass finds it as the running header again, from
@@ -1331,10 +1394,9 @@ TEST(DocumentEdits, UndoPutsAParagraphsCrossReferencesBackInTheirOrder) {
 
 // The header pass builds a running header anew where a page added behind the others joins it: it takes along, from
 // its record, every page that shares the old one with an unmarked page of the new one, and places nothing on them. A
-// page that an edit took the header from, and that the formatter has not read since, is so listed by the new header
-// without carrying it, as it was by the old one, and no failure is logged. Once the page is read again it leaves the
-// header, whose title it no longer has, and the header names only pages that carry it.
-TEST(DocumentEdits, ARunningHeaderBuiltAnewListsTheEditedPageFromItsRecordUntilThePageIsReadAgain) {
+// page that an edit took the header from was read by the move that came after the edit, and left the header, whose
+// title it no longer has: neither the old header nor the new one lists it, and no failure is logged.
+TEST(DocumentEdits, ARunningHeaderBuiltAnewListsOnlyPagesThatCarryItAfterAnEditAndAMove) {
   const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
   const ScopedSetting pairwise("Formatter.df.headerFooter.newComp", false);
   TestDocument document;
@@ -1348,8 +1410,8 @@ TEST(DocumentEdits, ARunningHeaderBuiltAnewListsTheEditedPageFromItsRecordUntilT
   }
   ASSERT_EQ(MovePage(0, document.Storage(), pages[0], pages[2], nullptr, nullptr), RECERR::Ok);
   const std::map<LS_OBJID, std::vector<size_t>> before = ListingsOf(document.Storage(), L_HDRFOO_HEADER);
-  ASSERT_THAT(before, ElementsAre(Pair(testing::_, ElementsAre(0u, 1u, 2u, 3u))));
-  ASSERT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), ElementsAre(0u));
+  ASSERT_THAT(before, ElementsAre(Pair(testing::_, ElementsAre(1u, 2u, 3u))));
+  ASSERT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
 
   {
     const LogCapture log;
@@ -1363,9 +1425,9 @@ TEST(DocumentEdits, ARunningHeaderBuiltAnewListsTheEditedPageFromItsRecordUntilT
     EXPECT_THAT(log.errors, IsEmpty());
   }
   const std::map<LS_OBJID, std::vector<size_t>> rebuilt = ListingsOf(document.Storage(), L_HDRFOO_HEADER);
-  ASSERT_THAT(rebuilt, ElementsAre(Pair(testing::_, ElementsAre(0u, 1u, 2u, 3u, 4u))));
+  ASSERT_THAT(rebuilt, ElementsAre(Pair(testing::_, ElementsAre(1u, 2u, 3u, 4u))));
   EXPECT_NE(rebuilt.begin()->first, before.begin()->first);
-  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), ElementsAre(0u));
+  EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
 
   ClosePage(document.Storage(), pages[1]);
   EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
@@ -1653,6 +1715,64 @@ TEST(DocumentEdits, APageReadAgainInASectionAfterItsHeaderWasDeletedKeepsItsRunn
   EXPECT_THAT(RunningHeadersAndFooters(document.Storage()),
               ElementsAre("1 F: Page", "2 F: Page", "3 F: Page", "F 1 2 3"));
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// An edit of a page's body, undone or not, that waits to be read, and then a page moved within the section: the move
+// reads the edited page first, and every page shows the running header and footer that a fresh build of the new order
+// gives it, as when UpdatePage came between the edit and the move. The report's pages share one header; with
+// MORVAT_CONSECUTIVE_PAGES=path/to/pages also four pages of a book whose odd and even pages have headers of their own,
+// and a page of another book moved behind the first.
+TEST(DocumentEdits, AnEditWaitingToBeReadAndThenAPageMovedInASectionLeaveTheHeadersOfAFreshBuild) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
+  struct Case {
+    std::string name;
+    std::vector<CPage> scans;  // the last is moved behind the first
+    size_t edited;
+    std::string paragraph;  // its start: a body paragraph of the edited page
+  };
+  std::vector<Case> cases;
+  cases.push_back({"report and letter", LoadHocrFile(SourceTree() / "samples/report.hocr"), 1, "Fog"});
+  cases.back().scans.push_back(LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0));
+  if (const char* folder = std::getenv("MORVAT_CONSECUTIVE_PAGES")) {
+    Case& named = cases.emplace_back(Case{"dp001-dp004 and dp109", {}, 2, ""});
+    for (const char* name : {"dp001", "dp002", "dp003", "dp004", "dp109"}) {
+      named.scans.push_back(
+          LoadHocrFile(std::filesystem::path(folder) / "modern" / (std::string(name) + ".hocr")).at(0));
+    }
+  }
+  for (const Case& tried : cases) {
+    std::vector<size_t> order(tried.scans.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::rotate(order.begin() + 1, order.end() - 1, order.end());
+    TestDocument fresh;
+    for (const size_t index : order) fresh.Add(tried.scans[index]);
+    ASSERT_EQ(DocFormatter(0, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+    const std::vector<std::string> expected = RunningHeadersAndFooters(fresh.Storage());
+    ASSERT_THAT(expected, Contains(testing::StartsWith("H "))) << tried.name;
+
+    for (const bool undone : {false, true}) {
+      SCOPED_TRACE(tried.name + (undone ? ", a redaction undone" : ", a redaction"));
+      TestDocument document;
+      const WatchedManager manager(document.Storage());
+      for (const CPage& page : tried.scans) document.Add(page);
+      ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+      const stored::Ids pages = stored::Pages(document.Storage());
+      const LogCapture log;
+      ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+      {
+        EditSession session(document, pages[tried.edited]);
+        const FormattedBlock body = session.Stored().Groups(L_GT_BODY).at(0);
+        const LS_OBJID paragraph = tried.paragraph.empty() ? stored::Descendants(body.id, L_OT_LPARA).at(0)
+                                                           : session.ParagraphNode(tried.paragraph)->m_ownID;
+        session.Do(Command(MI_RedactTextRegion, paragraph).Int(0).Int(3));
+        if (undone) session.Undo();
+      }
+      EXPECT_EQ(MovePage(0, document.Storage(), pages.back(), pages[0], nullptr, nullptr), RECERR::Ok);
+      EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+      EXPECT_EQ(RunningHeadersAndFooters(document.Storage()), expected);
+      EXPECT_THAT(log.errors, IsEmpty());
+    }
+  }
 }
 
 }  // namespace

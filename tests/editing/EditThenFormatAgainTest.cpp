@@ -76,7 +76,9 @@ std::optional<size_t> Difference(const Reading& edited, const Reading& again) {
   if (WordsOf(edited) != WordsOf(again)) return 0;
   const auto counts = [](const Reading& reading, const std::function<std::string(const ReadParagraph&)>& key) {
     Counts counts;
-    for (const ReadParagraph& paragraph : reading) ++counts[key(paragraph)];
+    for (const ReadParagraph& paragraph : reading) {
+      if (const std::string counted = key(paragraph); !counted.empty()) ++counts[counted];
+    }
     return counts;
   };
   if (counts(edited, &ReadParagraph::marker) != counts(again, &ReadParagraph::marker)) return 1;
@@ -182,8 +184,8 @@ const std::vector<std::pair<const char*, Edit>>& Edits() {
        }},
       {"area type",
        [](const Targets& t) -> std::optional<QMVMessage> {
-         if (!t.zone || !t.zone->m_pArea) return std::nullopt;
-         return Command(MI_ChangeAreaType).Ids({t.zone->m_pArea->m_ownID}).Int(L_GT_HEADER);
+         if (!t.object) return std::nullopt;
+         return Command(MI_ChangeAreaType).Ids({t.object->m_ownID}).Int(L_GT_HEADER);
        }},
       {"made a table",
        [](const Targets& t) -> std::optional<QMVMessage> {
@@ -212,6 +214,10 @@ const std::vector<std::pair<const char*, Edit>>& Edits() {
          if (!t.zone) return std::nullopt;
          return Command(MI_CreateNewGraphicZone).Shape({Part(t.zone->Box(), 1, 1, 2, 2)});
        }},
+      {"small picture",
+       [](const Targets&) -> std::optional<QMVMessage> {
+         return Command(MI_CreateNewGraphicZone).Shape({{200, 200, 600, 600}});  // in the margin, over no text
+       }},
       {"text cut out",
        [](const Targets& t) -> std::optional<QMVMessage> {
          if (!t.zone) return std::nullopt;
@@ -226,17 +232,6 @@ const std::vector<std::pair<const char*, Edit>>& Edits() {
   return edits;
 }
 
-std::vector<std::filesystem::path> PageFiles(const std::filesystem::path& folder) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.path().extension() == ".hocr") files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  for (const char* name : {"letter.hocr", "newsletter.hocr", "report.hocr"})
-    files.push_back(SourceTree() / "samples" / name);
-  return files;
-}
-
 struct Row {
   int edits = 0, skipped = 0, differ = 0, covered = 0;
   std::array<int, kDifferences.size()> counts{};
@@ -247,7 +242,7 @@ TEST(EditThenFormatAgain, Table) {
   if (!folder) GTEST_SKIP() << "set MORVAT_EDIT_AGAIN_PAGES";
   std::vector<Row> rows(Edits().size());
   int pages = 0;
-  for (const std::filesystem::path& file : PageFiles(folder)) {
+  for (const std::filesystem::path& file : PageFilesAndSamples(folder)) {
     const std::vector<CPage> scans = LoadHocrFile(file.string());
     for (size_t index = 0; index < scans.size(); ++index) {
       const std::string name = file.parent_path().filename().string() + "/" + file.stem().string() +
@@ -267,6 +262,9 @@ TEST(EditThenFormatAgain, Table) {
           if (command) {
             const EditSession::Codes codes = session.Do(*command);
             failed = std::ranges::any_of(codes, [](RECERR code) { return Failed(code); });
+            if (failed && ShowsMarks()) {
+              for (RECERR code : codes) std::printf("%s, %s: %s\n", name.c_str(), editName, L_GetErrorName(code));
+            }
           }
         }
         if (!command || failed) {
@@ -292,6 +290,12 @@ TEST(EditThenFormatAgain, Table) {
         }
         if (std::string_view(editName) == "picture over text" && !Failed(intoFresh) && !Failed(inPlace)) {
           row.covered += std::max(LettersAdded(edited, copy), LettersAdded(edited, again));
+        }
+        if (differs && ShowsMarks()) {
+          for (const Reading* reading : {&edited, &copy}) {
+            std::printf("---\n");
+            for (const ReadParagraph& p : *reading) std::printf("  [%s] %s\n", p.marker.c_str(), p.text.c_str());
+          }
         }
         if (!differs) continue;
         ++row.differ;

@@ -2,13 +2,18 @@
 
 #include "EditSession.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/physical/NupaPImage.h"
+#include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "SamplePages.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
+#include "morvat/FindText.h"
+#include "morvat/PageFormatter.h"
+#include "search/SearchFixture.h"
 #include "stored/StoredPage.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
@@ -239,6 +244,274 @@ TEST(RedactionCommand, AHeaderPartedByARedactionIsWholeAgainOnUndo) {
     }
     EXPECT_THAT(log.errors, testing::IsEmpty());
   }
+}
+
+// The letters of the document's virtual page, which holds the text of its headers and footers.
+std::string VirtualLetters(LS_OBJID storage) {
+  LS_OBJID virtualPage = L_NULL_ID, physical = L_NULL_ID;
+  L_SGetVirtualPage(storage, &virtualPage);
+  L_PGGetPhysicalPage(virtualPage, &physical);
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  L_PPGGetLetters(physical, &letters, &count);
+  std::u16string text;
+  for (int32_t at = 0; at < count; ++at) text += letters[at].charCode;
+  return Utf8Str(text);
+}
+
+// What the store holds of the document beside its pages.
+struct StoredDocument {
+  std::vector<StoredHeader> headers;
+  std::string virtualLetters;
+  std::string virtualPage;  // all that the store keeps of it
+  bool operator==(const StoredDocument&) const = default;
+};
+
+void PrintTo(const StoredDocument& document, std::ostream* out) {
+  for (const StoredHeader& header : document.headers) {
+    PrintTo(header, out);
+    *out << "\n";
+  }
+  *out << "virtual page: \"" << document.virtualLetters << "\"\n" << document.virtualPage;
+}
+
+StoredDocument StoredDocumentOf(LS_OBJID storage) {
+  LS_OBJID virtualPage = L_NULL_ID;
+  L_SGetVirtualPage(storage, &virtualPage);
+  const ScopedNodeOwner nodes;
+  NupaStorage loaded;
+  return {StoredHeaders(storage), VirtualLetters(storage),
+          DescribePage(*NupaPageHeader::LoadFromPage(virtualPage, &loaded))};
+}
+
+// Without the page, as formatting it again leaves the headers and footers.
+StoredDocument WithoutPage(StoredDocument document, LS_OBJID logicalPage) {
+  for (StoredHeader& header : document.headers) std::erase(header.pages, logicalPage);
+  return document;
+}
+
+// What a page shows in its groups of the type, as `StoredHeader` holds a text.
+std::string ShownInGroups(LS_OBJID page, _LE_GROUPTYPE type) {
+  LS_OBJID physical = L_NULL_ID;
+  L_PGGetPhysicalPage(page, &physical);
+  const _LS_LETTER* letters = nullptr;
+  int32_t count = 0;
+  L_PPGGetLetters(physical, &letters, &count);
+  std::u16string text;
+  for (const LS_OBJID article : stored::Articles(page)) {
+    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+      _LE_GROUPTYPE groupType = L_GT_NONE;
+      L_LGGetType(group, &groupType);
+      if (groupType != type) continue;
+      for (const LS_OBJID paragraph : stored::Descendants(group, L_OT_LPARA)) {
+        _LS_COUNTRANGE region{0, 0};
+        L_LPGetTextRegion(paragraph, &region);
+        for (int32_t at = std::max(region.low, 0); at < std::min(region.high, count); ++at) {
+          text += letters[at].charCode;
+        }
+        text += u'/';
+      }
+    }
+  }
+  return Utf8Str(text);
+}
+
+// A header is copied with the number of one of its pages, and bars are of random length: each run of digits or of
+// bars reads as one.
+std::string Reading(const std::string& text) {
+  std::string reading;
+  for (const char letter : text) {
+    const char read = std::isdigit(static_cast<unsigned char>(letter)) ? '#' : letter;
+    if ((read == '#' || read == '|') && !reading.empty() && reading.back() == read) continue;
+    reading += read;
+  }
+  return reading;
+}
+
+void ExpectHeadersReadAsTheirPagesShowThem(LS_OBJID storage) {
+  LS_OBJID document;
+  L_SGetLogicalDocument(storage, &document);
+  for (const TypedObjId& header : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
+    _LE_HDRFOOTYPE side = L_HDRFOO_HEADER;
+    L_DHFGetType(header.id, &side);
+    LS_OBJID article = L_NULL_ID;
+    L_DHFGetLArticleId(header.id, &article);
+    const std::string text = Reading(TextOfArticle(storage, article));
+    for (const TypedObjId& logical : StoreChildren(header.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      LS_OBJID page = L_NULL_ID;
+      L_LOGetParentId(logical.id, &page);
+      const std::string shown = ShownInGroups(page, side == L_HDRFOO_HEADER ? L_GT_DOC_HEADER : L_GT_DOC_FOOTER);
+      if (!shown.empty()) EXPECT_EQ(Reading(shown), text);
+    }
+  }
+}
+
+// The report's three pages after a pass, which gives them the running title "Annual report of the harbour board" and
+// the footer "Page 11" to "Page 13".
+TestDocument PassedReport(LS_OBJID& storage) {
+  TestDocument document;
+  for (CPage& scan : LoadHocrFile(SourceTree() / "samples/report.hocr")) document.Add(std::move(scan));
+  storage = document.Storage();
+  EXPECT_EQ(DocFormatter(0, storage, nullptr, nullptr), RECERR::Ok);
+  return document;
+}
+
+// The footer is kept as the text of the last page: the redaction leaves it to that page and moves the others to a copy
+// made of it. Undone, the copy goes with its letters, and redone, it comes back as the redaction made it: no letters
+// that held the word stay behind on the virtual page.
+TEST(RedactionCommand, UndoAndRedoOfAPartedFooterGiveBackTheStoreAsItWasAndAsRedacted) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  LS_OBJID storage;
+  TestDocument document = PassedReport(storage);
+  const WatchedManager watched(storage);
+  const StoredDocument before = StoredDocumentOf(storage);
+  ASSERT_THAT(before.virtualLetters, HasSubstr("Page 13"));
+
+  EditSession session(std::move(document), stored::Pages(storage)[2]);
+  session.Do(Redact(session.ParagraphNode("Page")->m_ownID, 0, 4));
+  const StoredDocument redacted = StoredDocumentOf(storage);
+  ASSERT_EQ(redacted.headers.size(), before.headers.size() + 1);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
+    EXPECT_EQ(StoredDocumentOf(storage), before);
+    EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
+    EXPECT_EQ(StoredDocumentOf(storage), redacted);
+  }
+}
+
+// Formatting another page of the parted header again makes its logical page anew, off every header and footer. The
+// redaction's undo and redo take the others back and part them again, and leave that page off them.
+TEST(RedactionCommand, UndoAndRedoOfAPartedHeaderLeaveOffItAPageFormattedAgainSince) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  LS_OBJID storage;
+  TestDocument document = PassedReport(storage);
+  const WatchedManager watched(storage);
+  const LS_OBJID other = stored::Pages(storage)[1];
+  const LS_OBJID otherLogical = stored::LogicalPageOf(other);
+  const StoredDocument before = StoredDocumentOf(storage);
+
+  EditSession session(std::move(document), stored::Pages(storage)[0]);
+  session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+  const StoredDocument redacted = StoredDocumentOf(storage);
+  ASSERT_EQ(redacted.headers.size(), before.headers.size() + 1);
+  ASSERT_EQ(session.Document().Formatter().FormatPageInPlace(other), RECERR::Ok);
+
+  EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
+  EXPECT_EQ(StoredDocumentOf(storage), WithoutPage(before, otherLogical));
+  ExpectHeadersReadAsTheirPagesShowThem(storage);
+  EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
+  EXPECT_EQ(StoredDocumentOf(storage), WithoutPage(redacted, otherLogical));
+  ExpectHeadersReadAsTheirPagesShowThem(storage);
+}
+
+// A host has redacted the title of the first page, which kept the header and gave the others a copy. The title of the
+// second redacted through its editor then reads as the first page's header: the page moves to that one, and undo and
+// redo move it back to the copy, among the others in their order, and again.
+TEST(RedactionCommand, UndoAndRedoOfARedactionThatMovedAPageToAHeaderReadingAsItsOwnMoveItBackAndAgain) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  LS_OBJID storage;
+  TestDocument document = PassedReport(storage);
+  const WatchedManager watched(storage);
+  {
+    LS_OBJID logicalDocument;
+    ASSERT_EQ(L_SGetLogicalDocument(storage, &logicalDocument), RECERR::Ok);
+    Search search(logicalDocument, {u"report"}, FindWholeWord);
+    ASSERT_TRUE(search.HasHit());
+    ASSERT_EQ(search.hit.pageIndex, 0);
+    ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+  }
+  const StoredDocument before = StoredDocumentOf(storage);
+  ASSERT_EQ(before.headers.size(), 3u);
+
+  EditSession session(std::move(document), stored::Pages(storage)[1]);
+  session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+  const StoredDocument redacted = StoredDocumentOf(storage);
+  ASSERT_EQ(redacted.headers.size(), before.headers.size());
+  ASSERT_NE(redacted.headers, before.headers);
+  ExpectHeadersReadAsTheirPagesShowThem(storage);
+  EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
+  EXPECT_EQ(StoredDocumentOf(storage), before);
+  EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
+  EXPECT_EQ(StoredDocumentOf(storage), redacted);
+}
+
+// A host redacts the title of the second page, which leaves the copy of the header for the header of the first, which
+// reads as its own now. Undoing the first redaction would give that header the word back, while the second page
+// shows it redacted: the undo is refused, and changes nothing.
+TEST(RedactionCommand, UndoOfARedactionThatALaterOneBuiltOnIsRefusedWhole) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  LS_OBJID storage;
+  TestDocument document = PassedReport(storage);
+  const WatchedManager watched(storage);
+  EditSession session(std::move(document), stored::Pages(storage)[0]);
+  session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+  {
+    LS_OBJID logicalDocument;
+    ASSERT_EQ(L_SGetLogicalDocument(storage, &logicalDocument), RECERR::Ok);
+    Search search(logicalDocument, {u"report"}, FindWholeWord);
+    while (search.HasHit() && search.hit.pageIndex != 1) search.Next();
+    ASSERT_TRUE(search.HasHit());
+    ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+  }
+  const StoredDocument redacted = StoredDocumentOf(storage);
+  const std::string page = session.State();
+  ExpectHeadersReadAsTheirPagesShowThem(storage);
+
+  const LogCapture log;
+  QMVMessageList results;
+  session.Manager().DoCommand(session.ClientId(), {Command(MI_Undo)}, results);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(*results[0].m_attrs.Find<QMVErrorCodeMsgAttr>(0), RECERR::GeneralError);
+  EXPECT_EQ(StoredDocumentOf(storage), redacted);
+  EXPECT_EQ(session.State(), page);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot undo")));
+}
+
+// The document's headers and footers by the numbers of the pages that they list, with their text.
+std::vector<std::pair<std::vector<int>, std::string>> HeadersByPageNumbers(LS_OBJID storage) {
+  std::map<LS_OBJID, int> numbers;
+  for (const LS_OBJID page : stored::Pages(storage)) numbers[stored::LogicalPageOf(page)] = 1 + numbers.size();
+  std::vector<std::pair<std::vector<int>, std::string>> headers;
+  for (const StoredHeader& header : StoredHeaders(storage)) {
+    std::vector<int> pages;
+    for (const LS_OBJID page : header.pages) pages.push_back(numbers[page]);
+    headers.emplace_back(pages, header.text);
+  }
+  return headers;
+}
+
+// The report's first page three times, with the newsletter between: the pass gives the odd pages a running title that
+// shows on the first, and lists it on the newsletter pages as well. A redaction in the second title parts the third
+// page and the first from it, to a copy that lists only them; its undo lists the pages between again. The formatter
+// that the document keeps in a section follows both, and at the section's end, after the host updated a page between,
+// the store holds the headers and footers that the same steps leave without the redaction, and with it alone.
+TEST(RedactionCommand, AnOddPageHeaderPartedAndWholeAgainReadsAtTheEndOfASectionAsWithoutTheRedaction) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  enum class Steps { None, Redacted, Undone, Redone };
+  const auto headersAfter = [](Steps steps) {
+    TestDocument document;
+    const CPage title = LoadHocrFile(SourceTree() / "samples/report.hocr").at(0);
+    const CPage between = LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0);
+    for (const CPage& page : {title, between, title, between, title}) document.Add(page);
+    const LS_OBJID storage = document.Storage();
+    const WatchedManager watched(storage);
+    EXPECT_EQ(DocFormatter(0, storage, nullptr, nullptr), RECERR::Ok);
+    EXPECT_EQ(StartIncrementalSection(0, storage, nullptr, nullptr), RECERR::Ok);
+    EditSession session(std::move(document), stored::Pages(storage)[2]);
+    if (steps != Steps::None) {
+      session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+      EXPECT_EQ(StoredHeaders(storage).size(), 3u);
+    }
+    if (steps == Steps::Undone || steps == Steps::Redone) session.Undo();
+    if (steps == Steps::Redone) session.Redo();
+    const LS_OBJID other = stored::Pages(storage)[1];
+    const DF_TUpdatePageStruct update{other, DFM_Essay};
+    EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
+    EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    return HeadersByPageNumbers(storage);
+  };
+  EXPECT_EQ(headersAfter(Steps::Undone), headersAfter(Steps::None));
+  EXPECT_EQ(headersAfter(Steps::Redone), headersAfter(Steps::Redacted));
 }
 
 }  // namespace

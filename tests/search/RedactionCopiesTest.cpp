@@ -20,6 +20,7 @@
 #include "morvat/DocFormatter.h"
 #include "morvat/FindText.h"
 #include "morvat/PageFormatter.h"
+#include "morvat/QMVFormatterMgr.h"
 #include "search/ApproxMatcher.h"
 #include "search/SearchFixture.h"
 #include "stored/StoredPage.h"
@@ -198,18 +199,21 @@ std::vector<std::filesystem::path> DocumentFiles(const std::string& name) {
     return {SourceTree() / "samples/letter.hocr", SourceTree() / "samples/newsletter.hocr",
             SourceTree() / "samples/report.hocr"};
   }
-  const std::filesystem::path pages = std::getenv("MORVAT_REDACTION_PAGES");
-  const auto modern = [&](int first, int last) {
+  const char* folder = std::getenv("MORVAT_REDACTION_PAGES");
+  const std::filesystem::path pages = folder ? folder : std::getenv("MORVAT_REDACTION_UNDO_PAGES");
+  const auto numbered = [&](const std::string& stem, int first, int last, int digitCount) {
     std::vector<std::filesystem::path> files;
     for (int number = first; number <= last; ++number) {
       const std::string digits = std::to_string(number);
-      files.push_back(pages / ("modern/dp" + std::string(3 - digits.size(), '0') + digits + ".hocr"));
+      files.push_back(pages / (stem + std::string(digitCount - digits.size(), '0') + digits + ".hocr"));
     }
     return files;
   };
-  if (name == "dp049+dp050") return modern(49, 50);
-  if (name == "dp001-dp004") return modern(1, 4);
-  if (name == "dp048-dp053") return modern(48, 53);
+  if (name == "dp049+dp050") return numbered("modern/dp", 49, 50, 3);
+  if (name == "dp001-dp004") return numbered("modern/dp", 1, 4, 3);
+  if (name == "dp048-dp053") return numbered("modern/dp", 48, 53, 3);
+  if (name == "columns dp040-dp043") return numbered("columns/dp", 40, 43, 3);
+  if (name == "valentinus 0031-0033") return numbered("books/valentinus_occulta_1603_", 31, 33, 4);
   return {pages / "books/valentinus_occulta_1603_0004.hocr", pages / "books/valentinus_occulta_1603_0005.hocr"};
 }
 
@@ -1052,6 +1056,307 @@ TEST(RedactionCopies, AHitInATitleTakesFromTheCopyTheHitAloneAndFromItsLinkTheWo
     }
     ExpectHeadersReadAsTheirPagesShowThem(after);
   }
+}
+
+// --- Undo and redo ---
+//
+//   MORVAT_REDACTION_UNDO_PAGES=path/to/pages build/release/bin/search_tests --gtest_filter='RedactionCopies.Undo*'
+//
+// sweeps a document of consecutive pages of each of the folder's folders, and the samples as one: a hit in a header,
+// a footer and a body line is redacted on a page through its editor, undone and redone, then the host redacts the
+// word by search until it finds none; and a title hit on one page through the editor, on another page that shares the
+// header by search, and the first is undone. Each after a pass, with another page formatted again before the undo, and
+// in a store saved and opened again.
+
+// A host's editor of one page, through the document's manager.
+class PageEditor : private QMVSendNotification {
+ public:
+  PageEditor(LS_OBJID storage, LS_OBJID page)
+      : m_storage(storage), m_manager(QMVFormatterMgr::GetFormatterMgr(storage)) {
+    m_client = m_manager->RegisterClient(this);
+    Do(QMVMessage(MT_Command, MI_LoadPage, page, L_GetObjType(page)));
+  }
+  PageEditor(const PageEditor&) = delete;
+  ~PageEditor() override {
+    m_manager->UnRegisterClient(m_client);
+    QMVFormatterMgr::ReleaseFormatterMgr(m_storage);
+  }
+
+  RECERR Do(const QMVMessage& message) {
+    QMVMessageList results;
+    m_manager->DoCommand(m_client, {message}, results);
+    const RECERR* code = results.empty() ? nullptr : results[0].m_attrs.Find<QMVErrorCodeMsgAttr>(0);
+    return code ? *code : RECERR::Ok;
+  }
+  RECERR Redact(LS_OBJID paragraph, _LS_COUNTRANGE offsets) {
+    QMVMessage message(MT_Command, MI_RedactTextRegion, paragraph, L_OT_LPARA);
+    message.m_attrs.Add<QMVIntMsgAttr>(offsets.low);
+    message.m_attrs.Add<QMVIntMsgAttr>(offsets.high);
+    return Do(message);
+  }
+  RECERR Undo() { return Do(QMVMessage(MT_Command, MI_Undo)); }
+  RECERR Redo() { return Do(QMVMessage(MT_Command, MI_Redo)); }
+
+ private:
+  bool Send(const QMVMessageList&) override { return true; }
+
+  LS_OBJID m_storage;
+  QMVFormatterMgr* m_manager;
+  unsigned m_client = 0;
+};
+
+// A whole word of a paragraph, by its letters from the paragraph's first.
+struct ParagraphHit {
+  LS_OBJID paragraph;
+  _LS_COUNTRANGE offsets;
+};
+
+// The paragraphs of the page's header and footer groups, with their side.
+std::map<LS_OBJID, Side> SidesOfParagraphs(LS_OBJID page) {
+  std::map<LS_OBJID, Side> sides;
+  for (const LS_OBJID article : stored::Articles(page)) {
+    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+      const Side side = SideOfGroup(group);
+      if (side == Side::None) continue;
+      for (const LS_OBJID paragraph : stored::Descendants(group, L_OT_LPARA)) sides[paragraph] = side;
+    }
+  }
+  return sides;
+}
+
+std::optional<ParagraphHit> HitOnPage(LS_OBJID page, const std::u16string& word, Side side) {
+  const LS_OBJID logical = stored::LogicalPageOf(page);
+  if (!logical) return std::nullopt;
+  const std::map<LS_OBJID, Side> sides = SidesOfParagraphs(page);
+  const std::span<const _LS_LETTER> letters = LettersOf(page);
+  for (const LS_OBJID paragraph : stored::Descendants(logical, L_OT_LPARA)) {
+    const auto found = sides.find(paragraph);
+    if ((found == sides.end() ? Side::None : found->second) != side) continue;
+    _LS_COUNTRANGE region{0, 0};
+    L_LPGetTextRegion(paragraph, &region);
+    std::u16string text;
+    for (int32_t at = std::max(region.low, 0); at < std::min<int32_t>(region.high, letters.size()); ++at) {
+      text += FoldLower(letters[at].charCode);
+    }
+    const std::u16string folded = Folded(word);
+    for (std::size_t at = text.find(folded); at != text.npos; at = text.find(folded, at + 1)) {
+      const std::size_t end = at + folded.size();
+      if ((at == 0 || PartsWords(text[at - 1])) && (end == text.size() || PartsWords(text[end]))) {
+        return ParagraphHit{paragraph, {static_cast<int32_t>(at), static_cast<int32_t>(end)}};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The first word of a letter or more that stands whole in the text.
+std::optional<std::u16string> FirstLongWord(const Words& words, std::size_t shortest) {
+  for (const std::u16string& word : words) {
+    if (word.size() >= shortest && std::ranges::all_of(word, [](char16_t letter) { return ChrUIsAlpha(letter); })) {
+      return word;
+    }
+  }
+  return std::nullopt;
+}
+
+struct SweptWord {
+  std::u16string word;
+  Side side;
+};
+
+// The first word of each of the first two headers and two footers that pages share, and the first of the body of the
+// first page and of the middle one.
+std::vector<SweptWord> WordsToSweep(const DocumentWords& document) {
+  std::vector<SweptWord> words;
+  const auto add = [&](const std::optional<std::u16string>& word, Side side) {
+    if (word && std::ranges::find(words, *word, &SweptWord::word) == words.end()) words.push_back({*word, side});
+  };
+  for (const Side side : {Side::Header, Side::Footer}) {
+    int taken = 0;
+    for (const HeldHeader& header : document.headers) {
+      if (header.side != side || header.pages.size() < 2 || taken == 2) continue;
+      add(FirstLongWord(header.words, 3), side);
+      ++taken;
+    }
+  }
+  for (const std::size_t page : {std::size_t{0}, document.pages.size() / 2}) {
+    add(FirstLongWord(document.pages.at(page).WordsOfSide(Side::None), 5), Side::None);
+  }
+  return words;
+}
+
+enum class SweepState { Passed, PageFormattedAgain, SavedAndOpened };
+
+struct SweepCounts {
+  int sequences = 0;
+  int readable = 0;          // the word, after redo and the host's redactions, in the store or in a saved copy
+  int headersOtherwise = 0;  // after undo, a header or footer that reads otherwise than a page that it lists
+  int pageOtherwise = 0;     // after undo, the page reads otherwise than before the redaction
+  int failed = 0;            // an undo or redo that failed, and changed the store
+  int refused = 0;           // and that changed nothing
+
+  void Add(const SweepCounts& other) {
+    sequences += other.sequences, readable += other.readable, headersOtherwise += other.headersOtherwise;
+    pageOtherwise += other.pageOtherwise, failed += other.failed, refused += other.refused;
+  }
+};
+
+int HeadersReadingOtherwise(const DocumentWords& document) {
+  int count = 0;
+  for (const HeldHeader& header : document.headers) {
+    for (const int page : header.pages) {
+      const Words shown = document.pages[page].WordsOfSide(header.side);
+      count += !shown.empty() && !ReadAlike(shown, header.words);
+    }
+  }
+  return count;
+}
+
+std::vector<std::string> TextsOf(const std::vector<StoredText>& texts) {
+  std::vector<std::string> all;
+  for (const StoredText& text : texts) all.push_back(text.place + ": " + Utf8Str(text.text));
+  return all;
+}
+
+// An undo or redo: Ok, refused with the store as it was, or failed.
+void CountStep(RECERR code, const std::vector<std::string>& before, LS_OBJID storage, SweepCounts& counts) {
+  if (code == RECERR::Ok) return;
+  ++(TextsOf(StoredTexts(storage)) == before ? counts.refused : counts.failed);
+}
+
+void CountReadable(LS_OBJID storage, const std::u16string& word, SweepCounts& counts) {
+  RedactUntilNoHit(storage, word);
+  std::vector<std::string> places = PlacesReading(StoredTexts(storage), word);
+  const SavedStore saved(storage);
+  for (const std::string& place : PlacesReading(StoredTexts(saved.Storage()), word)) places.push_back("saved " + place);
+  if (places.empty()) return;
+  ++counts.readable;
+  std::cout << "  \"" << Utf8Str(word) << "\" readable: " << testing::PrintToString(places) << "\n";
+}
+
+std::vector<std::string> ParagraphTexts(LS_OBJID page) {
+  std::vector<std::string> texts;
+  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) texts.push_back(paragraph.text);
+  return texts;
+}
+
+// A document to sweep in one state, made anew for each sequence.
+class SweptDocument {
+ public:
+  SweptDocument(const std::string& name, SweepState state) : m_state(state), m_document(DocumentOf(name)) {
+    EXPECT_EQ(DocFormatter(0, m_document.Storage(), nullptr, nullptr), RECERR::Ok);
+    if (state == SweepState::SavedAndOpened) m_saved.emplace(m_document.Storage());
+  }
+
+  LS_OBJID Storage() const { return m_saved ? m_saved->Storage() : m_document.Storage(); }
+  LS_OBJID Page(int index) const { return stored::Pages(Storage()).at(index); }
+
+  // Between the redaction and its undo.
+  void FormatAnotherPage(int page) {
+    if (m_state != SweepState::PageFormattedAgain) return;
+    const int pages = static_cast<int>(stored::Pages(Storage()).size());
+    const int other = page + 1 < pages ? page + 1 : page - 1;
+    if (other >= 0) EXPECT_EQ(m_document.Formatter().FormatPageInPlace(Page(other)), RECERR::Ok);
+  }
+
+ private:
+  SweepState m_state;
+  TestDocument m_document;
+  std::optional<SavedStore> m_saved;
+};
+
+// A redaction through the page's editor, undone and redone, then the host's redactions of the word.
+SweepCounts SweepOneHit(const std::string& name, SweepState state, const SweptWord& word, int page) {
+  SweepCounts counts;
+  SweptDocument document(name, state);
+  const LS_OBJID storage = document.Storage();
+  const std::optional<ParagraphHit> hit = HitOnPage(document.Page(page), word.word, word.side);
+  if (!hit) return counts;
+  ++counts.sequences;
+  const std::vector<std::string> shown = ParagraphTexts(document.Page(page));
+  {
+    PageEditor editor(storage, document.Page(page));
+    EXPECT_EQ(editor.Redact(hit->paragraph, hit->offsets), RECERR::Ok);
+    document.FormatAnotherPage(page);
+    std::vector<std::string> before = TextsOf(StoredTexts(storage));
+    const RECERR undone = editor.Undo();
+    CountStep(undone, before, storage, counts);
+    if (undone == RECERR::Ok) {
+      counts.headersOtherwise += HeadersReadingOtherwise(WordsOfDocument(storage)) > 0;
+      counts.pageOtherwise += ParagraphTexts(document.Page(page)) != shown;
+    }
+    before = TextsOf(StoredTexts(storage));
+    CountStep(editor.Redo(), before, storage, counts);
+  }
+  CountReadable(storage, word.word, counts);
+  return counts;
+}
+
+// A title hit through the editor of one page, another through the search on the next page of its header, and the
+// first undone.
+SweepCounts SweepTwoHits(const std::string& name, SweepState state, const SweptWord& word, int first, int second) {
+  SweepCounts counts;
+  SweptDocument document(name, state);
+  const LS_OBJID storage = document.Storage();
+  const std::optional<ParagraphHit> hit = HitOnPage(document.Page(first), word.word, word.side);
+  if (!hit || !HitOnPage(document.Page(second), word.word, word.side)) return counts;
+  ++counts.sequences;
+  const std::vector<std::string> shown = ParagraphTexts(document.Page(first));
+  {
+    PageEditor editor(storage, document.Page(first));
+    EXPECT_EQ(editor.Redact(hit->paragraph, hit->offsets), RECERR::Ok);
+    EXPECT_TRUE(RedactHitOnPage(storage, word.word, second));
+    document.FormatAnotherPage(second);
+    const std::vector<std::string> before = TextsOf(StoredTexts(storage));
+    const RECERR undone = editor.Undo();
+    CountStep(undone, before, storage, counts);
+    if (undone == RECERR::Ok) {
+      counts.headersOtherwise += HeadersReadingOtherwise(WordsOfDocument(storage)) > 0;
+      counts.pageOtherwise += ParagraphTexts(document.Page(first)) != shown;
+    }
+  }
+  CountReadable(storage, word.word, counts);
+  return counts;
+}
+
+TEST(RedactionCopies, UndoAndRedoGiveBackWhatWasOrTheRedactionOrAreRefusedWhole) {
+  const char* folder = std::getenv("MORVAT_REDACTION_UNDO_PAGES");
+  if (!folder) GTEST_SKIP() << "MORVAT_REDACTION_UNDO_PAGES names no folder of pages";
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  SweepCounts total;
+  for (const std::string name : {"samples", "dp048-dp053", "columns dp040-dp043", "valentinus 0031-0033"}) {
+    DocumentWords words;
+    {
+      TestDocument document = DocumentOf(name);
+      ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+      words = WordsOfDocument(document.Storage());
+    }
+    SweepCounts counts;
+    for (const SweepState state : {SweepState::Passed, SweepState::PageFormattedAgain, SweepState::SavedAndOpened}) {
+      for (const SweptWord& word : WordsToSweep(words)) {
+        std::vector<int> pagesWithHit;
+        for (int page = 0; page < static_cast<int>(words.pages.size()) && pagesWithHit.size() < 3; ++page) {
+          const Words shown = words.pages[page].WordsOfSide(word.side);
+          if (std::ranges::find(shown, Folded(word.word)) != shown.end()) pagesWithHit.push_back(page);
+        }
+        for (const int page : pagesWithHit) counts.Add(SweepOneHit(name, state, word, page));
+        for (std::size_t pair = 0; word.side != Side::None && pair + 1 < pagesWithHit.size(); ++pair) {
+          counts.Add(SweepTwoHits(name, state, word, pagesWithHit[pair], pagesWithHit[pair + 1]));
+        }
+      }
+    }
+    std::cout << name << ": " << counts.sequences << " sequences, " << counts.readable << " word readable, "
+              << counts.headersOtherwise << " headers reading otherwise, " << counts.pageOtherwise
+              << " pages reading otherwise, " << counts.failed << " failed, " << counts.refused << " refused\n";
+    total.Add(counts);
+  }
+  std::cout << "all: " << total.sequences << " sequences, " << total.readable << " word readable, "
+            << total.headersOtherwise << " headers reading otherwise, " << total.pageOtherwise
+            << " pages reading otherwise, " << total.failed << " failed, " << total.refused << " refused\n";
+  EXPECT_EQ(total.readable, 0);
+  EXPECT_EQ(total.headersOtherwise, 0);
+  EXPECT_EQ(total.pageOtherwise, 0);
+  EXPECT_EQ(total.failed, 0);
 }
 
 }  // namespace

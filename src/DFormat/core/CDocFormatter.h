@@ -73,6 +73,8 @@ class CDocFormatter final : public AFastPageListHandler {
   void AddWorkingPage(LS_OBJID pageId);
   // Marks the pages that other clients modified, and those whose stored state has changed.
   void RegisterToUpdatePageChangedPages(uint32_t formatFlags);
+  // Only the pages that other clients modified: they are read again and get their headers and footers again.
+  void TakeUpModifiedPages(uint32_t formatFlags);
   // Collects the page and those that share its document headers and footers, and marks them for header and margin work.
   void FindRelativePages(LS_OBJID pageId, IndexedObjIdList& relatives, uint32_t formatFlags);
   // Opens the marked pages and reads the working pages again.

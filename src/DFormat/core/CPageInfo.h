@@ -83,6 +83,9 @@ class CPageInfo {
   int32_t m_startPageNumberValue = kNoStartPageNumber;  // the number printed on it
   uint32_t m_pagestate = 0;                             // L_PS_ bits
   uint32_t m_force_to_format = 0;                       // the DFM_ work still to do
+  // Since the last header and footer pass: the page was added, read again, or got a neighbour that it did not have.
+  // The next pass compares it and the pages around it again.
+  bool m_changed = false;
 
   // Text
   DFParaInfoMap m_tempparas;  // all paragraphs; emptied at the end of the page's run

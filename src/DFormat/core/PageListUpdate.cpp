@@ -34,11 +34,26 @@ bool AddNewPages(CDocFormatter& formatter, const std::vector<LS_OBJID>& pages) {
     if (formatter.FindPage(pageId)) continue;
     formatter.OpenPage(pageId);
     formatter.AddPage(pageId);
-    formatter.m_pageMap.at(pageId).m_pageNumber = number;
+    CPageInfo& page = formatter.m_pageMap.at(pageId);
+    page.m_pageNumber = number;
+    page.m_changed = true;
     if (formatter.HasFormatFlag(DFM_HeaderFooter)) formatter.OpenPage(formatter.m_virtualPageId);
     added = true;
   }
   return added;
+}
+
+// A page leaves: the pages before and after it become neighbours.
+void MarkNeighboursChanged(CDocFormatter& formatter, LS_OBJID pageId) {
+  const std::vector<LS_OBJID>& order = formatter.m_logDoc->m_pages;
+  const auto position = std::ranges::find(order, pageId);
+  if (position == order.end()) return;
+  if (position != order.begin()) {
+    if (CPageInfo* page = formatter.FindPage(*std::prev(position))) page->m_changed = true;
+  }
+  if (std::next(position) != order.end()) {
+    if (CPageInfo* page = formatter.FindPage(*std::next(position))) page->m_changed = true;
+  }
 }
 
 bool MarkVanishedPages(CDocFormatter& formatter, const std::vector<LS_OBJID>& pages) {
@@ -46,6 +61,7 @@ bool MarkVanishedPages(CDocFormatter& formatter, const std::vector<LS_OBJID>& pa
   bool marked = false;
   for (const auto& [pageId, page] : formatter.m_pageMap) {
     if (stored.contains(pageId)) continue;
+    MarkNeighboursChanged(formatter, pageId);
     formatter.MarkForRemovePage(pageId);
     marked = true;
   }
@@ -58,9 +74,10 @@ IndexedObjIdList FindDisplacedPages(CDocFormatter& formatter, const std::vector<
   IndexedObjIdList relatives;
   int32_t previousNumber = 0;
   for (const LS_OBJID pageId : pages) {
-    const CPageInfo& page = formatter.m_pageMap.at(pageId);
+    CPageInfo& page = formatter.m_pageMap.at(pageId);
     if (!page.IsMarkedForRemoval() && std::abs(page.m_pageNumber - previousNumber) != 1) {
       formatter.FindRelativePages(pageId, relatives, formatter.m_formatFlags);
+      page.m_changed = true;
     }
     previousNumber = page.m_pageNumber;
   }
@@ -191,7 +208,8 @@ void CDocFormatter::AddPage(LS_OBJID pageId) {
     return trace.Warn("CANCELED ! - NOT SUPPORTED HERE");
   }
   m_pageMap.try_emplace(pageId, pageId);
-  AddWorkingPage(pageId);
+  // Not a change of the page: the reader adds every page of a document that it reads.
+  if (IsPageOfStorage(pageId, m_storageId)) m_workingPages.insert(pageId);
 }
 
 LS_OBJID CDocFormatter::InsertPage(const char16_t* name, LS_OBJID after) {
@@ -206,6 +224,7 @@ void CDocFormatter::RemovePage(LS_OBJID pageId) {
   DFTrace trace(kDFFormatterSource, "CDocFormatter::RemovePage");
   const auto position = m_pageMap.find(pageId);
   if (position == m_pageMap.end()) return;
+  MarkNeighboursChanged(*this, pageId);
   ErasePageRecord(position);
   trace.OmitEnd();
 }

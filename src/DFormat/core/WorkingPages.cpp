@@ -66,18 +66,23 @@ void CDocFormatter::ForceToFormatAllPage(uint32_t formatFlags) {
 }
 
 void CDocFormatter::AddWorkingPage(LS_OBJID pageId) {
-  if (IsPageOfStorage(pageId, m_storageId)) m_workingPages.insert(pageId);
+  if (!IsPageOfStorage(pageId, m_storageId)) return;
+  m_workingPages.insert(pageId);
+  if (CPageInfo* page = FindPage(pageId)) page->m_changed = true;
+}
+
+void CDocFormatter::TakeUpModifiedPages(uint32_t formatFlags) {
+  if (!m_notification) return;
+  for (const LS_OBJID pageId : m_notification->GetModifiedPages()) {
+    AddWorkingPage(pageId);
+    ForceToFormatPage(pageId, formatFlags & DFM_HeaderFooter);
+  }
+  m_notification->ForgetModifications();
 }
 
 void CDocFormatter::RegisterToUpdatePageChangedPages(uint32_t formatFlags) {
   const DFTrace trace(kDFFormatterSource, "CDocFormatter::RegisterToUpdatePageChangedPages");
-  if (m_notification) {
-    for (const LS_OBJID pageId : m_notification->GetModifiedPages()) {
-      AddWorkingPage(pageId);
-      ForceToFormatPage(pageId, formatFlags & DFM_HeaderFooter);
-    }
-    m_notification->ForgetModifications();
-  }
+  TakeUpModifiedPages(formatFlags);
 
   for (auto& [pageId, page] : m_pageMap) {
     if (page.IsMarkedForRemoval()) continue;

@@ -1,5 +1,4 @@
 // Which page shows which of the document's headers and footers.
-#include "DFormat/logdoc/CHeaderFooterOrganizer.h"
 #include "DFormat/logdoc/CLogDoc.h"
 #include "DFormat/logdoc/DocObjectTraits.h"
 #include "Nupa/base/NodeTree.h"
@@ -202,24 +201,11 @@ void CLogDoc::FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
     }
     joined.emplace_back(hdrFooter, std::move(added));
   }
-  // The store also lists an odd-page or even-page one on the pages between and beside those that show it. Kept
-  // between calls, it lists only those that show it, as a load leaves it: taken as shown, a page of the other parity
-  // would make the next save store it as a header of that page, and one on none of the pages that show it.
-  CHeaderFooterOrganizer organizer(m_pages);
   for (const auto& [hdrFooter, pages] : joined) {
-    hdrFooter->m_storedPageIds.insert(pages.begin(), pages.end());
-    hdrFooter->m_pageIds = hdrFooter->m_storedPageIds;
-    organizer.AddHdrFooter(hdrFooter, false);
-  }
-  organizer.Finalize();
-  for (const auto& [hdrFooter, pages] : joined) {
-    for (const LS_OBJID pageId : hdrFooter->m_storedPageIds) {
-      LS_OBJID& shown = m_pagehdrfooters[pageId].Of(hdrFooter->m_hdrfooter);
-      if (hdrFooter->m_pageIds.contains(pageId)) {
-        shown = hdrFooter->m_article;
-      } else if (shown == hdrFooter->m_article) {
-        shown = L_NULL_ID;
-      }
+    for (const LS_OBJID pageId : pages) {
+      hdrFooter->m_storedPageIds.insert(pageId);
+      hdrFooter->m_pageIds.insert(pageId);
+      m_pagehdrfooters[pageId].Of(hdrFooter->m_hdrfooter) = hdrFooter->m_article;
     }
   }
 }

@@ -48,8 +48,8 @@ void NupaLTextLine::CopyLineData(const NupaLTextLine& source) {
        &Line::HasCapitalStart, &Line::m_tabs, &Line::Leaded);
   copy(&Line::m_leftSpace, &Line::m_rightSpace, &Line::m_rightVirtual, &Line::DistFromPrev, &Line::DistToNext,
        &Line::PushedFromLeft, &Line::PushedFromRight);
-  copy(&Line::MustCut, &Line::MustCutAfter, &Line::SoftNewLine, &Line::KWP, &Line::KWN, &Line::stored, &Line::m_bullets,
-       &Line::HasBullet, &Line::WasBulletOrNumbering);
+  copy(&Line::MustCut, &Line::MustCutAfter, &Line::SoftNewLine, &Line::KWP, &Line::KWN, &Line::stored,
+       &Line::m_spelledMarker, &Line::m_bullets, &Line::HasBullet, &Line::WasBulletOrNumbering);
   copy(&Line::m_metrics, &Line::m_placedBaseLine, &Line::fontLineDistance, &Line::ascenderSize, &Line::descenderSize);
 }
 

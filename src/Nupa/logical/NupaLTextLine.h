@@ -159,6 +159,9 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   bool KWN = false;          // keep with the next line
   // What the stored page that an earlier run formatted showed of the line; empty on a page read for the first time.
   StoredLine stored;
+  // The kind of list whose marker an edit spelled back in front of the line's letters, from the paragraphs that it
+  // took the letters from; none on a line that no edit made.
+  _LE_BULLETTYPE m_spelledMarker = L_BULT_NONE;
   std::list<PDBullets> m_bullets;
   int32_t HasBullet = 0;  // x of the text behind its marker; 0 without one
   bool WasBulletOrNumbering = false;

@@ -14,7 +14,6 @@ struct StoredLine {
     joined.paragraphOfEnd = next.paragraphOfEnd;
     joined.lastLetter = next.lastLetter;
     joined.endsInLineBreak = next.endsInLineBreak;
-    joined.nextParagraph = next.nextParagraph;
     return joined;
   }
 
@@ -25,8 +24,6 @@ struct StoredLine {
   // Where its last shown letter stands in the page's letters; -1 for a line that no stored paragraph holds.
   int32_t lastLetter = -1;
   bool startsParagraph = false;
-  // Where the paragraph that the page read next begins, where the line ends its own; -1 otherwise.
-  int32_t nextParagraph = -1;
   // It begins a stored paragraph that another paragraph of the page goes on in, as one at the foot of a column does.
   bool startsContinuation = false;
   // Its letters end in a line break within their paragraph.

@@ -307,7 +307,7 @@ class LineAnalysis {
     if (ReadsStoredLines()) line->stored.marker = m_input.stored->MarkerAt(range.low);
     if (m_input.spelledMarkers) {
       if (const auto spelled = m_input.spelledMarkers->find(range.low); spelled != m_input.spelledMarkers->end())
-        line->stored.marker = spelled->second;
+        line->m_spelledMarker = spelled->second;
     }
     line->MaxSpace = tally.LargestGap().value_or(0);
     line->HasPunctEnd |= EndsSentence(letters);

@@ -10,8 +10,13 @@
 
 namespace {
 
+// The marker that the line showed: the stored page's, or the one that an edit spelled back in front of it.
+_LE_BULLETTYPE ShownMarker(const NupaLTextLine& line) {
+  return line.stored.marker != L_BULT_NONE ? line.stored.marker : line.m_spelledMarker;
+}
+
 bool KeepsItsMarker(const NupaLTextLine& line) {
-  return HasValidBullet(line) && line.m_bullets.front().type == line.stored.marker;
+  return HasValidBullet(line) && line.m_bullets.front().type == ShownMarker(line);
 }
 
 // A stored paragraph holds the line, and the page showed no marker at its start: what this run would take for one, a
@@ -24,12 +29,13 @@ void TakeBackNewMarker(NupaLTextLine& line) {
 }
 
 void KeepStoredMarker(NupaLTextLine& line) {
-  if (line.stored.marker == L_BULT_NONE) {
+  const _LE_BULLETTYPE shown = ShownMarker(line);
+  if (shown == L_BULT_NONE) {
     TakeBackNewMarker(line);
     return;
   }
   if (KeepsItsMarker(line)) return;
-  std::optional<PDBullets> marker = RecogniseMarker(line, line.stored.marker);
+  std::optional<PDBullets> marker = RecogniseMarker(line, shown);
   if (!marker) return;
   line.m_bullets = {std::move(*marker)};
   line.HasBullet = line.m_bullets.front().origRect.right;

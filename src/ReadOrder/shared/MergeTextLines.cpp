@@ -183,6 +183,7 @@ Ref<NupaLTextLine> MergeTextLinePair(FormatterSettingImpl& setting, const NupaLT
   if (joined) {
     UnlinkNode(joined);
     joined->stored = first.stored.JoinedWith(second.stored);
+    joined->m_spelledMarker = first.m_spelledMarker;
   }
   area->ReleaseReferences();
   return joined;

@@ -94,21 +94,17 @@ void RedactTextRegion(CRTPageFormatter& editor, LS_OBJID id, _LS_COUNTRANGE offs
       editor.m_physPage, _LS_COUNTRANGE{reach.low, CModifyLetterArrayUndoElement::kToPageEnd}, UndoReport::Quiet);
 
   // A redaction in a running header may part the page from the others of its document header.
-  const HeaderFooterWatch headers(MakeStorageId(editor.m_physPage->m_ownID.sectionId));
-  const auto follow = [&] {
-    headers.Follow();
-    RefreshText(*editor.m_pageRoot);
-    shift.Set(editor.m_physPage, reach, {reach.low, reach.high + letters.Count() - oldCount}, recorded);
-    editor.ReportModified(object);
-  };
-  try {
-    CTextRedactor redactor(editor.m_logPage->m_ownID);
-    redactor.SetTextRange(region);
-    redactor.Run(traces.Journal());
-  } catch (...) {
-    follow();
-    throw;
-  }
-  follow();
+  FollowingHeadersAndFooters(
+      MakeStorageId(editor.m_physPage->m_ownID.sectionId),
+      [&] {
+        CTextRedactor redactor(editor.m_logPage->m_ownID);
+        redactor.SetTextRange(region);
+        redactor.Run(traces.Journal());
+      },
+      [&] {
+        RefreshText(*editor.m_pageRoot);
+        shift.Set(editor.m_physPage, reach, {reach.low, reach.high + letters.Count() - oldCount}, recorded);
+        editor.ReportModified(object);
+      });
   editor.AddResult(RECERR::Ok);
 }

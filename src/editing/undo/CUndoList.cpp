@@ -3,11 +3,14 @@
 #include <ranges>
 #include <span>
 
+#include "Util/LogSource.h"
 #include "editing/CRTPageFormatter.h"
 #include "editing/undo/NodeUndoElements.h"
 #include "editing/undo/TextUndoElements.h"
 
 namespace {
+
+constexpr LogSource kLog{"RTPF", "CUndoList"};
 
 // Follows the group markers on a walk through the list.
 class GroupTracker {
@@ -95,9 +98,33 @@ void CUndoList::RollBackLevel() {
   DropRedo();
 }
 
+std::span<const std::unique_ptr<CUndoElement>> CUndoList::NextLevel(UndoStep step) const {
+  const std::span<const std::unique_ptr<CUndoElement>> elements(m_elements);
+  if (step == UndoStep::Undo) {
+    GroupTracker groups(UndoKind::GroupEnd);
+    size_t first = m_undoPos;
+    while (first > 0 && !groups.IsBoundary(*elements[first - 1], UndoKind::Start)) --first;
+    return elements.subspan(first > 0 ? first - 1 : 0, m_undoPos - (first > 0 ? first - 1 : 0));
+  }
+  GroupTracker groups(UndoKind::GroupBegin);
+  size_t last = m_undoPos;
+  while (last < elements.size() && !groups.IsBoundary(*elements[last], UndoKind::End)) ++last;
+  return elements.subspan(m_undoPos, std::min(last + 1, elements.size()) - m_undoPos);
+}
+
+void CUndoList::ThrowIfHindered(UndoStep step) const {
+  for (const std::unique_ptr<CUndoElement>& element : NextLevel(step)) {
+    const std::string why = element->WhyNot(step);
+    if (why.empty()) continue;
+    kLog.Error((step == UndoStep::Undo ? "Cannot undo: " : "Cannot redo: ") + why, RECERR::GeneralError);
+    throw RECERR::GeneralError;
+  }
+}
+
 void CUndoList::Undo() {
   if (m_undoPos == 0) return;
   if (m_elements[m_undoPos - 1]->Kind() != UndoKind::End) return Clear();
+  ThrowIfHindered(UndoStep::Undo);
   GroupTracker groups(UndoKind::GroupEnd);
   while (m_undoPos > 0) {
     CUndoElement& element = *m_elements[m_undoPos - 1];
@@ -111,6 +138,7 @@ void CUndoList::Undo() {
 void CUndoList::Redo() {
   if (m_undoPos == m_elements.size()) return;
   if (m_elements[m_undoPos]->Kind() != UndoKind::Start) return Clear();
+  ThrowIfHindered(UndoStep::Redo);
   GroupTracker groups(UndoKind::GroupBegin);
   bool done = false;
   while (!done && m_undoPos < m_elements.size()) {

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "Nupa/base/Ref.h"
@@ -41,6 +43,8 @@ enum class UndoKind {
   PictureReplace,
 };
 
+enum class UndoStep { Undo, Redo };
+
 // Whether undoing and redoing an element tells the clients of the node that it changes.
 enum class UndoReport { Quiet, Notify };
 
@@ -56,6 +60,9 @@ class CUndoElement {
 
   virtual void Undo(CRTPageFormatter&) {}
   virtual void Redo(CRTPageFormatter&) {}
+  // Why the step cannot be taken exactly with the store as others have left it: empty when it can. The elements of
+  // the loaded page's own nodes can always be undone and redone, as the editor is told of every change to them.
+  virtual std::string WhyNot(UndoStep) const { return {}; }
   virtual bool RefersTo(const NupaNodePtr&) const { return false; }
 
  private:
@@ -95,6 +102,9 @@ class CUndoList {
   CUndoElement& PushFront(std::unique_ptr<CUndoElement> element);
 
   // One level or group, after which the clients are told how many are left. A list that is out of order is emptied.
+  // Where one of the level's elements cannot be undone, or redone, they throw before any is, and log why: taken half,
+  // the step would leave the page as it was and a header or footer that others changed since as it is, reading
+  // otherwise than the pages that it lists, or a redacted word readable again.
   void Undo();
   void Redo();
   int32_t UndoCount() const;
@@ -107,6 +117,10 @@ class CUndoList {
   void Clear();
 
  private:
+  // The elements of the level or group that the step takes next, oldest first.
+  std::span<const std::unique_ptr<CUndoElement>> NextLevel(UndoStep step) const;
+  void ThrowIfHindered(UndoStep step) const;
+
   template <class Element, class... Args>
   Element& Push(Args&&... args) {
     return static_cast<Element&>(PushFront(std::make_unique<Element>(std::forward<Args>(args)...)));

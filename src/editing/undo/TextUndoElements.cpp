@@ -96,18 +96,15 @@ void CRangeShiftUndoElement::Shift(CRTPageFormatter& editor, int32_t from, int32
   }
 }
 
-void CPictureReplaceModifyUndoElement::Undo(CRTPageFormatter&) {
-  const HeaderFooterWatch headers(MakeStorageId(m_physPage->m_ownID.sectionId));
-  m_journal.Undo();
-  headers.Follow();
-  DropThumbnail(*m_physPage);
-  ReloadLetters(*m_physPage);
-}
+void CPictureReplaceModifyUndoElement::Undo(CRTPageFormatter&) { Step(&RedactionJournal::Undo); }
 
-void CPictureReplaceModifyUndoElement::Redo(CRTPageFormatter&) {
-  const HeaderFooterWatch headers(MakeStorageId(m_physPage->m_ownID.sectionId));
-  m_journal.Redo();
-  headers.Follow();
-  DropThumbnail(*m_physPage);
-  ReloadLetters(*m_physPage);
+void CPictureReplaceModifyUndoElement::Redo(CRTPageFormatter&) { Step(&RedactionJournal::Redo); }
+
+void CPictureReplaceModifyUndoElement::Step(void (RedactionJournal::*step)() const) {
+  FollowingHeadersAndFooters(
+      MakeStorageId(m_physPage->m_ownID.sectionId), [&] { (m_journal.*step)(); },
+      [&] {
+        DropThumbnail(*m_physPage);
+        ReloadLetters(*m_physPage);
+      });
 }

@@ -50,8 +50,15 @@ class CPictureReplaceModifyUndoElement final : public CUndoElement {
   RedactionJournal& Journal() { return m_journal; }
   void Undo(CRTPageFormatter& editor) override;
   void Redo(CRTPageFormatter& editor) override;
+  // The traces may lie on other pages, in the document's headers and footers and on its virtual page, which others
+  // may have changed since.
+  std::string WhyNot(UndoStep step) const override {
+    return step == UndoStep::Undo ? m_journal.WhyNotUndo() : m_journal.WhyNotRedo();
+  }
 
  private:
+  void Step(void (RedactionJournal::*step)() const);
+
   Ref<NupaPhysPage> m_physPage;
   RedactionJournal m_journal;
 };

@@ -193,6 +193,7 @@ class Document {
   RECERR Pass() const { return DocFormatter(kSid, Storage(), nullptr, nullptr); }
   RECERR FormatAgain(LS_OBJID page) { return m_document.Formatter().FormatPageInPlace(page); }
   RECERR FormatInto(CPage scan, LS_OBJID page) { return m_document.Formatter().FormatRecognizedPage(&scan, page); }
+  RECERR FormatCopy(LS_OBJID source, LS_OBJID page) { return m_document.Formatter().FormatPage(source, page); }
 
  private:
   TestDocument m_document;
@@ -420,6 +421,34 @@ ShownGroups ShownByPage(LS_OBJID storage) {
   return shown;
 }
 
+// Each page's paragraphs, in reading order: "text | text".
+Texts ParagraphsByPage(LS_OBJID storage) {
+  Texts pages;
+  for (const LS_OBJID id : stored::Pages(storage)) {
+    std::string line;
+    for (const std::string& text : FormattedPage(id).Texts()) line += (line.empty() ? "" : " | ") + text;
+    pages.push_back(line);
+  }
+  return pages;
+}
+
+// The pages whose paragraphs are not those of the fresh build, each with the paragraph where they part. A page
+// formatted within the section is left out: the run takes the page size that the section estimates for it.
+std::string ParagraphDifferences(const Texts& expected, const Texts& seen, const std::vector<bool>& formattedBefore,
+                                 int& pages) {
+  std::string text;
+  for (size_t i = 0; i < std::min({expected.size(), seen.size(), formattedBefore.size()}); ++i) {
+    if (!formattedBefore[i] || expected[i] == seen[i]) continue;
+    ++pages;
+    const size_t same = std::ranges::mismatch(expected[i], seen[i]).in1 - expected[i].begin();
+    const size_t bar = expected[i].rfind(" | ", same);
+    const size_t from = bar == std::string::npos ? 0 : bar + 3;
+    text += StrFormat("\n      %zu reads \"%s\", a fresh build \"%s\"", i + 1, seen[i].substr(from, 90).c_str(),
+                      expected[i].substr(from, 90).c_str());
+  }
+  return text;
+}
+
 // A change of the pages made within an incremental section, as a host makes it.
 struct SectionOperation {
   const char* name;
@@ -463,11 +492,28 @@ const SectionOperation kSectionOperations[] = {
             }});
      },
      AllButTheLast, Unchanged},
+    {"first formatted into one added",
+     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+       LS_OBJID added;
+       return Chain(
+           {[&] { return AddPageToStorage(kSid, d.Storage(), u"", p.back(), &added, nullptr, nullptr, nullptr, 0); },
+            [&] { return d.FormatCopy(p.front(), added); },
+            [&] {
+              const DF_TUpdatePageStruct listed{added, ModeFlags()};
+              return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
+            }});
+     },
+     Unchanged,
+     [](size_t count) {
+       std::vector<size_t> order = Unchanged(count);
+       order.push_back(0);
+       return order;
+     }},
 };
 
 struct SectionRow {
-  std::set<std::string> losing, lacking, differEnd, differPass, failed;
-  int pagesLosing = 0, pagesLacking = 0;
+  std::set<std::string> losing, lacking, differEnd, differPass, readEnd, readPass, failed;
+  int pagesLosing = 0, pagesLacking = 0, pagesReadEnd = 0, pagesReadPass = 0;
 };
 
 // Each page operation within a section, over documents of consecutive pages and the same with one page of another
@@ -477,7 +523,8 @@ struct SectionRow {
 //
 // "losing" counts the pages that no longer show a header or footer group that they showed before the change and that
 // a fresh build of the new order shows on them; "lacking" those without a group of the fresh build; "differ" the
-// documents whose headers and footers are not those of the fresh build, as the section ends and after a further pass.
+// documents whose headers and footers are not those of the fresh build, as the section ends and after a further pass;
+// "read odd" the pages whose paragraphs, in reading order, are not those of the fresh build.
 TEST(ConsecutivePages, InASection) {
   const char* folder = std::getenv("MORVAT_CONSECUTIVE_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_CONSECUTIVE_PAGES to a folder of pages";
@@ -523,12 +570,18 @@ TEST(ConsecutivePages, InASection) {
           }
           if (only && name != only) continue;
           std::printf("document %s\n", name.c_str());
-          std::map<std::vector<size_t>, std::pair<Picture, ShownGroups>> fresh;
-          const auto freshBuild = [&](const std::vector<size_t>& order) -> const std::pair<Picture, ShownGroups>& {
+          struct Fresh {
+            Picture picture;
+            ShownGroups shown;
+            Texts paragraphs;
+          };
+          std::map<std::vector<size_t>, Fresh> fresh;
+          const auto freshBuild = [&](const std::vector<size_t>& order) -> const Fresh& {
             if (!fresh.contains(order)) {
               const Document document(pages, order);
               EXPECT_EQ(document.Pass(), RECERR::Ok) << name;
-              fresh[order] = {Look(document.Storage()), ShownByPage(document.Storage())};
+              fresh[order] = {Look(document.Storage()), ShownByPage(document.Storage()),
+                              ParagraphsByPage(document.Storage())};
             }
             return fresh[order];
           };
@@ -539,7 +592,7 @@ TEST(ConsecutivePages, InASection) {
               std::printf("  %s, %s: %s%s\n", operation.name, what, name.c_str(), detail.c_str());
             };
             const size_t total = pages.size();
-            const auto& [expected, expectedShown] = freshBuild(operation.order(total));
+            const auto& [expected, expectedShown, expectedParagraphs] = freshBuild(operation.order(total));
             Document document(pages, operation.start(total));
             const LogCapture log;
             RECERR result = document.Pass();
@@ -589,22 +642,40 @@ TEST(ConsecutivePages, InASection) {
               return Difference(expected.sets, seen.sets) + Difference(expected.shown, seen.shown);
             };
             if (differs(ended)) report(row.differEnd, "as the section ends", differences(ended));
+            std::vector<bool> formattedBefore;
+            for (const auto& [pageId, groups] : now) {
+              formattedBefore.push_back(std::ranges::find(before, pageId, &ShownGroups::value_type::first) !=
+                                        before.end());
+            }
+            int read = 0;
+            std::string readDifferences =
+                ParagraphDifferences(expectedParagraphs, ParagraphsByPage(storage), formattedBefore, read);
+            if (read) report(row.readEnd, "paragraphs as the section ends", readDifferences);
+            row.pagesReadEnd += read;
             EXPECT_EQ(document.Pass(), RECERR::Ok);
             const Picture passed = Look(storage);
             if (differs(passed)) report(row.differPass, "after a further pass", differences(passed));
+            read = 0;
+            readDifferences =
+                ParagraphDifferences(expectedParagraphs, ParagraphsByPage(storage), formattedBefore, read);
+            if (read) report(row.readPass, "paragraphs after a further pass", readDifferences);
+            row.pagesReadPass += read;
           }
         }
       }
     }
   }
 
-  std::printf("\n%-30s %7s %7s %9s %9s %9s %9s %7s   (%d documents)\n", "in a section", "pages", "pages", "docs",
-              "docs", "differ", "differ", "failed", documents);
-  std::printf("%-30s %7s %7s %9s %9s %9s %9s\n", "", "losing", "lacking", "losing", "lacking", "at end", "on pass");
+  std::printf("\n%-30s %7s %7s %9s %9s %9s %9s %9s %9s %7s   (%d documents)\n", "in a section", "pages", "pages",
+              "docs", "docs", "differ", "differ", "pages", "pages", "failed", documents);
+  std::printf("%-30s %7s %7s %9s %9s %9s %9s %9s %9s\n", "", "losing", "lacking", "losing", "lacking", "at end",
+              "on pass", "read odd", "read odd");
+  std::printf("%-30s %7s %7s %9s %9s %9s %9s %9s %9s\n", "", "", "", "", "", "", "", "at end", "on pass");
   for (const SectionOperation& operation : kSectionOperations) {
     const SectionRow& row = rows[operation.name];
-    std::printf("%-30s %7d %7d %9zu %9zu %9zu %9zu %7zu\n", operation.name, row.pagesLosing, row.pagesLacking,
-                row.losing.size(), row.lacking.size(), row.differEnd.size(), row.differPass.size(), row.failed.size());
+    std::printf("%-30s %7d %7d %9zu %9zu %9zu %9zu %9d %9d %7zu\n", operation.name, row.pagesLosing, row.pagesLacking,
+                row.losing.size(), row.lacking.size(), row.differEnd.size(), row.differPass.size(), row.pagesReadEnd,
+                row.pagesReadPass, row.failed.size());
     if (strict) {
       EXPECT_EQ(row.pagesLosing, 0) << operation.name;
       EXPECT_THAT(row.differPass, testing::IsEmpty()) << operation.name;
@@ -666,6 +737,76 @@ TEST(ConsecutivePages, NamedDocumentsInASection) {
     EXPECT_THAT(seen.shown, testing::IsSupersetOf(shown));
     EXPECT_THAT(seen.shown, testing::IsSupersetOf(Look(fresh.Storage()).shown));
   }
+}
+
+// The sequences named when they were found, on the pages named: the pages that the section did not touch read as a
+// fresh build of the pages in their order, and what each page shows of the document's footer is that footer.
+TEST(ConsecutivePages, NamedSequencesInASection) {
+  const char* folder = std::getenv("MORVAT_CONSECUTIVE_PAGES");
+  if (!folder) GTEST_SKIP() << "set MORVAT_CONSECUTIVE_PAGES to a folder of pages";
+  const fs::path pages = folder;
+  const auto load = [&](const std::vector<std::string>& names) {
+    std::vector<CPage> scans;
+    for (const std::string& name : names) {
+      for (CPage& page : LoadHocrFile((pages / (name + ".hocr")).string())) scans.push_back(std::move(page));
+    }
+    return scans;
+  };
+  const auto fresh = [](const std::vector<CPage>& scans, const std::vector<size_t>& order) {
+    const Document document(scans, order);
+    EXPECT_EQ(document.Pass(), RECERR::Ok);
+    return std::pair{ParagraphsByPage(document.Storage()), Look(document.Storage())};
+  };
+  const LogCapture log;
+  {
+    SCOPED_TRACE("a title page and its copy beside it, in a document of copies");
+    const ScopedSetting mode{"Formatter.df.mode", std::to_string(DFM_Full).c_str()};
+    const std::vector<CPage> scans = load({"columns/dp040", "modern/dp049", "books/luz_blitz_1784_0007", "modern/dp059",
+                                           "books/blumenbach_anatomie_1805_0049"});
+    Document document(scans, Unchanged(scans.size()));
+    const LS_OBJID storage = document.Storage();
+    const stored::Ids p = document.Pages();
+    for (const auto& [after, source] : {std::pair{p[2], p[2]}, std::pair{p[0], p[1]}}) {
+      LS_OBJID added;
+      ASSERT_EQ(AddPageToStorage(kSid, storage, u"", after, &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+      ASSERT_EQ(document.FormatCopy(source, added), RECERR::Ok);
+    }
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    LS_OBJID added;
+    ASSERT_EQ(AddPageToStorage(kSid, storage, u"", document.Pages()[5], &added, nullptr, nullptr, nullptr, 0),
+              RECERR::Ok);
+    ASSERT_EQ(document.FormatCopy(p[0], added), RECERR::Ok);
+    const DF_TUpdatePageStruct listed{added, DFM_Full};
+    ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, &listed, 1), RECERR::Ok);
+    ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    const auto [paragraphs, picture] = fresh(scans, {0, 1, 1, 2, 2, 3, 0, 4});
+    for (const size_t luz : {3, 4}) EXPECT_EQ(ParagraphsByPage(storage)[luz], paragraphs[luz]);
+    ASSERT_EQ(document.Pass(), RECERR::Ok);
+    for (const size_t luz : {3, 4}) EXPECT_EQ(ParagraphsByPage(storage)[luz], paragraphs[luz]);
+    EXPECT_EQ(Look(storage).shown, picture.shown);
+  }
+  {
+    SCOPED_TRACE("a page given twice, and a copy of the second added");
+    const ScopedSetting mode{"Formatter.df.mode", std::to_string(DFM_Essay).c_str()};
+    const std::vector<CPage> scans = load({"columns/aventinus_grammatica_1515_0007"});
+    Document document(scans, {0, 0});
+    const LS_OBJID storage = document.Storage();
+    const Texts firstRun = ParagraphsByPage(storage);
+    LS_OBJID added;
+    ASSERT_EQ(AddPageToStorage(kSid, storage, u"", document.Pages()[1], &added, nullptr, nullptr, nullptr, 0),
+              RECERR::Ok);
+    ASSERT_EQ(document.FormatCopy(document.Pages()[1], added), RECERR::Ok);
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    for (const size_t page : {0, 1}) EXPECT_EQ(ParagraphsByPage(storage)[page], firstRun[page]);
+    ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(document.Pass(), RECERR::Ok);
+    const auto [paragraphs, picture] = fresh(scans, {0, 0, 0});
+    EXPECT_EQ(ParagraphsByPage(storage), paragraphs);
+    const Picture seen = Look(storage);
+    EXPECT_EQ(seen.texts, picture.texts);
+    EXPECT_EQ(seen.shown, picture.shown);
+  }
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace

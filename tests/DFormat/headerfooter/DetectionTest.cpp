@@ -144,6 +144,22 @@ TEST_P(BothComputations, FindNothingInDifferentTextsOrOnUnmarkedPages) {
   EXPECT_THAT(Detect(nullptr, unmarked), ElementsAre("H 7 8 9 x1"));
 }
 
+// Two lines of a footer side by side, the right one set a little higher, neither read before the other: a page's list
+// of candidates takes them in the order of its store. A page read again holds its footer in the order of the page, one
+// that kept what the candidate search filed holds it from the page's edge inwards, as the middle page does here.
+TEST_P(BothComputations, FindAFooterOfLinesSideBySideWhateverOrderTheirPagesHoldThemIn) {
+  for (int i = 0; i < 3; ++i) {
+    CPageInfo& page = AddPage({});
+    const DFParaInfo printer = Write(page, "Printed at Leipzig", {1400, 14400});
+    const DFParaInfo seller = Write(page, "by Weigel and Schneider", {6000, 14350});
+    const DFParaInfo imprint = Write(page, "Frankfurt and Leipzig", {3000, 14700});
+    const std::vector<DFParaInfo> order =
+        i == 1 ? std::vector{imprint, printer, seller} : std::vector{seller, printer, imprint};
+    for (const DFParaInfo& para : order) page.m_footerstore.PushBack(para);
+  }
+  EXPECT_THAT(Detect(), ElementsAre("F 1 2 3 x3"));
+}
+
 TEST_F(Detection, NumbersOfDifferentLengthsAreOneToken) {
   for (int number = 8; number <= 11; ++number) AddPage({}, {StrFormat("- %d -", number)});
   EXPECT_THAT(Detect(), ElementsAre("F 1=8 2=9 3=10 4=11 x1"));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "DFormat/core/CDocFormatter.h"
-#include "DFormat/core/CNotification.h"
 #include "DFormat/core/CheckedOpen.h"
 #include "DFormat/headerfooter/apply/ApplyHeaderFooterLayout.h"
 #include "DFormat/headerfooter/apply/CreateDocHeaderFooter.h"
@@ -65,19 +64,39 @@ void PrepareMarkedPages(CDocFormatter& formatter, LS_OBJID virtualPhysPage, Held
 }
 
 // A run within a section marks only the pages that a change touched: a page moved and its old and new neighbours, a
-// page added. Compared from those alone, the pages give too short a run of pages that repeat a line, or none, and the
-// pass would take off them the running headers and footers that they showed and that a fresh build of the same pages
-// gives them. So once any page is to get its headers and footers again, every page is compared, as in a fresh build;
-// which pages are built anew still follows their marks. While an edit of a page waits to be read, the record of that
-// page may name paragraphs that are gone; then only the marked pages are compared, as the pages beside that record
-// would otherwise compare it with theirs.
+// page added, a page read again. Compared from those alone, the pages give too short a run of pages that repeat a
+// line, or none, and the pass would take off them the running headers and footers that they showed and that a fresh
+// build of the same pages gives them. A comparison looks at a page and the next two, and a run holds at least three
+// pages, which for a header of odd or of even pages span five places. So the pages that a changed page can join in a
+// run or part from are those up to four places on either side of it in the new order, and they are compared. The
+// comparisons among pages further off find what the last pass found; their running headers and footers stay, and
+// the pass takes along those that the compared pages share. Which pages are built anew still follows their marks.
+constexpr size_t kComparedAround = 4;
+
+bool AnyPageMarked(const CDocFormatter& formatter) {
+  return std::ranges::any_of(formatter.m_pageMap,
+                             [](const auto& entry) { return entry.second.NeedsWork(DFM_HeaderFooter); });
+}
+
 std::set<LS_OBJID> PagesAlsoCompared(const CDocFormatter& formatter) {
-  const auto marked = [](const auto& entry) { return entry.second.NeedsWork(DFM_HeaderFooter); };
-  const bool editWaits = formatter.m_notification && !formatter.m_notification->GetModifiedPages().empty();
-  if (editWaits || std::ranges::none_of(formatter.m_pageMap, marked)) return {};
+  if (!AnyPageMarked(formatter)) return {};
+  const std::vector<LS_OBJID>& order = formatter.m_logDoc->m_pages;
   std::set<LS_OBJID> pages;
-  for (const auto& [pageId, page] : formatter.m_pageMap) pages.insert(pageId);
+  for (size_t index = 0; index < order.size(); ++index) {
+    const CPageInfo* page = formatter.FindPage(order[index]);
+    if (!page || !page->m_changed) continue;
+    const size_t first = index < kComparedAround ? 0 : index - kComparedAround;
+    const size_t last = std::min(order.size() - 1, index + kComparedAround);
+    for (size_t near = first; near <= last; ++near) pages.insert(order[near]);
+  }
   return pages;
+}
+
+// The pass has compared them: until the next change, the comparisons among them give what this pass found. A pass
+// without a page to work on compares nothing, and leaves them for the next.
+void ForgetChanges(CDocFormatter& formatter) {
+  if (!AnyPageMarked(formatter)) return;
+  for (auto& [pageId, page] : formatter.m_pageMap) page.m_changed = false;
 }
 
 HFList Detect(CDocFormatter& formatter, const DocHeaderFooterContext& context, HFSplitList& splits) {
@@ -162,6 +181,7 @@ void RunPass(CDocFormatter& formatter, const DFReporter& reporter) {
   if (sts_hfLineNumbers) context.pleadingNumbers = &pleadingNumbers.emplace(formatter);
   HFSplitList splits;
   HFList list = Detect(formatter, context, splits);
+  ForgetChanges(formatter);
   context.rebuildOld = LayOutPages(formatter, list);
   RebuildDocHeaderFooters(formatter, list, context);
   LeaveUnfoundHdrFooters(formatter, list, physical);

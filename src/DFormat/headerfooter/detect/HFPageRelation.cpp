@@ -9,6 +9,12 @@ HFParaListExt CandidatesOf(const DF_HeaderFooter& page, bool isHeader, const HFS
   HFParaListExt list;
   list.m_sim = &sim;
   list.m_items = BuildItemList(page.GetCandidateStore(isHeader), sim.m_numberedTexts);
+  // Where paragraphs stand side by side the reading order that sorts the list is no order of them all, and what it
+  // gives follows the order that it starts from. A page read again holds its header and footer in the order of its
+  // groups, while one that kept what the search filed holds them from the page's edge inwards: within a section, where
+  // some pages are read again and others are not, the same running footer would be found on none of them. So the list
+  // starts from the order of the search, whatever the page's history.
+  OrderFromTheEdge(list.m_items, isHeader);
   SortItems(list.m_items, isHeader);
   CutAtBadNumber(list.m_items, sim.m_badParas);
   return list;

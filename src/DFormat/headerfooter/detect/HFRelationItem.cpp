@@ -33,6 +33,15 @@ bool ItemLess(const HFRelationItem& a, const HFRelationItem& b) {
   return sameHeight && boxA.left != boxB.left ? boxA.left < boxB.left : boxA.top < boxB.top;
 }
 
+void OrderFromTheEdge(HFItemList& items, bool isHeader) {
+  const auto box = [](const HFRelationItem& item) -> const tagRECT& { return item.m_para->physicalRect; };
+  // `std::list::sort` keeps the order of those that lie as near.
+  items.sort([&](const HFRelationItem& a, const HFRelationItem& b) { return box(a).top < box(b).top; });
+  if (!isHeader) {
+    items.sort([&](const HFRelationItem& a, const HFRelationItem& b) { return box(a).bottom > box(b).bottom; });
+  }
+}
+
 void SortItems(HFItemList& items, bool isHeader) {
   // A list is sorted by merging, which is safe with an order that is not transitive.
   items.sort(ItemLess);

@@ -32,6 +32,9 @@ HFItemList BuildItemList(DFParaInfoMap& paras, const HFNumberedTexts& numberedTe
 // Top down, and left to right at the same height. This is not transitive.
 bool ItemLess(const HFRelationItem& a, const HFRelationItem& b);
 // In reading order for a header, and against it for a footer.
+// The order in which the candidate search files what it finds: nearest the page's edge first, and those that lie as
+// near in the order of their tops, then in the order that they had.
+void OrderFromTheEdge(HFItemList& items, bool isHeader);
 void SortItems(HFItemList& items, bool isHeader);
 void CutAtBadNumber(HFItemList& items, const CHF_BadNumbers& badNumbers);
 
