@@ -91,21 +91,10 @@ bool IsSurrogate(char32_t unit) { return unit >= kFirstHighSurrogate && unit <= 
 }  // namespace
 
 std::string_view NameOf(Encoding encoding) {
-  switch (encoding) {
-    case Encoding::Utf8:
-      return "UTF-8";
-    case Encoding::Latin1:
-      return "ISO-8859-1";
-    case Encoding::Utf16LittleEndian:
-      return "UTF-16LE";
-    case Encoding::Utf16BigEndian:
-      return "UTF-16BE";
-    case Encoding::Utf32LittleEndian:
-      return "UTF-32LE";
-    case Encoding::Utf32BigEndian:
-      return "UTF-32BE";
-  }
-  return "UTF-8";
+  // In the order of the encodings.
+  constexpr std::string_view kNamesOfEncodings[] = {"UTF-8",    "ISO-8859-1", "UTF-16LE",
+                                                    "UTF-16BE", "UTF-32LE",   "UTF-32BE"};
+  return kNamesOfEncodings[static_cast<size_t>(encoding)];
 }
 
 Encoding EncodingOf(std::string_view start, const std::string& nameInErrors) {
