@@ -404,6 +404,37 @@ TEST(RedactionCommand, UndoAndRedoOfAPartedHeaderLeaveOffItAPageFormattedAgainSi
   ExpectHeadersReadAsTheirPagesShowThem(storage);
 }
 
+// A host has redacted the title of the first page, which kept the header and gave the others a copy. The title of the
+// second redacted through its editor then reads as the first page's header: the page moves to that one, and undo and
+// redo move it back to the copy, among the others in their order, and again.
+TEST(RedactionCommand, UndoAndRedoOfARedactionThatMovedAPageToAHeaderReadingAsItsOwnMoveItBackAndAgain) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  LS_OBJID storage;
+  TestDocument document = PassedReport(storage);
+  const WatchedManager watched(storage);
+  {
+    LS_OBJID logicalDocument;
+    ASSERT_EQ(L_SGetLogicalDocument(storage, &logicalDocument), RECERR::Ok);
+    Search search(logicalDocument, {u"report"}, FindWholeWord);
+    ASSERT_TRUE(search.HasHit());
+    ASSERT_EQ(search.hit.pageIndex, 0);
+    ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
+  }
+  const StoredDocument before = StoredDocumentOf(storage);
+  ASSERT_EQ(before.headers.size(), 3u);
+
+  EditSession session(std::move(document), stored::Pages(storage)[1]);
+  session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+  const StoredDocument redacted = StoredDocumentOf(storage);
+  ASSERT_EQ(redacted.headers.size(), before.headers.size());
+  ASSERT_NE(redacted.headers, before.headers);
+  ExpectHeadersReadAsTheirPagesShowThem(storage);
+  EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
+  EXPECT_EQ(StoredDocumentOf(storage), before);
+  EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
+  EXPECT_EQ(StoredDocumentOf(storage), redacted);
+}
+
 // A host redacts the title of the second page, which leaves the copy of the header for the header of the first, which
 // reads as its own now. Undoing the first redaction would give that header the word back, while the second page
 // shows it redacted: the undo is refused, and changes nothing.

@@ -102,7 +102,9 @@ class CUndoList {
   CUndoElement& PushFront(std::unique_ptr<CUndoElement> element);
 
   // One level or group, after which the clients are told how many are left. A list that is out of order is emptied.
-  // Where one of the level's elements cannot be undone, or redone, they throw before any is, and log why.
+  // Where one of the level's elements cannot be undone, or redone, they throw before any is, and log why: taken half,
+  // the step would leave the page as it was and a header or footer that others changed since as it is, reading
+  // otherwise than the pages that it lists, or a redacted word readable again.
   void Undo();
   void Redo();
   int32_t UndoCount() const;
