@@ -894,6 +894,28 @@ TEST(ConsecutivePages, NamedSequencesInASection) {
     EXPECT_EQ(seen.texts, picture.texts);
     EXPECT_EQ(seen.shown, picture.shown);
   }
+  {
+    SCOPED_TRACE("a copy of the middle page added and listed, then moved behind the first");
+    const ScopedSetting mode{"Formatter.df.mode", std::to_string(DFM_Essay).c_str()};
+    const std::vector<CPage> scans = load({"modern/dp005", "modern/dp006", "modern/dp007"});
+    Document document(scans, Unchanged(scans.size()));
+    const LS_OBJID storage = document.Storage();
+    ASSERT_EQ(document.Pass(), RECERR::Ok);
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    const stored::Ids p = document.Pages();
+    LS_OBJID added;
+    ASSERT_EQ(AddPageToStorage(kSid, storage, u"", p.back(), &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    ASSERT_EQ(document.FormatCopy(p[1], added), RECERR::Ok);
+    const DF_TUpdatePageStruct listed{added, DFM_Essay};
+    ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, &listed, 1), RECERR::Ok);
+    ASSERT_EQ(MovePage(kSid, storage, added, p[0], nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    const auto [paragraphs, picture] = fresh(scans, {0, 1, 1, 2});
+    const Picture seen = Look(storage);
+    EXPECT_EQ(seen.texts, picture.texts);
+    EXPECT_EQ(seen.shown, picture.shown);
+    for (const size_t page : {0, 2, 3}) EXPECT_EQ(ParagraphsByPage(storage)[page], paragraphs[page]);
+  }
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
