@@ -193,9 +193,9 @@ class Workflow {
     Pass("After_CalcPara");
 
     Pass("Before_UpdateParaLSP");
-    const bool keepsMarkers = m_input.stored && m_input.stored->KeepsDecisions();
+    // The letters of a stored page hold its markers spelled back, which may stand as text.
     UpdateParaLSP(m_areas, m_input.defaultRun, m_physPage, m_settings,
-                  keepsMarkers ? AreaEdges::KeepZonesWhole : AreaEdges::FollowBands);
+                  m_input.stored ? AreaEdges::KeepZonesWhole : AreaEdges::FollowBands);
     m_drawing.paraPixelRange = true;
     Pass("After_UpdateParaLSP");
     m_drawing.paraPixelRange = false;

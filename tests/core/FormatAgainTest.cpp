@@ -1533,6 +1533,7 @@ constexpr std::array<PageSwitch, 18> kPageSwitches = {{
 TEST(FormatAgainPages, PageSwitches) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
+  const ModelCheckLog check;
   std::vector<CPage> scans;
   std::vector<std::string> names;
   for (const std::filesystem::path& file : PageFilesAndSamples(folder)) {
@@ -1598,6 +1599,12 @@ TEST(FormatAgainPages, PageSwitches) {
   }
   std::printf("%zu pages: %d (page, switch) read otherwise back under the defaults, %d ignore the switch\n",
               scans.size(), staying, ignoring);
+  Counts findings;
+  for (std::string finding : check.Findings()) {
+    std::erase_if(finding, [](char code) { return code >= '0' && code <= '9'; });
+    ++findings[finding];
+  }
+  for (const auto& [finding, count] : findings) std::printf("model check: %d x %s\n", count, finding.c_str());
 }
 
 // Opt-in, with the table above: every page stored as its physical layer alone and then formatted reads, text and

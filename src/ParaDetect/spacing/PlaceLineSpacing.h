@@ -20,8 +20,9 @@ struct AreaLineSpacingRecord {
 };
 
 // Where the common edge of two areas that follow each other closely in one container may go: where their bands put it,
-// or only as far as both areas still hold their zones whole. A stored page formatted again that keeps its markers may
-// show as text a tall capital that the run would have read as a marker, whose band reaches into the zone above.
+// or only as far as both areas still hold their zones whole. A stored page formatted again has its list markers
+// spelled back into its letters, and may show as text a tall capital that the run would otherwise have read as a
+// marker, whose band reaches into the zone above.
 enum class AreaEdges { FollowBands, KeepZonesWhole };
 
 void PlaceLineSpacing(std::span<const AreaLineSpacingRecord> records, AreaEdges edges = AreaEdges::FollowBands);
