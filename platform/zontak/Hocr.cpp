@@ -112,8 +112,7 @@ void CollectText(const Element& parent, const Context& context, bool hasBoxedLet
   for (const Element& child : parent.Children()) {
     if (child.IsText()) {
       // Read as U+FFFD, the letter would be lost while the page reads as whole.
-      if (!IsUtf8(child.Text()))
-        child.Fail("a letter that is not in the file's encoding, UTF-8 unless it names another");
+      if (!IsUtf8(child.Text())) child.Fail(std::string(hocr::kLetterOutsideEncoding));
       const std::u16string text = Utf8toUtf16(child.Text());
       if (hasBoxedLetters && IsBlank(text)) continue;
       const size_t start = word.text.size();
@@ -406,8 +405,8 @@ int ReadPages(const pugi::xml_document& document, int firstNumber, const PageTak
   return number - firstNumber;
 }
 
-void ParseWhole(std::string_view text, const std::string& nameInErrors, int firstNumber, const PageTaker& take,
-                const std::vector<Narrowing>& narrowings) {
+void ParseWhole(std::string_view text, const std::string& nameInErrors, Encoding encoding, int firstNumber,
+                const PageTaker& take, const std::vector<Narrowing>& narrowings) {
   // Parsed where it lies, which changes it: a fault is placed in a fresh copy.
   std::string xml = WithXmlEntities(text);
   int count = 0;
@@ -416,8 +415,12 @@ void ParseWhole(std::string_view text, const std::string& nameInErrors, int firs
     Parse(xml, document);
     count = ReadPages(document, firstNumber, take);
   } catch (const Fault& fault) {
+    std::string message = fault.message;
+    if (message == kLetterOutsideEncoding) {
+      message += encoding == Encoding::Utf8 ? ", UTF-8 unless it names another" : ", " + std::string(NameOf(encoding));
+    }
     throw HocrError(
-        StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset, narrowings), fault.message));
+        StrFormat("%s:%s: %s", nameInErrors, Place(WithXmlEntities(text), fault.offset, narrowings), message));
   }
   if (firstNumber + count == 0) throw HocrError(nameInErrors + ": there is no ocr_page");
 }
@@ -428,7 +431,7 @@ std::vector<CPage> ParseHocr(std::string_view text, const std::string& nameInErr
   const hocr::Encoding encoding = hocr::EncodingOf(text, nameInErrors);
   const std::string decoded = encoding == hocr::Encoding::Utf8 ? "" : hocr::Decoder(encoding).Decode(text, true);
   std::vector<CPage> pages;
-  hocr::ParseWhole(encoding == hocr::Encoding::Utf8 ? text : decoded, nameInErrors, 0,
+  hocr::ParseWhole(encoding == hocr::Encoding::Utf8 ? text : decoded, nameInErrors, encoding, 0,
                    [&](CPage&& page) { pages.push_back(std::move(page)); });
   return pages;
 }

@@ -10,6 +10,7 @@
 
 #include "zontak/CPage.h"
 #include "zontak/HocrElement.h"
+#include "zontak/HocrEncoding.h"
 
 namespace hocr {
 
@@ -40,8 +41,8 @@ struct Narrowing {
 };
 
 // Reads a text whole, as ParseHocr does, after `firstNumber` pages; throws HocrError, placed in the file that the text
-// stands for.
-void ParseWhole(std::string_view text, const std::string& nameInErrors, int firstNumber, const PageTaker& take,
-                const std::vector<Narrowing>& narrowings = {});
+// stands for, which is in `encoding`.
+void ParseWhole(std::string_view text, const std::string& nameInErrors, Encoding encoding, int firstNumber,
+                const PageTaker& take, const std::vector<Narrowing>& narrowings = {});
 
 }  // namespace hocr

@@ -90,6 +90,13 @@ bool IsSurrogate(char32_t unit) { return unit >= kFirstHighSurrogate && unit <= 
 
 }  // namespace
 
+std::string_view NameOf(Encoding encoding) {
+  // In the order of the encodings.
+  constexpr std::string_view kNamesOfEncodings[] = {"UTF-8",    "ISO-8859-1", "UTF-16LE",
+                                                    "UTF-16BE", "UTF-32LE",   "UTF-32BE"};
+  return kNamesOfEncodings[static_cast<size_t>(encoding)];
+}
+
 Encoding EncodingOf(std::string_view start, const std::string& nameInErrors) {
   start = start.substr(0, kEncodingShownIn);
   for (const auto& [form, encoding] : kForms) {

@@ -12,6 +12,12 @@ enum class Encoding { Utf8, Latin1, Utf16LittleEndian, Utf16BigEndian, Utf32Litt
 // As many bytes as the start of a file shows its encoding in.
 constexpr size_t kEncodingShownIn = 1024;
 
+// The fault of a letter that the file's encoding does not hold, which its reading completes with the encoding's name.
+constexpr std::string_view kLetterOutsideEncoding = "a letter that is not in the file's encoding";
+
+// As a fault names it.
+std::string_view NameOf(Encoding encoding);
+
 // Told by its byte order mark, by the form of its first letters, or else by the encoding that its XML declaration
 // names; UTF-8 where it names none. Throws HocrError for one that is not read.
 Encoding EncodingOf(std::string_view start, const std::string& nameInErrors);
@@ -21,6 +27,8 @@ Encoding EncodingOf(std::string_view start, const std::string& nameInErrors);
 class Decoder {
  public:
   explicit Decoder(Encoding encoding) : m_encoding(encoding) {}
+
+  Encoding GetEncoding() const { return m_encoding; }
 
   // The bytes of a letter that the piece cuts wait for the next piece; after the last, they stand for no letter.
   std::string Decode(std::string_view bytes, bool isLast);

@@ -246,7 +246,8 @@ class HocrFile::Reader {
     std::vector<CPage> pages;
     const int pagesGiven = static_cast<int>(m_givenPages.size());
     hocr::ParseWhole(
-        text, m_path, pagesGiven, [&](CPage&& page) { pages.push_back(std::move(page)); }, narrowings);
+        text, m_path, m_decoder.GetEncoding(), pagesGiven, [&](CPage&& page) { pages.push_back(std::move(page)); },
+        narrowings);
     m_rest = std::move(pages);
   }
 

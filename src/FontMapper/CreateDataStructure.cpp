@@ -13,7 +13,6 @@
 #include "Nupa/physical/NupaPFont.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
-#include "ParaDetect/StoredPage.h"
 #include "Util/GuardedStep.h"
 
 namespace {
@@ -159,9 +158,8 @@ void Hold(std::vector<bool>& held, int32_t start, int32_t end) {
 // those letters would have no run, and the paragraph would be formatted again without the font and size that the
 // store holds for them. They are set in the zone of the paragraph's area, as the paragraph was.
 void AddLinesOfParagraphsBeyondTheirZone(FontMapperData& data, TextStructureBuilder& builder, std::vector<bool>& held) {
-  if (!data.stored) return;
   const LetterArray& letters = data.physPage.m_letterArray;
-  for (const auto& [zone, range] : data.stored->LettersBeyondZones()) {
+  for (const auto& [zone, range] : data.lettersBeyondZones) {
     const int32_t low = std::clamp(range.low, 0, letters.Count());
     const int32_t high = std::clamp(range.high, low, letters.Count());
     for (int32_t start = low; start < high;) {

@@ -3,15 +3,16 @@
 #pragma once
 
 #include <set>
+#include <span>
 #include <vector>
 
+#include "FontMapper/ZoneLetters.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/logical/NupaLFont.h"
 #include "Util/LogSource.h"
 #include "zontak/Languages.h"
 
 class FormatterSettingImpl;
-class StoredPage;
 
 inline constexpr LogSource kFontMapperLog{"FM", "FontMapper/fm"};
 inline constexpr int32_t kCondensedScale = 900;  // per mille
@@ -21,8 +22,8 @@ struct FontMapperData {
   NupaPhysPage& physPage;
   NupaLogPage& logPage;
   std::vector<Ref<NupaLFont>> fonts{};
-  std::set<int32_t> languages{};       // of all runs
-  const StoredPage* stored = nullptr;  // of a page formatted again: see MappingFonts
+  std::set<int32_t> languages{};                      // of all runs
+  std::span<const ZoneLetters> lettersBeyondZones{};  // of a page formatted again: see MappingFonts
 };
 
 constexpr bool RunsAcrossThePage(_LE_TEXTDIRECTION direction) { return direction < L_TD_VERTICAL; }

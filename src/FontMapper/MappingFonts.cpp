@@ -51,14 +51,14 @@ void ShowFontSummary(PageDebugSetting& debug, NupaPageHeader& header, MANWIN* wi
 
 }  // namespace
 
-void MappingFonts(FormatterSettingImpl& settings, NupaPageHeader& header, const StoredPage* stored) {
+void MappingFonts(FormatterSettingImpl& settings, NupaPageHeader& header, std::span<const ZoneLetters> beyondZones) {
   PageDebugSetting& debug = settings.m_debug;
   MANWIN* window = OpenCheckpointWindowIf(debug.draw, &header, debug.fm.draw, "FM");
   Checkpoint(debug, debug.fm, "Input_of_MappingFonts", &header, window);
   if (!header.m_physPage) return;
 
   FontMapperData data{settings, *header.m_physPage, *header.GetOrCreateLogPage()};
-  data.stored = stored;
+  data.lettersBeyondZones = beyondZones;
   data.logPage.m_PageSize = data.physPage.m_PageSize;
   // A page of no size gets no rectangle: the shape takes none that has no coordinate above 0.
   data.logPage.m_shape.AddRect(PageRect(data.logPage.m_PageSize));

@@ -3,12 +3,15 @@
 // children of their zone or cell, in letter order.
 #pragma once
 
+#include <span>
+
+#include "FontMapper/ZoneLetters.h"
 #include "Util/NodeType.h"
 
 class FormatterSettingImpl;
-class StoredPage;
 
 // A step that fails is logged, and the page goes on with what there is. On a page formatted again, the letters of the
-// stored page's paragraphs that no zone or cell names are set in lines of the zone of their paragraph's area, where no
-// picture covers them.
-void MappingFonts(FormatterSettingImpl& settings, NupaPageHeader& header, const StoredPage* stored = nullptr);
+// stored page's paragraphs that no zone or cell names (`beyondZones`) are set in lines of the zone of their paragraph's
+// area, where no picture covers them.
+void MappingFonts(FormatterSettingImpl& settings, NupaPageHeader& header,
+                  std::span<const ZoneLetters> beyondZones = {});

@@ -62,8 +62,8 @@ std::optional<size_t> StoredPage::PlaceOf(const StoredLine& line) const {
 }
 
 bool StoredPage::LiesBeyondEveryZone(int32_t position) const {
-  return std::ranges::any_of(m_lettersBeyondZones, [&](const ZoneLetters& beyond) {
-    return beyond.letters.low <= position && position < beyond.letters.high;
+  return std::ranges::any_of(m_rangesBeyondZones, [&](const _LS_COUNTRANGE& beyond) {
+    return beyond.low <= position && position < beyond.high;
   });
 }
 

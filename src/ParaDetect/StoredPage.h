@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "FontMapper/ZoneLetters.h"
@@ -57,7 +58,10 @@ class StoredPage {
   // An empty paragraph of a table cell, by its box.
   void AddEmptyCellParagraph(const tagRECT& box) { m_emptyCellParagraphs.push_back(box); }
   // Letters of a paragraph that no zone or cell of the stored page names.
-  void AddLettersBeyondZones(ZoneLetters letters) { m_lettersBeyondZones.push_back(std::move(letters)); }
+  void AddLettersBeyondZones(ZoneLetters letters) {
+    m_rangesBeyondZones.push_back(letters.letters);
+    m_lettersBeyondZones.push_back(std::move(letters));
+  }
 
   // Where the stored paragraph that holds the letter begins; none for a letter that no stored paragraph holds, such as
   // the text under a picture that the page did not show.
@@ -75,7 +79,9 @@ class StoredPage {
   std::optional<size_t> PlaceOf(const StoredLine& line) const;
   // Whether no zone or cell of the stored page names the letter, which a stored paragraph holds.
   bool LiesBeyondEveryZone(int32_t position) const;
-  const std::vector<ZoneLetters>& LettersBeyondZones() const { return m_lettersBeyondZones; }
+  // Once, for font mapping, which sets them in lines of their zones: the record keeps no zone beyond that, which layout
+  // detection may merge into another or take away.
+  std::vector<ZoneLetters> TakeLettersBeyondZones() { return std::exchange(m_lettersBeyondZones, {}); }
   // Whether the page showed an empty paragraph in a table cell of this box, one whose middle lies in it.
   bool ShowedEmptyParagraphIn(const tagRECT& cell) const;
   // The alignment of the stored paragraph whose shown letters are those of the paragraph's lines, all and only them.
@@ -105,5 +111,6 @@ class StoredPage {
   std::map<int32_t, _LE_BULLETTYPE> m_markers;      // by their first letter
   std::set<int32_t> m_alignmentsDisagree;           // paragraphs, by their first shown letter, that show two
   std::vector<ZoneLetters> m_lettersBeyondZones;
+  std::vector<_LS_COUNTRANGE> m_rangesBeyondZones;  // of those letters, also once font mapping took them
   std::vector<tagRECT> m_emptyCellParagraphs;
 };

@@ -156,7 +156,9 @@ class NormalWorkflow {
     for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(m_header)) {
       if (zone->m_loadedFillingMethod == kFillingNeedsNewFontMapper) m_settings.m_fontMap.useNewFM = true;
     }
-    MappingFonts(m_settings, m_header, m_formatter.StoredPageOfRun());
+    const std::vector<ZoneLetters> beyondZones =
+        m_formatter.m_storedPage ? m_formatter.m_storedPage->TakeLettersBeyondZones() : std::vector<ZoneLetters>();
+    MappingFonts(m_settings, m_header, beyondZones);
   }
 
   void DetectLayout(CROD& detector) {

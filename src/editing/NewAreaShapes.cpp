@@ -57,3 +57,7 @@ NupaShape WithinThePage(const NupaShape& drawn, _LS_SIZE pageSize) {
   NupaShape shape = drawn;
   return shape.ClipToRect(page) ? shape : NupaShape();
 }
+
+NupaShape BelowAndRightOfTheOrigin(const NupaShape& drawn) {
+  return WithinThePage(drawn, {kMaxCoordinate, kMaxCoordinate});
+}

@@ -13,3 +13,7 @@ void WidenNewAreas(const NupaLogPage& page, const ZoneAreaSets& changes);
 // wholly off the page is left with no rectangle. Taken as drawn, the objects made of it would stand partly off the
 // page, in the store as in the model.
 NupaShape WithinThePage(const NupaShape& drawn, _LS_SIZE pageSize);
+// Nothing of a page lies above or left of its origin: a shape that a client gives an object past the page's top or left
+// edge ends there, and one given wholly beyond them is left with no rectangle. Taken as drawn, the object would have a
+// negative shape, in the store as in the model. Past the right and the bottom edge an object reaches as drawn.
+NupaShape BelowAndRightOfTheOrigin(const NupaShape& drawn);

@@ -1336,6 +1336,92 @@ TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarksWhenThePag
   }
 }
 
+// Two columns, the first ending in "ex-", whose word goes on at the top of the second with "tremist".
+constexpr std::string_view kWordAcrossColumns = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
+<div class="ocr_carea" title="bbox 300 300 1200 520">
+<span class="ocr_line" title="bbox 300 300 1200 340">
+<span class="ocrx_word" title="bbox 300 300 411 340; x_fsize 12">The</span>
+<span class="ocrx_word" title="bbox 431 300 654 340; x_fsize 12">survey</span>
+<span class="ocrx_word" title="bbox 674 300 860 340; x_fsize 12">asked</span>
+<span class="ocrx_word" title="bbox 880 300 991 340; x_fsize 12">the</span>
+<span class="ocrx_word" title="bbox 1011 300 1200 340; x_fsize 12">staff</span>
+</span>
+<span class="ocr_line" title="bbox 300 360 1200 400">
+<span class="ocrx_word" title="bbox 300 360 429 400; x_fsize 12">how</span>
+<span class="ocrx_word" title="bbox 449 360 664 400; x_fsize 12">often</span>
+<span class="ocrx_word" title="bbox 684 360 856 400; x_fsize 12">they</span>
+<span class="ocrx_word" title="bbox 876 360 1005 400; x_fsize 12">had</span>
+<span class="ocrx_word" title="bbox 1025 360 1200 400; x_fsize 12">seen</span>
+</span>
+<span class="ocr_line" title="bbox 300 420 1200 460">
+<span class="ocrx_word" title="bbox 300 420 580 460; x_fsize 12">people</span>
+<span class="ocrx_word" title="bbox 600 420 833 460; x_fsize 12">drawn</span>
+<span class="ocrx_word" title="bbox 853 420 1039 460; x_fsize 12">into</span>
+<span class="ocrx_word" title="bbox 1059 420 1200 460; x_fsize 12">the</span>
+</span>
+<span class="ocr_line" title="bbox 300 480 1200 520">
+<span class="ocrx_word" title="bbox 300 480 539 520; x_fsize 12">offline</span>
+<span class="ocrx_word" title="bbox 559 480 729 520; x_fsize 12">space</span>
+<span class="ocrx_word" title="bbox 749 480 817 520; x_fsize 12">by</span>
+<span class="ocrx_word" title="bbox 837 480 1076 520; x_fsize 12">violent</span>
+<span class="ocrx_word" title="bbox 1096 480 1200 520; x_fsize 12">ex-</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 1350 300 2250 520">
+<span class="ocr_line" title="bbox 1350 300 2250 340">
+<span class="ocrx_word" title="bbox 1350 300 1659 340; x_fsize 12">tremist</span>
+<span class="ocrx_word" title="bbox 1679 300 1944 340; x_fsize 12">groups</span>
+<span class="ocrx_word" title="bbox 1964 300 2096 340; x_fsize 12">and</span>
+<span class="ocrx_word" title="bbox 2116 300 2250 340; x_fsize 12">how</span>
+</span>
+<span class="ocr_line" title="bbox 1350 360 2250 400">
+<span class="ocrx_word" title="bbox 1350 360 1494 400; x_fsize 12">the</span>
+<span class="ocrx_word" title="bbox 1514 360 1803 400; x_fsize 12">threat</span>
+<span class="ocrx_word" title="bbox 1823 360 1967 400; x_fsize 12">was</span>
+<span class="ocrx_word" title="bbox 1987 360 2131 400; x_fsize 12">met</span>
+<span class="ocrx_word" title="bbox 2151 360 2250 400; x_fsize 12">by</span>
+</span>
+<span class="ocr_line" title="bbox 1350 420 2250 460">
+<span class="ocrx_word" title="bbox 1350 420 1476 460; x_fsize 12">the</span>
+<span class="ocrx_word" title="bbox 1496 420 1706 460; x_fsize 12">local</span>
+<span class="ocrx_word" title="bbox 1726 420 2062 460; x_fsize 12">services</span>
+<span class="ocrx_word" title="bbox 2082 420 2250 460; x_fsize 12">over</span>
+</span>
+<span class="ocr_line" title="bbox 1350 480 2250 520">
+<span class="ocrx_word" title="bbox 1350 480 1479 520; x_fsize 12">the</span>
+<span class="ocrx_word" title="bbox 1499 480 1714 520; x_fsize 12">years</span>
+<span class="ocrx_word" title="bbox 1734 480 1820 520; x_fsize 12">of</span>
+<span class="ocrx_word" title="bbox 1840 480 1969 520; x_fsize 12">the</span>
+<span class="ocrx_word" title="bbox 1989 480 2250 520; x_fsize 12">study.</span>
+</span>
+</div>
+</div>
+</body></html>)";
+
+// The hyphen that ends the first column keeps the marks that the page showed when the second column's zone is deleted
+// and the page formatted again: the edit left it soft at its paragraph's end, and the run does not take it for a real
+// hyphen because no paragraph goes on from it any more.
+TEST(DocumentEdits, AHyphenThatEndsAColumnKeepsItsMarksWhenTheNextColumnIsDeletedAndThePageFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kWordAcrossColumns, "columns").front()));
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Do(Command(MI_DeleteZone, session.Zone("tremist"))), Each(RECERR::Ok));
+  }
+  const auto hyphen = [](const FormattedPage& formatted) {
+    const std::vector<_LS_LETTER> letters = stored::ReadLetters(formatted.Paragraph("The survey").id);
+    const auto found = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
+    return found == letters.end() ? ~0u : found->makeUp & L_MU_SOFTHYPHEN;
+  };
+  const uint32_t marks = hyphen(page);
+  ASSERT_NE(marks, ~0u) << page;
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(hyphen(copy), marks);
+  EXPECT_EQ(copy.Texts(), page.Texts());
+}
+
 // Within a section the document's formatter keeps its record of a page that an edit changes until the page is read
 // again. An edit cuts the running footer's paragraph from the page, which then leaves the document: the regrouping
 // logs the footer paragraph that the record still names and that is no longer in its group, and gives the rest of the

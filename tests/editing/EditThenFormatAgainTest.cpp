@@ -50,9 +50,14 @@ Reading Read(LS_OBJID page) {
     for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
       if (letter.charCode == 0) continue;
       if (ShowsMarks()) letters += Utf8toUtf16(StrFormat("<%x:%x>", letter.charCode, letter.makeUp));
-      // The mark of a blank or a break is this run's own: only a shown letter's tells the host anything.
-      letters += (letter.makeUp & L_MU_SOFTHYPHEN) != 0 && letter.charCode > u' ' ? u'~' : letter.charCode;
-      if ((letter.makeUp & L_MU_SOFTBREAK) != 0) letters += u'\n';
+      // The mark of a blank or a break is this run's own: only a shown letter's tells the host anything. A line break
+      // reads the same whether a blank or a carriage return carries it.
+      const bool breaks = (letter.makeUp & L_MU_SOFTBREAK) != 0;
+      const bool isBreakLetter = letter.charCode == u' ' || letter.charCode == u'\r' || letter.charCode == u'\n';
+      if (!breaks || !isBreakLetter) {
+        letters += (letter.makeUp & L_MU_SOFTHYPHEN) != 0 && letter.charCode > u' ' ? u'~' : letter.charCode;
+      }
+      if (breaks) letters += u'\n';
     }
     read.letters = Utf8Str(letters);
     if (!read.text.empty() || !read.marker.empty()) reading.push_back(std::move(read));
@@ -273,9 +278,11 @@ TEST(EditThenFormatAgain, Table) {
         }
         ++row.edits;
         const Reading edited = Read(page.Id());
+        if (ShowsMarks()) std::printf("OUTLINE edited\n%s\n", page.Outline().c_str());
         const LS_OBJID fresh = document.AddEmptyPage();
         const RECERR intoFresh = document.Formatter().FormatPage(page.Id(), fresh);
         const Reading copy = Read(fresh);
+        if (ShowsMarks()) std::printf("OUTLINE again\n%s\n", FormattedPage(fresh).Outline().c_str());
         const RECERR inPlace = document.Formatter().FormatPageInPlace(page.Id());
         const Reading again = Read(page.Id());
         std::optional<size_t> differs;

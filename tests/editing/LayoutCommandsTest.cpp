@@ -231,10 +231,11 @@ TEST_F(Layout, AFrameIsPutAroundTheSelectionAndCanBeResized) {
   EXPECT_EQ(Node(session.Area("Name"))->Box().top, 7000);
 }
 
-// Drawn past an edge of the page, the new shape ends there: beyond it, the area would stand off the page. Drawn wholly
-// above the page, nothing of the shape is left and the resize is refused, also for an object that holds no area to
-// cover: taken as drawn, the shape would put the object off the page, in the store as in the model.
-TEST_F(Layout, AnObjectResizedPastAnEdgeOfThePageEndsThere) {
+// Drawn past the page's top edge, the new shape ends there: above it, the area would have a negative shape. Drawn
+// wholly above the page, nothing of the shape is left and the resize is refused, also for an object that holds no area
+// to cover: taken as drawn, the shape would put the object off the page, in the store as in the model. Past the right
+// and the bottom edge, the object takes the shape as drawn, as its content may reach there.
+TEST_F(Layout, AnObjectResizedPastThePagesTopEndsThere) {
   BreakAll();
   const LS_OBJID title = session.Area("Title");
   EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, title).Shape({{1400, -300, 2600, 2360}})), ElementsAre(kOk));
@@ -248,7 +249,7 @@ TEST_F(Layout, AnObjectResizedPastAnEdgeOfThePageEndsThere) {
                 ElementsAre(RECERR::InvalidArgument));
   }
   EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, frame).Shape({{1440, 14000, 12600, 16500}})), ElementsAre(kOk));
-  EXPECT_EQ(Node(frame)->Box(), (tagRECT{1440, 14000, 12240, 15840}));
+  EXPECT_EQ(Node(frame)->Box(), (tagRECT{1440, 14000, 12600, 16500}));
 }
 
 // A zone drawn past an edge of the page (12240 x 15840 twips) ends there, as a resized object does: its area and its
@@ -260,6 +261,7 @@ TEST(LayoutEdges, AZoneDrawnPastAnEdgeOfThePageEndsThere) {
   } shapes[] = {
       {"top", {1445, -300, 2525, 1430}, {1445, 0, 2525, 1430}},
       {"right and bottom", {11000, 14500, 12600, 16200}, {11000, 14500, 12240, 15840}},
+      {"left", {-300, 14000, 1000, 15000}, {0, 14000, 1000, 15000}},
   };
   for (const auto& [edges, drawn, kept] : shapes) {
     const struct {

@@ -66,11 +66,16 @@ TEST_F(Command, FindsAndRedactsTextsOfAKeptStore) {
   EXPECT_EQ(Run("find clean October"), 0);
   EXPECT_EQ(Run("find kept garlic"), 0);
   EXPECT_EQ(Run("redact kept garlic -o letter.hocr"), 1);
-  // Onto the store that it reads, by any name, it is refused as wrong usage, and the store keeps its text.
-  for (const char* same : {"kept", "./kept"}) {
+  // Onto the store that it reads, by any name, it is refused as wrong usage, and the store stays as it was.
+  std::filesystem::create_symlink("kept", directory.Path("linked"));
+  std::filesystem::create_hard_link(directory.Path("kept"), directory.Path("hard"));
+  const std::string kept = directory.Read("kept");
+  for (const char* same : {"kept", "./kept", "linked", "hard"}) {
     EXPECT_EQ(Run(StrFormat("redact kept garlic -o %s", same)), 2) << same;
     EXPECT_THAT(err, HasSubstr("is STORE itself"));
   }
+  EXPECT_EQ(Run("redact linked garlic -o kept"), 2);
+  EXPECT_EQ(directory.Read("kept"), kept);
   EXPECT_EQ(Run("find kept garlic"), 0);
 }
 

@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -215,19 +216,23 @@ TEST(Hocr, RefusesAnEncodingThatIsNotReadAndLettersOutsideTheFilesEncoding) {
   const std::string body = Line(100, 100,
                                 "Gr\xf6\xdf"
                                 "e");
-  // In UTF-16, a low surrogate with no high one before it.
+  // In UTF-16, a low surrogate with no high one before it; in UTF-32, a number past the last code point.
   std::string loneSurrogate = Encoded("\ufeff" + Document(Line(100, 100, "x#")), 2, true);
   loneSurrogate.replace(loneSurrogate.find(std::string("#\0", 2)), 2, std::string("\x00\xdc", 2));
+  std::string pastTheLast = Encoded("\ufeff" + Document(Line(100, 100, "x#")), 4, false);
+  pastTheLast.replace(pastTheLast.find(std::string("\0\0\0#", 4)), 4, std::string("\x00\x11\x00\x00", 4));
   const std::pair<std::string, const char*> kCases[] = {
       {"<?xml version='1.0' encoding='windows-1252'?>" + Document(body),
        "bad.hocr: the encoding \"windows-1252\" that the XML declaration names is not read"},
       {"<?xml version='1.0' encoding='Shift_JIS'?>" + Document(body), "\"Shift_JIS\""},
-      {Document(body), "bad.hocr:2:"},
+      {Document(body), "^bad\\.hocr:2:[0-9]+: a letter that is not in the file's encoding, UTF-8 unless it names"},
       {"<?xml version='1.0' encoding='UTF-8'?>" + Document(body), "a letter that is not in the file's encoding"},
-      {loneSurrogate, "bad.hocr:2:"},
+      // The fault names the encoding that the file shows, not the UTF-8 that it is read as.
+      {loneSurrogate, "^bad\\.hocr:2:[0-9]+: a letter that is not in the file's encoding, UTF-16LE$"},
+      {pastTheLast, "^bad\\.hocr:2:[0-9]+: a letter that is not in the file's encoding, UTF-32BE$"},
   };
   for (const auto& [file, complaint] : kCases) {
-    EXPECT_THAT([&] { ParseHocr(file, "bad.hocr"); }, ThrowsMessage<HocrError>(HasSubstr(complaint))) << complaint;
+    EXPECT_THAT([&] { ParseHocr(file, "bad.hocr"); }, ThrowsMessage<HocrError>(ContainsRegex(complaint))) << complaint;
   }
 }
 
@@ -403,6 +408,13 @@ TEST_F(HocrFileTest, AFileInAnotherEncodingIsReadInPiecesAsWhole) {
   const Read read =
       ExpectReadAsWhole("<?xml version='1.0' encoding='ISO-8859-1'?><body>" + Page(latin1Words) + "</body>");
   EXPECT_EQ(read.pages.size(), 1u);
+  // A unit of the second page that stands for no letter, far into the file: the first page is given, and the fault
+  // names the file's encoding.
+  std::string broken = Encoded("\ufeff<body>" + Page(words) + Page(words + Line(100, 100, "x#")) + "</body>", 2, true);
+  broken.replace(broken.rfind(std::string("#\0", 2)), 2, std::string("\x00\xdc", 2));
+  const Read cut = ExpectReadAsWhole(broken);
+  EXPECT_EQ(cut.pages.size(), 1u);
+  EXPECT_THAT(cut.fault, HasSubstr(": a letter that is not in the file's encoding, UTF-16LE"));
   // Refused as it is opened.
   directory.Write("other.hocr", "<?xml version='1.0' encoding='windows-1252'?>" + Page(latin1Words));
   EXPECT_THAT([&] { HocrFile file(directory.Path("other.hocr")); },

@@ -112,6 +112,13 @@ class ParaWriter {
     return m_lastLine && StoredPage::BreaksAfter(*m_lastLine) && (last.makeUp & L_MU_ENDOFPARA) == 0;
   }
 
+  // The stored page showed the hyphen that ends the paragraph soft: its word runs on in another paragraph, as where an
+  // edit cut the word's tail off into a zone of its own. It stays so, linked or not; made a real one, it would part
+  // the word. A run that stored the page ended a paragraph at a real hyphen with the hyphen plain.
+  bool KeepsSoftHyphenOfStoredPage(const _LS_LETTER& last) const {
+    return m_lastLine && StoredPage::HoldsLine(*m_lastLine) && (last.makeUp & L_MU_SOFTHYPHEN) != 0;
+  }
+
   void EndParagraph() {
     _LS_LETTER& last = m_pool.back();
     if (EndsInStoredBreak(last)) {
@@ -120,7 +127,7 @@ class ParaWriter {
       MakeBreakOf(last, u'\n', L_MU_ENDOFPARA);
     } else if (last.charCode != u'-') {
       m_pool.push_back(BareLetter(u'\n', L_MU_ENDOFPARA));
-    } else if (m_para.m_para2Link) {
+    } else if (m_para.m_para2Link || KeepsSoftHyphenOfStoredPage(last)) {
       AppendToLastLine(BareLetter(u'\n', kLineAndParaEnd));
     } else {
       // No word runs on from here, so the hyphen is a real one.

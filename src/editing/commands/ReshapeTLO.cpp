@@ -77,7 +77,7 @@ void MoveSubTree(CRTPageFormatter& editor, const NupaNodePtr& root, int32_t dx, 
 }  // namespace
 
 void ResizingPTLO(CRTPageFormatter& editor, LS_OBJID id, const NupaShape& drawn) {
-  const NupaShape shape = WithinThePage(drawn, editor.m_logPage->m_PageSize);
+  const NupaShape shape = BelowAndRightOfTheOrigin(drawn);
   const NupaNodePtr object = FindTLO(*editor.m_logPage, id);
   // The store keeps no shape for an article, a font or a style, so a new one would live in the model alone.
   if (!object || !kLayoutTLOs.Contains(object->GetType())) return editor.AddResult(RECERR::InvalidObject);

@@ -18,6 +18,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "Nupa/base/StoreCall.h"
 #include "dibrel/Format.h"
@@ -25,6 +26,7 @@
 #include "morvat/DocFormatter.h"
 #include "morvat/Formatter.h"
 #include "morvat/PageFormatter.h"
+#include "morvat/QMVFormatterMgr.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
@@ -421,41 +423,50 @@ ShownGroups ShownByPage(LS_OBJID storage) {
   return shown;
 }
 
-// Each page's paragraphs, in reading order: "text | text".
-Texts ParagraphsByPage(LS_OBJID storage) {
-  Texts pages;
-  for (const LS_OBJID id : stored::Pages(storage)) {
-    std::string line;
-    for (const std::string& text : FormattedPage(id).Texts()) line += (line.empty() ? "" : " | ") + text;
-    pages.push_back(line);
-  }
-  return pages;
-}
-
-// The pages whose paragraphs are not those of the fresh build, each with the paragraph where they part. A page
-// formatted within the section is left out: the run takes the page size that the section estimates for it.
-std::string ParagraphDifferences(const Texts& expected, const Texts& seen, const std::vector<bool>& formattedBefore,
-                                 int& pages) {
-  std::string text;
-  for (size_t i = 0; i < std::min({expected.size(), seen.size(), formattedBefore.size()}); ++i) {
-    if (!formattedBefore[i] || expected[i] == seen[i]) continue;
-    ++pages;
-    const size_t same = std::ranges::mismatch(expected[i], seen[i]).in1 - expected[i].begin();
-    const size_t bar = expected[i].rfind(" | ", same);
-    const size_t from = bar == std::string::npos ? 0 : bar + 3;
-    text += StrFormat("\n      %zu reads \"%s\", a fresh build \"%s\"", i + 1, seen[i].substr(from, 90).c_str(),
-                      expected[i].substr(from, 90).c_str());
-  }
-  return text;
-}
-
 // A change of the pages made within an incremental section, as a host makes it.
 struct SectionOperation {
   const char* name;
   std::function<RECERR(Document&, const stored::Ids&, const std::vector<CPage>&)> apply;
   std::function<std::vector<size_t>(size_t)> start;  // the pages of the document it is made on
   std::function<std::vector<size_t>(size_t)> order;  // of the pages it leaves
+  bool edits = false;  // it edits a page: the document has a manager from before the section on
 };
+
+// An edit of one of the pages, done through the document's manager as an editor does it and undone, that the section's
+// formatter has not read yet: the host keeps the page open. The first paragraph of the page's body loses three letters
+// and gets them back, so that the page reads as before. False when no page has a body paragraph.
+bool EditAndUndo(LS_OBJID storage, const stored::Ids& pages) {
+  struct Editor final : QMVSendNotification {
+    bool Send(const QMVMessageList&) override { return true; }
+  } editor;
+  QMVFormatterMgr& manager = *QMVFormatterMgr::GetFormatterMgr(storage);
+  const unsigned client = manager.RegisterClient(&editor);
+  bool edited = false;
+  // The middle page first.
+  std::vector<LS_OBJID> candidates(pages.begin() + static_cast<std::ptrdiff_t>(pages.size() / 2), pages.end());
+  candidates.insert(candidates.end(), pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(pages.size() / 2));
+  for (const LS_OBJID page : candidates) {
+    const std::vector<FormattedBlock> body = FormattedPage(page).Groups(L_GT_BODY);
+    if (body.empty()) continue;
+    const stored::Ids paragraphs = stored::Descendants(body.front().id, L_OT_LPARA);
+    if (paragraphs.empty()) continue;
+    const auto run = [&](QMVMessage message) {
+      QMVMessageList results;
+      manager.DoCommand(client, QMVMessageList{message}, results);
+    };
+    run(QMVMessage(MT_Command, MI_LoadPage, page, L_OT_PAGE));
+    QMVMessage redaction(MT_Command, MI_RedactTextRegion, paragraphs.front(), L_OT_LPARA);
+    redaction.m_attrs.Add<QMVIntMsgAttr>(0);
+    redaction.m_attrs.Add<QMVIntMsgAttr>(3);
+    run(redaction);
+    run(QMVMessage(MT_Command, MI_Undo));
+    edited = true;
+    break;
+  }
+  manager.UnRegisterClient(client);
+  QMVFormatterMgr::ReleaseFormatterMgr(storage);
+  return edited;
+}
 
 std::vector<size_t> AllButTheLast(size_t count) { return Unchanged(count - 1); }
 
@@ -492,7 +503,7 @@ const SectionOperation kSectionOperations[] = {
             }});
      },
      AllButTheLast, Unchanged},
-    {"first formatted into one added",
+    {"first page formatted into one added last, listed",
      [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
        LS_OBJID added;
        return Chain(
@@ -509,22 +520,73 @@ const SectionOperation kSectionOperations[] = {
        order.push_back(0);
        return order;
      }},
+    {"an edit waiting, last page behind the first",
+     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+       if (!EditAndUndo(d.Storage(), p)) return RECERR::Ok;  // no edit: the move alone, as above
+       return MovePage(kSid, d.Storage(), p.back(), p[0], nullptr, nullptr);
+     },
+     Unchanged, kOperations[0].order, true},
+};
+
+// Each page's paragraphs, in reading order, each as its text.
+std::vector<Texts> ParagraphsByPage(LS_OBJID storage) {
+  std::vector<Texts> pages;
+  for (const LS_OBJID page : stored::Pages(storage)) {
+    Texts& texts = pages.emplace_back();
+    for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+      texts.push_back(Trimmed(paragraph.TextWithMarker()));
+    }
+  }
+  return pages;
+}
+
+std::multiset<std::string> WordsOf(const Texts& paragraphs) {
+  std::multiset<std::string> words;
+  for (const std::string& text : paragraphs) {
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.insert(word);
+  }
+  return words;
+}
+
+// How a page's paragraphs differ from those of the same page in a fresh build: not at all; the same paragraphs in
+// another order; the same words, cut or joined into other paragraphs (an empty paragraph more or less among them);
+// other words.
+enum class ParagraphChange { None, Order, CutOrJoined, Words };
+
+ParagraphChange Compare(const Texts& expected, const Texts& seen) {
+  if (expected == seen) return ParagraphChange::None;
+  if (std::multiset(expected.begin(), expected.end()) == std::multiset(seen.begin(), seen.end()))
+    return ParagraphChange::Order;
+  return WordsOf(expected) == WordsOf(seen) ? ParagraphChange::CutOrJoined : ParagraphChange::Words;
+}
+
+// What one reading of a document, as the section ends or after a further pass, finds against a fresh build.
+struct SectionCounts {
+  int losing = 0, lacking = 0, cut = 0, order = 0, words = 0;  // pages
+  // Pages that the operation added, whose paragraphs differ in any way: formatted within the section, a page takes the
+  // page size and margins that the section's formatter estimates for it, which a page formatted alone lacks.
+  int added = 0;
+  std::set<std::string> differ;  // documents whose headers and footers differ
 };
 
 struct SectionRow {
-  std::set<std::string> losing, lacking, differEnd, differPass, readEnd, readPass, failed;
-  int pagesLosing = 0, pagesLacking = 0, pagesReadEnd = 0, pagesReadPass = 0;
+  SectionCounts end, pass;
+  std::set<std::string> failed;
 };
 
 // Each page operation within a section, over documents of consecutive pages and the same with one page of another
-// series behind their first page or their last, read as the section ends and again after a pass.
+// series behind their first page or their last, read as the section ends and again after a pass, each page against the
+// same page of a fresh build of the new order.
 //
 //   MORVAT_CONSECUTIVE_PAGES=path/to/pages build/release/bin/DFormat_tests --gtest_filter='ConsecutivePages.InASection'
 //
-// "losing" counts the pages that no longer show a header or footer group that they showed before the change and that
-// a fresh build of the new order shows on them; "lacking" those without a group of the fresh build; "differ" the
-// documents whose headers and footers are not those of the fresh build, as the section ends and after a further pass;
-// "read odd" the pages whose paragraphs, in reading order, are not those of the fresh build.
+// "lose" counts the pages that no longer show a header or footer group that they showed before the change and that a
+// fresh build shows on them; "lack" those without a group of the fresh build; "cut" those whose paragraphs hold the
+// words of the fresh build's but are cut or joined otherwise, "order" those with its paragraphs in another order,
+// "words" those with other words, "added" the pages that the operation added whose paragraphs differ at all; "docs"
+// the documents whose headers and footers are not those of the fresh build. MORVAT_CONSECUTIVE_PAGES_STRICT=1 fails on
+// a page that loses a group or whose paragraphs are cut or joined, and on a document that differs after the pass.
 TEST(ConsecutivePages, InASection) {
   const char* folder = std::getenv("MORVAT_CONSECUTIVE_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_CONSECUTIVE_PAGES to a folder of pages";
@@ -551,6 +613,106 @@ TEST(ConsecutivePages, InASection) {
 
   std::map<std::string, SectionRow> rows;
   int documents = 0;
+  // One document: each operation on it, against a fresh build.
+  const auto work = [&](const std::string& name, const std::vector<CPage>& pages) {
+    std::printf("document %s\n", name.c_str());
+    struct Fresh {
+      Picture picture;
+      ShownGroups shown;
+      std::vector<Texts> paragraphs;
+    };
+    std::map<std::vector<size_t>, Fresh> fresh;
+    const auto freshBuild = [&](const std::vector<size_t>& order) -> const Fresh& {
+      if (!fresh.contains(order)) {
+        const Document document(pages, order);
+        EXPECT_EQ(document.Pass(), RECERR::Ok) << name;
+        fresh[order] = {Look(document.Storage()), ShownByPage(document.Storage()),
+                        ParagraphsByPage(document.Storage())};
+      }
+      return fresh[order];
+    };
+    for (const SectionOperation& operation : kSectionOperations) {
+      SectionRow& row = rows[operation.name];
+      const auto report = [&](std::set<std::string>& column, const char* what, const std::string& detail) {
+        column.insert(name);
+        std::printf("  %s, %s: %s%s\n", operation.name, what, name.c_str(), detail.c_str());
+      };
+      const size_t total = pages.size();
+      const auto& [expected, expectedShown, expectedParagraphs] = freshBuild(operation.order(total));
+      Document document(pages, operation.start(total));
+      const LogCapture log;
+      RECERR result = document.Pass();
+      const ShownGroups before = ShownByPage(document.Storage());
+      const LS_OBJID storage = document.Storage();
+      // The section's formatter hears of an edit only from a manager that was there before it.
+      if (operation.edits) QMVFormatterMgr::GetFormatterMgr(storage);
+      if (Succeeded(result)) {
+        result = Chain({[&] { return StartIncrementalSection(kSid, storage, nullptr, nullptr); },
+                        [&] { return operation.apply(document, document.Pages(), pages); },
+                        [&] { return EndIncrementalSection(storage, nullptr, nullptr); }});
+      }
+      if (operation.edits) QMVFormatterMgr::ReleaseFormatterMgr(storage);
+      if (Failed(result) || !log.errors.empty()) {
+        report(row.failed, "failed",
+               StrFormat(" %s %s", L_GetErrorName(result), log.errors.empty() ? "" : log.errors.front().c_str()));
+      }
+      // Reads the document against the fresh build; false when the pages are not those of the fresh build.
+      const auto read = [&](SectionCounts& counts, const char* when) {
+        const ShownGroups now = ShownByPage(storage);
+        if (now.size() != expectedShown.size()) {
+          report(row.failed, "page count", StrFormat(" %zu, a fresh build %zu", now.size(), expectedShown.size()));
+          return false;
+        }
+        std::string losses, lacks, paragraphs;
+        for (size_t i = 0; i < now.size(); ++i) {
+          const auto& [pageId, groups] = now[i];
+          const auto shownBefore = std::ranges::find(before, pageId, &ShownGroups::value_type::first);
+          bool lost = false, lacked = false;
+          for (const std::string& group : expectedShown[i].second) {
+            if (groups.contains(group)) continue;
+            lacked = true;
+            lacks += StrFormat("\n      %zu lacks %s", i + 1, group.c_str());
+            if (shownBefore != before.end() && shownBefore->second.contains(group)) {
+              lost = true;
+              losses += StrFormat("\n      %zu lost %s", i + 1, group.c_str());
+            }
+          }
+          counts.losing += lost;
+          counts.lacking += lacked;
+        }
+        const std::vector<Texts> seenParagraphs = ParagraphsByPage(storage);
+        for (size_t i = 0; i < seenParagraphs.size() && i < expectedParagraphs.size(); ++i) {
+          const ParagraphChange change = Compare(expectedParagraphs[i], seenParagraphs[i]);
+          if (change == ParagraphChange::None) continue;
+          const bool added = std::ranges::find(before, now[i].first, &ShownGroups::value_type::first) == before.end();
+          (added                                    ? counts.added
+           : change == ParagraphChange::Order       ? counts.order
+           : change == ParagraphChange::CutOrJoined ? counts.cut
+                                                    : counts.words)++;
+          const char* kinds[] = {"", "reordered", "cut or joined", "other words"};
+          paragraphs += StrFormat("\n      %zu %s:", i + 1, kinds[static_cast<int>(change)]) +
+                        Difference(expectedParagraphs[i], seenParagraphs[i]);
+        }
+        for (const auto& [what, detail] : {std::pair{"pages lose", &losses}, std::pair{"pages lack", &lacks}}) {
+          if (detail->empty()) continue;
+          std::printf("  %s, %s %s: %s%s\n", operation.name, what, when, name.c_str(), detail->c_str());
+        }
+        if (!paragraphs.empty()) {
+          std::printf("  %s, paragraphs %s: %s%s\n", operation.name, when, name.c_str(), paragraphs.c_str());
+        }
+        const Picture seen = Look(storage);
+        if (seen.texts != expected.texts || seen.sets != expected.sets || seen.shown != expected.shown) {
+          counts.differ.insert(name);
+          std::printf("  %s, differ %s: %s%s%s\n", operation.name, when, name.c_str(),
+                      Difference(expected.sets, seen.sets).c_str(), Difference(expected.shown, seen.shown).c_str());
+        }
+        return true;
+      };
+      if (!read(row.end, "as the section ends")) continue;
+      EXPECT_EQ(document.Pass(), RECERR::Ok);
+      read(row.pass, "after a further pass");
+    }
+  };
   for (size_t s = 0; s < allSeries.size(); ++s) {
     const std::vector<Source>& series = allSeries[s];
     const Source& stranger = allSeries[(s + 1) % allSeries.size()].front();
@@ -569,116 +731,42 @@ TEST(ConsecutivePages, InASection) {
             name += StrFormat(" with %s at %zu", stranger.name.c_str(), strangerPlace + 1);
           }
           if (only && name != only) continue;
-          std::printf("document %s\n", name.c_str());
-          struct Fresh {
-            Picture picture;
-            ShownGroups shown;
-            Texts paragraphs;
-          };
-          std::map<std::vector<size_t>, Fresh> fresh;
-          const auto freshBuild = [&](const std::vector<size_t>& order) -> const Fresh& {
-            if (!fresh.contains(order)) {
-              const Document document(pages, order);
-              EXPECT_EQ(document.Pass(), RECERR::Ok) << name;
-              fresh[order] = {Look(document.Storage()), ShownByPage(document.Storage()),
-                              ParagraphsByPage(document.Storage())};
-            }
-            return fresh[order];
-          };
-          for (const SectionOperation& operation : kSectionOperations) {
-            SectionRow& row = rows[operation.name];
-            const auto report = [&](std::set<std::string>& column, const char* what, const std::string& detail) {
-              column.insert(name);
-              std::printf("  %s, %s: %s%s\n", operation.name, what, name.c_str(), detail.c_str());
-            };
-            const size_t total = pages.size();
-            const auto& [expected, expectedShown, expectedParagraphs] = freshBuild(operation.order(total));
-            Document document(pages, operation.start(total));
-            const LogCapture log;
-            RECERR result = document.Pass();
-            const ShownGroups before = ShownByPage(document.Storage());
-            const LS_OBJID storage = document.Storage();
-            if (Succeeded(result)) {
-              result = Chain({[&] { return StartIncrementalSection(kSid, storage, nullptr, nullptr); },
-                              [&] { return operation.apply(document, document.Pages(), pages); },
-                              [&] { return EndIncrementalSection(storage, nullptr, nullptr); }});
-            }
-            if (Failed(result) || !log.errors.empty()) {
-              report(row.failed, "failed",
-                     StrFormat(" %s %s", L_GetErrorName(result), log.errors.empty() ? "" : log.errors.front().c_str()));
-            }
-            const ShownGroups now = ShownByPage(storage);
-            if (now.size() != expectedShown.size()) {
-              report(row.failed, "page count", StrFormat(" %zu, a fresh build %zu", now.size(), expectedShown.size()));
-              continue;
-            }
-            std::string losses, lacks;
-            int losing = 0, lacking = 0;
-            for (size_t i = 0; i < now.size(); ++i) {
-              const auto& [pageId, groups] = now[i];
-              const auto shownBefore = std::ranges::find(before, pageId, &ShownGroups::value_type::first);
-              bool lost = false, lacked = false;
-              for (const std::string& group : expectedShown[i].second) {
-                if (groups.contains(group)) continue;
-                lacked = true;
-                lacks += StrFormat("\n      %zu lacks %s", i + 1, group.c_str());
-                if (shownBefore != before.end() && shownBefore->second.contains(group)) {
-                  lost = true;
-                  losses += StrFormat("\n      %zu lost %s", i + 1, group.c_str());
-                }
-              }
-              losing += lost;
-              lacking += lacked;
-            }
-            row.pagesLosing += losing;
-            row.pagesLacking += lacking;
-            if (losing) report(row.losing, "pages lose", losses);
-            if (lacking) report(row.lacking, "pages lack", lacks);
-            const Picture ended = Look(storage);
-            const auto differs = [&](const Picture& seen) {
-              return seen.texts != expected.texts || seen.sets != expected.sets || seen.shown != expected.shown;
-            };
-            const auto differences = [&](const Picture& seen) {
-              return Difference(expected.sets, seen.sets) + Difference(expected.shown, seen.shown);
-            };
-            if (differs(ended)) report(row.differEnd, "as the section ends", differences(ended));
-            std::vector<bool> formattedBefore;
-            for (const auto& [pageId, groups] : now) {
-              formattedBefore.push_back(std::ranges::find(before, pageId, &ShownGroups::value_type::first) !=
-                                        before.end());
-            }
-            int read = 0;
-            std::string readDifferences =
-                ParagraphDifferences(expectedParagraphs, ParagraphsByPage(storage), formattedBefore, read);
-            if (read) report(row.readEnd, "paragraphs as the section ends", readDifferences);
-            row.pagesReadEnd += read;
-            EXPECT_EQ(document.Pass(), RECERR::Ok);
-            const Picture passed = Look(storage);
-            if (differs(passed)) report(row.differPass, "after a further pass", differences(passed));
-            read = 0;
-            readDifferences =
-                ParagraphDifferences(expectedParagraphs, ParagraphsByPage(storage), formattedBefore, read);
-            if (read) report(row.readPass, "paragraphs after a further pass", readDifferences);
-            row.pagesReadPass += read;
-          }
+          work(name, pages);
         }
       }
     }
   }
 
-  std::printf("\n%-30s %7s %7s %9s %9s %9s %9s %9s %9s %7s   (%d documents)\n", "in a section", "pages", "pages",
-              "docs", "docs", "differ", "differ", "pages", "pages", "failed", documents);
-  std::printf("%-30s %7s %7s %9s %9s %9s %9s %9s %9s\n", "", "losing", "lacking", "losing", "lacking", "at end",
-              "on pass", "read odd", "read odd");
-  std::printf("%-30s %7s %7s %9s %9s %9s %9s %9s %9s\n", "", "", "", "", "", "", "", "at end", "on pass");
+  // Longer documents, of three series one behind the other: the operations at their ends leave pages far off in them.
+  for (size_t s = 0; s + 2 < allSeries.size(); ++s) {
+    std::vector<CPage> pages;
+    for (size_t k = s; k < s + 3; ++k) {
+      for (const Source& source : allSeries[k]) pages.push_back(source.scan);
+    }
+    if (pages.size() < 12) continue;
+    const std::string name = allSeries[s].front().name + " and the next two series";
+    if (only && name != only) continue;
+    ++documents;
+    work(name, pages);
+  }
+
+  std::printf("\n%-44s %-34s %-34s %6s   (%d documents, mode %u)\n",
+              "pages in a section that differ from a fresh build", "as the section ends", "after a further pass", "",
+              documents, ModeFlags());
+  std::printf("%-44s", "");
+  for (int i = 0; i < 2; ++i) std::printf(" %5s %5s %5s %5s %5s %5s", "lose", "lack", "cut", "order", "words", "added");
+  std::printf(" %6s %6s %6s\n", "docs", "docs", "failed");
   for (const SectionOperation& operation : kSectionOperations) {
     const SectionRow& row = rows[operation.name];
-    std::printf("%-30s %7d %7d %9zu %9zu %9zu %9zu %9d %9d %7zu\n", operation.name, row.pagesLosing, row.pagesLacking,
-                row.losing.size(), row.lacking.size(), row.differEnd.size(), row.differPass.size(), row.pagesReadEnd,
-                row.pagesReadPass, row.failed.size());
+    std::printf("%-44s", operation.name);
+    for (const SectionCounts* counts : {&row.end, &row.pass}) {
+      std::printf(" %5d %5d %5d %5d %5d %5d", counts->losing, counts->lacking, counts->cut, counts->order,
+                  counts->words, counts->added);
+    }
+    std::printf(" %6zu %6zu %6zu\n", row.end.differ.size(), row.pass.differ.size(), row.failed.size());
     if (strict) {
-      EXPECT_EQ(row.pagesLosing, 0) << operation.name;
-      EXPECT_THAT(row.differPass, testing::IsEmpty()) << operation.name;
+      EXPECT_EQ(row.end.losing + row.pass.losing + row.end.cut + row.pass.cut, 0) << operation.name;
+      EXPECT_THAT(row.pass.differ, testing::IsEmpty()) << operation.name;
       EXPECT_THAT(row.failed, testing::IsEmpty()) << operation.name;
     }
   }
@@ -791,7 +879,7 @@ TEST(ConsecutivePages, NamedSequencesInASection) {
     const std::vector<CPage> scans = load({"columns/aventinus_grammatica_1515_0007"});
     Document document(scans, {0, 0});
     const LS_OBJID storage = document.Storage();
-    const Texts firstRun = ParagraphsByPage(storage);
+    const std::vector<Texts> firstRun = ParagraphsByPage(storage);
     LS_OBJID added;
     ASSERT_EQ(AddPageToStorage(kSid, storage, u"", document.Pages()[1], &added, nullptr, nullptr, nullptr, 0),
               RECERR::Ok);
@@ -805,6 +893,28 @@ TEST(ConsecutivePages, NamedSequencesInASection) {
     const Picture seen = Look(storage);
     EXPECT_EQ(seen.texts, picture.texts);
     EXPECT_EQ(seen.shown, picture.shown);
+  }
+  {
+    SCOPED_TRACE("a copy of the middle page added and listed, then moved behind the first");
+    const ScopedSetting mode{"Formatter.df.mode", std::to_string(DFM_Essay).c_str()};
+    const std::vector<CPage> scans = load({"modern/dp005", "modern/dp006", "modern/dp007"});
+    Document document(scans, Unchanged(scans.size()));
+    const LS_OBJID storage = document.Storage();
+    ASSERT_EQ(document.Pass(), RECERR::Ok);
+    ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
+    const stored::Ids p = document.Pages();
+    LS_OBJID added;
+    ASSERT_EQ(AddPageToStorage(kSid, storage, u"", p.back(), &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
+    ASSERT_EQ(document.FormatCopy(p[1], added), RECERR::Ok);
+    const DF_TUpdatePageStruct listed{added, DFM_Essay};
+    ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, &listed, 1), RECERR::Ok);
+    ASSERT_EQ(MovePage(kSid, storage, added, p[0], nullptr, nullptr), RECERR::Ok);
+    ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
+    const auto [paragraphs, picture] = fresh(scans, {0, 1, 1, 2});
+    const Picture seen = Look(storage);
+    EXPECT_EQ(seen.texts, picture.texts);
+    EXPECT_EQ(seen.shown, picture.shown);
+    for (const size_t page : {0, 2, 3}) EXPECT_EQ(ParagraphsByPage(storage)[page], paragraphs[page]);
   }
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }

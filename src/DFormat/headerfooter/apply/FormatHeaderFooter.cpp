@@ -67,11 +67,12 @@ void PrepareMarkedPages(CDocFormatter& formatter, LS_OBJID virtualPhysPage, Held
 // page added, a page read again. Compared from those alone, the pages give too short a run of pages that repeat a
 // line, or none, and the pass would take off them the running headers and footers that they showed and that a fresh
 // build of the same pages gives them. A comparison looks at a page and the next two, and a run holds at least three
-// pages, which for a header of odd or of even pages span five places. So the pages that a changed page can join in a
-// run or part from are those up to four places on either side of it in the new order, and they are compared. The
-// comparisons among pages further off find what the last pass found; their running headers and footers stay, and
-// the pass takes along those that the compared pages share. Which pages are built anew still follows their marks.
-constexpr size_t kComparedAround = 4;
+// pages: for a header of odd or of even pages that is five places. The pass weighs the runs of both parities together,
+// so a page added or moved on the one parity can make or break the run of the other beside it, whose three pages
+// reach five places off. So each changed page and the five on either side of it in the new order are compared. The
+// comparisons among pages further off find what the last pass found; their running headers and footers stay, and the
+// pass takes along those that the compared pages share. Which pages are built anew still follows their marks.
+constexpr size_t kComparedAround = 5;
 
 bool AnyPageMarked(const CDocFormatter& formatter) {
   return std::ranges::any_of(formatter.m_pageMap,
