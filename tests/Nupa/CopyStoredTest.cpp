@@ -5,6 +5,7 @@
 
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/store/CopyStored.h"
+#include "Nupa/store/ParaContents.h"
 #include "dorvu/Store.h"
 #include "support/Format.h"
 
@@ -22,7 +23,7 @@ PageBuilder OneParagraph() {
 }
 
 // A page of one paragraph of one text line whose letters have other readings, which starts a page and keeps with the
-// next, in an area typed other than text.
+// next, holds a field code and a word record, in an area typed other than text.
 struct Source {
   TestDocument document;
   FormattedPage page = document.Add(OneParagraph());
@@ -50,6 +51,10 @@ struct Source {
     const LS_OBJID line = L_LPAddLTextLine(paragraph);
     L_LTLSetRange(line, region);
     L_LTLCloseLTextLine(line);
+    L_LFCCloseLFieldCode(L_LPAddLFieldCode(paragraph, {0, 4}));
+    const LS_OBJID word = L_PPGAddPWordInfo(layers.physical);
+    L_PWISetRange(word, {region.low, region.low + 4});
+    L_PWIClosePWordInfo(word);
   }
 };
 
@@ -82,6 +87,9 @@ TEST(CopyStored, EachOptionKeepsOrResetsWhatItNames) {
       {"as a redaction copies a header for the pages that it parts",
        {.choices = LetterChoices::Cleared, .flow = ParagraphFlow::Copied, .textLines = true},
        {.shape = AreaShape::Copied, .type = AreaType::Copied}},
+      {"as the pleading numbers copy a line number",
+       {.flow = ParagraphFlow::Copied, .fieldsLinksAndWords = false},
+       {.shape = AreaShape::Copied}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -105,6 +113,11 @@ TEST(CopyStored, EachOptionKeepsOrResetsWhatItNames) {
     EXPECT_EQ(format.pagination, flowCopied ? L_SP_NEWPAGE : L_SP_CONTINUE);
     EXPECT_EQ(format.keepWithNext, flowCopied ? 1 : 0);
     EXPECT_EQ(TextLinesOf(copy.id), row.paragraph.textLines ? 1u : 0u);
+    const size_t sourceWords = CheckedWordInfos(kReporter, source.paragraph, "init", "next").size();
+    ASSERT_GT(sourceWords, 0u);
+    const size_t withFieldsAndWords = row.paragraph.fieldsLinksAndWords ? 1 : 0;
+    EXPECT_EQ(CheckedFieldCodes(kReporter, copy.id, "init", "next").size(), withFieldsAndWords);
+    EXPECT_EQ(CheckedWordInfos(kReporter, copy.id, "init", "next").size(), withFieldsAndWords * sourceWords);
     EXPECT_EQ(ties, static_cast<int>(tied.size())) << "one copy for each font";
     EXPECT_FALSE(tied.empty());
 

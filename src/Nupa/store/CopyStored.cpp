@@ -247,11 +247,11 @@ void RemoveThroughStore(LS_OBJID copy, const ParagraphCopier& copier) {
   for (const LS_OBJID font : copier.Fonts()) DeleteIfThere(L_LFDeleteLFont, font);
 }
 
+// All is read before anything is set: a copy whose reading fails has none of the source's looks.
 void CopyAreaLooks(const DFReporter& reporter, LS_OBJID source, LS_OBJID target, const AreaCopyOptions& options) {
+  _LS_SHAPE shape;
   if (options.shape == AreaShape::Copied) {
-    _LS_SHAPE shape;
     reporter.Check(L_LAGetShape(source, &shape), "L_LAGetShape( AreaId, &shape )");
-    reporter.Check(L_LASetShape(target, shape), "L_LASetShape( newAreaId, shape )");
   }
   uint32_t color = 0;
   _LS_BORDER border;
@@ -259,15 +259,17 @@ void CopyAreaLooks(const DFReporter& reporter, LS_OBJID source, LS_OBJID target,
   reporter.Check(L_LAGetBackgroundColor(source, &color), "L_LAGetBackgroundColor( AreaId, &aColor )");
   reporter.Check(L_LAGetBorder(source, &border), "L_LAGetBorder( AreaId, &aBorder )");
   reporter.Check(L_LAGetFlags(source, &flags), "L_LAGetFlags( AreaId, &flags )");
+  _LE_AREATYPE type = L_AREA_TEXT;
+  if (options.type == AreaType::Copied) reporter.Check(L_LAGetType(source, &type), "L_LAGetType( AreaId, &type )");
+
+  if (options.shape == AreaShape::Copied) {
+    reporter.Check(L_LASetShape(target, shape), "L_LASetShape( newAreaId, shape )");
+  }
   reporter.Check(L_LASetBackgroundColor(target, color), "L_LASetBackgroundColor( newAreaId, aColor )");
   reporter.Check(L_LASetBorder(target, border), "L_LASetBorder( newAreaId, aBorder )");
-  if (options.type == AreaType::Copied) {
-    _LE_AREATYPE type = L_AREA_TEXT;
-    reporter.Check(L_LAGetType(source, &type), "L_LAGetType( AreaId, &type )");
-    reporter.Check(L_LASetType(target, type), "L_LASetType( newAreaId , type )");
-  } else {
-    reporter.Check(L_LASetType(target, L_AREA_TEXT), "L_LASetType( newAreaId , L_AREA_TEXT )");
-  }
+  reporter.Check(L_LASetType(target, type), options.type == AreaType::Copied
+                                                ? "L_LASetType( newAreaId , type )"
+                                                : "L_LASetType( newAreaId , L_AREA_TEXT )");
   reporter.Check(L_LASetFlags(target, flags), "L_LASetFlags( newAreaId, flags )");
 }
 

@@ -57,7 +57,7 @@ struct ParagraphCopyOptions {
   // Called behind the paragraph format, for what the store alone does not carry: the pass's document attribute.
   std::function<void(LS_OBJID source, LS_OBJID copy, int32_t textLength)> attribute = {};
   // A failure while the copy is filled is reported with these texts, and the copy given back, or the null id when it
-  // was removed. Without them it is thrown, and the copy removed.
+  // was removed. Without them it is thrown. Either way the copy stays or goes as `halfMade` says.
   const DFFailureTexts* reportedAs = nullptr;
   HalfMadeCopy halfMade = HalfMadeCopy::Removed;
   // How a half-made copy is removed; without, through the store: the paragraph, its word records and its fonts.
