@@ -309,6 +309,33 @@ TEST(DocumentEdits, ListItemsLeftByADeletionKeepTheirMarkersWhenThePageIsFormatt
   }
 }
 
+// Two numbered lists, each in a zone of its own, and a small picture drawn beside them. Formatted again, into another
+// page or in place, every item keeps the marker it showed: the edit took none of them.
+TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsFormattedAgain) {
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 3200})
+      .Paragraph("1. Clear the ditch along the north fence.\n2. Paint the tool shed and mend its door.")
+      .Tight();
+  builder.Zone({1440, 4400, 10800, 6200})
+      .Paragraph("1. Turn the compost and cover the heaps.\n2. Sweep the yard before the frost.")
+      .Tight();
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<std::string> markers = page.Markers();
+  ASSERT_THAT(markers, ElementsAre("1.", "2.", "1.", "2.")) << page;
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{8000, 8000, 9000, 9000}})), Each(RECERR::Ok));
+    ASSERT_EQ(page.Markers(), markers) << page;
+  }
+  const std::vector<std::string> texts = page.Texts();
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
 // A running head of a page number and a section's title, in zones of their own a little apart in height, over the
 // first lines of the body.
 constexpr std::string_view kHeadOverABody = R"(<html><body>
