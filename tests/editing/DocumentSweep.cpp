@@ -228,7 +228,6 @@ std::string DocumentSweep::FormatInPlace() {
   const std::string description = "FormatPageInPlace " + PageName(page);
   const int32_t letters = LetterCountOfParagraphs(page);
   const std::u16string shown = LettersOf(page);
-  m_pictured[page] = PictureLetters(page);
   m_formattedPage = page;
   {
     const FailureLog log;
@@ -236,7 +235,7 @@ std::string DocumentSweep::FormatInPlace() {
   }
   m_formattedUnseen.insert(page);
   TakeUp(page);
-  if (LetterCountOfParagraphs(page) > letters && !IsReadFromPictures(page, LettersOf(page), shown)) {
+  if (LetterCountOfParagraphs(page) > letters) {
     Find("letters grow on formatting again",
          StrFormat("%s: %d letters, then %d", PageName(page), letters, LetterCountOfParagraphs(page)));
   }
@@ -249,7 +248,6 @@ std::string DocumentSweep::FormatIntoNewPage() {
   const std::string description =
       StrFormat("FormatPage %s into a new page after %s", PageName(source), after ? PageName(after) : "none");
   LS_OBJID target;
-  const std::u16string pictured = PictureLetters(source);
   bool copied = false;
   std::vector<std::string> markers;
   {
@@ -265,19 +263,13 @@ std::string DocumentSweep::FormatIntoNewPage() {
   // A run that fails leaves the new page empty.
   m_pages[target] = copied ? m_pages[source] : PageModel{.name = m_pages[source].name};
   if (copied) m_pages[target].markers = std::move(markers);
-  m_pictured[target] = pictured;
   TakeUp(target);
   const int32_t letters = LetterCountOfParagraphs(source), inCopy = LetterCountOfParagraphs(target);
-  if (inCopy > letters && !IsReadFromPictures(target, LettersOf(target), LettersOf(source))) {
+  if (inCopy > letters) {
     Find("letters grow on formatting again",
          StrFormat("%s: %d letters, formatted into a new page %d", PageName(source), letters, inCopy));
   }
   return description;
-}
-
-bool DocumentSweep::IsReadFromPictures(LS_OBJID page, const std::u16string& now, const std::u16string& before) {
-  const std::u16string brought = Surplus(now, before);
-  return !brought.empty() && IsWithin(brought, m_pictured[page]);
 }
 
 std::string DocumentSweep::Pass() {

@@ -100,7 +100,6 @@ std::vector<std::string> MarkersOf(LS_OBJID page);
 std::map<LS_OBJID, std::string> MarkersByParagraph(LS_OBJID page);
 // Where a step has taken list items away: the first item left that shows another marker, "" for none.
 std::string RenumberedByDeletion(const std::map<LS_OBJID, std::string>& was, const std::map<LS_OBJID, std::string>& is);
-bool IsPictureLetter(char16_t letter);
 std::u16string LettersOf(LS_OBJID page);
 std::u16string MarkerLettersOf(LS_OBJID page);
 std::u16string Surplus(const std::u16string& of, const std::u16string& than);
@@ -158,9 +157,6 @@ struct Finding {
 
 std::string Shorten(const std::string& text);
 void CheckZones(LS_OBJID page, const std::string& name, std::vector<Finding>& findings);
-std::u16string PictureLetters(LS_OBJID page);
-bool IsWithin(const std::u16string& letters, const std::u16string& within);
-bool AddedWordsAreReadFromPictures(const Words& was, const Words& is, std::u16string pictured);
 
 // --- The document and its model ---
 
@@ -330,7 +326,6 @@ class DocumentSweep {
   std::string FormatIntoNewPage();
 
   // Whether the run brought letters, and none but those it read from the page's pictures.
-  bool IsReadFromPictures(LS_OBJID page, const std::u16string& now, const std::u16string& before);
 
   // Inside a section a page is updated; outside, the document pass runs.
   std::string PassOrUpdate() { return m_inSection ? Update() : Pass(); }
@@ -450,7 +445,6 @@ class DocumentSweep {
   Ids m_order;
   std::map<LS_OBJID, PageModel> m_pages;
   // Of a page that is being formatted again, the letters of its pictures that its run may read.
-  std::map<LS_OBJID, std::u16string> m_pictured;
   bool m_inSection = false;
   // The pages of which the document formatter may hold a record from before their last change (see
   // CheckHeadersAndFooters and IsOfAChangeNotTakenUp). An edit through the dispatcher reaches it when the host closes

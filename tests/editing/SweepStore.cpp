@@ -229,9 +229,6 @@ std::string RenumberedByDeletion(const std::map<LS_OBJID, std::string>& was,
   return "";
 }
 
-// A picture also keeps the bars of text redacted before it was drawn over it, and a run reads them as its letters.
-bool IsPictureLetter(char16_t letter) { return !IsBlank(letter) && letter != u'-'; }
-
 // The letters of the page's paragraphs, sorted: blanks, redaction bars and the hyphens that line ends show aside.
 std::u16string LettersOf(LS_OBJID page) {
   std::u16string letters;

@@ -223,37 +223,6 @@ std::string Spelled(std::span<const std::string> words) {
   return text;
 }
 
-// The letters and bars of the words that `from` has more times than `of`, sorted.
-std::u16string LettersOfAdded(const Words& of, const Words& from) {
-  std::u16string letters;
-  for (const auto& [word, count] : from) {
-    const auto found = of.find(word);
-    const int added = count - (found == of.end() ? 0 : found->second);
-    for (int time = 0; time < added; ++time) {
-      for (const char16_t letter : Utf8toUtf16(word)) {
-        if (IsPictureLetter(letter)) letters += letter;
-      }
-    }
-  }
-  std::ranges::sort(letters);
-  return letters;
-}
-
-// The hyphens of the words that are made of hyphens alone, and those of the others, each word as often as it stands.
-std::pair<size_t, size_t> HyphensOf(const Words& words) {
-  size_t alone = 0, inWords = 0;
-  for (const auto& [word, count] : words) {
-    const size_t hyphens = static_cast<size_t>(std::ranges::count(word, '-'));
-    (hyphens == word.size() ? alone : inWords) += hyphens * static_cast<size_t>(count);
-  }
-  return {alone, inWords};
-}
-
-bool IsPictureZone(LS_OBJID zone) {
-  _LE_ZONETYPE type = L_ZONE_TEXT;
-  return Succeeded(L_PZGetType(zone, &type)) && (type == L_ZONE_GRAPHIC || type == L_ZONE_NUMBERED_GRAPHIC);
-}
-
 }  // namespace
 
 // The words that `of` has more times than `than`.
@@ -371,75 +340,6 @@ std::multiset<PartedWord> WordsPartedAtARunningHeaderOrFooter(LS_OBJID page) {
   return parted;
 }
 
-// The letters of the stored page, hyphens among them, sorted, that no paragraph holds and that a picture keeps: those
-// that its shape covers by more than half, and of a letter that stands at one place with one code more than once, one
-// copy; a letter without a box goes with the one before it. Text made a picture leaves its letters there, and
-// formatting the page again reads them as it reads any letters in a picture, into the text area that holds their
-// lines or else the last one: text that the page shows anew, none that an edit took away. The range that text made a
-// picture leaves in the store is not what the run reads: a picture loads no range, so one grown over other text reads
-// that text too.
-std::u16string PictureLetters(LS_OBJID page) {
-  const LS_OBJID physical = PhysicalPageOf(page);
-  const _LS_LETTER* letters = nullptr;
-  int32_t count = 0;
-  if (!physical || Failed(L_PPGGetLetters(physical, &letters, &count)) || !letters) return {};
-  std::vector<NupaShape> pictures;
-  for (const LS_OBJID zone : Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
-    _LS_SHAPE shape;
-    if (!IsPictureZone(zone) || Failed(L_PZGetShape(zone, &shape)) || shape.numberOfRects <= 0) continue;
-    NupaShape& picture = pictures.emplace_back();
-    picture.boundingRect = shape.boundingRect;
-    picture.rects.assign(shape.rects, shape.rects + shape.numberOfRects);
-  }
-  if (pictures.empty()) return {};
-  std::vector<bool> held(count, false);
-  if (const LS_OBJID logical = stored::LogicalPageOf(page)) {
-    for (const LS_OBJID paragraph : stored::Descendants(logical, L_OT_LPARA)) {
-      _LS_COUNTRANGE region;
-      if (Failed(L_LPGetTextRegion(paragraph, &region))) continue;
-      for (int32_t index = std::max(0, region.low); index < std::min(region.high, count); ++index) held[index] = true;
-    }
-  }
-  using Key = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
-  const auto key = [](const _LS_LETTER& letter) {
-    return Key{letter.l, letter.t, letter.r, letter.b, letter.charCode};
-  };
-  const auto hasBox = [](const _LS_LETTER& letter) { return letter.l || letter.t || letter.r || letter.b; };
-  std::set<Key> read;
-  for (int32_t index = 0; index < count; ++index) {
-    if (held[index] && hasBox(letters[index])) read.insert(key(letters[index]));
-  }
-  std::u16string kept;
-  bool previousKept = false;
-  for (int32_t index = 0; index < count; ++index) {
-    const _LS_LETTER& letter = letters[index];
-    if (hasBox(letter)) {
-      const tagRECT box{letter.l, letter.t, letter.r, letter.b};
-      previousKept = !held[index] && !read.contains(key(letter)) &&
-                     std::ranges::any_of(
-                         pictures, [&](const NupaShape& picture) { return GetShapeCoverRatio(picture, box) > 0.5f; });
-      if (previousKept) read.insert(key(letter));
-    }
-    if (previousKept && (IsPictureLetter(letter.charCode) || letter.charCode == u'-')) kept += letter.charCode;
-  }
-  std::ranges::sort(kept);
-  return kept;
-}
-
-// A sorted text that holds nothing more than `within` does.
-bool IsWithin(const std::u16string& letters, const std::u16string& within) { return Surplus(letters, within).empty(); }
-
-// Whether the words that `is` has more times than `was` are read from the pictures' letters `pictured` (sorted,
-// hyphens among them): their letters and bars are, and a word of hyphens alone, which holds no other letter, takes a
-// hyphen of the pictures for each of its own, of those that the other added words do not show.
-bool AddedWordsAreReadFromPictures(const Words& was, const Words& is, std::u16string pictured) {
-  const size_t picturedHyphens = std::erase(pictured, u'-');
-  const std::u16string letters = LettersOfAdded(was, is);
-  const auto [alone, inWords] = HyphensOf(Excess(is, was));
-  return (!letters.empty() || alone > 0) && IsWithin(letters, pictured) &&
-         (alone == 0 || alone + inWords <= picturedHyphens);
-}
-
 void DocumentSweep::CheckWords(LS_OBJID page, const std::string& name) {
   PageModel& model = m_pages[page];
   WordList inOrder = WordListOf(page);
@@ -553,20 +453,14 @@ void DocumentSweep::CheckWords(LS_OBJID page, const std::string& name) {
     }
     TakeAway(WordList(hidden, "-"), was);
   }
-  // Formatted again, the page may show the words of its pictures.
   const bool formatted = call == "FormatPage" || call == "FormatPageInPlace";
-  const std::u16string picturedWithHyphens = formatted ? std::exchange(m_pictured[page], {}) : std::u16string{};
-  std::u16string pictured = picturedWithHyphens;
-  std::erase(pictured, u'-');
-  // A list item that a run no longer finds keeps its marker as its first words: the letters stay, as text. The
-  // same run may also bring the words of the page's pictures.
+  // A list item that a run no longer finds keeps its marker as its first words: the letters stay, as text.
   const std::vector<std::string> markers = MarkersOf(page);
   const WordList markersGone = MarkerWordsGone(model.markers, markers);
-  const Words surplus = Excess(is, was), beyondMarkers = Excess(surplus, Counted(markersGone));
-  const std::u16string beyondLetters = LettersOfAdded({}, beyondMarkers);
+  const Words surplus = Excess(is, was);
   const bool markersAsText = !markersGone.empty() && Missing(is, was).empty() &&
                              Excess(Counted(markersGone), surplus).empty() &&
-                             (beyondMarkers.empty() || (!beyondLetters.empty() && IsWithin(beyondLetters, pictured)));
+                             Excess(surplus, Counted(markersGone)).empty();
   if (markersAsText) {
     Find("markers read as text: " + call, name + ": " + Spelled(markersGone));
     TakeAway(markersGone, is);
@@ -588,51 +482,10 @@ void DocumentSweep::CheckWords(LS_OBJID page, const std::string& name) {
       TakeAway(marker, markersBack);
     }
   }
-  // A word read from the page's pictures that ends its line at a hyphen runs on into the word of the next line,
-  // which the page showed before: that word is still there, and the picture's part is read from pictures.
-  if (formatted && !pictured.empty()) {
-    Words lineEnds = WordsWithLineEnds(page);
-    for (const auto& [joined, count] : Excess(is, was)) {
-      for (int time = 0; time < count; ++time) {
-        for (const auto& [word, times] : Excess(was, is)) {
-          if (joined.size() <= word.size()) continue;
-          // The split at the join, once for each join it explains; the part is no word that the page lost.
-          std::string part;
-          Words::iterator held = lineEnds.end();
-          const std::string head = joined.substr(0, joined.size() - word.size()), tail = joined.substr(word.size());
-          if (joined.ends_with(word)) held = lineEnds.find(head + std::string(kLineEndSplit) + word);
-          if (held != lineEnds.end() && held->second > 0) {
-            part = head;
-          } else if (joined.starts_with(word)) {
-            held = lineEnds.find(word + std::string(kLineEndSplit) + tail);
-            if (held != lineEnds.end() && held->second > 0) part = tail;
-          }
-          if (part.empty() || Excess(was, is).contains(part) || !IsWithin(LettersOfAdded({}, {{part, 1}}), pictured)) {
-            continue;
-          }
-          --held->second;
-          if (IsVerbose()) {
-            std::cout << StrFormat("   joined at a hyphen to a word read from pictures: %s: %s: %s", call, name, joined)
-                      << std::endl;
-          }
-          TakeAway({word}, was);
-          TakeAway({joined}, is);
-          ++is[part];
-          break;
-        }
-      }
-    }
-  }
   if (const std::string lost = Missing(is, was); !lost.empty()) {
     Find("words lost: " + call, name + ": " + lost);
   }
-  if (const std::string added = Missing(was, is); !added.empty()) {
-    if (!AddedWordsAreReadFromPictures(was, is, picturedWithHyphens)) {
-      Find("words added: " + call, name + ": " + added);
-    } else if (IsVerbose()) {
-      std::cout << StrFormat("   read from pictures: %s: %s: %s", call, name, added) << std::endl;
-    }
-  }
+  if (const std::string added = Missing(was, is); !added.empty()) Find("words added: " + call, name + ": " + added);
   if (markers.size() < model.markers.size() && !markersAsText) {
     Find("markers lost: " + call, StrFormat("%s: %zu markers, then %zu", name, model.markers.size(), markers.size()));
   }

@@ -399,35 +399,9 @@ struct ColumnWithAHyphen {
   CPage Page() const { return HocrPage(HocrLines(kLeft, kTop, kHeight, kPitch, lines)); }
 };
 
-// The sweep's measure of words read from the pictures' letters: a word of hyphens alone is read from the pictures where
-// they hold a hyphen for each of its own. A run on an edited page reads none: a line-end hyphen that a picture drawn
-// over it covers stays out of the text, also where one picture covers the hyphens of two lines.
+// A line-end hyphen that a picture drawn over it covers stays out of the text when the page is formatted again, also
+// where one picture covers the hyphens of two lines.
 TEST(SweptSequences, AHyphenThatAPictureCoversStaysOutOfTheTextWhenThePageIsFormattedAgain) {
-  struct Case {
-    Words added;
-    std::u16string pictured;  // sorted
-    bool read;
-  };
-  const Case cases[] = {
-      {{{"-", 1}}, u"-", true},
-      {{{"-", 1}}, u"ab", false},  // no hyphen under a picture
-      {{{"-", 2}}, u"-", false},   // one hyphen stands for two
-      {{{"--", 1}}, u"--", true},
-      {{{"-", 1}, {"ab", 1}}, u"-ab", true},
-      {{{"-", 1}, {"ab", 1}}, u"ab", false},
-      {{{"ab", 1}}, u"-ab", true},  // as before
-      {{{"a-", 1}}, u"-a", true},   // the hyphen of a word with letters is no letter of a picture, as before
-      {{{"a-", 1}}, u"a", true},
-      {{{"ab", 1}}, u"-", false},
-      {{{"-", 1}, {"a-b", 1}}, u"-ab", false},  // the one hyphen shows in the word
-      {{{"-", 1}, {"a-b", 1}}, u"--ab", true},
-      {{{"-", 2}}, u"--", true},   // two hyphens of the pictures, each read alone
-      {{{"a-", 2}}, u"aa", true},  // a word with letters twice holds no hyphen of a picture
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(AddedWordsAreReadFromPictures({}, c.added, c.pictured), c.read) << Utf8Str(c.pictured);
-  }
-
   // A picture drawn over most of the column's line-end hyphen and nothing else.
   const ColumnWithAHyphen column;
   const int hyphenRight = column.hyphenRight, lineTop = column.lineTop;
@@ -442,8 +416,6 @@ TEST(SweptSequences, AHyphenThatAPictureCoversStaysOutOfTheTextWhenThePageIsForm
   }
   ASSERT_THAT(page.Text(), testing::HasSubstr("them in to their"));
   const Words edited = WordsOf(page.Id());
-  const std::u16string pictured = PictureLetters(page.Id());
-  EXPECT_EQ(Utf8Str(pictured), "-");
 
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
@@ -463,8 +435,6 @@ TEST(SweptSequences, AHyphenThatAPictureCoversStaysOutOfTheTextWhenThePageIsForm
     session.Do(Command(MI_CreateNewGraphicZone).Shape({picture}));
   }
   const Words twoEdited = WordsOf(two.Id());
-  const std::u16string twoPictured = PictureLetters(two.Id());
-  EXPECT_EQ(Utf8Str(twoPictured), "--");
   const FormattedPage twoCopy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(two.Id(), twoCopy.Id()), RECERR::Ok);
   EXPECT_EQ(WordsOf(twoCopy.Id()), twoEdited);
