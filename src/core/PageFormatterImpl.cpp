@@ -142,12 +142,12 @@ void PageFormatterImpl::Release() {
 
 RECERR PageFormatterImpl::FormatPage(LS_OBJID source, LS_OBJID target) {
   if (!source || !target) return RECERR::FormatterFailed;
-  return RunOperation(m_settings.get(), "DoPageFormat!", [&] { return FormatStoredPage(source, target, false); });
+  return RunOperation(m_settings.get(), "DoPageFormat!", [&] { return FormatStorePage(source, target, false); });
 }
 
 RECERR PageFormatterImpl::FormatPageInPlace(LS_OBJID page) {
   if (!page) return RECERR::FormatterFailed;
-  return RunOperation(m_settings.get(), "DoPageFormat!", [&] { return FormatStoredPage(page, page, true); });
+  return RunOperation(m_settings.get(), "DoPageFormat!", [&] { return FormatStorePage(page, page, true); });
 }
 
 RECERR PageFormatterImpl::FormatPageToFile(LS_OBJID source, const char16_t* path) {
@@ -176,14 +176,14 @@ RECERR PageFormatterImpl::FormatRecognizedPage(CPage* page, LS_OBJID target, int
   });
 }
 
-RECERR PageFormatterImpl::FormatStoredPage(LS_OBJID source, LS_OBJID target, bool inPlace) {
+RECERR PageFormatterImpl::FormatStorePage(LS_OBJID source, LS_OBJID target, bool inPlace) {
   kPageExportLog.Log("Begin Page Formatter");
   DumpStorePage(m_settings->m_debug.dump, m_settings->m_debug.dump.dorvuBeforePF, source);
   const uint64_t pageSettings = m_settings->PageSettings();
   {
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
-    const bool formattedBefore = WasFormattedAndStored(*header);
+    const bool formattedBefore = WasFormattedAndSaved(*header);
     if (formattedBefore) PrepareLettersOfFormattedPage(*header);
     run.Register();
     // Taken before the markers go back, which moves the paragraphs' ranges. A run that would show fewer words than the

@@ -49,7 +49,7 @@ class PageFormatterImpl final : public PageFormatter {
 
   enum class StopFlag { Honoured, Ignored };
 
-  RECERR FormatStoredPage(LS_OBJID source, LS_OBJID target, bool inPlace);
+  RECERR FormatStorePage(LS_OBJID source, LS_OBJID target, bool inPlace);
   RECERR ConvertAndFormat(CPage& page, LS_OBJID target, int32_t appPageId, const STATISTIC* statistics);
   RECERR RunWorkflow(const Ref<NupaPageHeader>& header, StopFlag stopFlag);
   void FinishRun(LS_OBJID target);

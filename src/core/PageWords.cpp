@@ -47,7 +47,7 @@ bool PageWords::HasAllOf(const PageWords& other) const {
 
 PageWords WordsShown(const NupaPageHeader& header) {
   PageWords words;
-  if (!WasFormattedAndStored(header)) return words;
+  if (!WasFormattedAndSaved(header)) return words;
   const LetterArray& letters = header.m_physPage->m_letterArray;
   // Each letter once, also where two paragraphs name it: the run may show it once.
   std::vector<bool> shown(letters.size());

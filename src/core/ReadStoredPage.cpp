@@ -33,7 +33,7 @@ std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& para
 
 }  // namespace
 
-bool WasFormattedAndStored(const NupaPageHeader& page) { return page.m_logPage && page.m_physPage; }
+bool WasFormattedAndSaved(const NupaPageHeader& page) { return page.m_logPage && page.m_physPage; }
 
 void PrepareLettersOfFormattedPage(NupaPageHeader& page) {
   GiveLettersTheFontOfTheirRun(page);

@@ -11,7 +11,7 @@ class NupaPageHeader;
 // formatted the page stores. Only such a page has a record; any other formats as a first run does. The page's state
 // does not decide: a host writes it as a whole, and one that sets a bit of its own may clear the bit that says the
 // page was formatted, while the logical page, its markers and pictures with it, stays what that run made.
-bool WasFormattedAndStored(const NupaPageHeader& page);
+bool WasFormattedAndSaved(const NupaPageHeader& page);
 
 // Gives the letters of a page that an earlier run formatted what that run knew of them and the store does not keep:
 // the font of their run, the sizes that recognition measured, and blanks for the letters that no paragraph or zone

@@ -90,7 +90,7 @@ void BlankLettersNamedByNone(CRTPageFormatter& editor, _LS_COUNTRANGE range) {
 
 void DeleteNodeWithUndo(CRTPageFormatter& editor, NupaNodePtr node) {
   if (!node) return;
-  if (node->IsStored()) editor.ReportModified(node->m_Parent);
+  if (node->IsInStore()) editor.ReportModified(node->m_Parent);
   RemoveNodeWithUndo(editor, node);
 }
 

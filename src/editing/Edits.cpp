@@ -15,7 +15,7 @@ void RecordNewNode(CRTPageFormatter& editor, const NupaNodePtr& node) {
 }
 
 void AnnounceDeletion(CRTPageFormatter& editor, const NupaNodePtr& node) {
-  if (!node->IsStored()) return;
+  if (!node->IsInStore()) return;
   editor.AddModification(node, MI_DeleteObject);
   editor.NotifyOpenObject(node, true);
 }

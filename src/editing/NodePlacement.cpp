@@ -48,7 +48,7 @@ NupaNodePtr LastBefore(const NupaNode& node, Accept accept) {
 NupaNodePtr PredecessorInStore(const NupaNode& node) {
   const NupaNode& parent = *node.m_Parent;
   return LastBefore(node, [&](const NupaNode& sibling) {
-    return sibling.IsStored() && StoreListOf(parent, sibling) == StoreListOf(parent, node);
+    return sibling.IsInStore() && StoreListOf(parent, sibling) == StoreListOf(parent, node);
   });
 }
 
@@ -113,7 +113,7 @@ void AttachNode(const NupaNodePtr& node, const NodePlace& place) {
 
 void DetachNode(NupaNodePtr node) {
   LeaveTree(node);
-  if (node->IsStored()) node->DeleteInStore();
+  if (node->IsInStore()) node->DeleteInStore();
   node->ClearStoreIds();
 }
 

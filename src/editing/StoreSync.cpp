@@ -36,17 +36,17 @@ NodeList MembersInStore(const NupaLGroup& group) {
 
 // A line that was read from the store, with a range among the page's letters and neither letters nor runs of its own.
 bool IsReadLine(const NupaLTextLine& line) {
-  return line.IsStored() && line.m_Parent.Is(NodeType::Para) && line.m_letters.empty() &&
+  return line.IsInStore() && line.m_Parent.Is(NodeType::Para) && line.m_letters.empty() &&
          !HasChildOfType(line, NodeType::TextRun);
 }
 
 void WriteLinks(NupaNode& node) {
-  if (!node.IsStored()) return;
+  if (!node.IsInStore()) return;
   node.SaveLinks();
   if (const NupaLGroup* group = node.As<NupaLGroup>()) WriteGroupMembers(*group);
   if (const NupaLTable* table = node.As<NupaLTable>()) {
     for (const NupaNodePtr& source : table->m_pTables) {
-      if (source->IsStored()) NUPA_STORE_CALL(L_LTAddPTable(table->m_ownID, source->m_ownID));
+      if (source->IsInStore()) NUPA_STORE_CALL(L_LTAddPTable(table->m_ownID, source->m_ownID));
     }
   }
   for (const NupaNodePtr& child : node.m_list) WriteLinks(*child);
@@ -56,7 +56,7 @@ void WriteLinks(NupaNode& node) {
 
 void WriteNode(NupaNode& node) {
   // No edit changes the logical page's own attributes.
-  if (!node.IsStored() || node.Is(NodeType::LogPage)) return;
+  if (!node.IsInStore() || node.Is(NodeType::LogPage)) return;
   if (const NupaLGroup* group = node.As<NupaLGroup>()) {
     NUPA_STORE_CALL(L_LGSetType(group->m_ownID, group->m_groupType));
     NUPA_STORE_CALL(L_LGSetLevel(group->m_ownID, group->m_level));
@@ -95,7 +95,7 @@ void WriteReadLines(NupaNode& node) {
 }
 
 void WriteGroupMembers(const NupaLGroup& group) {
-  if (!group.IsStored()) return;
+  if (!group.IsInStore()) return;
   NodeList wanted = group.m_groupLikeList;
   wanted.remove_if([&group](const NupaNodePtr& member) {
     return !IdOrNull(member) || (member.Is(NodeType::Group) && member->m_Parent != &group);
@@ -117,7 +117,7 @@ void WriteGroupMembers(const NupaLGroup& group) {
 
 void ReloadTextRuns(const NupaNode& root) {
   for (const Ref<NupaLPara>& paragraph : CollectNodes<NupaLPara>(root)) {
-    if (paragraph->IsStored()) paragraph->ReloadTextRuns();
+    if (paragraph->IsInStore()) paragraph->ReloadTextRuns();
   }
 }
 

@@ -30,7 +30,7 @@ void CreatePage(CPage2NupaContext& context, const PageConversionOptions& options
   header.m_backgroundColor = KernelColorOr(context.page.GetPageColor(), L_C_DefBackground);
   header.m_ownID = options.pageId;
   header.SetStorage(options.storage);
-  if (header.IsStored()) header.RegisterInStorage();
+  if (header.IsInStore()) header.RegisterInStorage();
 
   context.physPage = header.GetOrCreatePhysPage();
   context.fonts = PFontContext(context.physPage, context.resolution);

@@ -251,7 +251,7 @@ TEST_F(PhysicalPage, ASaveThatCannotWriteFailsAndAFileThatCannotBeMadeIsLogged) 
   EXPECT_NO_THROW(header->SaveToNewPageFile(directory.Write("taken", "precious")));
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("8004da08 m_ownID = L_NewDorvuPage (dorvuFilePath, L_OM_OLD_ERROR)")));
   EXPECT_EQ(directory.Read("taken"), "precious");
-  EXPECT_FALSE(header->IsStored());
+  EXPECT_FALSE(header->IsInStore());
 }
 
 TEST_F(PhysicalPage, RewritingAWordReplacesItsAlternatives) {

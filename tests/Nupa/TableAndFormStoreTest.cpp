@@ -153,7 +153,7 @@ TEST_F(TableAndFormStore, ALineWritesItsRangeAndBoxUnderAFormGroupOnly) {
     line->m_Range = {3, 9};
     line->m_shape = NupaShape(tagRECT{10, 20, 300, 40});
     Write(line, test.parent, test.parentType);
-    ASSERT_TRUE(line->IsStored());
+    ASSERT_TRUE(line->IsInStore());
 
     const auto loaded = Reload(line);
 

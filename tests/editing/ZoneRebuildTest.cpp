@@ -402,7 +402,7 @@ TEST(NewAreas, AnAreaOutsideThePageIsCompletedToo) {
   CommitNewAreas(editor, changes);
   EXPECT_TRUE(HasChildOfType(*area, NodeType::Para));
   EXPECT_GE(pageLetters.Count(), count + static_cast<int32_t>(letters.size()));  // its letters joined the page's
-  EXPECT_FALSE(area->IsStored());
+  EXPECT_FALSE(area->IsInStore());
   EXPECT_EQ(group->m_groupLikeList, CollectNodesOfType(*area, NodeType::Para));
 }
 

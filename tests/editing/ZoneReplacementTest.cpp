@@ -306,8 +306,8 @@ TEST_F(ZoneReplacement, ThePartsOfASplitAreaGoToThePageWhenItsParentCannotKeepTh
   ASSERT_GE(objects.size(), 2u);
   EXPECT_EQ(*std::prev(objects.end(), 2), first->m_pArea);
   EXPECT_EQ(objects.back(), second->m_pArea);
-  EXPECT_TRUE(first->m_pArea->IsStored());
-  EXPECT_TRUE(second->m_pArea->IsStored());
+  EXPECT_TRUE(first->m_pArea->IsInStore());
+  EXPECT_TRUE(second->m_pArea->IsInStore());
   EXPECT_FALSE(area->m_Parent);
 }
 

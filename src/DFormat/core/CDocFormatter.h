@@ -146,11 +146,11 @@ class CDocFormatter final : public AFastPageListHandler {
   std::unique_ptr<CNotification> m_notification;
 
  private:
-  enum class StoredPage { Delete, Keep };
+  enum class StorePage { Delete, Keep };
 
   void SetStorage();
   void RenumberPages(const std::vector<LS_OBJID>& pages);
-  PageInfoMap::iterator ErasePageRecord(PageInfoMap::iterator position, StoredPage storedPage = StoredPage::Delete);
+  PageInfoMap::iterator ErasePageRecord(PageInfoMap::iterator position, StorePage storePage = StorePage::Delete);
 
   std::unique_ptr<DorvuPageList> m_pageList;
 };

@@ -147,7 +147,7 @@ void DemoteDocHeaderAndFooter(CDocFormatter& formatter, LS_OBJID pageId, const C
 }
 
 template <class Insert>
-LS_OBJID InsertStoredPage(CDocFormatter& formatter, Insert insert) {
+LS_OBJID InsertStorePage(CDocFormatter& formatter, Insert insert) {
   const DFTrace trace(kDFFormatterSource, "CDocFormatter::InsertPage");
   const LS_OBJID pageId = insert();
   if (!pageId) return pageId;
@@ -201,7 +201,7 @@ void CDocFormatter::AddPage(LS_OBJID pageId) {
   DFTrace trace(kDFFormatterSource, "CDocFormatter::AddPage");
   try {
     // The page itself stays: erasing its record for good would delete the page from the store at the next save.
-    if (const auto old = m_pageMap.find(pageId); old != m_pageMap.end()) ErasePageRecord(old, StoredPage::Keep);
+    if (const auto old = m_pageMap.find(pageId); old != m_pageMap.end()) ErasePageRecord(old, StorePage::Keep);
   } catch (RECERR code) {
     trace.End();
     if (code != RECERR::Stopped) throw;
@@ -213,11 +213,11 @@ void CDocFormatter::AddPage(LS_OBJID pageId) {
 }
 
 LS_OBJID CDocFormatter::InsertPage(const char16_t* name, LS_OBJID after) {
-  return InsertStoredPage(*this, [&] { return m_logDoc->InsertPageAfter(name, after); });
+  return InsertStorePage(*this, [&] { return m_logDoc->InsertPageAfter(name, after); });
 }
 
 LS_OBJID CDocFormatter::InsertPage(const char16_t* name, uint32_t position) {
-  return InsertStoredPage(*this, [&] { return m_logDoc->InsertPageAt(name, position); });
+  return InsertStorePage(*this, [&] { return m_logDoc->InsertPageAt(name, position); });
 }
 
 void CDocFormatter::RemovePage(LS_OBJID pageId) {
@@ -248,7 +248,7 @@ void CDocFormatter::EraseMarkedPageRecords() {
 }
 
 // Returns the position that followed; the end after a failure, which leaves the record where it is.
-PageInfoMap::iterator CDocFormatter::ErasePageRecord(PageInfoMap::iterator position, StoredPage storedPage) {
+PageInfoMap::iterator CDocFormatter::ErasePageRecord(PageInfoMap::iterator position, StorePage storePage) {
   if (!m_workingPages.empty()) UpdateWorkingPages();
 
   const LS_OBJID pageId = position->first;
@@ -264,7 +264,7 @@ PageInfoMap::iterator CDocFormatter::ErasePageRecord(PageInfoMap::iterator posit
     kReporter.ReportCaught(kIgnoredPageFailures);
   }
 
-  if (storedPage == StoredPage::Delete) m_logDoc->RemovePage(pageId);
+  if (storePage == StorePage::Delete) m_logDoc->RemovePage(pageId);
   kReporter.Log("End");
   return next;
 }

@@ -160,10 +160,10 @@ std::set<LS_OBJID> StoredPagesOf(LS_OBJID hdrFooterId) {
 void CLogDoc::FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
   std::vector<std::pair<Ref<NupaDHdrFooter>, std::set<LS_OBJID>>> joined;
   for (const LS_OBJID id : hdrFooterIds) {
-    const auto known = std::ranges::find(m_storedHdrFooters, id, &NupaDHdrFooter::m_ownID);
+    const auto known = std::ranges::find(m_savedHdrFooters, id, &NupaDHdrFooter::m_ownID);
     // Gone from the store, as a copy that an undone redaction made: its pages are listed by another, if at all.
     if (!L_IsValidObj(id)) {
-      if (known == m_storedHdrFooters.end()) continue;
+      if (known == m_savedHdrFooters.end()) continue;
       const Ref<NupaDHdrFooter> gone = *known;
       for (const LS_OBJID pageId : gone->m_pageIds) {
         const bool isHeader = gone->m_hdrfooter == L_HDRFOO_HEADER;
@@ -171,15 +171,15 @@ void CLogDoc::FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
           ClearPageArticle(gone->m_hdrfooter, pageId);
         }
       }
-      m_storedHdrFooters.erase(gone);
+      m_savedHdrFooters.erase(gone);
       DropHdrFooter(gone);
       continue;
     }
-    if (known == m_storedHdrFooters.end()) {
+    if (known == m_savedHdrFooters.end()) {
       const Ref<NupaDHdrFooter> made = CreateChildNode<NupaDHdrFooter>(*this, id);
       made->Load({});
       m_hdrFooters.insert(made);
-      m_storedHdrFooters.insert(made);
+      m_savedHdrFooters.insert(made);
       m_hdrfooterarticles.emplace(made->m_article, made);
       joined.emplace_back(made, made->m_pageIds);
       continue;
@@ -188,11 +188,11 @@ void CLogDoc::FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
     const std::set<LS_OBJID> stored = StoredPagesOf(id);
     std::set<LS_OBJID> added;
     for (const LS_OBJID pageId : stored) {
-      if (!hdrFooter->m_storedPageIds.contains(pageId)) added.insert(pageId);
+      if (!hdrFooter->m_savedPageIds.contains(pageId)) added.insert(pageId);
     }
-    for (const LS_OBJID pageId : TiedIds(hdrFooter->m_storedPageIds)) {
+    for (const LS_OBJID pageId : TiedIds(hdrFooter->m_savedPageIds)) {
       if (stored.contains(pageId)) continue;
-      hdrFooter->m_storedPageIds.erase(pageId);
+      hdrFooter->m_savedPageIds.erase(pageId);
       hdrFooter->m_pageIds.erase(pageId);
       const bool isHeader = hdrFooter->m_hdrfooter == L_HDRFOO_HEADER;
       if ((isHeader ? GetPageDocHeaderId(pageId) : GetPageDocFooterId(pageId)) == hdrFooter->m_article) {
@@ -203,7 +203,7 @@ void CLogDoc::FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
   }
   for (const auto& [hdrFooter, pages] : joined) {
     for (const LS_OBJID pageId : pages) {
-      hdrFooter->m_storedPageIds.insert(pageId);
+      hdrFooter->m_savedPageIds.insert(pageId);
       hdrFooter->m_pageIds.insert(pageId);
       m_pagehdrfooters[pageId].Of(hdrFooter->m_hdrfooter) = hdrFooter->m_article;
     }

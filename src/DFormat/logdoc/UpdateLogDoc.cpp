@@ -89,7 +89,7 @@ template <class T, class Target>
 void ReadKeepingUnsavedLink(T& object, Ref<Target>& link) {
   const Ref<Target> target = link;
   object.ReadFromStore();
-  if (target && !target->IsStored()) link = target;
+  if (target && !target->IsInStore()) link = target;
 }
 
 void ReadFields(NupaDFont& font) { font.ReadFromStore(); }
@@ -244,7 +244,7 @@ struct KindSets {
 // An object made since the last save stays: no walk finds it, and the next save is to write it.
 template <class T>
 void KeepOnlyUnsaved(KindSets<T> sets) {
-  std::erase_if(sets.live, [](const Ref<T>& object) { return object->IsStored(); });
+  std::erase_if(sets.live, [](const Ref<T>& object) { return object->IsInStore(); });
   sets.stored.clear();
 }
 
@@ -282,7 +282,7 @@ void DropDeparted(KeyMap& byKey, std::map<LS_OBJID, Ref<T>>& byId, const std::ve
   std::set<LS_OBJID> storedIds;
   for (const TypedObjId& entry : stored) storedIds.insert(entry.id);
   const auto departed = [&](const auto& entry) {
-    return entry.second && entry.second->IsStored() && !storedIds.contains(entry.second->m_ownID);
+    return entry.second && entry.second->IsInStore() && !storedIds.contains(entry.second->m_ownID);
   };
   std::erase_if(byKey, departed);
   std::erase_if(byId, departed);

@@ -142,7 +142,7 @@ void TakeGeometryOfPageNode(const CDocFormatter& formatter, CPageInfo& page) {
   page.m_pagesize = page.m_idealpagesize = physPage->m_PageSize;
   page.m_margin = physPage->m_Margin;
   for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*physPage)) {
-    if (zone->IsStored() && page.m_zoneInfos.contains(zone->m_ownID)) continue;
+    if (zone->IsInStore() && page.m_zoneInfos.contains(zone->m_ownID)) continue;
     AddZoneInfo(page, zone->m_ownID, ZoneInfoOf(*zone));
   }
 }

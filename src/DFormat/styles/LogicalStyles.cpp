@@ -108,7 +108,7 @@ template <class DocStyle>
 LS_OBJID FindOrCreateLStyle(const DFReporter& caller, const StyleCalls& calls, LS_OBJID page, const DocStyle& style) {
   if (const LS_OBJID found = FindLStyle(caller, calls, page, style.m_styleName)) return found;
   const LS_OBJID created = CreateLStyle(calls, page);
-  if (created && style.IsStored()) TieNewLStyle(calls, style.m_ownID, created);
+  if (created && style.IsInStore()) TieNewLStyle(calls, style.m_ownID, created);
   return created;
 }
 

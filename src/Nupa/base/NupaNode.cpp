@@ -135,7 +135,7 @@ void NupaNode::SaveLinks() {}
 void NupaNode::DeleteChildrenInStore() { throw RECERR::NotSupported; }
 
 RECERR NupaNode::DeleteInStore() {
-  if (IsStored()) throw RECERR::NotSupported;
+  if (IsInStore()) throw RECERR::NotSupported;
   return RECERR::Ok;
 }
 

@@ -118,7 +118,7 @@ class NupaNode : public CountedNode {
   // The subtree will be written as new objects.
   virtual void ClearStoreIds();
 
-  bool IsStored() const { return !m_ownID.IsNull(); }
+  bool IsInStore() const { return !m_ownID.IsNull(); }
   void RegisterInStorage();
   void SetStorageRotationMode(RotationMode mode);
   // The id to store for the anchor: the anchor node's own once there is a node, else the one that was loaded.

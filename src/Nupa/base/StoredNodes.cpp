@@ -27,7 +27,7 @@ void SaveLinksLater(const NupaNode& node) {
 bool AdoptStoreObject(NupaNode& node, LS_OBJID id) {
   node.m_ownID = id;
   if (id) node.RegisterInStorage();
-  return node.IsStored();
+  return node.IsInStore();
 }
 
 NupaNodePtr LoadChild(NupaNode& parent, const TypedObjId& child, const NupaLoadFilter& filter) {

@@ -32,7 +32,7 @@ template <class Node>
 void AppendAgainThoseBehind(const NupaNodePtr& parent, const Node& put) {
   bool behind = false;
   for (const Ref<Node>& sibling : NodesOf<Node>(parent->m_list)) {
-    if (behind && sibling->IsStored()) sibling->AppendAgain(parent);
+    if (behind && sibling->IsInStore()) sibling->AppendAgain(parent);
     behind = behind || sibling.get() == &put;
   }
 }

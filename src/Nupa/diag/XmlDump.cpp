@@ -26,7 +26,7 @@ void WriteAnchor(DorvuInfoXMLWriter& writer, const NupaNode& node, const NodeDum
   writer.AddAttribute("Type", L_GetFlowTypeName(node.m_anchorType));
   if (!node.m_anchor) return;
   if (setting.pointers) writer.AddPtrAttribute("AnchorPtr", node.m_anchor.get());
-  if (node.m_anchor->IsStored()) writer.AddObjIdAttribute("anchorId", node.m_anchor->m_ownID);
+  if (node.m_anchor->IsInStore()) writer.AddObjIdAttribute("anchorId", node.m_anchor->m_ownID);
 }
 
 void WriteText(DorvuInfoXMLWriter& writer, const NupaNode& node, int32_t length) {
@@ -96,10 +96,10 @@ void NupaNode::DumpXmlBegin(DorvuInfoXMLWriter& writer, const NodeDumpSetting& s
   if (!setting.enabled) return;
   writer.StartBeginNode(GetClassName());
   if (setting.pointers) writer.AddPtrAttribute("this", this);
-  if (IsStored()) writer.AddObjIdAttribute("Id", m_ownID);
+  if (IsInStore()) writer.AddObjIdAttribute("Id", m_ownID);
   if (setting.pointers && m_Parent) {
     writer.AddPtrAttribute("ParentPtr", m_Parent.get());
-    if (m_Parent->IsStored()) writer.AddObjIdAttribute("ParentId", m_Parent->m_ownID);
+    if (m_Parent->IsInStore()) writer.AddObjIdAttribute("ParentId", m_Parent->m_ownID);
   }
   if (m_Range.low != -1 && m_Range.high != -1) writer.AddPairAttribute("Range", m_Range);
   writer.AddAttribute("NumOfChildren", m_list.size());

@@ -11,7 +11,7 @@ inline void WriteLinkAttributes(DorvuInfoXMLWriter& writer, const std::string& p
                                 const NupaNodePtr& node, const NodeDumpSetting& setting) {
   if (!node) return;
   if (setting.pointers) writer.AddPtrAttribute(pointerName, node.get());
-  if (node->IsStored()) writer.AddObjIdAttribute(idName, node->m_ownID);
+  if (node->IsInStore()) writer.AddObjIdAttribute(idName, node->m_ownID);
 }
 
 // Under the usual names, namePtr and nameId.

@@ -39,7 +39,7 @@ void NupaFormElement::CopyAttributes(const NupaNodePtr& source) {
 void NupaFormElement::Load(const NupaLoadFilter& /*filter*/) {
   const FormElementCalls& calls = StoreCalls();
   calls.open(m_ownID);
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const OpenedObject opened(m_ownID, calls.close.call, calls.close.site);
   RegisterInStorage();
   LoadAttributes();
@@ -63,7 +63,7 @@ void NupaFormElement::LoadLinks() {
 void NupaFormElement::WriteTree(LS_OBJID parentId, NodeType parentType) {
   const FormElementCalls& calls = StoreCalls();
   const FormCreationCalls& creation = parentType == NodeType::FormGroup ? calls.inGroup : calls.inParagraph;
-  if (IsStored()) {
+  if (IsInStore()) {
     calls.open(m_ownID);
     RegisterInStorage();
   } else if (!AdoptStoreObject(*this, creation.add(parentId))) {
@@ -75,7 +75,7 @@ void NupaFormElement::WriteTree(LS_OBJID parentId, NodeType parentType) {
 }
 
 void NupaFormElement::WriteAttributes() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   StoreCalls().setBoundingRect(m_ownID, Box());
   StoreCalls().setFieldName(m_ownID, m_fieldName.c_str());
   WriteDecoration();

@@ -30,7 +30,7 @@ void NupaLFormGroup::CopyAttributes(const NupaNodePtr& source) {
 
 void NupaLFormGroup::Load(const NupaLoadFilter& filter) {
   NupaFormElement::Load(filter);
-  if (!IsStored() || !FilterAccepts(filter, L_OT_LFORMGROUP)) return;
+  if (!IsInStore() || !FilterAccepts(filter, L_OT_LFORMGROUP)) return;
   LoadAcceptedChildren(*this, NUPA_STORE_CHILDREN(L_LFGInitTextElementIterator, L_LFGNextTextElement, m_ownID), filter);
 }
 
@@ -40,7 +40,7 @@ void NupaLFormGroup::LoadAttributes() {
 }
 
 void NupaLFormGroup::WriteAttributes() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   NupaFormElement::WriteAttributes();
   NUPA_STORE_CALL(L_LFGSetFormType(m_ownID, m_formType));
 }

@@ -39,10 +39,10 @@ void NupaLetterField::LoadLinks() {
 }
 
 void NupaLetterField::WriteAttributes() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   FieldCalls().setRange(m_ownID, m_Range);
   NupaFormElement::WriteAttributes();
-  if (m_next && !m_next->IsStored()) SaveLinksLater(*this);
+  if (m_next && !m_next->IsInStore()) SaveLinksLater(*this);
   SaveChainLink();
 }
 

@@ -271,7 +271,7 @@ void NupaLArea::Load(const NupaLoadFilter& filter) {
 void NupaLArea::LoadAttributes() {
   m_childIds.clear();
   NUPA_STORE_CALL(L_LAOpenLArea(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LACloseLArea, m_ownID);
   RegisterInStorage();
 
@@ -309,7 +309,7 @@ void NupaLArea::LoadChildren(const NupaLoadFilter& filter) {
 }
 
 void NupaLArea::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LAOpenLArea(m_ownID));
   } else if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) {
     return;
@@ -320,7 +320,7 @@ void NupaLArea::WriteTree(LS_OBJID parentId, NodeType parentType) {
 }
 
 void NupaLArea::WriteAttributes() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   NUPA_STORE_CALL(L_LASetType(m_ownID, m_Type));
   NUPA_STORE_CALL(L_LASetBackgroundColor(m_ownID, m_backgroundColor));
   NUPA_STORE_CALL(L_LASetShape(m_ownID, m_shape.ToStore()));
@@ -343,7 +343,7 @@ void NupaLArea::SaveLinks() {
 }
 
 void NupaLArea::DeleteChildrenInStore() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_OPEN(L_LAOpenLArea, L_LACloseLArea, m_ownID);
   for (const NupaNodePtr& child : m_list) {
     if (kParalike.Contains(child->GetType())) child->DeleteInStore();

@@ -222,7 +222,7 @@ void NupaLColumn::Load(const NupaLoadFilter& filter) {
 void NupaLColumn::LoadAttributes() {
   m_childIds.clear();
   NUPA_STORE_CALL(L_LCOLOpenLColumn(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LCOLCloseLColumn, m_ownID);
   RegisterInStorage();
 
@@ -235,7 +235,7 @@ void NupaLColumn::LoadAttributes() {
 void NupaLColumn::LoadChildren(const NupaLoadFilter& filter) { LoadAcceptedChildren(*this, m_childIds, filter); }
 
 void NupaLColumn::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LCOLOpenLColumn(m_ownID));
     RegisterInStorage();
   } else if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) {

@@ -274,7 +274,7 @@ void NupaLFramed::Load(const NupaLoadFilter& filter) {
 void NupaLFramed::LoadAttributes() {
   m_childIds.clear();
   NUPA_STORE_CALL(L_LFROpenLFramed(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LFRCloseLFramed, m_ownID);
   RegisterInStorage();
 
@@ -300,7 +300,7 @@ void NupaLFramed::LoadAttributes() {
 void NupaLFramed::LoadChildren(const NupaLoadFilter& filter) { LoadAcceptedChildren(*this, m_childIds, filter); }
 
 void NupaLFramed::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LFROpenLFramed(m_ownID));
     RegisterInStorage();
   } else {
@@ -315,7 +315,7 @@ void NupaLFramed::WriteTree(LS_OBJID parentId, NodeType parentType) {
 }
 
 void NupaLFramed::WriteAttributes() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const _LE_FRAMETYPE dorvuFrameType = FrameTypeToStore();
   NUPA_STORE_CALL(L_LFRSetShape(m_ownID, m_shape.ToStore()));
   NUPA_STORE_CALL(L_LFRSetOriginalShape(m_ownID, m_origShape.ToStore()));

@@ -289,7 +289,7 @@ void NupaLMultiColumn::Load(const NupaLoadFilter& filter) {
 void NupaLMultiColumn::LoadAttributes() {
   m_childIds.clear();
   NUPA_STORE_CALL(L_LMCOLOpenLMultiColumn(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LMCOLCloseLMultiColumn, m_ownID);
   RegisterInStorage();
 
@@ -301,7 +301,7 @@ void NupaLMultiColumn::LoadAttributes() {
 }
 
 void NupaLMultiColumn::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LMCOLOpenLMultiColumn(m_ownID));
   } else if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) {
     return;

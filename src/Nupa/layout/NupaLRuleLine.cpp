@@ -73,7 +73,7 @@ void NupaLRuleLine::ChangeOrientation(_LE_ROTATION turn, _LS_SIZE pageSize) {
 
 void NupaLRuleLine::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_LRLOpenLRuleLine(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LRLCloseLRuleLine, m_ownID);
   RegisterInStorage();
 
@@ -92,7 +92,7 @@ void NupaLRuleLine::LoadLinks() { ResolveAnchor(*this); }
 
 void NupaLRuleLine::WriteTree(LS_OBJID parentId, NodeType parentType) {
   // A line that has its store object already is written into it: a new one would leave the old one behind.
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LRLOpenLRuleLine(m_ownID));
   } else if (!AdoptStoreObject(*this, PlaceInTree(kPlaces, parentType).add(parentId))) {
     return;
@@ -106,7 +106,7 @@ void NupaLRuleLine::WriteTree(LS_OBJID parentId, NodeType parentType) {
 }
 
 void NupaLRuleLine::WriteAttributes() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   if (m_shape.IsSet()) SetEndPointsFromBox(IsHorizontal());
   NUPA_STORE_CALL(L_LRLSetLineAttr(m_ownID, m_lineAttr));
   NUPA_STORE_CALL(L_LRLSetPosition(m_ownID, m_startPosition, m_endPosition));

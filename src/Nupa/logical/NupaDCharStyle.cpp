@@ -16,7 +16,7 @@ void NupaDCharStyle::LoadAndRegister() {
 }
 
 bool NupaDCharStyle::ReadFromStore() {
-  if (!IsStored()) return false;
+  if (!IsInStore()) return false;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DCSOpenDCharStyle(m_ownID)));
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DCSCloseDCharStyle, m_ownID);
   ThrowUnlessOk(NUPA_STORE_CALL(L_DCSGetCharFormat(m_ownID, &m_charFormat)));
@@ -31,7 +31,7 @@ bool NupaDCharStyle::ReadFromStore() {
 }
 
 void NupaDCharStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     ThrowUnlessOk(NUPA_STORE_CALL(L_DCSOpenDCharStyle(m_ownID)));
   } else {
     ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddDCharStyle(parentObjId)));

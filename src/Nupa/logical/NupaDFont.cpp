@@ -11,7 +11,7 @@ void NupaDFont::LoadAndRegister() {
 }
 
 bool NupaDFont::ReadFromStore() {
-  if (!IsStored()) return false;
+  if (!IsInStore()) return false;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DFOpenDFont(m_ownID)));
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DFCloseDFont, m_ownID);
   ThrowUnlessOk(NUPA_LOAD_TEXT(L_DFGetFontName, m_ownID, m_fontAttr.name));
@@ -22,7 +22,7 @@ bool NupaDFont::ReadFromStore() {
 }
 
 void NupaDFont::WriteTree(LS_OBJID parentObjId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     ThrowUnlessOk(NUPA_STORE_CALL(L_DFOpenDFont(m_ownID)));
   } else {
     ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddDFont(parentObjId)));

@@ -17,7 +17,7 @@ std::vector<TypedObjId> LogicalPagesOf(LS_OBJID hdrFooterId) {
 }  // namespace
 
 void NupaDHdrFooter::Load(const NupaLoadFilter&) {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DHFOpenHdrFooter(m_ownID)));
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DHFCloseHdrFooter, m_ownID);
   RegisterInStorage();
@@ -32,30 +32,30 @@ void NupaDHdrFooter::Load(const NupaLoadFilter&) {
     NUPA_STORE_CALL(L_LOGetParentId(logicalPage.id, &pageId));
     if (pageId) m_pageIds.insert(pageId);
   }
-  m_storedPageIds = m_pageIds;
+  m_savedPageIds = m_pageIds;
 }
 
 void NupaDHdrFooter::WriteTree(LS_OBJID parentObjId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     ThrowUnlessOk(NUPA_STORE_CALL(L_DHFOpenHdrFooter(m_ownID)));
   } else {
     CreateInStore(parentObjId);
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DHFCloseHdrFooter, m_ownID);
   RegisterInStorage();
   ThrowUnlessOk(NUPA_STORE_CALL(L_DHFSetLArticleId(m_ownID, m_article)));
   ThrowUnlessOk(NUPA_STORE_CALL(L_DHFSetWhereVisible(m_ownID, m_wherevisible)));
   ThrowUnlessOk(NUPA_STORE_CALL(L_DHFSetShape(m_ownID, m_shape.ToStore())));
   SyncTiedIds(
-      m_pageIds, m_storedPageIds, [this](LS_OBJID page) { ShowOnPage(page); },
+      m_pageIds, m_savedPageIds, [this](LS_OBJID page) { ShowOnPage(page); },
       [this](LS_OBJID page) { HideOnPage(page); });
 }
 
 void NupaDHdrFooter::CreateInStore(LS_OBJID parentObjId) {
   if (m_hdrfooter == L_HDRFOO_HEADER) ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddHdr(parentObjId)));
   if (m_hdrfooter == L_HDRFOO_FOOTER) ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddFooter(parentObjId)));
-  m_storedPageIds.clear();
+  m_savedPageIds.clear();
 }
 
 void NupaDHdrFooter::ShowOnPage(LS_OBJID pageId) {

@@ -19,7 +19,7 @@ class NupaDHdrFooter : public NupaNode {
   uint32_t m_wherevisible = 0;  // `L_WHERE_` bits
   LS_OBJID m_article{};
   TiedIds m_pageIds;  // of store pages, not of their logical pages
-  TiedIds m_storedPageIds;
+  TiedIds m_savedPageIds;
 
  private:
   void CreateInStore(LS_OBJID parentObjId);

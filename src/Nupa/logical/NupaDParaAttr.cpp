@@ -17,7 +17,7 @@ void NupaDParaAttr::Load(const NupaLoadFilter&) {
 }
 
 bool NupaDParaAttr::ReadFromStore() {
-  if (!IsStored()) return false;
+  if (!IsInStore()) return false;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DPOpenDParaAttr(m_ownID)));
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DPCloseDParaAttr, m_ownID);
   LS_OBJID paraStyleId;
@@ -30,7 +30,7 @@ bool NupaDParaAttr::ReadFromStore() {
 }
 
 void NupaDParaAttr::WriteTree(LS_OBJID parentObjId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     ThrowUnlessOk(NUPA_STORE_CALL(L_DPOpenDParaAttr(m_ownID)));
   } else {
     ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddDParaAttr(parentObjId)));

@@ -16,7 +16,7 @@ void NupaDParaStyle::LoadAndRegister() {
 }
 
 bool NupaDParaStyle::ReadFromStore() {
-  if (!IsStored()) return false;
+  if (!IsInStore()) return false;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DPSOpenDParaStyle(m_ownID)));
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DPSCloseDParaStyle, m_ownID);
   LS_OBJID charStyleId;
@@ -33,7 +33,7 @@ bool NupaDParaStyle::ReadFromStore() {
 }
 
 void NupaDParaStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     ThrowUnlessOk(NUPA_STORE_CALL(L_DPSOpenDParaStyle(m_ownID)));
   } else {
     ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddDParaStyle(parentObjId)));

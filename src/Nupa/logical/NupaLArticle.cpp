@@ -23,7 +23,7 @@ LS_OBJID AddArticle(LS_OBJID parentId, bool nested) {
 void NupaLArticle::Load(const NupaLoadFilter& filter) {
   m_childIds.clear();
   NUPA_STORE_CALL(L_LARTOpenLArticle(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   RegisterInStorage();
   m_childIds = NUPA_STORE_CHILDREN(L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId, m_ownID);
   NUPA_STORE_CALL(L_LARTCloseLArticle(m_ownID));
@@ -31,8 +31,8 @@ void NupaLArticle::Load(const NupaLoadFilter& filter) {
 }
 
 void NupaLArticle::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (IsStored()) NUPA_STORE_CALL(L_LARTOpenLArticle(m_ownID));
-  if (!AdoptStoreObject(*this, IsStored() ? m_ownID : AddArticle(parentId, parentType == kType))) return;
+  if (IsInStore()) NUPA_STORE_CALL(L_LARTOpenLArticle(m_ownID));
+  if (!AdoptStoreObject(*this, IsInStore() ? m_ownID : AddArticle(parentId, parentType == kType))) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LARTCloseLArticle, m_ownID);
   for (const NupaNodePtr& child : m_list) {
     if (IsStoredInArticle(child)) child->WriteTree(m_ownID, kType);
@@ -40,7 +40,7 @@ void NupaLArticle::WriteTree(LS_OBJID parentId, NodeType parentType) {
 }
 
 void NupaLArticle::DeleteChildrenInStore() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_OPEN(L_LARTOpenLArticle, L_LARTCloseLArticle, m_ownID);
   for (const NupaNodePtr& child : m_list) {
     if (IsStoredInArticle(child)) child->DeleteInStore();

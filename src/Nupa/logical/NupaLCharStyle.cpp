@@ -25,7 +25,7 @@ void NupaLCharStyle::CopyAttributes(const NupaNodePtr& source) {
 
 void NupaLCharStyle::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_LCSOpenLCharStyle(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LCSCloseLCharStyle, m_ownID);
   RegisterInStorage();
   NUPA_STORE_CALL(L_LCSGetCharFormat(m_ownID, &m_charFormat));
@@ -36,7 +36,7 @@ void NupaLCharStyle::Load(const NupaLoadFilter&) {
 }
 
 void NupaLCharStyle::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LCSOpenLCharStyle(m_ownID));
   } else if (!AdoptStoreObject(*this, L_LPGAddLCharStyle(parentId))) {
     return;

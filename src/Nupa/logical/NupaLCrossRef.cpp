@@ -28,7 +28,7 @@ void NupaLCrossRef::CopyAttributes(const NupaNodePtr& source) {
 
 void NupaLCrossRef::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_LCROpenLCrossRef(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LCRCloseLCrossRef, m_ownID);
   RegisterInStorage();
   NUPA_STORE_CALL(L_LCRGetRange(m_ownID, &m_Range));
@@ -45,7 +45,7 @@ void NupaLCrossRef::LoadLinks() {
 }
 
 void NupaLCrossRef::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LCROpenLCrossRef(m_ownID));
   } else if (!AdoptStoreObject(*this, L_LPAddLCrossRef(parentId))) {
     return;
@@ -65,7 +65,7 @@ void NupaLCrossRef::SaveLinks() {
 }
 
 void NupaLCrossRef::DeleteChildrenInStore() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_OPEN(L_LCROpenLCrossRef, L_LCRCloseLCrossRef, m_ownID);
   for (const NupaNodePtr& child : m_list) {
     if (kGroupContentTypes.Contains(child->GetType())) child->DeleteInStore();

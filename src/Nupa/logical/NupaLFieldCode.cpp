@@ -14,7 +14,7 @@ void NupaLFieldCode::CopyAttributes(const NupaNodePtr& source) {
 
 void NupaLFieldCode::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_LFCOpenLFieldCode(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LFCCloseLFieldCode, m_ownID);
   RegisterInStorage();
   NUPA_STORE_CALL(L_LFCGetRange(m_ownID, &m_Range));
@@ -22,7 +22,7 @@ void NupaLFieldCode::Load(const NupaLoadFilter&) {
 }
 
 void NupaLFieldCode::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LFCOpenLFieldCode(m_ownID));
   } else if (!AdoptStoreObject(*this, L_LPAddLFieldCode(parentId, m_Range))) {
     return;
@@ -63,7 +63,7 @@ void NupaLFieldCode::InsertInStore(const NupaNodePtr& parent, const NupaNodePtr&
 void NupaLFieldCode::AppendAgain(const NupaNodePtr& parent) {
   DeleteInStore();
   AddToStore(parent);
-  if (IsStored()) WriteTree(parent->m_ownID, NodeType::Para);
+  if (IsInStore()) WriteTree(parent->m_ownID, NodeType::Para);
 }
 
 void NupaLFieldCode::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {

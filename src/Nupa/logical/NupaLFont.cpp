@@ -60,7 +60,7 @@ void NupaLFont::CopyAttributes(const NupaNodePtr& source) {
 
 void NupaLFont::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_LFOpenLFont(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LFCloseLFont, m_ownID);
   RegisterInStorage();
   NUPA_LOAD_TEXT(L_LFGetFontName, m_ownID, m_fontAttr.name);
@@ -69,7 +69,7 @@ void NupaLFont::Load(const NupaLoadFilter&) {
 }
 
 void NupaLFont::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LFOpenLFont(m_ownID));
   } else if (!AdoptStoreObject(*this, L_LPGAddLFont(parentId))) {
     return;

@@ -54,7 +54,7 @@ void NupaLGroup::CopyAttributes(const NupaNodePtr& source) {
 void NupaLGroup::Load(const NupaLoadFilter& filter) {
   m_childIds.clear();
   NUPA_STORE_CALL(L_LGOpenLGroup(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   RegisterInStorage();
   NUPA_STORE_CALL(L_LGGetType(m_ownID, &m_groupType));
   NUPA_STORE_CALL(L_LGGetLevel(m_ownID, &m_level));
@@ -73,7 +73,7 @@ void NupaLGroup::Load(const NupaLoadFilter& filter) {
 }
 
 void NupaLGroup::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LGOpenLGroup(m_ownID));
   } else if (!AdoptStoreObject(*this, AddGroup(parentId, parentType != NodeType::Article))) {
     return;

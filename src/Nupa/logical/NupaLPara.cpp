@@ -81,7 +81,7 @@ void NupaLPara::CopyAttributes(const NupaNodePtr& source) {
 void NupaLPara::Load(const NupaLoadFilter& filter) {
   for (auto* ids : {&m_textElementIds, &m_fieldCodeIds, &m_crossRefIds}) ids->clear();
   NUPA_STORE_CALL(L_LPOpenLPara(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LPCloseLPara, m_ownID);
   RegisterInStorage();
   LoadAttributes();
@@ -156,7 +156,7 @@ void NupaLPara::LoadLinks() {
 }
 
 void NupaLPara::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LPOpenLPara(m_ownID));
   } else if (!AdoptStoreObject(*this, AddPara(parentId, parentType == NodeType::Area))) {
     return;
@@ -183,7 +183,7 @@ void NupaLPara::WriteAttributes() {
   NUPA_STORE_CALL(L_LPSetParFormat(m_ownID, m_Format));
   NUPA_STORE_CALL(L_LPSetDParaAttrId(m_ownID, m_dParaAttrId));
   if (m_Range != _LS_COUNTRANGE{}) NUPA_STORE_CALL(L_LPSetLParaStyle(m_ownID, IdOrNull(m_paraStyle)));
-  if (m_para2Link && !m_para2Link->IsStored()) SaveLinksLater(*this);
+  if (m_para2Link && !m_para2Link->IsInStore()) SaveLinksLater(*this);
   SaveLinks();
   NUPA_STORE_CALL(L_LPSetShape(m_ownID, m_shape.ToStore()));
   NUPA_STORE_CALL(L_LPSetPixelRange(m_ownID, pixtop, pixbot));

@@ -30,7 +30,7 @@ void NupaLParaStyle::CopyAttributes(const NupaNodePtr& source) {
 
 void NupaLParaStyle::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_LPSOpenLParaStyle(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LPSCloseLParaStyle, m_ownID);
   RegisterInStorage();
   LS_OBJID charStyleId;
@@ -43,7 +43,7 @@ void NupaLParaStyle::Load(const NupaLoadFilter&) {
 }
 
 void NupaLParaStyle::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LPSOpenLParaStyle(m_ownID));
   } else if (!AdoptStoreObject(*this, L_LPGAddLParaStyle(parentId))) {
     return;

@@ -55,7 +55,7 @@ void NupaLTextLine::CopyLineData(const NupaLTextLine& source) {
 
 void NupaLTextLine::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_LTLOpenLTextLine(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LTLCloseLTextLine, m_ownID);
   RegisterInStorage();
   NUPA_STORE_CALL(L_LTLGetRange(m_ownID, &m_Range));
@@ -65,14 +65,14 @@ void NupaLTextLine::Load(const NupaLoadFilter&) {
 
 void NupaLTextLine::WriteTree(LS_OBJID parentObjId, NodeType parentType) {
   const bool inFormGroup = parentType == NodeType::FormGroup;
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LTLOpenLTextLine(m_ownID));
   } else if (inFormGroup) {
     NUPA_CREATE_CALL(m_ownID = L_LFGAddLTextLine(parentObjId));
   } else {
     NUPA_CREATE_CALL(m_ownID = L_LPAddLTextLine(parentObjId));
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LTLCloseLTextLine, m_ownID);
   RegisterInStorage();
   if (inFormGroup) WriteAttributes();

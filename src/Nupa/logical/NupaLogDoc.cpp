@@ -102,7 +102,7 @@ void NupaLogDoc::ClearStoredObjects() {
   m_storedCharStyles.clear();
   m_storedParaStyles.clear();
   m_storedParaAttrs.clear();
-  m_storedHdrFooters.clear();
+  m_savedHdrFooters.clear();
 }
 
 void NupaLogDoc::Load(const NupaLoadFilter&) {
@@ -114,7 +114,7 @@ void NupaLogDoc::Load(const NupaLoadFilter&) {
   LoadArticleIds();
   LoadPageIds();
   LoadObjects(*this, DOCUMENT_CHILDREN(L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId), m_hdrFooters,
-              m_storedHdrFooters);
+              m_savedHdrFooters);
 }
 
 // Each kind refers to the one before it.
@@ -154,7 +154,7 @@ void NupaLogDoc::WriteTree(LS_OBJID parentId, NodeType) {
 }
 
 void NupaLogDoc::OpenOrCreate(LS_OBJID parentObjId) {
-  if (IsStored()) {
+  if (IsInStore()) {
     ThrowUnlessOk(NUPA_STORE_CALL(L_DDOpenDLogicalDocument(m_ownID)));
     return;
   }
@@ -170,7 +170,7 @@ void NupaLogDoc::WriteObjects() {
   WriteOrDelete(m_ownID, m_paraStyles, m_storedParaStyles,
                 [](LS_OBJID id) { NUPA_STORE_CALL(L_DPSDeleteDParaStyle(id)); });
   WriteOrDelete(m_ownID, m_paraAttrs, m_storedParaAttrs, [](LS_OBJID id) { NUPA_STORE_CALL(L_DPDeleteDParaAttr(id)); });
-  WriteOrDelete(m_ownID, m_hdrFooters, m_storedHdrFooters,
+  WriteOrDelete(m_ownID, m_hdrFooters, m_savedHdrFooters,
                 [](LS_OBJID id) { NUPA_STORE_CALL(L_DHFDeleteHdrFooter(id)); });
 }
 

@@ -65,7 +65,7 @@ class NupaLogDoc : public NupaNode {
   std::set<Ref<NupaDCharStyle>> m_storedCharStyles;
   std::set<Ref<NupaDParaStyle>> m_storedParaStyles;
   std::set<Ref<NupaDParaAttr>> m_storedParaAttrs;
-  std::set<Ref<NupaDHdrFooter>> m_storedHdrFooters;
+  std::set<Ref<NupaDHdrFooter>> m_savedHdrFooters;
 
  private:
   void ClearCurrentObjects();

@@ -72,7 +72,7 @@ void NupaLogPage::LoadAttributes() {
     ids->clear();
   }
   NUPA_STORE_CALL(L_LPGOpenLLogicalPage(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LPGCloseLLogicalPage, m_ownID);
   RegisterInStorage();
   NUPA_STORE_CALL(L_LPGGetPageSize(m_ownID, &m_PageSize));
@@ -167,7 +167,7 @@ Ref<NupaLFont> NupaLogPage::FindOrAddLFont(const NupaFontAttr& attributes) {
 void NupaLogPage::RemoveLFont(Ref<NupaLFont> font) {
   if (m_fontMap.erase(font->m_fontAttr) == 0) ForgetFont(m_fontMap, font);
   EraseNode(m_list, font);
-  if (!font->IsStored()) return;
+  if (!font->IsInStore()) return;
   const auto stored = std::ranges::find(m_fontIds, font->m_ownID, &TypedObjId::id);
   if (stored != m_fontIds.end()) m_fontIds.erase(stored);
 }

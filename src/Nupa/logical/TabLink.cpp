@@ -4,7 +4,7 @@
 #include "dorvu/Object.h"
 
 void WriteTabLink(const NupaNode& node, const NupaNodePtr& nextTab) {
-  if (nextTab && !nextTab->IsStored()) SaveLinksLater(node);
+  if (nextTab && !nextTab->IsInStore()) SaveLinksLater(node);
   SaveTabLink(node, nextTab);
 }
 

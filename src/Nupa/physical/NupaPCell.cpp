@@ -20,7 +20,7 @@ LS_OBJID OpenGridCell(LS_OBJID tableId, _LS_COUNTRANGE rows, _LS_COUNTRANGE colu
 
 void NupaPCell::LoadAttributes() {
   NUPA_STORE_CALL(L_PCOpenPCell(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PCClosePCell, m_ownID);
   RegisterInStorage();
 
@@ -35,12 +35,12 @@ void NupaPCell::LoadAttributes() {
 }
 
 void NupaPCell::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_PCOpenPCell(m_ownID));
   } else {
     AdoptStoreObject(*this, OpenGridCell(parentId, m_rowRange, m_colRange));
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PCClosePCell, m_ownID);
   WriteAttributes();
 }

@@ -22,12 +22,12 @@ void NupaPFont::Load(const NupaLoadFilter&) {
 }
 
 void NupaPFont::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_PFOpenPFont(m_ownID));
   } else {
     AdoptStoreObject(*this, L_PPGAddPFont(parentId));
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PFClosePFont, m_ownID);
   localID = static_cast<int32_t>(m_ownID.localId);
   WriteAttributes();

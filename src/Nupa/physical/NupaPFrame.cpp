@@ -14,7 +14,7 @@ int NupaPFrame::CountChildFrames() const { return CountChildrenOfType(*this, kTy
 
 void NupaPFrame::Load(const NupaLoadFilter& filter) {
   NUPA_STORE_CALL(L_PFROpenPFrame(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PFRClosePFrame, m_ownID);
   RegisterInStorage();
 
@@ -33,12 +33,12 @@ void NupaPFrame::Load(const NupaLoadFilter& filter) {
 }
 
 void NupaPFrame::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_PFROpenPFrame(m_ownID));
   } else {
     AdoptStoreObject(*this, parentType == kType ? L_PFRAddPFrame(parentId) : L_PPGAddPFrame(parentId));
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PFRClosePFrame, m_ownID);
 
   WriteAttributes();

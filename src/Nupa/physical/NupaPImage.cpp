@@ -12,7 +12,7 @@ CPage* NupaPImage::GetHImg() const {
   // A lent page goes with its store image, and saving over a page deletes that.
   if (m_lender && !L_IsValidObj(m_lender)) ReleaseHImg();
   if (!m_hImg && m_keptPage) return m_keptPage.get();
-  if (!m_hImg && IsStored()) {
+  if (!m_hImg && IsInStore()) {
     const RECERR result = L_PIGetHImg(m_ownID, &m_hImg);
     // A page read from recognised text, as from hOCR, has no pixels and names no file to load them from: that the store
     // has none for it is no failure, and a record of it on every run would bury those that are.
@@ -60,7 +60,7 @@ const NupaPImage::Source& NupaPImage::GetImageFileName() const {
 
 void NupaPImage::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_PIOpenImage(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PICloseImage, m_ownID);
   RegisterInStorage();
 
@@ -81,7 +81,7 @@ void NupaPImage::Load(const NupaLoadFilter&) {
 
 void NupaPImage::WriteTree(LS_OBJID parentId, NodeType) {
   AdoptStoreObject(*this, L_PPGAddPImage(parentId));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PICloseImage, m_ownID);
 
   NUPA_STORE_CALL(L_PISetFileImage(m_ownID, m_ImageFileName.c_str(), m_PageNumber));

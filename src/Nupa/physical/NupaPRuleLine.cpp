@@ -49,7 +49,7 @@ RuleLineInfo NupaPRuleLine::GetLineInfo() const {
 
 void NupaPRuleLine::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_PRLOpenPRuleLine(m_ownID));
-  if (IsStored()) {
+  if (IsInStore()) {
     const auto opened = NUPA_CLOSE_AT_EXIT(L_PRLClosePRuleLine, m_ownID);
     RegisterInStorage();
     NUPA_STORE_CALL(L_PRLGetLineAttr(m_ownID, &m_LineAttr));
@@ -61,12 +61,12 @@ void NupaPRuleLine::Load(const NupaLoadFilter&) {
 }
 
 void NupaPRuleLine::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_PRLOpenPRuleLine(m_ownID));
   } else {
     AdoptStoreObject(*this, L_PPGAddPRuleLine(parentId));
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PRLClosePRuleLine, m_ownID);
   WriteAttributes();
 }

@@ -129,7 +129,7 @@ void NupaPTable::Load(const NupaLoadFilter& filter) {
 void NupaPTable::LoadAttributes() {
   m_cellIds.clear();
   NUPA_STORE_CALL(L_PTOpenPTable(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PTClosePTable, m_ownID);
   RegisterInStorage();
 
@@ -178,12 +178,12 @@ void NupaPTable::LoadCells(const NupaLoadFilter& filter) {
 }
 
 void NupaPTable::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_PTOpenPTable(m_ownID));
   } else {
     AdoptStoreObject(*this, L_PZAddPTable(parentId));
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PTClosePTable, m_ownID);
 
   // The sizes first: they make the store's cells, which ours then find or merge.
@@ -204,7 +204,7 @@ void NupaPTable::WriteAttributes() {
 }
 
 void NupaPTable::DeleteChildrenInStore() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   // Cells come and go with the grid, so only nested tables are left to delete.
   const auto opened = NUPA_OPEN(L_PTOpenPTable, L_PTClosePTable, m_ownID);
   for (const Ref<NupaPTable>& table : NodesOf<NupaPTable>(m_list)) table->DeleteInStore();

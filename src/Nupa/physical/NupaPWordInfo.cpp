@@ -9,7 +9,7 @@
 
 void NupaPWordInfo::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_PWIOpenPWordInfo(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PWIClosePWordInfo, m_ownID);
   RegisterInStorage();
 
@@ -25,12 +25,12 @@ void NupaPWordInfo::Load(const NupaLoadFilter&) {
 }
 
 void NupaPWordInfo::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_PWIOpenPWordInfo(m_ownID));
   } else {
     AdoptStoreObject(*this, L_PPGAddPWordInfo(parentId));
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PWIClosePWordInfo, m_ownID);
   WriteAttributes();
 }

@@ -31,7 +31,7 @@ void NupaPZone::Load(const NupaLoadFilter& filter) {
 void NupaPZone::LoadAttributes() {
   m_pTableId = L_NULL_ID;
   NUPA_STORE_CALL(L_PZOpenPZone(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PZClosePZone, m_ownID);
   RegisterInStorage();
 
@@ -80,12 +80,12 @@ void NupaPZone::LoadTable(const NupaLoadFilter& filter) {
 }
 
 void NupaPZone::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_PZOpenPZone(m_ownID));
   } else {
     AdoptStoreObject(*this, L_PPGAddPZone(parentId));
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PZClosePZone, m_ownID);
 
   WriteAttributes();
@@ -120,9 +120,9 @@ void NupaPZone::WriteAttributes() {
 void NupaPZone::SaveLinks() { WriteLogicalObject(); }
 
 bool NupaPZone::WriteLogicalObject() {
-  if (m_pArea && m_pArea->IsStored()) {
+  if (m_pArea && m_pArea->IsInStore()) {
     m_objId = m_pArea->m_ownID;
-  } else if (m_pFrame && m_pFrame->IsStored()) {
+  } else if (m_pFrame && m_pFrame->IsInStore()) {
     m_objId = m_pFrame->m_ownID;
   } else {
     return false;
@@ -132,7 +132,7 @@ bool NupaPZone::WriteLogicalObject() {
 }
 
 void NupaPZone::DeleteChildrenInStore() {
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_OPEN(L_PZOpenPZone, L_PZClosePZone, m_ownID);
   for (const NupaNodePtr& child : m_list) {
     if (child.Is(NodeType::PTable)) child->DeleteInStore();

@@ -23,7 +23,7 @@ void WriteLayer(const NupaNodePtr& layer, LS_OBJID pageId) {
   if (!layer) return;
   layer->WriteTree(pageId, NodeType::PageHeader);
   // A layer that the store would not create is lost: the save fails rather than pass as done.
-  if (!layer->IsStored()) throw RECERR::CreateFailed;
+  if (!layer->IsInStore()) throw RECERR::CreateFailed;
 }
 
 void DiscardLayer(const NupaNodePtr& layer) {
@@ -74,7 +74,7 @@ void NupaPageHeader::Init(NupaStorage* storage) {
 
 void NupaPageHeader::Load(const NupaLoadFilter& filter) {
   LoadAttributes();
-  if (!IsStored() || !FilterAccepts(filter, L_OT_PAGE)) return;
+  if (!IsInStore() || !FilterAccepts(filter, L_OT_PAGE)) return;
   // In this order: logical nodes look their physical counterparts up as they load.
   LoadLayer(*this, m_physPage, m_physpageDorvuId, filter);
   LoadLayer(*this, m_logPage, m_logpageDorvuId, filter);
@@ -82,7 +82,7 @@ void NupaPageHeader::Load(const NupaLoadFilter& filter) {
 
 void NupaPageHeader::LoadAttributes() {
   NUPA_STORE_CALL(L_PGOpenPage(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PGClosePage, m_ownID);
   RegisterInStorage();
 

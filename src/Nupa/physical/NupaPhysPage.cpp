@@ -99,7 +99,7 @@ void NupaPhysPage::Load(const NupaLoadFilter& filter) {
 
 std::vector<NupaPhysPage::StoredKind> NupaPhysPage::LoadOwnData() {
   NUPA_STORE_CALL(L_PPGOpenLPhysicalPage(m_ownID));
-  if (!IsStored()) return {};
+  if (!IsInStore()) return {};
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PPGCloseLPhysicalPage, m_ownID);
   RegisterInStorage();
 
@@ -140,12 +140,12 @@ void NupaPhysPage::LoadChildren(const StoredKind& kind, const NupaLoadFilter& fi
 }
 
 void NupaPhysPage::WriteTree(LS_OBJID parentId, NodeType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_PPGOpenLPhysicalPage(m_ownID));
   } else {
     AdoptStoreObject(*this, L_PGAddEmptyPhysicalPage(parentId));
   }
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PPGCloseLPhysicalPage, m_ownID);
 
   WriteAttributes();

@@ -55,7 +55,7 @@ void NupaLCell::CopyAttributes(const NupaNodePtr& source) {
 
 void NupaLCell::Load(const NupaLoadFilter& filter) {
   NUPA_STORE_CALL(L_LCOpenLCell(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LCCloseLCell, m_ownID);
   RegisterInStorage();
   NUPA_STORE_CALL(L_LCGetRowRange(m_ownID, &m_rowRange));
@@ -78,16 +78,16 @@ void NupaLCell::Load(const NupaLoadFilter& filter) {
 
 void NupaLCell::WriteTree(LS_OBJID parentObjId, NodeType /*parentType*/) {
   const bool spans = m_rowRange.low != m_rowRange.high || m_colRange.low != m_colRange.high;
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LCOpenLCell(m_ownID));
   } else {
     if (spans) {
       m_ownID = L_LTMergeLCells(parentObjId, m_rowRange, m_colRange);  // leaves the cell open
     } else {
       NUPA_STORE_CALL(L_LTGetLCell(parentObjId, m_rowRange.low, m_colRange.low, &m_ownID));
-      if (IsStored()) NUPA_STORE_CALL(L_LCOpenLCell(m_ownID));
+      if (IsInStore()) NUPA_STORE_CALL(L_LCOpenLCell(m_ownID));
     }
-    if (!IsStored()) return;
+    if (!IsInStore()) return;
     RegisterInStorage();
   }
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LCCloseLCell, m_ownID);

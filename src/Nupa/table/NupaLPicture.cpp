@@ -75,7 +75,7 @@ void NupaLPicture::ShowImagePart(Ref<NupaPImage> image, const NupaShape& shape) 
 
 void NupaLPicture::Load(const NupaLoadFilter& /*filter*/) {
   NUPA_STORE_CALL(L_LPIOpenLPicture(m_ownID));
-  if (!IsStored()) return;
+  if (!IsInStore()) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LPICloseLPicture, m_ownID);
   RegisterInStorage();
   LS_OBJID imageId;
@@ -99,7 +99,7 @@ void NupaLPicture::Load(const NupaLoadFilter& /*filter*/) {
 }
 
 void NupaLPicture::WriteTree(LS_OBJID parentId, NodeType parentType) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LPIOpenLPicture(m_ownID));
   } else if (!AdoptStoreObject(*this,
                                parentType == NodeType::Area ? L_LAAddLPic(parentId) : L_LCAddLPicture(parentId))) {

@@ -25,7 +25,7 @@ void NupaLTable::Load(const NupaLoadFilter& filter) {
 NupaLTable::StoredIds NupaLTable::LoadOwnData() {
   StoredIds ids;
   NUPA_STORE_CALL(L_LTOpenLTable(m_ownID));
-  if (!IsStored()) return ids;
+  if (!IsInStore()) return ids;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LTCloseLTable, m_ownID);
   RegisterInStorage();
   for (const TypedObjId& pTable : NUPA_STORE_CHILDREN(L_LTInitPTableIterator, L_LTNextPTable, m_ownID)) {
@@ -94,14 +94,14 @@ void NupaLTable::LoadLinks() {
 }
 
 void NupaLTable::WriteTree(LS_OBJID parentId, NodeType /*parentType*/) {
-  if (IsStored()) {
+  if (IsInStore()) {
     NUPA_STORE_CALL(L_LTOpenLTable(m_ownID));
   } else if (!AdoptStoreObject(*this, L_LAAddLTable(parentId))) {
     return;
   }
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LTCloseLTable, m_ownID);
   for (const NupaNodePtr& pTable : m_pTables) {
-    if (pTable->IsStored()) NUPA_STORE_CALL(L_LTAddPTable(m_ownID, pTable->m_ownID));
+    if (pTable->IsInStore()) NUPA_STORE_CALL(L_LTAddPTable(m_ownID, pTable->m_ownID));
   }
   m_grid.Resize(m_grid.rows, m_grid.columns);
   NUPA_STORE_CALL(L_LTSetRows(m_ownID, m_grid.rows, m_grid.rowHeights.data()));

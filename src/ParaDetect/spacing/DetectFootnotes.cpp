@@ -105,7 +105,7 @@ Ref<NupaPRuleLine> FindSeparator(const NupaPhysPage& page, const tagRECT& note) 
 
 void MarkAsSeparator(NupaPRuleLine& line) {
   line.m_StatusBits |= X_RULELINE_FOOTNOTE_BARRIER;
-  if (line.IsStored()) {
+  if (line.IsInStore()) {
     const OpenedObject opened(line.m_ownID, L_PRLOpenPRuleLine, L_PRLClosePRuleLine);
     line.WriteAttributes();
   }

@@ -37,7 +37,7 @@ void DropThumbnail(const NupaPhysPage& page) {
 // with the letters that the edit took or gave, and undo and redo put the letters back without the store's help, so
 // they move the range too, or it names the letters of the zones before it, or letters past the page's end.
 void ShiftRangeOfStoreOnly(const NupaPZone& zone, int32_t from, int32_t to) {
-  if (!zone.IsStored() || IsPlainTextZone(zone.m_zoneType) || IsTableZone(zone.m_zoneType)) return;
+  if (!zone.IsInStore() || IsPlainTextZone(zone.m_zoneType) || IsTableZone(zone.m_zoneType)) return;
   _LS_COUNTRANGE range;
   ThrowIfFailed(L_PZGetRange(zone.m_ownID, &range));
   if (range.high <= range.low || range.high < from) return;

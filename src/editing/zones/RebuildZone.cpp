@@ -72,7 +72,7 @@ class AreaRebuild {
 Ref<NupaPTable> LoadStoredTable(const NupaPZone& zone) {
   const Ref<NupaPTable> table = MakeNode<NupaPTable>();
   L_PZGetPTableId(zone.m_ownID, &table->m_ownID);
-  if (!table->IsStored()) return nullptr;
+  if (!table->IsInStore()) return nullptr;
   table->SetStorage(zone.m_storage);
   table->Load({});
   return table;

@@ -72,7 +72,7 @@ TEST_F(DocHdrFooters, AreStoredAsStretchesAndShowOnTheSamePagesAfterALoad) {
     const Ref<NupaDHdrFooter> header = document->AddDocHeaderPages(m_article, Pages(test.shown), test.where, {});
     document->Save();
 
-    EXPECT_EQ(Drawn(header->m_storedPageIds), test.stored);
+    EXPECT_EQ(Drawn(header->m_savedPageIds), test.stored);
     EXPECT_EQ(header->m_wherevisible, test.storedWhere);
     EXPECT_EQ(Drawn(header->m_pageIds), test.shown);
     EXPECT_EQ(ShownOn(*Load(), m_article), test.shown);
