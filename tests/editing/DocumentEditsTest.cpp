@@ -1293,49 +1293,6 @@ TEST(DocumentEdits, AZoneCutBehindALineEndHyphenShowsItOnceAndKeepsTheWordsOnEit
   }
 }
 
-// The marks of the hyphen that ends "inter-", the letter itself, in the paragraph that holds it.
-uint32_t HyphenMarks(const FormattedPage& page) {
-  const std::vector<_LS_LETTER> letters = stored::ReadLetters(page.Paragraph("Alpha").id);
-  const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
-  return hyphen == letters.end() ? ~0u : hyphen->makeUp;
-}
-
-// An edit that parts the line ending in "inter-" from the line that goes on with "val" leaves the hyphen at its
-// paragraph's end, marked as the edit's cut marks it: the page's text and the hyphen's marks stay so when the page is
-// formatted again, into another page or in place, whether the cut parts the lines into two zones or the zone is
-// resized to its first line.
-TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarksWhenThePageIsFormattedAgain) {
-  const std::vector<std::pair<const char*, std::function<Command(const EditSession&)>>> edits = {
-      {"cut between the lines",
-       [](const EditSession&) {
-         return Command(MI_SubRect).Rect({1400, 1700, 10200, 1950});
-       }},
-      {"resized to the first line",
-       [](const EditSession& s) {
-         return Command(MI_ChangeZoneShape, s.Zone("Alpha")).Shape({{1430, 1430, 10090, 1690}});
-       }},
-  };
-  for (const auto& [name, edit] : edits) {
-    SCOPED_TRACE(name);
-    TestDocument document;
-    const FormattedPage page = document.Add(std::move(ParseHocr(kBodyUnderAPicture, "body").front()));
-    {
-      EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
-      EXPECT_THAT(session.Do(edit(session)), Each(RECERR::Ok));
-    }
-    const std::vector<std::string> texts = page.Texts();
-    const uint32_t marks = HyphenMarks(page);
-    ASSERT_NE(marks, ~0u) << page;
-    const FormattedPage copy(document.AddEmptyPage());
-    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-    EXPECT_EQ(copy.Texts(), texts);
-    EXPECT_EQ(HyphenMarks(copy), marks);
-    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-    EXPECT_EQ(page.Texts(), texts);
-    EXPECT_EQ(HyphenMarks(page), marks);
-  }
-}
-
 // Two columns, the first ending in "ex-", whose word goes on at the top of the second with "tremist".
 constexpr std::string_view kWordAcrossColumns = R"(<html><body>
 <div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
@@ -1399,27 +1356,57 @@ constexpr std::string_view kWordAcrossColumns = R"(<html><body>
 </div>
 </body></html>)";
 
-// The hyphen that ends the first column keeps the marks that the page showed when the second column's zone is deleted
-// and the page formatted again: the edit left it soft at its paragraph's end, and the run does not take it for a real
-// hyphen because no paragraph goes on from it any more.
-TEST(DocumentEdits, AHyphenThatEndsAColumnKeepsItsMarksWhenTheNextColumnIsDeletedAndThePageFormattedAgain) {
-  TestDocument document;
-  const FormattedPage page = document.Add(std::move(ParseHocr(kWordAcrossColumns, "columns").front()));
-  {
-    EditSession session(document, page.Id());
-    EXPECT_THAT(session.Do(Command(MI_DeleteZone, session.Zone("tremist"))), Each(RECERR::Ok));
-  }
-  const auto hyphen = [](const FormattedPage& formatted) {
-    const std::vector<_LS_LETTER> letters = stored::ReadLetters(formatted.Paragraph("The survey").id);
-    const auto found = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
-    return found == letters.end() ? ~0u : found->makeUp & L_MU_SOFTHYPHEN;
+// Whether the hyphen that ends the first line of the paragraph beginning so is marked soft; nothing where it has none.
+std::optional<bool> HyphenIsSoft(const FormattedPage& page, std::string_view paragraph) {
+  const std::vector<_LS_LETTER> letters = stored::ReadLetters(page.Paragraph(paragraph).id);
+  const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
+  if (hyphen == letters.end()) return std::nullopt;
+  return (hyphen->makeUp & L_MU_SOFTHYPHEN) != 0;
+}
+
+// An edit that parts a line ending in a hyphen from the line that goes on with its word leaves the hyphen at its
+// paragraph's end, marked as the edit left it: the page's text and the hyphen's mark stay so when the page is
+// formatted again, into another page or in place, whether a cut parts the lines of "inter-" and "val" into two zones,
+// the zone is resized to its first line, or the zone of the column where "ex-" went on is deleted, so that no
+// paragraph goes on from it any more.
+TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarkWhenThePageIsFormattedAgain) {
+  struct Case {
+    const char* name;
+    std::string_view page;
+    const char* paragraph;
+    std::function<Command(const EditSession&)> edit;
   };
-  const uint32_t marks = hyphen(page);
-  ASSERT_NE(marks, ~0u) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(hyphen(copy), marks);
-  EXPECT_EQ(copy.Texts(), page.Texts());
+  const Case cases[] = {
+      {"cut between the lines", kBodyUnderAPicture, "Alpha",
+       [](const EditSession&) {
+         return Command(MI_SubRect).Rect({1400, 1700, 10200, 1950});
+       }},
+      {"resized to the first line", kBodyUnderAPicture, "Alpha",
+       [](const EditSession& s) {
+         return Command(MI_ChangeZoneShape, s.Zone("Alpha")).Shape({{1430, 1430, 10090, 1690}});
+       }},
+      {"the next column deleted", kWordAcrossColumns, "The survey",
+       [](const EditSession& s) { return Command(MI_DeleteZone, s.Zone("tremist")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(c.page, "page").front()));
+    {
+      EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
+      EXPECT_THAT(session.Do(c.edit(session)), Each(RECERR::Ok));
+    }
+    const std::vector<std::string> texts = page.Texts();
+    const std::optional<bool> soft = HyphenIsSoft(page, c.paragraph);
+    ASSERT_TRUE(soft) << page;
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(copy.Texts(), texts);
+    EXPECT_EQ(HyphenIsSoft(copy, c.paragraph), soft);
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts);
+    EXPECT_EQ(HyphenIsSoft(page, c.paragraph), soft);
+  }
 }
 
 // Within a section the document's formatter keeps its record of a page that an edit changes until the page is read

@@ -872,9 +872,21 @@ class ReportPages : public PageMoves {
   }
 };
 
-// Within a section, a change marks only the pages that it touched, and the pass compares every page all the same: the
-// headers and footers are those of a fresh build of the new order. Compared from the marked pages alone, the titles of
-// the odd pages that the swap brings together and those of the page added were found on none of them.
+// Within a section, a change marks only the pages that it touched, and the pass compares the pages around them too:
+// the headers and footers are those of a fresh build of the new order. Compared from the marked pages alone, the titles
+// of the odd pages that the swap brings together and those of the page added were found on none of them. In a longer
+// document the pages far from the change are not compared again, and keep what they showed.
+std::vector<int> Numbers(int first, int last) {
+  std::vector<int> numbers(last - first + 1);
+  std::iota(numbers.begin(), numbers.end(), first);
+  return numbers;
+}
+
+std::vector<int> Swapped(std::vector<int> numbers, size_t a, size_t b) {
+  std::swap(numbers[a], numbers[b]);
+  return numbers;
+}
+
 TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild) {
   const struct {
     const char* name;
@@ -882,6 +894,9 @@ TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild)
     std::vector<int> numbers;  // of the pages before the change
     std::function<RECERR(TestDocument&, const stored::Ids&)> apply;
     std::vector<int> after;
+    // The footer that a page formatted again gives the document reads as that page's: "Page 12" for the pages of
+    // "Page 1" to "Page 24" that a fresh build builds from its last page. Its pages and what each shows are compared.
+    bool builtFromTheChange = false;
   } cases[] = {
       {"the third and the fourth page swapped",
        Title::Alternating,
@@ -903,8 +918,32 @@ TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild)
          return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
        },
        {11, 12, 13, 14, 15}},
+      {"in 24 pages, the 20th and the 21st swapped", Title::Alternating, Numbers(1, 24),
+       [](TestDocument& d, const stored::Ids& p) {
+         return ChangePageOrder(kSid, d.Storage(), p[19], p[20], nullptr, nullptr);
+       },
+       Swapped(Numbers(1, 24), 19, 20)},
+      {"in 24 pages, the 3rd moved behind the 21st",
+       Title::Alternating,
+       Numbers(1, 24),
+       [](TestDocument& d, const stored::Ids& p) { return MovePage(kSid, d.Storage(), p[2], p[20], nullptr, nullptr); },
+       {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 3, 22, 23, 24}},
+      {"in 24 pages, the 12th formatted again and listed", Title::Running, Numbers(1, 24),
+       [](TestDocument& d, const stored::Ids& p) {
+         EXPECT_EQ(d.Formatter().FormatPageInPlace(p[11]), RECERR::Ok);
+         const DF_TUpdatePageStruct listed{p[11], DFM_Essay};
+         return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
+       },
+       Numbers(1, 24), true},
   };
-  for (const auto& [name, title, numbers, apply, after] : cases) {
+  // "F 1 2 3: Page 12" as "F 1 2 3".
+  const auto withoutDocumentTexts = [](Texts lines) {
+    for (std::string& line : lines) {
+      if (!line.starts_with("page ")) line.erase(line.find(": "));
+    }
+    return lines;
+  };
+  for (const auto& [name, title, numbers, apply, after, builtFromTheChange] : cases) {
     SCOPED_TRACE(name);
     TestDocument changed, fresh;
     Add(changed, title, numbers);
@@ -918,7 +957,11 @@ TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild)
     ASSERT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
     ASSERT_EQ(apply(changed, stored::Pages(changed.Storage())), RECERR::Ok);
     ASSERT_EQ(EndIncrementalSection(changed.Storage(), nullptr, nullptr), RECERR::Ok);
-    EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+    if (builtFromTheChange) {
+      EXPECT_EQ(withoutDocumentTexts(HeadersAndCarriers(changed.Storage())), withoutDocumentTexts(expected));
+    } else {
+      EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
+    }
     EXPECT_THAT(log.errors, IsEmpty());
   }
 }
