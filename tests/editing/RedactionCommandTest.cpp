@@ -437,14 +437,19 @@ TEST(RedactionCommand, UndoAndRedoOfARedactionThatMovedAPageToAHeaderReadingAsIt
 
 // A host redacts the title of the second page, which leaves the copy of the header for the header of the first, which
 // reads as its own now. Undoing the first redaction would give that header the word back, while the second page
-// shows it redacted: the undo is refused, and changes nothing.
-TEST(RedactionCommand, UndoOfARedactionThatALaterOneBuiltOnIsRefusedWhole) {
+// shows it redacted: the undo is refused, and changes nothing, also where the redaction is the first of a group.
+void ExpectUndoRefusedAfterALaterRedaction(bool grouped) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
   LS_OBJID storage;
   TestDocument document = PassedReport(storage);
   const WatchedManager watched(storage);
   EditSession session(std::move(document), stored::Pages(storage)[0]);
+  if (grouped) session.Do(Command(MI_BeginUndoGroup));
   session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+  if (grouped) {
+    session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Page")}));
+    session.Do(Command(MI_EndUndoGroup));
+  }
   {
     LS_OBJID logicalDocument;
     ASSERT_EQ(L_SGetLogicalDocument(storage, &logicalDocument), RECERR::Ok);
@@ -465,6 +470,13 @@ TEST(RedactionCommand, UndoOfARedactionThatALaterOneBuiltOnIsRefusedWhole) {
   EXPECT_EQ(StoredDocumentOf(storage), redacted);
   EXPECT_EQ(session.State(), page);
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot undo")));
+}
+
+TEST(RedactionCommand, UndoOfARedactionThatALaterOneBuiltOnIsRefusedWhole) {
+  for (const bool grouped : {false, true}) {
+    SCOPED_TRACE(grouped ? "in a group" : "alone");
+    ExpectUndoRefusedAfterALaterRedaction(grouped);
+  }
 }
 
 // The document's headers and footers by the numbers of the pages that they list, with their text.

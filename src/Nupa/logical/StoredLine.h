@@ -30,4 +30,7 @@ struct StoredLine {
   bool endsInLineBreak = false;
   // The kind of list whose marker opens it.
   _LE_BULLETTYPE marker = L_BULT_NONE;
+  // Its first word goes on from the soft hyphen that ends the line before, in one stored paragraph: the page showed the
+  // word joined across the line end. This is a fact of the page's letters, which every run keeps.
+  bool continuesWord = false;
 };

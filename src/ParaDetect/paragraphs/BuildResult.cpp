@@ -89,7 +89,7 @@ class ParaWriter {
   // one, whatever this run made of the lines' alignment and rooms: short lines taken for lines broken by hand, say. A
   // line break that it showed at the end of a paragraph stays one.
   bool BreaksAfterLastLine(const NupaLTextLine& next) const {
-    if (!m_lastLine) return false;
+    if (!m_lastLine || StoredPage::ContinuesWord(next)) return false;
     if (const std::optional<bool> shown = StoredPage::ShowedBreakBetween(*m_lastLine, next)) return *shown;
     return m_lastLine->SoftNewLine || StoredPage::BreaksAfter(*m_lastLine);
   }

@@ -98,18 +98,21 @@ void CUndoList::RollBackLevel() {
   DropRedo();
 }
 
+// Called with a level to take: an end marker before the position for undo, a start marker after it for redo.
 std::span<const std::unique_ptr<CUndoElement>> CUndoList::NextLevel(UndoStep step) const {
   const std::span<const std::unique_ptr<CUndoElement>> elements(m_elements);
   if (step == UndoStep::Undo) {
+    // Back from the end marker to the level's start marker.
     GroupTracker groups(UndoKind::GroupEnd);
-    size_t first = m_undoPos;
-    while (first > 0 && !groups.IsBoundary(*elements[first - 1], UndoKind::Start)) --first;
-    return elements.subspan(first > 0 ? first - 1 : 0, m_undoPos - (first > 0 ? first - 1 : 0));
+    size_t first = m_undoPos - 1;
+    while (first > 0 && !groups.IsBoundary(*elements[first], UndoKind::Start)) --first;
+    return elements.subspan(first, m_undoPos - first);
   }
+  // On from the start marker to the level's end marker.
   GroupTracker groups(UndoKind::GroupBegin);
   size_t last = m_undoPos;
-  while (last < elements.size() && !groups.IsBoundary(*elements[last], UndoKind::End)) ++last;
-  return elements.subspan(m_undoPos, std::min(last + 1, elements.size()) - m_undoPos);
+  while (last + 1 < elements.size() && !groups.IsBoundary(*elements[last], UndoKind::End)) ++last;
+  return elements.subspan(m_undoPos, last + 1 - m_undoPos);
 }
 
 void CUndoList::ThrowIfHindered(UndoStep step) const {
