@@ -1395,7 +1395,7 @@ std::optional<bool> HyphenIsSoft(const FormattedPage& page, std::string_view par
 // paragraph's end, marked as the edit left it: the page's text and the hyphen's mark stay so when the page is
 // formatted again, into another page or in place, whether a cut parts the lines of "inter-" and "val" into two zones,
 // the zone is resized to its first line, or the zone of the column where "ex-" went on is deleted, so that no
-// paragraph goes on from it any more.
+// paragraph goes on from it any more; the mark stays also under other page settings.
 TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarkWhenThePageIsFormattedAgain) {
   struct Case {
     const char* name;
@@ -1432,6 +1432,14 @@ TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarkWhenThePage
     EXPECT_EQ(HyphenIsSoft(copy, c.paragraph), soft);
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(page.Texts(), texts);
+    EXPECT_EQ(HyphenIsSoft(page, c.paragraph), soft);
+    // Under other page settings the run lays the page out anew, and the hyphen keeps its mark all the same.
+    UniquePageFormatter other;
+    {
+      const ScopedSetting setting("Formatter.pf.rod.joinArea", "false");
+      other.reset(PageFormatter::Create(kGetSID()));
+    }
+    ASSERT_EQ(other->FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(HyphenIsSoft(page, c.paragraph), soft);
   }
 }
