@@ -117,8 +117,8 @@ std::span<const std::unique_ptr<CUndoElement>> CUndoList::NextLevel(UndoStep ste
 
 void CUndoList::ThrowIfHindered(UndoStep step) const {
   const std::span<const std::unique_ptr<CUndoElement>> level = NextLevel(step);
-  // In the order that the step takes them: an element that finds a value as a later one of the group leaves it, once
-  // that one is undone, is not asked about it again.
+  // In the order that the step takes them: where an element taken earlier in the step changes a value of the store,
+  // a later one finds it as the earlier one leaves it, and is not asked about it again.
   std::set<std::string> taken;
   const auto hindrance = [&](const std::unique_ptr<CUndoElement>& element) { return element->WhyNot(step, taken); };
   std::string why;
