@@ -542,8 +542,9 @@ std::vector<std::pair<std::vector<int>, std::string>> HeadersByPageNumbers(LS_OB
 // The report's first page three times, with the newsletter between: the pass gives the odd pages a running title that
 // shows on the first, and lists it on the newsletter pages as well. A redaction in the second title parts the third
 // page and the first from it, to a copy that lists only them; its undo lists the pages between again. The formatter
-// that the document keeps in a section follows both, and at the section's end, after the host updated a page between,
-// the store holds the headers and footers that the same steps leave without the redaction, and with it alone.
+// that the document keeps in a section follows both, and at the section's end, after the host updated the pages
+// between, the store holds the headers and footers that the same steps leave without the redaction, and with it
+// alone, and each page shows what it shows then: no page between is given the odd pages' title.
 TEST(RedactionCommand, AnOddPageHeaderPartedAndWholeAgainReadsAtTheEndOfASectionAsWithoutTheRedaction) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
   enum class Steps { None, Redacted, Undone, Redone };
@@ -563,11 +564,17 @@ TEST(RedactionCommand, AnOddPageHeaderPartedAndWholeAgainReadsAtTheEndOfASection
     }
     if (steps == Steps::Undone || steps == Steps::Redone) session.Undo();
     if (steps == Steps::Redone) session.Redo();
-    const LS_OBJID other = stored::Pages(storage)[1];
-    const DF_TUpdatePageStruct update{other, DFM_Essay};
-    EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
+    for (const int between : {1, 3}) {
+      const LS_OBJID other = stored::Pages(storage)[between];
+      const DF_TUpdatePageStruct update{other, DFM_Essay};
+      EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
+    }
     EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
-    return HeadersByPageNumbers(storage);
+    std::vector<std::string> shown;
+    for (const LS_OBJID page : stored::Pages(storage)) {
+      shown.push_back(ShownInGroups(page, L_GT_DOC_HEADER) + " | " + ShownInGroups(page, L_GT_DOC_FOOTER));
+    }
+    return std::pair(HeadersByPageNumbers(storage), shown);
   };
   EXPECT_EQ(headersAfter(Steps::Undone), headersAfter(Steps::None));
   EXPECT_EQ(headersAfter(Steps::Redone), headersAfter(Steps::Redacted));
