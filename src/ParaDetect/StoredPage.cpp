@@ -47,7 +47,9 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
 }
 
 StoredLineEnd StoredPage::EndOfLine(const LetterArray& letters, int32_t end) {
-  return {.breaksLine = (letters[end - 1].makeUp & L_MU_SOFTBREAK) != 0};
+  const _LS_LETTER& last = letters[end - 1];
+  return {.breaksLine = (last.makeUp & L_MU_SOFTBREAK) != 0,
+          .endsInSoftHyphen = last.charCode == u'-' && (last.makeUp & L_MU_SOFTHYPHEN) != 0};
 }
 
 _LE_BULLETTYPE StoredPage::MarkerAt(int32_t position) const {
@@ -103,6 +105,8 @@ bool StoredPage::ShowedOneBehindOther(const NupaLTextLine& first, const NupaLTex
   if (!HoldsLine(first) || !HoldsLine(second)) return true;
   return GoesOn(second, first);
 }
+
+bool StoredPage::ContinuesWord(const NupaLTextLine& line) { return line.stored.continuesWord; }
 
 bool StoredPage::BreaksAfter(const NupaLTextLine& line) { return line.stored.endsInLineBreak; }
 

@@ -36,6 +36,8 @@ struct StoredParagraph {
 struct StoredLineEnd {
   // It ends in a line break within its paragraph, a soft break.
   bool breaksLine = false;
+  // It ends in a soft hyphen: its last word goes on in the next line.
+  bool endsInSoftHyphen = false;
 };
 
 class StoredPage {
@@ -99,6 +101,9 @@ class StoredPage {
   // another on one row reads as one line with it, so a line that begins a paragraph of its own, even the one read
   // next, stays a line apart. Lines that no stored paragraph holds may go together.
   static bool ShowedOneBehindOther(const NupaLTextLine& first, const NupaLTextLine& second);
+  // Whether the line's first word goes on from the soft hyphen that ends the line before, as the page showed it within
+  // one paragraph, whatever the run decides: no paragraph's end nor line break parts the word.
+  static bool ContinuesWord(const NupaLTextLine& line);
   // Whether the page showed a line break within its paragraph at the end of the line.
   static bool BreaksAfter(const NupaLTextLine& line);
   // Where the next line goes on in the stored paragraph that holds the end of the line, whether the page showed a line

@@ -409,6 +409,22 @@ TEST(FindPara, AStoredPageFormattedAgainKeepsTheParagraphsItShowed) {
   EXPECT_THAT(text.ParaSizes(), ElementsAre(4));
 }
 
+// A stored page laid out anew under other page settings keeps none of its paragraphs, but a word that it showed
+// joined across a line end stays in one paragraph: a cut between its two halves would part it.
+TEST(FindPara, AWordThatAStoredPageJoinedAcrossALineEndIsNotPartedWhenThePageIsLaidOutAnew) {
+  for (const bool joined : {true, false}) {
+    const TypedText text(FullRows(4));
+    _LS_LETTER& hyphen = text.Line(1).m_letters.back();
+    hyphen.charCode = u'-';
+    hyphen.makeUp |= L_MU_SOFTHYPHEN;
+    text.Line(2).stored.continuesWord = joined;
+    text.Line(2).MustCut = true;
+    FindPara(text.Areas());
+    const std::vector<size_t> expected = joined ? std::vector<size_t>{4} : std::vector<size_t>{2, 2};
+    EXPECT_EQ(text.ParaSizes(), expected) << joined;
+  }
+}
+
 // A piece that holds lines of two stored paragraphs is left for the paragraphs to be found line by line. A line that
 // no stored paragraph holds, such as the text left under a picture, is none of them.
 TEST(Alignment, APieceOfTwoStoredParagraphsBecomesNoParagraph) {

@@ -70,17 +70,20 @@ TEST(Result, AHyphenWhoseSoftLineEndBlankAGapFollowsShowsOnce) {
 
 // A word that a stored paragraph showed joined across a line end stays joined where this run breaks the line by hand:
 // the page showed that line end without a break. Lines that the page did not show in one paragraph break as this run
-// finds, and the break takes the hyphen's softness. A line break that the paragraph showed stays one.
+// finds, and the break takes the hyphen's softness, but for a word that the page showed joined, which stays joined also
+// on a page laid out anew. A line break that the paragraph showed stays one.
 TEST(Result, ALineEndWithinAStoredParagraphReadsAsThePageShowedItWhereThisRunBreaksTheLine) {
   struct Case {
     const char* name;
     bool inOneStoredParagraph;
     bool storedBreak;
+    bool wordGoesOn;
     bool joined;
   };
-  for (const Case& each : {Case{"in one stored paragraph", true, false, true},
-                           Case{"in one stored paragraph, behind a line break", true, true, false},
-                           Case{"in none", false, false, false}}) {
+  for (const Case& each : {Case{"in one stored paragraph", true, false, true, true},
+                           Case{"in one stored paragraph, behind a line break", true, true, false, false},
+                           Case{"in none", false, false, false, false},
+                           Case{"laid out anew, a word the page showed joined", false, false, true, true}}) {
     SCOPED_TRACE(each.name);
     const TypedText text({"ab in-", "do it"});
     LetterArray& first = text.Line(0).m_letters;
@@ -92,6 +95,7 @@ TEST(Result, ALineEndWithinAStoredParagraphReadsAsThePageShowedItWhereThisRunBre
       text.Line(1).stored = {.paragraph = 0, .paragraphOfEnd = 0};
     }
     text.Line(0).stored.endsInLineBreak = each.storedBreak;
+    text.Line(1).stored.continuesWord = each.wordGoesOn;
     WrapLinesInPara(*text.area, text.lines);
 
     CreateResult(*text.area, text.Areas(), {}, {});

@@ -210,6 +210,44 @@ TEST(TextLines, OnAPageFormattedBeforeOnlyALineBeyondEveryZoneTakesItsStoredPlac
   }
 }
 
+// The line whose first word goes on from the soft hyphen that ends the line before, within one stored paragraph, says
+// so, whether the run keeps the stored page's decisions or lays the page out anew: the word is a fact of its letters.
+TEST(TextLines, OfAStoredPageSayWhereTheirFirstWordGoesOnFromTheLineBefore) {
+  const struct {
+    const char* name;
+    StoredPage::Keeps keeps;
+    bool oneParagraph;
+    bool goesOn;
+  } cases[] = {
+      {"one paragraph", StoredPage::Keeps::Decisions, true, true},
+      {"one paragraph, laid out anew", StoredPage::Keeps::Letters, true, true},
+      {"two paragraphs", StoredPage::Keeps::Letters, false, false},
+  };
+  for (const auto& [name, keeps, oneParagraph, goesOn] : cases) {
+    SCOPED_TRACE(name);
+    const TypedText text({});
+    const Ref<NupaLArea> area = TypedText::Area(20, 5);
+    // "ab in-" ends its line at a soft hyphen.
+    LetterArray letters = TypedText::Letters({"ab in-", "do it"});
+    letters[5].makeUp |= L_MU_SOFTHYPHEN | L_MU_ENDOFLINE;
+    StoredPage stored(keeps);
+    if (oneParagraph) {
+      stored.AddParagraph(0, {.end = letters.Count(), .lastLetter = letters.Count() - 1, .place = 0});
+    } else {
+      stored.AddParagraph(0, {.end = 6, .lastLetter = 5, .place = 0});
+      stored.AddParagraph(6, {.end = letters.Count(), .lastLetter = letters.Count() - 1, .place = 1});
+    }
+
+    text.detector.AnalyzeTextLine(letters, {.textAreas = {area}, .stored = &stored});
+
+    const TextLines lines = LinesOf(*area);
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[1]->m_letters.Text().substr(0, 3), u"do ");
+    EXPECT_FALSE(StoredPage::ContinuesWord(*lines[0]));
+    EXPECT_EQ(StoredPage::ContinuesWord(*lines[1]), goesOn);
+  }
+}
+
 TEST(TextLines, AreMeasuredAgainOnlyUpToTheirLastLineEnd) {
   const TypedText text({"wide words"});
   NupaLTextLine& line = text.Line(0);

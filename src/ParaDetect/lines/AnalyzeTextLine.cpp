@@ -197,6 +197,7 @@ class LineAnalysis {
         const StoredLineEnd stored = ReadsStoredLines() ? StoredPage::EndOfLine(m_letters, position) : StoredLineEnd{};
         const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
         AnalyseStretch({std::exchange(start, position), end}, stored);
+        if (ReadsStoredLines()) NoteWordGoingOn(stored, position);
         if (FreesLetters()) start = position = SkipBreakMarks(position);
       }
     }
@@ -284,10 +285,19 @@ class LineAnalysis {
     const auto lastShown = std::ranges::find_if(letters | std::views::reverse, isShown);
     const int32_t last = low + static_cast<int32_t>(std::prev(lastShown.base()) - letters.begin());
     line.stored = m_input.stored->LineOf(first, last, end);
+    line.stored.continuesWord = m_wordGoesOnIn && m_input.stored->ParagraphHolding(first) == m_wordGoesOnIn;
+    const _LS_LETTER& lastLetter = *lastShown;
+    line.stored.endsInSoftHyphen = lastLetter.charCode == u'-' && (lastLetter.makeUp & L_MU_SOFTHYPHEN) != 0;
+  }
+
+  // The stored paragraph in which the word that ends the stretch up to `end` goes on into the next line, if it does.
+  void NoteWordGoingOn(const StoredLineEnd& stored, int32_t end) {
+    m_wordGoesOnIn = stored.endsInSoftHyphen ? m_input.stored->ParagraphHolding(end - 1) : std::nullopt;
   }
 
   // Returns the position behind its letters.
   int32_t FillMadeLine(NupaNode& made, int32_t start) {
+    m_wordGoesOnIn.reset();
     AppendLetters(made, m_letters.Slice(start, made.m_Range.high));
     CloneTextElements(made, m_elements);
     return std::exchange(made.m_Range, kNoRange).high;
@@ -385,6 +395,7 @@ class LineAnalysis {
   const bool m_findBullets;
   const Ref<NupaLTextLine> m_givenLine;
   TextLines m_linesWithBullets;
+  std::optional<int32_t> m_wordGoesOnIn;  // the stored paragraph of the word that ends the last stretch, going on
 };
 
 }  // namespace

@@ -180,11 +180,17 @@ void FindParasInArea(NupaLArea& area) {
   }
 }
 
+bool EndsInSoftHyphen(const NupaLTextLine& line) {
+  return !line.m_letters.empty() && line.m_letters.back().charCode == u'-' &&
+         (line.m_letters.back().makeUp & L_MU_SOFTHYPHEN) != 0;
+}
+
 // A stored page formatted again keeps the paragraphs it showed: a line that goes on in the stored paragraph of the
 // line before it stays in the paragraph of that line, whatever the cut and break rules made of the two. Formatted
 // again, the page's areas may have other edges than those the run that stored it measured, and any rule may then cut
 // there. The paragraph that takes the line in is aligned anew, as the stored paragraph's letters now are its; a list
-// item keeps its own paragraph and alignment.
+// item keeps its own paragraph and alignment. Under any page settings, a line whose first word goes on from the hyphen
+// that ends the line before stays behind it: the paragraph's end would part the word.
 void KeepStoredParagraphsWhole(NupaLArea& area) {
   if (IsLineByLineArea(&area)) return;
   Ref<NupaLPara> previous;
@@ -192,7 +198,9 @@ void KeepStoredParagraphsWhole(NupaLArea& area) {
     const Ref<NupaLPara> para = child.As<NupaLPara>();
     const TextLines lines = para ? LinesOf(*para) : TextLines();
     const TextLines before = previous ? LinesOf(*previous) : TextLines();
-    const bool goesOn = !lines.empty() && !before.empty() && StoredPage::GoesOn(*lines.front(), *before.back()) &&
+    const bool goesOn = !lines.empty() && !before.empty() &&
+                        (StoredPage::GoesOn(*lines.front(), *before.back()) ||
+                         (StoredPage::ContinuesWord(*lines.front()) && EndsInSoftHyphen(*before.back()))) &&
                         !para->m_Format.Has(L_PF_BULLETS);
     if (!goesOn) {
       previous = para;

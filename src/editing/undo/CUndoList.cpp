@@ -98,27 +98,38 @@ void CUndoList::RollBackLevel() {
   DropRedo();
 }
 
+// Called with a level to take: an end marker before the position for undo, a start marker after it for redo.
 std::span<const std::unique_ptr<CUndoElement>> CUndoList::NextLevel(UndoStep step) const {
   const std::span<const std::unique_ptr<CUndoElement>> elements(m_elements);
   if (step == UndoStep::Undo) {
+    // Back from the end marker to the level's start marker.
     GroupTracker groups(UndoKind::GroupEnd);
-    size_t first = m_undoPos;
-    while (first > 0 && !groups.IsBoundary(*elements[first - 1], UndoKind::Start)) --first;
-    return elements.subspan(first > 0 ? first - 1 : 0, m_undoPos - (first > 0 ? first - 1 : 0));
+    size_t first = m_undoPos - 1;
+    while (first > 0 && !groups.IsBoundary(*elements[first], UndoKind::Start)) --first;
+    return elements.subspan(first, m_undoPos - first);
   }
+  // On from the start marker to the level's end marker.
   GroupTracker groups(UndoKind::GroupBegin);
   size_t last = m_undoPos;
-  while (last < elements.size() && !groups.IsBoundary(*elements[last], UndoKind::End)) ++last;
-  return elements.subspan(m_undoPos, std::min(last + 1, elements.size()) - m_undoPos);
+  while (last + 1 < elements.size() && !groups.IsBoundary(*elements[last], UndoKind::End)) ++last;
+  return elements.subspan(m_undoPos, last + 1 - m_undoPos);
 }
 
 void CUndoList::ThrowIfHindered(UndoStep step) const {
-  for (const std::unique_ptr<CUndoElement>& element : NextLevel(step)) {
-    const std::string why = element->WhyNot(step);
-    if (why.empty()) continue;
-    kLog.Error((step == UndoStep::Undo ? "Cannot undo: " : "Cannot redo: ") + why, RECERR::GeneralError);
-    throw RECERR::GeneralError;
+  const std::span<const std::unique_ptr<CUndoElement>> level = NextLevel(step);
+  // In the order that the step takes them: where an element taken earlier in the step changes a value of the store,
+  // a later one finds it as the earlier one leaves it, and is not asked about it again.
+  std::set<std::string> taken;
+  const auto hindrance = [&](const std::unique_ptr<CUndoElement>& element) { return element->WhyNot(step, taken); };
+  std::string why;
+  if (step == UndoStep::Undo) {
+    for (auto element = level.rbegin(); why.empty() && element != level.rend(); ++element) why = hindrance(*element);
+  } else {
+    for (auto element = level.begin(); why.empty() && element != level.end(); ++element) why = hindrance(*element);
   }
+  if (why.empty()) return;
+  kLog.Error((step == UndoStep::Undo ? "Cannot undo: " : "Cannot redo: ") + why, RECERR::GeneralError);
+  throw RECERR::GeneralError;
 }
 
 void CUndoList::Undo() {

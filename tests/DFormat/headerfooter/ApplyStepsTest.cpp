@@ -292,6 +292,23 @@ TEST_F(HeaderSteps, ACopyHasTheRunsAndFieldsOfItsSourceAndGoesWithoutATrace) {
   EXPECT_THAT(target.Texts(), ElementsAre("Other text"));
 }
 
+// A blank that joins two lines may have no font of its own. Making a font for it would read the attributes of no font,
+// fail the copy and, with it, the header that holds the paragraph.
+TEST_F(HeaderSteps, ARunWithoutAFontIsCopiedWithoutOne) {
+  const LS_OBJID source = AddPage("Page <b>12</b> of the report").Paragraph("Page").id;
+  const FormattedPage target = AddPage("Other text");
+  ASSERT_EQ(L_LPSetFontId(source, {5, 7}, L_NULL_ID), RECERR::Ok);
+
+  const ParaCopy copy = CopyParaToThisPage(Formatter(), source, target.Areas().front().id, LayersOf(target), {});
+  ASSERT_TRUE(copy.id);
+  std::vector<std::pair<std::string, bool>> runs;  // text, whether it has a font
+  for (const stored::Run& run : stored::ReadRuns(copy.id)) runs.emplace_back(run.text, !run.font.empty());
+  std::vector<std::pair<std::string, bool>> sourceRuns;
+  for (const stored::Run& run : stored::ReadRuns(source)) sourceRuns.emplace_back(run.text, !run.font.empty());
+  EXPECT_EQ(runs, sourceRuns);
+  EXPECT_THAT(runs, testing::Contains(std::pair<std::string, bool>("12", false)));
+}
+
 TEST_F(HeaderSteps, ACopyTakesTheTextLinesButNotTheFormElements) {
   const LS_OBJID source = AddPage("Tick here").Paragraph("Tick").id;
   const FormattedPage target = AddPage("Other text");

@@ -520,6 +520,23 @@ const SectionOperation kSectionOperations[] = {
        order.push_back(0);
        return order;
      }},
+    {"first page formatted into one added behind it, listed",
+     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+       LS_OBJID added;
+       return Chain(
+           {[&] { return AddPageToStorage(kSid, d.Storage(), u"", p.front(), &added, nullptr, nullptr, nullptr, 0); },
+            [&] { return d.FormatCopy(p.front(), added); },
+            [&] {
+              const DF_TUpdatePageStruct listed{added, ModeFlags()};
+              return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
+            }});
+     },
+     Unchanged,
+     [](size_t count) {
+       std::vector<size_t> order = Unchanged(count);
+       order.insert(order.begin(), 0);
+       return order;
+     }},
     {"an edit waiting, last page behind the first",
      [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
        if (!EditAndUndo(d.Storage(), p)) return RECERR::Ok;  // no edit: the move alone, as above
