@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/geometry/Rect.h"
@@ -81,6 +82,12 @@ RedactionJournal::Hindrance Watched(OnPage page, Read read, Value before, Value 
   return page == OnPage::Redacted ? nullptr : Unchanged(read, std::move(before), std::move(after), what);
 }
 
+// Names a value of the store for the journal: what it is, of which object, and where on it.
+std::string ValueName(const char* what, LS_OBJID object, int32_t position = 0) {
+  return std::string(what) + " " + std::to_string(object.sectionId) + "." + std::to_string(object.pageId) + "." +
+         std::to_string(object.localId) + " " + std::to_string(position);
+}
+
 // Overwrites single letters of a page and their alternative characters, leaving every position as it is.
 class LetterEraser {
  public:
@@ -124,8 +131,8 @@ class LetterEraser {
             ThrowIfFailed(L_PPGSetAlternatives(page, choices.data(), static_cast<int32_t>(choices.size())));
           },
           Watched(
-              m_kind, [page] { return AlternativesOf(page); }, m_oldChoices, m_choices,
-              "the other readings of a copy"));
+              m_kind, [page] { return AlternativesOf(page); }, m_oldChoices, m_choices, "the other readings of a copy"),
+          ValueName("readings", page));
     }
     for (const int32_t position : m_erased) {
       _LS_LETTER bar = m_letters[position];
@@ -135,7 +142,8 @@ class LetterEraser {
           [=](const _LS_LETTER& letter) { ThrowIfFailed(L_PPGModifyLetters(page, position, &letter, 1)); },
           Watched(
               m_kind, [=] { return LetterAt(page, position); }, std::optional(m_letters[position]), std::optional(bar),
-              "a letter of a copy"));
+              "a letter of a copy"),
+          ValueName("letter", page, position));
     }
     for (const TypedObjId& word : Children(page, L_PPGInitPWordInfoIterator, L_PPGNextPWordInfoId)) {
       _LS_COUNTRANGE range;
@@ -181,7 +189,8 @@ class LetterEraser {
         },
         Watched(
             m_kind, [word] { return AlternativeWordsOf(word); }, AlternativeWordsOf(word),
-            std::vector<std::u16string>(), "the other readings of a word of a copy"));
+            std::vector<std::u16string>(), "the other readings of a word of a copy"),
+        ValueName("word readings", word));
   }
 
   LS_OBJID m_physicalPage;
@@ -262,7 +271,8 @@ void ClearLinks(const std::vector<LS_OBJID>& paragraphs, OnPage page, const NewT
           if (L_IsValidObj(link)) ThrowIfFailed(L_LCRSetURL(link, value.c_str()));
         },
         Watched(
-            page, [link] { return TargetOf(link); }, url, target->second, "the address of a link of a copy"));
+            page, [link] { return TargetOf(link); }, url, target->second, "the address of a link of a copy"),
+        ValueName("link", link));
   }
 }
 

@@ -309,6 +309,33 @@ TEST(DocumentEdits, ListItemsLeftByADeletionKeepTheirMarkersWhenThePageIsFormatt
   }
 }
 
+// Two numbered lists, each in a zone of its own, and a small picture drawn beside them. Formatted again, into another
+// page or in place, every item keeps the marker it showed: the edit took none of them.
+TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsFormattedAgain) {
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 3200})
+      .Paragraph("1. Clear the ditch along the north fence.\n2. Paint the tool shed and mend its door.")
+      .Tight();
+  builder.Zone({1440, 4400, 10800, 6200})
+      .Paragraph("1. Turn the compost and cover the heaps.\n2. Sweep the yard before the frost.")
+      .Tight();
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<std::string> markers = page.Markers();
+  ASSERT_THAT(markers, ElementsAre("1.", "2.", "1.", "2.")) << page;
+  {
+    EditSession session(document, page.Id());
+    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{8000, 8000, 9000, 9000}})), Each(RECERR::Ok));
+    ASSERT_EQ(page.Markers(), markers) << page;
+  }
+  const std::vector<std::string> texts = page.Texts();
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
 // A running head of a page number and a section's title, in zones of their own a little apart in height, over the
 // first lines of the body.
 constexpr std::string_view kHeadOverABody = R"(<html><body>
@@ -1368,7 +1395,7 @@ std::optional<bool> HyphenIsSoft(const FormattedPage& page, std::string_view par
 // paragraph's end, marked as the edit left it: the page's text and the hyphen's mark stay so when the page is
 // formatted again, into another page or in place, whether a cut parts the lines of "inter-" and "val" into two zones,
 // the zone is resized to its first line, or the zone of the column where "ex-" went on is deleted, so that no
-// paragraph goes on from it any more.
+// paragraph goes on from it any more; the mark stays also under other page settings.
 TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarkWhenThePageIsFormattedAgain) {
   struct Case {
     const char* name;
@@ -1405,6 +1432,14 @@ TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarkWhenThePage
     EXPECT_EQ(HyphenIsSoft(copy, c.paragraph), soft);
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(page.Texts(), texts);
+    EXPECT_EQ(HyphenIsSoft(page, c.paragraph), soft);
+    // Under other page settings the run lays the page out anew, and the hyphen keeps its mark all the same.
+    UniquePageFormatter other;
+    {
+      const ScopedSetting setting("Formatter.pf.rod.joinArea", "false");
+      other.reset(PageFormatter::Create(kGetSID()));
+    }
+    ASSERT_EQ(other->FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(HyphenIsSoft(page, c.paragraph), soft);
   }
 }

@@ -479,6 +479,53 @@ TEST(RedactionCommand, UndoOfARedactionThatALaterOneBuiltOnIsRefusedWhole) {
   }
 }
 
+// Every letter of the virtual page, where the pass copied the headers' and footers' text, read also as itself.
+void GiveVirtualLettersReadings(LS_OBJID storage) {
+  LS_OBJID virtualPage = L_NULL_ID, physical = L_NULL_ID;
+  ASSERT_EQ(L_SGetVirtualPage(storage, &virtualPage), RECERR::Ok);
+  ASSERT_EQ(L_PGGetPhysicalPage(virtualPage, &physical), RECERR::Ok);
+  const _LS_LETTER* stored = nullptr;
+  int32_t count = 0;
+  ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), RECERR::Ok);
+  std::vector<_LS_LETTER> letters(stored, stored + count);
+  std::u16string readings;
+  for (_LS_LETTER& letter : letters) {
+    letter.numOfChoices = 1;
+    letter.firstChoiceIdx = static_cast<uint32_t>(readings.size());
+    readings += letter.charCode;
+  }
+  ASSERT_EQ(L_PPGSetLetters(physical, letters.data(), count), RECERR::Ok);
+  ASSERT_EQ(L_PPGSetAlternatives(physical, readings.data(), static_cast<int32_t>(readings.size())), RECERR::Ok);
+}
+
+// Two redactions of one group part the title and the footer, each barring letters and readings of the virtual page:
+// the second finds them as the first left them. Nothing else changed them, so the group is undone and redone whole,
+// the store as it was and as the two left it.
+TEST(RedactionCommand, AGroupOfTwoRedactionsThatBarTheVirtualPageIsUndoneAndRedoneWhole) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  LS_OBJID storage;
+  TestDocument document = PassedReport(storage);
+  GiveVirtualLettersReadings(storage);
+  const WatchedManager watched(storage);
+  const StoredDocument before = StoredDocumentOf(storage);
+
+  EditSession session(std::move(document), stored::Pages(storage)[0]);
+  session.Do(Command(MI_BeginUndoGroup));
+  session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
+  session.Do(Redact(session.ParagraphNode("Page")->m_ownID, 0, 4));
+  session.Do(Command(MI_EndUndoGroup));
+  const StoredDocument redacted = StoredDocumentOf(storage);
+  ASSERT_EQ(redacted.headers.size(), before.headers.size() + 2);
+  const LogCapture log;
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
+    EXPECT_EQ(StoredDocumentOf(storage), before);
+    EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
+    EXPECT_EQ(StoredDocumentOf(storage), redacted);
+  }
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 // The document's headers and footers by the numbers of the pages that they list, with their text.
 std::vector<std::pair<std::vector<int>, std::string>> HeadersByPageNumbers(LS_OBJID storage) {
   std::map<LS_OBJID, int> numbers;
@@ -495,8 +542,9 @@ std::vector<std::pair<std::vector<int>, std::string>> HeadersByPageNumbers(LS_OB
 // The report's first page three times, with the newsletter between: the pass gives the odd pages a running title that
 // shows on the first, and lists it on the newsletter pages as well. A redaction in the second title parts the third
 // page and the first from it, to a copy that lists only them; its undo lists the pages between again. The formatter
-// that the document keeps in a section follows both, and at the section's end, after the host updated a page between,
-// the store holds the headers and footers that the same steps leave without the redaction, and with it alone.
+// that the document keeps in a section follows both, and at the section's end, after the host updated the pages
+// between, the store holds the headers and footers that the same steps leave without the redaction, and with it
+// alone, and each page shows what it shows then: no page between is given the odd pages' title.
 TEST(RedactionCommand, AnOddPageHeaderPartedAndWholeAgainReadsAtTheEndOfASectionAsWithoutTheRedaction) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
   enum class Steps { None, Redacted, Undone, Redone };
@@ -516,11 +564,17 @@ TEST(RedactionCommand, AnOddPageHeaderPartedAndWholeAgainReadsAtTheEndOfASection
     }
     if (steps == Steps::Undone || steps == Steps::Redone) session.Undo();
     if (steps == Steps::Redone) session.Redo();
-    const LS_OBJID other = stored::Pages(storage)[1];
-    const DF_TUpdatePageStruct update{other, DFM_Essay};
-    EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
+    for (const int between : {1, 3}) {
+      const LS_OBJID other = stored::Pages(storage)[between];
+      const DF_TUpdatePageStruct update{other, DFM_Essay};
+      EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
+    }
     EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
-    return HeadersByPageNumbers(storage);
+    std::vector<std::string> shown;
+    for (const LS_OBJID page : stored::Pages(storage)) {
+      shown.push_back(ShownInGroups(page, L_GT_DOC_HEADER) + " | " + ShownInGroups(page, L_GT_DOC_FOOTER));
+    }
+    return std::pair(HeadersByPageNumbers(storage), shown);
   };
   EXPECT_EQ(headersAfter(Steps::Undone), headersAfter(Steps::None));
   EXPECT_EQ(headersAfter(Steps::Redone), headersAfter(Steps::Redacted));

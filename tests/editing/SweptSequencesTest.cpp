@@ -422,7 +422,7 @@ TEST(SweptSequences, AHyphenThatAPictureCoversStaysOutOfTheTextWhenThePageIsForm
   EXPECT_EQ(copy.Texts(), page.Texts());
   EXPECT_EQ(WordsOf(copy.Id()), edited);
 
-  // One picture drawn down over the hyphens of two lines: each is read as a word of its own.
+  // One picture drawn down over the hyphens of two lines: neither reads as text again.
   ColumnWithAHyphen twice;
   twice.lines[6] = twice.lines[2];
   twice.lines[7] = twice.lines[3];

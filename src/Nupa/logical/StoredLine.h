@@ -14,6 +14,7 @@ struct StoredLine {
     joined.paragraphOfEnd = next.paragraphOfEnd;
     joined.lastLetter = next.lastLetter;
     joined.endsInLineBreak = next.endsInLineBreak;
+    joined.endsInSoftHyphen = next.endsInSoftHyphen;
     return joined;
   }
 
@@ -33,4 +34,7 @@ struct StoredLine {
   // Its first word goes on from the soft hyphen that ends the line before, in one stored paragraph: the page showed the
   // word joined across the line end. This is a fact of the page's letters, which every run keeps.
   bool continuesWord = false;
+  // Its last shown letter is a hyphen that the page showed soft: its word goes on in another line or paragraph. A fact
+  // of the page's letters too.
+  bool endsInSoftHyphen = false;
 };

@@ -113,10 +113,11 @@ class ParaWriter {
   }
 
   // The stored page showed the hyphen that ends the paragraph soft: its word runs on in another paragraph, as where an
-  // edit cut the word's tail off into a zone of its own. It stays so, linked or not; made a real one, it would part
-  // the word. A run that stored the page ended a paragraph at a real hyphen with the hyphen plain.
+  // edit cut the word's tail off into a zone of its own. It stays so, linked or not, under any page settings; made a
+  // real one, it would part the word. A run that stored the page ended a paragraph at a real hyphen with the hyphen
+  // plain.
   bool KeepsSoftHyphenOfStoredPage(const _LS_LETTER& last) const {
-    return m_lastLine && StoredPage::HoldsLine(*m_lastLine) && (last.makeUp & L_MU_SOFTHYPHEN) != 0;
+    return m_lastLine && m_lastLine->stored.endsInSoftHyphen && (last.makeUp & L_MU_SOFTHYPHEN) != 0;
   }
 
   void EndParagraph() {

@@ -116,12 +116,20 @@ std::span<const std::unique_ptr<CUndoElement>> CUndoList::NextLevel(UndoStep ste
 }
 
 void CUndoList::ThrowIfHindered(UndoStep step) const {
-  for (const std::unique_ptr<CUndoElement>& element : NextLevel(step)) {
-    const std::string why = element->WhyNot(step);
-    if (why.empty()) continue;
-    kLog.Error((step == UndoStep::Undo ? "Cannot undo: " : "Cannot redo: ") + why, RECERR::GeneralError);
-    throw RECERR::GeneralError;
+  const std::span<const std::unique_ptr<CUndoElement>> level = NextLevel(step);
+  // In the order that the step takes them: where an element taken earlier in the step changes a value of the store,
+  // a later one finds it as the earlier one leaves it, and is not asked about it again.
+  std::set<std::string> taken;
+  const auto hindrance = [&](const std::unique_ptr<CUndoElement>& element) { return element->WhyNot(step, taken); };
+  std::string why;
+  if (step == UndoStep::Undo) {
+    for (auto element = level.rbegin(); why.empty() && element != level.rend(); ++element) why = hindrance(*element);
+  } else {
+    for (auto element = level.begin(); why.empty() && element != level.end(); ++element) why = hindrance(*element);
   }
+  if (why.empty()) return;
+  kLog.Error((step == UndoStep::Undo ? "Cannot undo: " : "Cannot redo: ") + why, RECERR::GeneralError);
+  throw RECERR::GeneralError;
 }
 
 void CUndoList::Undo() {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,7 +63,9 @@ class CUndoElement {
   virtual void Redo(CRTPageFormatter&) {}
   // Why the step cannot be taken exactly with the store as others have left it: empty when it can. The elements of
   // the loaded page's own nodes can always be undone and redone, as the editor is told of every change to them.
-  virtual std::string WhyNot(UndoStep) const { return {}; }
+  // `taken` names the values of the store that the elements taken before this one in the step change, and gets those
+  // that this one changes.
+  virtual std::string WhyNot(UndoStep, std::set<std::string>& /*taken*/) const { return {}; }
   virtual bool RefersTo(const NupaNodePtr&) const { return false; }
 
  private:

@@ -52,8 +52,8 @@ class CPictureReplaceModifyUndoElement final : public CUndoElement {
   void Redo(CRTPageFormatter& editor) override;
   // The traces may lie on other pages, in the document's headers and footers and on its virtual page, which others
   // may have changed since.
-  std::string WhyNot(UndoStep step) const override {
-    return step == UndoStep::Undo ? m_journal.WhyNotUndo() : m_journal.WhyNotRedo();
+  std::string WhyNot(UndoStep step, std::set<std::string>& taken) const override {
+    return step == UndoStep::Undo ? m_journal.WhyNotUndo(taken) : m_journal.WhyNotRedo(taken);
   }
 
  private:
