@@ -55,7 +55,7 @@ class SettingsHash {
   template <class Value>
   SettingsHash& Add(const Value& value) {
     if constexpr (requires { value.data(); }) {
-      Bytes(value.size());
+      Bytes(static_cast<uint64_t>(value.size()));  // the same width on every platform
       for (const auto code : value) Bytes(code);
     } else {
       Bytes(value);
