@@ -10,6 +10,7 @@
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
+#include "Nupa/table/NupaLCell.h"
 #include "core/BlankLettersOfNoParagraph.h"
 #include "core/CellPictures.h"
 #include "core/ListMarkers.h"
@@ -29,6 +30,23 @@ std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& para
     if (para->m_para2Link) continuations.insert(para->m_para2Link.get());
   }
   return continuations;
+}
+
+// Recognition ends the letters of each table cell with the zone-end mark, and the simple layout takes the letters up to
+// each such mark as one cell's. The run that stored the page wrote its own ends in their place, with the mark also
+// behind a paragraph that ends in a real hyphen: read back so, a page formatted again by the simple layout would give a
+// cell no text, or only its first paragraphs. The mark stands again where each cell's letters end, and only there.
+void MarkWhereEachCellsLettersEnd(NupaPageHeader& page) {
+  LetterArray& letters = page.m_physPage->m_letterArray;
+  for (const Ref<NupaLCell>& cell : CollectNodes<NupaLCell>(*page.m_logPage)) {
+    int32_t end = 0;
+    for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*cell)) {
+      const int32_t low = std::max(para->m_Range.low, 0), high = std::min(para->m_Range.high, letters.Count());
+      for (int32_t i = low; i < high; ++i) letters[i].makeUp &= ~L_MU_ENDOFZONE;
+      if (high > low) end = std::max(end, high);
+    }
+    if (end > 0) letters[end - 1].makeUp |= L_MU_ENDOFZONE;
+  }
 }
 
 }  // namespace
@@ -56,6 +74,7 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
     kPageExportLog.Log(kMarkerNotRestored);
     return std::nullopt;
   }
+  MarkWhereEachCellsLettersEnd(page);
   StoredPage stored(keeps);
   const bool keepsDecisions = stored.KeepsDecisions();
   if (keepsDecisions) {

@@ -23,7 +23,8 @@ void PrepareLettersOfFormattedPage(NupaPageHeader& page);
 bool WasMadeUnder(const NupaPageHeader& page, uint64_t pageSettings);
 
 // The record of a page that an earlier run formatted. The reader first gives the page's table cells their pictures
-// back and spells its list markers back into its letters, in front of the items that they then begin. Nothing, with
+// back and spells its list markers back into its letters, in front of the items that they then begin, and ends each
+// cell's letters with the mark that recognition puts there, as the simple layout reads a cell's letters. Nothing, with
 // the cause logged, where a picture or a marker cannot be put back: the run would lose it. The record keeps that run's
 // decisions or only its letters.
 std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps keeps);

@@ -434,6 +434,30 @@ TEST(FormatAgainPicture, ThatATableCellHoldsStaysInItsCell) {
   EXPECT_THAT(check.Findings(), testing::IsEmpty());
 }
 
+// The simple layout takes the letters of a table cell up to the mark that recognition puts at each cell's end. Those of
+// a stored page carry the storing run's ends in its place: read back so, the cell would show no text, and the run
+// fail as one that loses it.
+TEST(FormatAgainSettings, UnderTheSimpleLayoutATableCellKeepsTheTextOfTheStoredPage) {
+  TestDocument document;
+  UniquePageFormatter simple;
+  {
+    const ScopedSetting setting("Formatter.pf.simplePF", "true");
+    simple.reset(PageFormatter::Create(kGetSID()));
+  }
+  const FormattedPage page = document.Add(std::move(ParseHocr(kPictureBesideItsNumber, "equation").front()));
+  ASSERT_EQ(page.Tables().size(), 1u) << page;
+  const Words words = WordsOf(page);
+  ASSERT_THAT(words, testing::Contains("(7)"));
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(simple->FormatPage(page.Id(), copy.Id()), RECERR::Ok) << page;
+  ASSERT_EQ(simple->FormatPageInPlace(page.Id()), RECERR::Ok) << page;
+  for (const FormattedPage& again : {copy, page}) {
+    ASSERT_EQ(again.Tables().size(), 1u) << again;
+    EXPECT_EQ(WordsOf(again), words) << again;
+  }
+}
+
 // Here no physical cell holds the picture any more, so it cannot go back: the run fails and leaves the page as it was.
 TEST(FormatAgainRefusal, APictureThatCannotBeGivenBackLeavesThePageAsItWas) {
   TestDocument document;
