@@ -206,14 +206,6 @@ std::vector<NupaNodePtr> CollectLetterContainers(const NupaPhysPage& page) {
   return containers;
 }
 
-std::vector<NupaNodePtr> CollectRunContainers(const NupaPhysPage& page) {
-  std::vector<NupaNodePtr> containers = CollectLetterContainers(page);
-  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(page)) {
-    if (zone->m_zoneType == L_ZONE_GRAPHIC) containers.push_back(zone);
-  }
-  return containers;
-}
-
 void CreateDataStructure(FontMapperData& data) {
   data.languages.clear();
   TextStructureBuilder builder(data);

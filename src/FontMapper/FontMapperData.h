@@ -34,8 +34,6 @@ constexpr bool IsNonWesternLanguage(int32_t language) { return language >= kerne
 std::vector<NupaNodePtr> CollectLetterContainers(const NupaPhysPage& page);
 // Of every letter of the page, whether the range of one of the containers names it.
 std::vector<bool> HeldByContainers(const LetterArray& letters, const std::vector<NupaNodePtr>& containers);
-// The letter containers and the pictures, which may hold the runs of text that an edit made a picture.
-std::vector<NupaNodePtr> CollectRunContainers(const NupaPhysPage& page);
 
 // Makes the text lines, their runs and the logical fonts.
 void CreateDataStructure(FontMapperData& data);

@@ -30,7 +30,7 @@ void CreateDefaultTextRun(FontMapperData& data) {
 
 // The lines have served their purpose; paragraph detection makes its own.
 void Convert2Obsolete(FontMapperData& data) {
-  for (const NupaNodePtr& container : CollectRunContainers(data.physPage)) {
+  for (const NupaNodePtr& container : CollectLetterContainers(data.physPage)) {
     for (const NupaNodePtr& line : CollectNodesOfType(*container, NodeType::TextLine)) {
       AppendChildNodes(*container, CollectNodesOfType(*line, NodeType::TextRun));
       UnlinkNode(line);

@@ -6,6 +6,7 @@
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLTextLine.h"
 #include "ParaDetect/TextTree.h"
+#include "ParaDetect/lines/LineLetters.h"
 
 void StoredPage::AddParagraph(int32_t start, StoredParagraph paragraph) {
   const auto [found, added] = m_paragraphs.try_emplace(start, paragraph);
@@ -48,8 +49,7 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
 
 StoredLineEnd StoredPage::EndOfLine(const LetterArray& letters, int32_t end) {
   const _LS_LETTER& last = letters[end - 1];
-  return {.breaksLine = (last.makeUp & L_MU_SOFTBREAK) != 0,
-          .endsInSoftHyphen = last.charCode == u'-' && (last.makeUp & L_MU_SOFTHYPHEN) != 0};
+  return {.breaksLine = (last.makeUp & L_MU_SOFTBREAK) != 0, .endsInSoftHyphen = IsSoftHyphen(last)};
 }
 
 _LE_BULLETTYPE StoredPage::MarkerAt(int32_t position) const {

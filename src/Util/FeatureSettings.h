@@ -11,6 +11,7 @@
 extern CBoolSetting sts_singleThreaded;                  // "Formatter.pf.singleThreaded"
 extern CBoolSetting sts_oriStyleFinderEnabled;           // "Formatter.df.oriStyleFinderEnabled"
 extern CIntSetting sts_headingFontSizeTolerancePercent;  // "Formatter.df.headingDetection.fontSizeTolerancePercent"
+extern CBoolSetting sts_convertRFCToTruePage;            // "Formatter.pf.rod.convertRFCToTruePage", read by each run
 
 // The DFM_ flags of the current settings collection.
 uint32_t CurrentDocFormatMode();

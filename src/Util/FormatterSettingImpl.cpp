@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Util/FeatureSettings.h"
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "dorvu/LogicalPage.h"
 #include "morvat/Formatter.h"
@@ -54,7 +55,7 @@ class SettingsHash {
   template <class Value>
   SettingsHash& Add(const Value& value) {
     if constexpr (requires { value.data(); }) {
-      Bytes(value.size());
+      Bytes(static_cast<uint64_t>(value.size()));  // the same width on every platform
       for (const auto code : value) Bytes(code);
     } else {
       Bytes(value);
@@ -86,13 +87,19 @@ uint64_t FormatterSettingImpl::PageSettings() const {
   hash.Add(fm.useNewFM).Add(fm.defaultFontName).Add(fm.defaultFontSize).Add(fm.fontList).Add(fm.forcedFontSize);
   hash.Add(fm.calcCharSpace).Add(fm.calcScale).Add(fm.modifyCharSpace).Add(fm.keepOrigTextRuns);
   hash.Add(fm.consolidateParaCharSpace);
-  // Layout detection keeps the zone order on the page in hand wherever it keeps it on every page, and joins no areas
-  // then: it writes that into the switches, and the next run reads them so.
+  // As layout detection reads them in this run: it keeps the zone order on the page in hand wherever it keeps it on
+  // every page, and it turns joinArea off on entry only where the zone order was kept on the page in hand already, so
+  // the first page a formatter keeps the zone order on still joins areas; it writes both into the switches for the
+  // runs after it.
   const bool keepsZoneOrder = rod.keepZoneOrder || rod.keepZoneOrderActPage_Hidden;
+  const bool joinsAreas = rod.joinArea && !rod.keepZoneOrderActPage_Hidden;
   hash.Add(keepsZoneOrder).Add(rod.detectLayoutTable).Add(rod.graphicsInTable).Add(rod.textOnImage);
-  hash.Add(rod.growingHorizontalyWithCharExpand).Add(rod.joinArea && !keepsZoneOrder).Add(rod.joinAreaOnFontSizeDiff);
+  hash.Add(rod.growingHorizontalyWithCharExpand).Add(joinsAreas).Add(rod.joinAreaOnFontSizeDiff);
   hash.Add(rod.columnWideRuleLineBreaksColumn).Add(rod.singleFrameAsArea).Add(rod.joinAreaStrict);
   hash.Add(rod.minColumnObjectArea).Add(static_cast<int64_t>(rod.tallObjectPageShare * 1e6));
+  // The reading-order pass reads this one from the page formatter's collection each time it runs, not from a copy.
+  const ScopedSID context(m_sid);
+  hash.Add(sts_convertRFCToTruePage.Get());
   return hash.Value();
 }
 

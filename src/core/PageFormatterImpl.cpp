@@ -89,8 +89,8 @@ bool HasDescribedImage(const CPage& page) {
          Succeeded(kRecGetImgInfo(kGetSID(), &page, IMAGEINDEX::Original, &info));
 }
 
-// Taken when the run begins: a zone met on the way may switch the font mapper, and the next run on the page starts
-// from the switches as they were.
+// Taken when the run begins, before a zone met on the way may switch the new font mapper on, which then stays on for
+// every later run of the page formatter.
 void MarkPageSettings(NupaPageHeader& header, uint64_t pageSettings) {
   if (header.m_logPage) header.m_logPage->m_pageSettings = pageSettings;
 }

@@ -73,6 +73,42 @@ TEST_F(FormatterSetting, KeepingTheZoneOrderEitherWayTurnsOffTheRearrangingSteps
   }
 }
 
+// The value that a page keeps of the settings of the run that made it: the switches that steer what a run makes of a
+// page change it, the debug and document settings do not. It is the same wherever and whenever it is taken, and
+// files keep it: a value of the defaults other than this one lays every stored page out anew.
+TEST_F(FormatterSetting, ThePageSettingsChangeWithTheSwitchesOfAPageRunAlone) {
+  const uint64_t defaults = FormatterSettingImpl().PageSettings();
+  EXPECT_EQ(defaults, 0x597712e4c9dd1670U);
+  struct Case {
+    const char* key;
+    const char* value;
+    bool changes;
+  };
+  for (const Case& change :
+       {Case{"Formatter.pf.findBullets", "false", true}, Case{"Formatter.pf.rod.joinArea", "false", true},
+        Case{"Formatter.pf.fm.forcedFontSize", "10", true},
+        Case{"Formatter.pf.rod.convertRFCToTruePage", "false", true}, Case{"Formatter.pf.debug", "true", false},
+        Case{"Formatter.pf.debug.check", "true", false}, Case{"Formatter.pf.pd.drp1", "true", false},
+        Case{"Formatter.df.headingDetectionEnabled", "false", false},
+        Case{"Formatter.PF.FontMapperMaxCache", "10", false}}) {
+    const ScopedSetting setting(change.key, change.value);
+    EXPECT_EQ(FormatterSettingImpl().PageSettings() != defaults, change.changes) << change.key;
+  }
+
+  // Layout detection joins areas on the first page that a page formatter keeps the zone order on, and turns joinArea
+  // off from the next page on, once it has kept the zone order on a page.
+  const ScopedSetting keep("Formatter.pf.rod.keepZoneOrder", true);
+  FormatterSettingImpl settings;
+  const uint64_t firstPage = settings.PageSettings();
+  settings.m_rod.keepZoneOrderActPage_Hidden = true;
+  const uint64_t nextPage = settings.PageSettings();
+  EXPECT_NE(firstPage, nextPage);
+  settings.m_rod.joinArea = false;
+  EXPECT_EQ(settings.PageSettings(), nextPage);
+  settings.m_rod.keepZoneOrderActPage_Hidden = false;
+  EXPECT_EQ(settings.PageSettings(), nextPage) << "keeping the zone order without joining areas from the start";
+}
+
 TEST_F(FormatterSetting, AStopRequestIsRemembered) {
   FormatterSettingImpl settings;
   std::vector<int> seen;

@@ -286,8 +286,7 @@ class LineAnalysis {
     const int32_t last = low + static_cast<int32_t>(std::prev(lastShown.base()) - letters.begin());
     line.stored = m_input.stored->LineOf(first, last, end);
     line.stored.continuesWord = m_wordGoesOnIn && m_input.stored->ParagraphHolding(first) == m_wordGoesOnIn;
-    const _LS_LETTER& lastLetter = *lastShown;
-    line.stored.endsInSoftHyphen = lastLetter.charCode == u'-' && (lastLetter.makeUp & L_MU_SOFTHYPHEN) != 0;
+    line.stored.endsInSoftHyphen = IsSoftHyphen(*lastShown);
   }
 
   // The stored paragraph in which the word that ends the stretch up to `end` goes on into the next line, if it does.

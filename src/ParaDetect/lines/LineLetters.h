@@ -15,6 +15,10 @@ constexpr bool IsLeaderSpace(const _LS_LETTER& letter) { return letter.charCode 
 constexpr bool IsPlainSpace(const _LS_LETTER& letter) { return letter.charCode == u' ' && letter.firstChoiceIdx == 0; }
 constexpr bool IsInkedLetter(const _LS_LETTER& letter) { return letter.charCode != u' ' && HasLetterBox(letter); }
 constexpr bool IsSentenceMark(char16_t code) { return code == u'.' || code == u'!' || code == u'?'; }
+// A hyphen marked soft: its word goes on behind the line's end.
+constexpr bool IsSoftHyphen(const _LS_LETTER& letter) {
+  return letter.charCode == u'-' && (letter.makeUp & L_MU_SOFTHYPHEN) != 0;
+}
 
 // A letter without box or font.
 constexpr _LS_LETTER BareLetter(char16_t code, uint32_t makeUp = 0) {

@@ -181,8 +181,7 @@ void FindParasInArea(NupaLArea& area) {
 }
 
 bool EndsInSoftHyphen(const NupaLTextLine& line) {
-  return !line.m_letters.empty() && line.m_letters.back().charCode == u'-' &&
-         (line.m_letters.back().makeUp & L_MU_SOFTHYPHEN) != 0;
+  return !line.m_letters.empty() && IsSoftHyphen(line.m_letters.back());
 }
 
 // A stored page formatted again keeps the paragraphs it showed: a line that goes on in the stored paragraph of the

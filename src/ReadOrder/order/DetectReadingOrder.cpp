@@ -9,11 +9,12 @@
 #include "ReadOrder/order/CreateArticleView.h"
 #include "ReadOrder/order/RemoveMainFrame.h"
 #include "ReadOrder/order/RemoveNeedlessFrames.h"
+#include "Util/FeatureSettings.h"
 #include "Util/FormatterSettingImpl.h"
 
-namespace {
-
 CBoolSetting sts_convertRFCToTruePage("Formatter.pf.rod.convertRFCToTruePage", kSettingTuning, true);
+
+namespace {
 
 void RunSteps(CROD& rod) {
   NupaLogPage& page = *rod.m_logPage;

@@ -82,11 +82,11 @@ class Detection : public testing::Test {
 
   // For each entry: "H" or "F", then each page with its numbers, then how many paragraphs the first page gives.
   Texts Detect(DFProgress* progress = nullptr, const std::set<LS_OBJID>& alsoCompared = {}) {
-    HFList list;
+    m_list.clear();
     m_splits.clear();
-    EXPECT_EQ(ComputeHeaderFooters(m_pageIds, m_pages, list, m_splits, progress, alsoCompared), RECERR::Ok);
+    EXPECT_EQ(ComputeHeaderFooters(m_pageIds, m_pages, m_list, m_splits, progress, alsoCompared), RECERR::Ok);
     Texts entries;
-    for (const HFListEntry& entry : list) {
+    for (const HFListEntry& entry : m_list) {
       std::string line = entry.isHeader ? "H" : "F";
       for (const HFPageEntry& page : entry.pages) {
         line += StrFormat(" %d", page.pageInDoc);
@@ -105,6 +105,7 @@ class Detection : public testing::Test {
   std::vector<LS_OBJID> m_pageIds;
   PageInfoMap m_pages;
   HFSplitList m_splits;
+  HFList m_list;  // what the last detection found
 };
 
 class BothComputations : public Detection, public testing::WithParamInterface<bool> {
@@ -158,6 +159,29 @@ TEST_P(BothComputations, FindAFooterOfLinesSideBySideWhateverOrderTheirPagesHold
     for (const DFParaInfo& para : order) page.m_footerstore.PushBack(para);
   }
   EXPECT_THAT(Detect(), ElementsAre("F 1 2 3 x3"));
+}
+
+// A running footer of two lines, and beside its second line, a little higher, a line that repeats too. Detection takes
+// the two lines apart: the first stays where its paragraph stood and the second follows all candidates, and the line
+// beside it, read neither before nor after the second, keeps the order that they start in. The first and the last
+// page hold what the candidate search files, as on a first run, and the middle one the paragraphs in another order, as
+// a page read again may: all three find the footer in the order of a first run.
+TEST_P(BothComputations, FindTheLinesOfAFooterBehindALineBesideThemAsAFirstRunDoes) {
+  for (int i = 0; i < 3; ++i) {
+    CPageInfo& page = AddPage({});
+    const DFParaInfo note = Write(page, "Plates by Schmidt|engraved in copper", {1400, 14400});
+    const DFParaInfo imprint = Write(page, "Leipzig 1784", {6000, 14650});
+    const std::vector<DFParaInfo> order = i == 1 ? std::vector{imprint, note} : std::vector{note, imprint};
+    for (const DFParaInfo& para : order) page.m_footerstore.PushBack(para);
+  }
+  ASSERT_THAT(Detect(), ElementsAre("F 1 2 3 x3"));
+  for (const HFPageEntry& page : m_list.begin()->pages) {
+    Texts texts;
+    for (const LS_OBJID paraId : page.paraIds)
+      texts.push_back(Utf8Str(FindWholePara(m_pages.at(page.pageId).m_tempparas, paraId)->text));
+    EXPECT_THAT(texts, ElementsAre("Plates by Schmidt|engraved in copper", "Leipzig 1784",
+                                   "Plates by Schmidt|engraved in copper"));
+  }
 }
 
 TEST_F(Detection, NumbersOfDifferentLengthsAreOneToken) {

@@ -13,6 +13,7 @@
 #include "morvat/PageFormatter.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
+#include "support/ModelCheckLog.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "zontak/Hocr.h"
@@ -994,6 +995,7 @@ TEST(KeptCandidates, ACandidateOfSeveralLinesThatNoPageSharedIsFoundWhenAPageBes
   for (const uint32_t mode : {DFM_Essay, DFM_Full}) {
     SCOPED_TRACE(mode);
     const ScopedSetting setting{"Formatter.df.mode", std::to_string(mode)};
+    const ModelCheckLog check;
     const CPage title = TitlePage();
     PageBuilder plainPage = PageBuilder().Seed(2);
     plainPage.Zone({1440, 1440, 10800, 13680}).Paragraph("Of the weather, and of the storms that the summer brings.");
@@ -1007,6 +1009,14 @@ TEST(KeptCandidates, ACandidateOfSeveralLinesThatNoPageSharedIsFoundWhenAPageBes
 
     const LS_OBJID storage = document.Storage();
     const LogCapture log;
+    const auto paragraphIds = [&] {
+      std::vector<LS_OBJID> ids;
+      for (const stored::Paragraph& paragraph : FormattedPage(document.Page(0).Id()).Paragraphs()) {
+        ids.push_back(paragraph.id);
+      }
+      return ids;
+    };
+    const std::vector<LS_OBJID> titleParagraphs = paragraphIds();
     ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
     LS_OBJID added;
     ASSERT_EQ(AddPageToStorage(kSid, storage, u"", document.Page(0).Id(), &added, nullptr, nullptr, nullptr, 0),
@@ -1017,9 +1027,15 @@ TEST(KeptCandidates, ACandidateOfSeveralLinesThatNoPageSharedIsFoundWhenAPageBes
     ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, &listed, 1), RECERR::Ok);
     ASSERT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
     EXPECT_EQ(HeadersAndParagraphs(storage), expected);
+    // The title page was not read again: its paragraphs are those it had, the imprint among them.
+    EXPECT_EQ(paragraphIds(), titleParagraphs);
     EXPECT_EQ(DocFormatter(kSid, storage, nullptr, nullptr), RECERR::Ok);
     EXPECT_EQ(HeadersAndParagraphs(storage), expected);
     EXPECT_THAT(log.errors, IsEmpty());
+    for (const LS_OBJID page : stored::Pages(storage)) {
+      EXPECT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
+    }
+    EXPECT_THAT(check.Findings(), IsEmpty());
   }
 }
 

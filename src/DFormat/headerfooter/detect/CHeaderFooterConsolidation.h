@@ -33,6 +33,7 @@ using HFRelationMap = std::map<HFPagePair, bool>;
 // The texts of paragraphs as they were before their page numbers were masked. The parts of a split paragraph share
 // its id, so the key is the pair of ids: by the id alone every part would get the first part's text back.
 using HFNumberedTexts = std::map<ObjIdPair, std::u16string>;
+using HFSplitParas = std::map<LS_OBJID, DFParaInfo>;
 
 class CHeaderFooterConsolidation {
  public:
@@ -52,7 +53,7 @@ class CHeaderFooterConsolidation {
   std::deque<DF_HeaderFooter> m_records;  // in document order
   PerHFSide<HFRelationMap> m_relations;
   HFNumberedTexts m_numberedTexts;
-  std::map<LS_OBJID, DFParaInfo> m_splitParas;  // the candidates that were cut into their lines, as they were
+  HFSplitParas m_splitParas;  // the candidates that were cut into their lines, as they were
   int32_t m_iteration = 0;
   bool m_alreadyChecked = false;  // the last answer of `PSimilar` was a remembered one
 

@@ -14,7 +14,8 @@ constexpr HFGroupingTitles kTitles{
     {"vHeader#1st: ", "vHeader#2nd: : "}, {"vFooter#1st: ", "vFooter#2nd: "}, {"vNumber#1st: ", "vNumber#2nd: "}, true};
 
 void RelatePages(CHeaderFooterConsolidation& consolidation, const CHF_BadNumbers& badNumbers) {
-  HFSimEngine engine(badNumbers, consolidation.m_numberedTexts, sts_hfFilter.Get(), sts_hfFilterCaseSensitive);
+  HFSimEngine engine(badNumbers, consolidation.m_numberedTexts, consolidation.m_splitParas, sts_hfFilter.Get(),
+                     sts_hfFilterCaseSensitive);
   std::deque<DF_HeaderFooter>& records = consolidation.m_records;
   for (const std::size_t phase : kHFPhases) {
     for (std::size_t i = 0; i < records.size(); ++i) {

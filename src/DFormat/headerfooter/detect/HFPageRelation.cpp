@@ -13,8 +13,8 @@ HFParaListExt CandidatesOf(const DF_HeaderFooter& page, bool isHeader, const HFS
   // gives follows the order that it starts from. A page read again holds its header and footer in the order of its
   // groups, while one that kept what the search filed holds them from the page's edge inwards: within a section, where
   // some pages are read again and others are not, the same running footer would be found on none of them. So the list
-  // starts from the order of the search, whatever the page's history.
-  OrderFromTheEdge(list.m_items, isHeader);
+  // starts from the order that a first run gives, whatever the page's history.
+  OrderFromTheEdge(list.m_items, isHeader, sim.m_splitParas);
   SortItems(list.m_items, isHeader);
   CutAtBadNumber(list.m_items, sim.m_badParas);
   return list;

@@ -1,6 +1,7 @@
 #include "DFormat/headerfooter/detect/HFRelationItem.h"
 
 #include <cmath>
+#include <set>
 
 #include "DFormat/headerfooter/detect/CHF_BadNumbers.h"
 #include "DFormat/headerfooter/detect/HFTrace.h"
@@ -33,13 +34,30 @@ bool ItemLess(const HFRelationItem& a, const HFRelationItem& b) {
   return sameHeight && boxA.left != boxB.left ? boxA.left < boxB.left : boxA.top < boxB.top;
 }
 
-void OrderFromTheEdge(HFItemList& items, bool isHeader) {
-  const auto box = [](const HFRelationItem& item) -> const tagRECT& { return item.m_para->physicalRect; };
-  // `std::list::sort` keeps the order of those that lie as near.
-  items.sort([&](const HFRelationItem& a, const HFRelationItem& b) { return box(a).top < box(b).top; });
-  if (!isHeader) {
-    items.sort([&](const HFRelationItem& a, const HFRelationItem& b) { return box(a).bottom > box(b).bottom; });
+void OrderFromTheEdge(HFItemList& items, bool isHeader, const HFSplitParas& wholeParas) {
+  // A line is placed by the box of its paragraph, which is what the search saw.
+  const auto box = [&](const HFRelationItem& item) -> const tagRECT& {
+    const auto whole = wholeParas.find(item.m_para->id);
+    return whole == wholeParas.end() ? item.m_para->physicalRect : whole->second.physicalRect;
+  };
+  const auto nearer = [&](const HFRelationItem& a, const HFRelationItem& b) {
+    const tagRECT& boxA = box(a);
+    const tagRECT& boxB = box(b);
+    if (!isHeader && boxA.bottom != boxB.bottom) return boxA.bottom > boxB.bottom;
+    return boxA.top < boxB.top;
+  };
+  // The cut leaves the first line of a paragraph in its place; the lines that follow it come behind all paragraphs.
+  HFItemList laterLines;
+  std::set<LS_OBJID> met;
+  for (auto item = items.begin(); item != items.end();) {
+    const auto next = std::next(item);
+    if (!met.insert(item->m_para->id).second) laterLines.splice(laterLines.end(), items, item);
+    item = next;
   }
+  // `std::list::sort` keeps the order of those that lie as near, and so the lines of a paragraph in their order.
+  items.sort(nearer);
+  laterLines.sort(nearer);
+  items.splice(items.end(), laterLines);
 }
 
 void SortItems(HFItemList& items, bool isHeader) {

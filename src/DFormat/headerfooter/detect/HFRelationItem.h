@@ -31,10 +31,11 @@ HFRelationItem MakeRelationItem(DFParaInfo& para, const HFNumberedTexts& numbere
 HFItemList BuildItemList(DFParaInfoMap& paras, const HFNumberedTexts& numberedTexts);
 // Top down, and left to right at the same height. This is not transitive.
 bool ItemLess(const HFRelationItem& a, const HFRelationItem& b);
+// The order of a first run: that in which the candidate search files the paragraphs, nearest the page's edge first and
+// those that lie as near in the order of their tops, then in the order that they had; a paragraph cut into its lines
+// (`wholeParas` holds it as it was) takes its place with its first line and files its other lines behind all others.
+void OrderFromTheEdge(HFItemList& items, bool isHeader, const HFSplitParas& wholeParas);
 // In reading order for a header, and against it for a footer.
-// The order in which the candidate search files what it finds: nearest the page's edge first, and those that lie as
-// near in the order of their tops, then in the order that they had.
-void OrderFromTheEdge(HFItemList& items, bool isHeader);
 void SortItems(HFItemList& items, bool isHeader);
 void CutAtBadNumber(HFItemList& items, const CHF_BadNumbers& badNumbers);
 

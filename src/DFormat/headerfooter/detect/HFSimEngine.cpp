@@ -75,10 +75,11 @@ std::vector<HFPageRelation*> HFSideRelations::ChainFrom(HFPageRelation& first) c
   return chain;
 }
 
-HFSimEngine::HFSimEngine(CHF_BadNumbers badNumbers, const HFNumberedTexts& numberedTexts, std::u16string filter,
-                         bool caseSensitive)
+HFSimEngine::HFSimEngine(CHF_BadNumbers badNumbers, const HFNumberedTexts& numberedTexts,
+                         const HFSplitParas& splitParas, std::u16string filter, bool caseSensitive)
     : m_badParas(std::move(badNumbers)),
       m_numberedTexts(numberedTexts),
+      m_splitParas(splitParas),
       m_filterText(std::move(filter)),
       m_filterPattern(Compile(m_filterText, caseSensitive)) {}
 

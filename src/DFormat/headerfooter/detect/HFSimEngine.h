@@ -25,8 +25,8 @@ struct HFSideRelations {
 
 class HFSimEngine {
  public:
-  HFSimEngine(CHF_BadNumbers badNumbers, const HFNumberedTexts& numberedTexts, std::u16string filter,
-              bool caseSensitive);
+  HFSimEngine(CHF_BadNumbers badNumbers, const HFNumberedTexts& numberedTexts, const HFSplitParas& splitParas,
+              std::u16string filter, bool caseSensitive);
   HFSimEngine(const HFSimEngine&) = delete;
 
   HFSideRelations& Side(bool isHeader) { return m_sides[isHeader]; }
@@ -40,6 +40,7 @@ class HFSimEngine {
 
   const CHF_BadNumbers m_badParas;
   const HFNumberedTexts& m_numberedTexts;
+  const HFSplitParas& m_splitParas;
 
  private:
   PerHFSide<HFSideRelations> m_sides;
