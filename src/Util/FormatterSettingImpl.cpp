@@ -55,7 +55,7 @@ class SettingsHash {
   template <class Value>
   SettingsHash& Add(const Value& value) {
     if constexpr (requires { value.data(); }) {
-      Bytes(value.size());
+      Bytes(static_cast<uint64_t>(value.size()));  // the same width on every platform
       for (const auto code : value) Bytes(code);
     } else {
       Bytes(value);
@@ -77,14 +77,18 @@ class SettingsHash {
 
 }  // namespace
 
-uint64_t FormatterSettingImpl::PageSettings() const {
+uint64_t FormatterSettingImpl::PageSettings(bool newFontMapperForPage) const {
   bool crossrefFind = true;
   GetCrossrefFind(crossrefFind);
   const FontMapParams& fm = m_fontMap;
   const RodParameters& rod = m_rod;
   SettingsHash hash;
   hash.Add(m_simplePF).Add(m_readLFR).Add(m_characterStyle).Add(m_paragraphStyle).Add(m_findBullets).Add(crossrefFind);
-  hash.Add(fm.useNewFM).Add(fm.defaultFontName).Add(fm.defaultFontSize).Add(fm.fontList).Add(fm.forcedFontSize);
+  hash.Add(fm.useNewFM || newFontMapperForPage)
+      .Add(fm.defaultFontName)
+      .Add(fm.defaultFontSize)
+      .Add(fm.fontList)
+      .Add(fm.forcedFontSize);
   hash.Add(fm.calcCharSpace).Add(fm.calcScale).Add(fm.modifyCharSpace).Add(fm.keepOrigTextRuns);
   hash.Add(fm.consolidateParaCharSpace);
   // As layout detection reads them in this run: it keeps the zone order on the page in hand wherever it keeps it on

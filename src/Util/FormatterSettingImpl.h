@@ -36,7 +36,8 @@ class FormatterSettingImpl final : public PageFormatterSetting {
   void DeriveDebugState();
   // The switches that steer what a run makes of a page, as one value, never L_NO_PAGE_SETTINGS: two runs under equal
   // values decide alike. The page keeps the value of the run that made it (`NupaLogPage::m_pageSettings`).
-  uint64_t PageSettings() const;
+  // A page whose zones ask for the new font mapper is mapped with it whatever `useNewFM` says.
+  uint64_t PageSettings(bool newFontMapperForPage = false) const;
 
   void SetProgressCallback(ProgressCallback callback, void* context) override;
   void SetKeepZoneOrder(bool keep) override;

@@ -89,8 +89,12 @@ bool HasDescribedImage(const CPage& page) {
          Succeeded(kRecGetImgInfo(kGetSID(), &page, IMAGEINDEX::Original, &info));
 }
 
-// Taken when the run begins: a zone met on the way may switch the font mapper, and the next run on the page starts
-// from the switches as they were.
+// Taken when the run begins, as the run will read them: a zone that asks for the new font mapper switches it on for
+// this run and every later one of the page formatter.
+uint64_t PageSettingsOfRun(const FormatterSettingImpl& settings, const NupaPageHeader& header) {
+  return settings.PageSettings(NeedsNewFontMapper(header));
+}
+
 void MarkPageSettings(NupaPageHeader& header, uint64_t pageSettings) {
   if (header.m_logPage) header.m_logPage->m_pageSettings = pageSettings;
 }
@@ -179,10 +183,10 @@ RECERR PageFormatterImpl::FormatRecognizedPage(CPage* page, LS_OBJID target, int
 RECERR PageFormatterImpl::FormatStorePage(LS_OBJID source, LS_OBJID target, bool inPlace) {
   kPageExportLog.Log("Begin Page Formatter");
   DumpStorePage(m_settings->m_debug.dump, m_settings->m_debug.dump.dorvuBeforePF, source);
-  const uint64_t pageSettings = m_settings->PageSettings();
   {
     PageRun run(*this, RequiredRegistry());
     const Ref<NupaPageHeader> header = NupaPageHeader::LoadFromPage(source, &run.storage);
+    const uint64_t pageSettings = PageSettingsOfRun(*m_settings, *header);
     const bool formattedBefore = WasFormattedAndSaved(*header);
     if (formattedBefore) PrepareLettersOfFormattedPage(*header);
     run.Register();
@@ -218,7 +222,6 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
   kPageExportLog.Log("Begin Page Formatter");
   {
     PageRun run(*this, RequiredRegistry());
-    const uint64_t pageSettings = m_settings->PageSettings();
     Ref<NupaPageHeader> header;
     RECERR converted = RECERR::Ok;
     const auto convert = [&] {
@@ -230,6 +233,7 @@ RECERR PageFormatterImpl::ConvertAndFormat(CPage& page, LS_OBJID target, int32_t
       return converted == RECERR::TextProtected ? converted : RECERR::FormatterFailed;
     }
     if (header->m_physPage) header->m_physPage->m_hasImage = HasDescribedImage(page);
+    const uint64_t pageSettings = PageSettingsOfRun(*m_settings, *header);
     run.Register();
     if (Failed(L_PGGetPageState(target, &header->m_pageState))) kPageExportLog.Log("Error in L_PGGetPageState!");
     if (const RECERR result = RunWorkflow(header, StopFlag::Honoured); Failed(result)) return result;

@@ -1,5 +1,7 @@
 #include "core/PageWorkflow.h"
 
+#include <algorithm>
+
 #include "DFormat/styles/ParagraphStylePass.h"
 #include "FontMapper/MappingFonts.h"
 #include "Nupa/base/NodeTree.h"
@@ -153,9 +155,7 @@ class NormalWorkflow {
   void MapFonts() {
     kWorkflowLog.Log("Begin Map Fonts");
     m_checkpoints.DumpText(m_settings.m_debug.dump.beforeFontMapper);
-    for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(m_header)) {
-      if (zone->m_loadedFillingMethod == kFillingNeedsNewFontMapper) m_settings.m_fontMap.useNewFM = true;
-    }
+    if (NeedsNewFontMapper(m_header)) m_settings.m_fontMap.useNewFM = true;
     const std::vector<ZoneLetters> beyondZones =
         m_formatter.m_storedPage ? m_formatter.m_storedPage->TakeLettersBeyondZones() : std::vector<ZoneLetters>();
     MappingFonts(m_settings, m_header, beyondZones);
@@ -239,6 +239,12 @@ void DropOldLogPage(NupaPageHeader& header) {
 }
 
 }  // namespace
+
+bool NeedsNewFontMapper(const NupaPageHeader& header) {
+  return std::ranges::any_of(CollectNodes<NupaPZone>(header), [](const Ref<NupaPZone>& zone) {
+    return zone->m_loadedFillingMethod == kFillingNeedsNewFontMapper;
+  });
+}
 
 void PageFormatterMain(PageFormatterImpl& formatter, const Ref<NupaPageHeader>& header) {
   FormatterSettingImpl& settings = *formatter.m_settings;

@@ -12,3 +12,6 @@ class PageFormatterImpl;
 // Gives the page a new logical page; nothing is written to the store. A step that fails is logged, and the formatter's
 // `m_pageIsWhole` tells whether the result is fit to be stored. Throws for a page without physical page.
 void PageFormatterMain(PageFormatterImpl& formatter, const Ref<NupaPageHeader>& header);
+
+// Whether a zone of the page asks for the new font mapper, which font mapping then uses whatever the settings say.
+bool NeedsNewFontMapper(const NupaPageHeader& header);

@@ -16,6 +16,7 @@
 #include "dibrel/Format.h"
 #include "dibrel/Geometry.h"
 #include "dibrel/Strings.h"
+#include "dorvu/LogicalPage.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/PageExports.h"
@@ -387,6 +388,30 @@ TEST(FormatAgainSettings, ThePageSettingsOfTheRunDecideAndASwitchDoesNotStay) {
   ASSERT_EQ(defaults.FormatPageInPlace(page.Id()), RECERR::Ok);
   EXPECT_EQ(page.Markers(), markers) << page;
   EXPECT_EQ(WordsOf(page), words) << page;
+}
+
+// A zone whose letters ask for the new font mapper is mapped with it also where the settings turn it off, and the
+// page formatter keeps it on from then: the page settings say so from the first run on, so formatting the page again
+// keeps what its run decided rather than laying the page out anew.
+TEST(FormatAgainSettings, AZoneThatAsksForTheNewFontMapperLeavesThePageSettingsAsTheyWere) {
+  TestDocument document;
+  UniquePageFormatter oldMapper;
+  {
+    const ScopedSetting setting("Formatter.pf.fm.useNewFM", "false");
+    oldMapper.reset(PageFormatter::Create(kGetSID()));
+  }
+  CPage scan = LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0);
+  for (LETTER& letter : scan.Letters().GetText()) letter.attributes |= 14 << 10;  // the kind of print that asks for it
+  const FormattedPage page(document.AddEmptyPage());
+  ASSERT_EQ(oldMapper->FormatRecognizedPage(&scan, page.Id()), RECERR::Ok);
+  const auto settingsOfPage = [&] {
+    uint64_t settings = L_NO_PAGE_SETTINGS;
+    EXPECT_EQ(L_LPGGetPageSettings(page.LogicalPage(), &settings), RECERR::Ok);
+    return settings;
+  };
+  const uint64_t first = settingsOfPage();
+  ASSERT_EQ(oldMapper->FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(settingsOfPage(), first);
 }
 
 // An equation drawn as a picture beside its number: layout detection makes the two a table, and the picture then

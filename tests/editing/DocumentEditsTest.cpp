@@ -745,10 +745,11 @@ TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIs
 }
 
 // An edit leaves the second page only its running header and footer; inside a section a second edit cuts the footer,
-// and a move sets the page where no running header finds it. The move reads the page first: the header step works on
-// what the cut left, not on the footer group that it took away, and logs nothing. The document is the one that the
-// same move gives with the page read before it, a later pass logs nothing, and a saved copy reads back alike.
-TEST(DocumentEdits, AMoveOfAPageWhoseFooterAnEditCutLeavesTheDocumentAsWithThePageReadFirst) {
+// and a change of pages follows: a move that sets the page where no running header finds it, a swap, the same move in
+// a batch, a page removed or added before it. The change reads the page first: the header step works on what the cut
+// left, not on the footer group that it took away, and logs nothing. The document is the one that the same change
+// gives with the page read before it, a later pass logs nothing, and a saved copy reads back alike.
+TEST(DocumentEdits, AChangeOfPagesWhileAnEditThatCutAFooterWaitsLeavesTheDocumentAsWithThePageReadFirst) {
   const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
   const TempDirectory directory;
   const auto outlines = [](LS_OBJID storage) {
@@ -756,7 +757,8 @@ TEST(DocumentEdits, AMoveOfAPageWhoseFooterAnEditCutLeavesTheDocumentAsWithThePa
     for (const LS_OBJID page : stored::Pages(storage)) text += FormattedPage(page).Outline() + '\n';
     return text;
   };
-  const auto moved = [&](bool readFirst, std::vector<std::string>& failures) {
+  using Change = std::function<RECERR(LS_OBJID, const stored::Ids&)>;
+  const auto moved = [&](const Change& change, bool readFirst, std::vector<std::string>& failures) {
     TestDocument document;
     const WatchedManager manager(document.Storage());
     for (int copy = 0; copy < 2; ++copy) document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(0));
@@ -778,7 +780,7 @@ TEST(DocumentEdits, AMoveOfAPageWhoseFooterAnEditCutLeavesTheDocumentAsWithThePa
     if (readFirst) ClosePage(document.Storage(), pages[1]);
     {
       const LogCapture log;
-      EXPECT_EQ(MovePage(0, document.Storage(), pages[1], pages[2], nullptr, nullptr), RECERR::Ok);
+      EXPECT_EQ(change(document.Storage(), pages), RECERR::Ok);
       failures = log.errors;
     }
     ClosePage(document.Storage(), pages[1]);
@@ -800,11 +802,34 @@ TEST(DocumentEdits, AMoveOfAPageWhoseFooterAnEditCutLeavesTheDocumentAsWithThePa
     L_CloseDorvuStorage(copy);
     return moved;
   };
-  std::vector<std::string> failures, failuresReadFirst;
-  const std::string stale = moved(false, failures);
-  EXPECT_EQ(stale, moved(true, failuresReadFirst));
-  EXPECT_THAT(failuresReadFirst, IsEmpty());
-  EXPECT_THAT(failures, IsEmpty());
+  const std::pair<const char*, Change> changes[] = {
+      {"a move",
+       [](LS_OBJID storage, const stored::Ids& p) { return MovePage(0, storage, p[1], p[2], nullptr, nullptr); }},
+      {"a swap", [](LS_OBJID storage,
+                    const stored::Ids& p) { return ChangePageOrder(0, storage, p[1], p[2], nullptr, nullptr); }},
+      {"a move in a batch",
+       [](LS_OBJID storage, const stored::Ids& p) {
+         const DF_TCommand commands[] = {{.code = DF_CMD_MOVE_PAGE, .twoPages = {p[1], p[2], DFM_Essay}}};
+         return MultipleCommand(storage, commands, std::size(commands), nullptr, nullptr);
+       }},
+      {"the first page removed",
+       [](LS_OBJID storage, const stored::Ids& p) {
+         return RemovePageFromStorage(0, storage, p[0], nullptr, nullptr, nullptr, 0);
+       }},
+      {"a page added behind the first",
+       [](LS_OBJID storage, const stored::Ids& p) {
+         LS_OBJID added = L_NULL_ID;
+         return AddPageToStorage(0, storage, u"", p[0], &added, nullptr, nullptr, nullptr, 0);
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> failures, failuresReadFirst;
+    const std::string stale = moved(change, false, failures);
+    EXPECT_EQ(stale, moved(change, true, failuresReadFirst));
+    EXPECT_THAT(failuresReadFirst, IsEmpty());
+    EXPECT_THAT(failures, IsEmpty());
+  }
 }
 
 // An edit makes the title of the second page footer text. The next pass finds it as the running header again, from
@@ -1830,12 +1855,12 @@ TEST(DocumentEdits, APageReadAgainInASectionAfterItsHeaderWasDeletedKeepsItsRunn
 // gives it, as when UpdatePage came between the edit and the move. The report's pages share one header; with
 // MORVAT_CONSECUTIVE_PAGES=path/to/pages also four pages of a book whose odd and even pages have headers of their own,
 // and a page of another book moved behind the first.
-TEST(DocumentEdits, AnEditWaitingToBeReadAndThenAPageMovedInASectionLeaveTheHeadersOfAFreshBuild) {
+TEST(DocumentEdits, AnEditWaitingToBeReadAndThenAPageChangeInASectionLeaveTheHeadersOfAFreshBuild) {
   const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Essay));
   struct Case {
     std::string name;
-    std::vector<CPage> scans;  // the last is moved behind the first
-    size_t edited;
+    std::vector<CPage> scans;
+    size_t edited;          // neither the first page nor the last
     std::string paragraph;  // its start: a body paragraph of the edited page
   };
   std::vector<Case> cases;
@@ -1848,37 +1873,67 @@ TEST(DocumentEdits, AnEditWaitingToBeReadAndThenAPageMovedInASectionLeaveTheHead
           LoadHocrFile(std::filesystem::path(folder) / "modern" / (std::string(name) + ".hocr")).at(0));
     }
   }
+  // Each call that changes the pages, and the order of the scans that it leaves.
+  struct Change {
+    std::string name;
+    std::function<RECERR(LS_OBJID, const stored::Ids&)> apply;
+    std::function<void(std::vector<size_t>&)> reorder;
+  };
+  const Change changes[] = {
+      {"the last page moved behind the first",
+       [](LS_OBJID storage, const stored::Ids& p) { return MovePage(0, storage, p.back(), p[0], nullptr, nullptr); },
+       [](std::vector<size_t>& order) { std::rotate(order.begin() + 1, order.end() - 1, order.end()); }},
+      {"the first and the last swapped",
+       [](LS_OBJID storage, const stored::Ids& p) {
+         return ChangePageOrder(0, storage, p[0], p.back(), nullptr, nullptr);
+       },
+       [](std::vector<size_t>& order) { std::swap(order.front(), order.back()); }},
+      {"the first removed",
+       [](LS_OBJID storage, const stored::Ids& p) {
+         return RemovePageFromStorage(0, storage, p[0], nullptr, nullptr, nullptr, 0);
+       },
+       [](std::vector<size_t>& order) { order.erase(order.begin()); }},
+      {"the last page moved behind the first in a batch",
+       [](LS_OBJID storage, const stored::Ids& p) {
+         const DF_TCommand commands[] = {{.code = DF_CMD_MOVE_PAGE, .twoPages = {p.back(), p[0], DFM_Essay}}};
+         return MultipleCommand(storage, commands, std::size(commands), nullptr, nullptr);
+       },
+       [](std::vector<size_t>& order) { std::rotate(order.begin() + 1, order.end() - 1, order.end()); }},
+  };
   for (const Case& tried : cases) {
-    std::vector<size_t> order(tried.scans.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::rotate(order.begin() + 1, order.end() - 1, order.end());
-    TestDocument fresh;
-    for (const size_t index : order) fresh.Add(tried.scans[index]);
-    ASSERT_EQ(DocFormatter(0, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
-    const std::vector<std::string> expected = RunningHeadersAndFooters(fresh.Storage());
-    ASSERT_THAT(expected, Contains(testing::StartsWith("H "))) << tried.name;
+    for (const Change& change : changes) {
+      std::vector<size_t> order(tried.scans.size());
+      std::iota(order.begin(), order.end(), 0);
+      change.reorder(order);
+      TestDocument fresh;
+      for (const size_t index : order) fresh.Add(tried.scans[index]);
+      ASSERT_EQ(DocFormatter(0, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
+      const std::vector<std::string> expected = RunningHeadersAndFooters(fresh.Storage());
+      // The move gives the pages a running header; the other orders may give none, which is as much a fresh build's.
+      if (&change == &changes[0]) ASSERT_THAT(expected, Contains(testing::StartsWith("H "))) << tried.name;
 
-    for (const bool undone : {false, true}) {
-      SCOPED_TRACE(tried.name + (undone ? ", a redaction undone" : ", a redaction"));
-      TestDocument document;
-      const WatchedManager manager(document.Storage());
-      for (const CPage& page : tried.scans) document.Add(page);
-      ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-      const stored::Ids pages = stored::Pages(document.Storage());
-      const LogCapture log;
-      ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-      {
-        EditSession session(document, pages[tried.edited]);
-        const FormattedBlock body = session.Stored().Groups(L_GT_BODY).at(0);
-        const LS_OBJID paragraph = tried.paragraph.empty() ? stored::Descendants(body.id, L_OT_LPARA).at(0)
-                                                           : session.ParagraphNode(tried.paragraph)->m_ownID;
-        session.Do(Command(MI_RedactTextRegion, paragraph).Int(0).Int(3));
-        if (undone) session.Undo();
+      for (const bool undone : {false, true}) {
+        SCOPED_TRACE(tried.name + ", " + change.name + (undone ? ", a redaction undone" : ", a redaction"));
+        TestDocument document;
+        const WatchedManager manager(document.Storage());
+        for (const CPage& page : tried.scans) document.Add(page);
+        ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+        const stored::Ids pages = stored::Pages(document.Storage());
+        const LogCapture log;
+        ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+        {
+          EditSession session(document, pages[tried.edited]);
+          const FormattedBlock body = session.Stored().Groups(L_GT_BODY).at(0);
+          const LS_OBJID paragraph = tried.paragraph.empty() ? stored::Descendants(body.id, L_OT_LPARA).at(0)
+                                                             : session.ParagraphNode(tried.paragraph)->m_ownID;
+          session.Do(Command(MI_RedactTextRegion, paragraph).Int(0).Int(3));
+          if (undone) session.Undo();
+        }
+        EXPECT_EQ(change.apply(document.Storage(), pages), RECERR::Ok);
+        EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+        EXPECT_EQ(RunningHeadersAndFooters(document.Storage()), expected);
+        EXPECT_THAT(log.errors, IsEmpty());
       }
-      EXPECT_EQ(MovePage(0, document.Storage(), pages.back(), pages[0], nullptr, nullptr), RECERR::Ok);
-      EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
-      EXPECT_EQ(RunningHeadersAndFooters(document.Storage()), expected);
-      EXPECT_THAT(log.errors, IsEmpty());
     }
   }
 }

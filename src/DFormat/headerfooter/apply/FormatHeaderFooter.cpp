@@ -12,6 +12,7 @@
 #include "DFormat/headerfooter/apply/RemoveDocHeaderFooter.h"
 #include "DFormat/headerfooter/apply/SplitParas.h"
 #include "DFormat/headerfooter/apply/SynchronizeHeaderFooter.h"
+#include "DFormat/headerfooter/detect/CHeaderFooterConsolidation.h"
 #include "DFormat/headerfooter/detect/ComputeHeaderFooters.h"
 #include "DFormat/headerfooter/detect/HFSettings.h"
 #include "DFormat/headerfooter/detect/HFTrace.h"
@@ -66,13 +67,19 @@ void PrepareMarkedPages(CDocFormatter& formatter, LS_OBJID virtualPhysPage, Held
 // A run within a section marks only the pages that a change touched: a page moved and its old and new neighbours, a
 // page added, a page read again. Compared from those alone, the pages give too short a run of pages that repeat a
 // line, or none, and the pass would take off them the running headers and footers that they showed and that a fresh
-// build of the same pages gives them. A comparison looks at a page and the next two, and a run holds at least three
-// pages: for a header of odd or of even pages that is five places. The pass weighs the runs of both parities together,
-// so a page added or moved on the one parity can make or break the run of the other beside it, whose three pages
-// reach five places off. So each changed page and the five on either side of it in the new order are compared. The
-// comparisons among pages further off find what the last pass found; their running headers and footers stay, and the
-// pass takes along those that the compared pages share. Which pages are built anew still follows their marks.
-constexpr size_t kComparedAround = 5;
+// build of the same pages gives them. Detection compares a page with the next one and the one after it, and a run of
+// every other page makes a header or footer from three pages on. A changed page can give or take a header on itself
+// and on the pages beside it (a page left alone takes its neighbours out of their runs); the shortest run of every
+// other page that holds a page beside it reaches one place and two steps of two from the changed page, further than
+// any other shortest run through it or its neighbours. So each changed page and the pages within that reach on either
+// side of it, in the new order, are compared; the comparisons among pages further off find what the last pass found,
+// their running headers and footers stay, and the pass takes along those that the compared pages share. A change can
+// in principle carry further: a group scores by the length of its whole run, detection learns its margin from all
+// runs it compares, and a page taken out of a run can leave its own neighbour alone. Following that means comparing
+// every page that shares the header, at a cost that grows with the document; a reach of two or four places already
+// leaves pages of the other parity without the headers of a fresh build. Which pages are built anew still follows
+// their marks.
+constexpr size_t kComparedAround = 1 + std::ranges::max(kHFPhases) * (kHFMinAlternatingPages - 1);
 
 bool AnyPageMarked(const CDocFormatter& formatter) {
   return std::ranges::any_of(formatter.m_pageMap,

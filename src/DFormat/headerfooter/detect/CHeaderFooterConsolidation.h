@@ -11,6 +11,8 @@ struct DFProgress;
 
 // A page is compared with the page after next, which finds what odd or even pages have in common, and with the next.
 inline constexpr std::array<std::size_t, 2> kHFPhases{2, 1};
+// A run of pages compared with the page after next makes a header or footer from this many pages on.
+inline constexpr std::size_t kHFMinAlternatingPages = 3;
 
 // Two pages, the earlier one first; or one page twice.
 struct HFPagePair {

@@ -1,5 +1,6 @@
 // A group is a run of valid relations of one phase. The best group takes its pages away from all others, then the best
 // of the rest, and so on.
+#include "DFormat/headerfooter/detect/CHeaderFooterConsolidation.h"
 #include "DFormat/headerfooter/detect/HFSimEngine.h"
 #include "DFormat/headerfooter/detect/HFTrace.h"
 
@@ -7,7 +8,6 @@ namespace {
 
 constexpr int kMaxGroups = 10'000;
 constexpr int32_t kNextPageWeight = 2;  // against a group of every other page
-constexpr int32_t kMinAlternatingPages = 3;
 
 using Group = std::vector<HFPageRelation*>;
 // The valid relations of one phase that no group has taken, by first page.
@@ -69,7 +69,8 @@ void ScoreSide(HFSideRelations& side, const std::deque<DF_HeaderFooter>& records
     const int32_t alternatingScore = PageCount(alternating);
     kHFTrace.Line(1, "%s# group score=%d phase=%d", label, alternatingScore, 1);
 
-    const bool alternates = alternatingScore >= kMinAlternatingPages && alternatingScore > consecutiveScore;
+    const bool alternates =
+        alternatingScore >= static_cast<int32_t>(kHFMinAlternatingPages) && alternatingScore > consecutiveScore;
     const int32_t score = alternates ? alternatingScore : consecutiveScore;
     kHFTrace.Piece(1, "%s#MAX GROUP(score=%d) phase=%d: ", label, score, alternates);
     TakeGroup(alternates ? alternating : consecutive, next, afterNext, score);
