@@ -73,13 +73,15 @@ RECERR NextHit(RECFT& search, _FoundText& found, bool thisPageOnly) {
   return search.FindNext(found, thisPageOnly) ? RECERR::Ok : RECERR::NoMoreHits;
 }
 
-// The page editor may hold the page that an action changed, and the formatter that the document keeps the headers and
-// footers that a redaction parts; failed or not, what the action wrote stays.
+// The page editor may hold the page that an action changed, and the formatter that the document keeps the page's text
+// and the headers and footers that a redaction parts; failed or not, what the action wrote stays.
 template <class Action>
 auto Followed(const RECFT& search, const _FoundText* found, Action action) {
   const LS_OBJID page = found ? search.PageOf(found->pageIndex) : L_NULL_ID;
   return FollowingHeadersAndFooters(search.DocumentId(), action, [&] {
-    if (page) QMVFormatterMgr::FollowOutsideChange(search.DocumentId(), page);
+    if (!page) return;
+    QMVFormatterMgr::FollowOutsideChange(search.DocumentId(), page);
+    FollowChangedPage(search.DocumentId(), page);
   });
 }
 
@@ -145,7 +147,10 @@ RECERR DFExecuteRedaction(LS_OBJID document, int page) {
         document, [&] { search->ExecuteRedaction(page); },
         [&] {
           if (page < 0) return QMVFormatterMgr::FollowOutsideChange(document, L_NULL_ID);
-          if (const LS_OBJID written = search->PageOf(page)) QMVFormatterMgr::FollowOutsideChange(document, written);
+          if (const LS_OBJID written = search->PageOf(page)) {
+            QMVFormatterMgr::FollowOutsideChange(document, written);
+            FollowChangedPage(document, written);
+          }
         });
     return RECERR::Ok;
   });

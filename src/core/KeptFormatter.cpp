@@ -2,6 +2,7 @@
 
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/core/CDocFormatters.h"
+#include "DFormat/core/CNotification.h"
 #include "DFormat/logdoc/CLogDoc.h"
 #include "Nupa/base/StoreCall.h"
 #include "dorvu/Store.h"
@@ -44,4 +45,13 @@ void HeaderFooterWatch::Follow() const {
   if (!kept) return;
   const CDocFormatter::Access access(*kept.formatter);
   kept.formatter->m_logDoc->FollowStoredHdrFooters(changed);
+}
+
+void FollowChangedPage(LS_OBJID document, LS_OBJID page) {
+  CDocFormatters* registry = DocFormatterRegistry();
+  if (!page || !registry) return;
+  const DocFormatterEntry kept = registry->FindDocFormatter(document.sectionId);
+  if (!kept) return;
+  const CDocFormatter::Access access(*kept.formatter);
+  if (kept.formatter->m_notification) kept.formatter->m_notification->NoteModifiedPage(page);
 }

@@ -22,6 +22,11 @@ class HeaderFooterWatch {
   std::map<LS_OBJID, std::vector<LS_OBJID>> m_pages;  // of each header and footer
 };
 
+// Tells the kept formatter that work beside it changed the page's letters, as a redaction does: its next call reads
+// the page again. Without it the formatter would compare the page by the text that it read before, and give a page
+// that shows a redacted word as bars a header that reads the word.
+void FollowChangedPage(LS_OBJID document, LS_OBJID page);
+
 // Runs work that may change the document's headers and footers, and tells the kept formatter what it changed, then runs
 // `after`: both whether the work succeeds or throws, as what it wrote stays either way. Gives what the work gives.
 template <class Work, class After>

@@ -1360,3 +1360,62 @@ TEST(RedactionCopies, UndoAndRedoGiveBackWhatWasOrTheRedactionOrAreRefusedWhole)
 }
 
 }  // namespace
+
+// --- A section after a redaction ---
+
+// The report's three pages share the running title "Annual report of the harbour board". Within a section, a word of
+// the first page's title is redacted, through the host's search or the page's editor, and the section formats the
+// second page, which compares the first with it again. The first page is listed on no header that reads the word:
+// neither by the text that the section had read before the redaction, nor where the word is short enough for the
+// title to read alike but for it. The page keeps every word that it showed, the bars among them.
+TEST(RedactionCopies, ASectionListsARedactedTitleOnNoHeaderThatReadsTheWord) {
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  enum class Way { Search, Editor };
+  const Words title = FoldedWords("Annual report of the harbour board");
+  for (const std::u16string word : {u"report", u"of"}) {
+    for (const Way way : {Way::Search, Way::Editor}) {
+      SCOPED_TRACE(Utf8Str(word) + (way == Way::Search ? " by DFRedactText" : " by MI_RedactTextRegion"));
+      TestDocument document = DocumentOf("report");
+      ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+      const std::vector<LS_OBJID> pages = stored::Pages(document.Storage());
+      const DocumentWords before = WordsOfDocument(document.Storage());
+      ASSERT_EQ(before.pages.size(), 3u);
+      for (const ShownPage& page : before.pages) ASSERT_EQ(page.WordsOfSide(Side::Header), title);
+
+      const LogCapture log;
+      ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+      if (way == Way::Search) {
+        ASSERT_TRUE(RedactHitOnPage(document.Storage(), word, 0));
+      } else {
+        const std::optional<ParagraphHit> hit = HitOnPage(pages[0], word, Side::Header);
+        ASSERT_TRUE(hit);
+        PageEditor editor(document.Storage(), pages[0]);
+        ASSERT_EQ(editor.Redact(hit->paragraph, hit->offsets), RECERR::Ok);
+      }
+      Words shown = WordsOfDocument(document.Storage()).pages[0].AllWords();
+      ASSERT_EQ(std::ranges::count(shown, Folded(word)),
+                std::ranges::count(before.pages[0].AllWords(), Folded(word)) - 1);
+      const DF_TUpdatePageStruct update{pages[1], 0};
+      ASSERT_EQ(UpdatePage(0, document.Storage(), pages[1], nullptr, nullptr, &update, 1), RECERR::Ok);
+      ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
+      EXPECT_THAT(log.errors, IsEmpty());
+
+      const DocumentWords after = WordsOfDocument(document.Storage());
+      Words kept = after.pages[0].AllWords();
+      std::ranges::sort(shown);
+      std::ranges::sort(kept);
+      EXPECT_EQ(kept, shown);
+      if (const HeldHeader* listing = ListingPage(after, 0, Side::Header)) {
+        EXPECT_NE(listing->words, title);
+        EXPECT_TRUE(ReadAlike(listing->words, after.pages[0].WordsOfSide(Side::Header)));
+      }
+      for (const int page : {1, 2}) {
+        SCOPED_TRACE(page + 1);
+        EXPECT_EQ(after.pages[page].WordsOfSide(Side::Header), title);
+        ASSERT_TRUE(ListingPage(after, page, Side::Header));
+        EXPECT_EQ(ListingPage(after, page, Side::Header)->words, title);
+      }
+      ExpectHeadersReadAsTheirPagesShowThem(after);
+    }
+  }
+}

@@ -25,6 +25,9 @@ class CNotification final : public QMVFilteredSendNotification {
   // Under the formatter's lock.
   std::set<LS_OBJID> GetModifiedPages() const;
   void ForgetModifications() { m_modifiedObjects.clear(); }
+  // A change that did not pass the manager, as a host's redaction: the next call takes the page up as one an editor
+  // changed.
+  void NoteModifiedPage(LS_OBJID pageId) { m_modifiedObjects.insert(pageId); }
 
  private:
   static void Deliver(LS_OBJID storageId, uint64_t serial, const QMVMessageList& messages);

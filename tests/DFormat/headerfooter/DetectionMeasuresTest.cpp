@@ -45,6 +45,33 @@ TEST(HFTextSimilarity, AllowsEditsUpToHalfTheLength) {
   }
 }
 
+// Bars that stand for a word of letters part two texts however alike they read otherwise; a bar that a page shows as
+// a letter or a rule, or a word that the other text lacks, does not.
+TEST(HFTextSimilarity, BarsOfARedactedWordStandForNoLetters) {
+  const struct {
+    std::u16string_view a, b;
+    bool parted;
+  } cases[] = {
+      {u"Annual report || the harbour board", u"Annual report of the harbour board", true},
+      {u"Annual report of the harbour board", u"Annual report\n|||||| the harbour board", true},
+      {u"||| 12", u"Page 13", true},
+      {u"Annual || report", u"Annual || report", false},    // a rule between words, on both pages
+      {u"Chapter | One", u"Chapter I One", false},          // a single bar is a letter read so
+      {u"Annual || report", u"Annual report", false},       // a word that the other lacks
+      {u"Annual ||l report", u"Annual all report", false},  // bars and letters in one word
+      {u"|| 12", u"-- 13", false},
+  };
+  for (const auto& [a, b, parted] : cases) {
+    EXPECT_EQ(HoldsBarsForLetters(a, b), parted) << StrFormat("%S / %S", a, b);
+    EXPECT_EQ(HoldsBarsForLetters(b, a), parted) << StrFormat("%S / %S", b, a);
+  }
+  const DFParaInfo kept = Para(u"Annual report of the harbour board", {});
+  const DFParaInfo redacted = Para(u"Annual report || the harbour board", {});
+  DFParaRefs out1, out2;
+  EXPECT_TRUE(CTextSimilarity(kept.text, redacted.text, MapCharForSimilarity).Compute());
+  EXPECT_FALSE(MatchGroupTexts({&kept, {}}, {&redacted, {}}, out1, out2));
+}
+
 TEST(HFTextSimilarity, GroupsAreTriedInEveryOrderUnlessTheyKeepTheirs) {
   const DFParaInfo title = Para(u"Title", {}), left = Para(u"harbour", {}), right = Para(u"minutes of May", {});
   const DFParaInfo empty = Para(u"\n", {});

@@ -4,9 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "search/RedactItems.h"
 #include "zontak/Characters.h"
 
 namespace {
+
+// A redaction gives a word at least two bars.
+constexpr std::size_t kFewestBars = 2;
 
 struct Edit {
   std::size_t fromA;
@@ -95,6 +99,42 @@ bool CTextSimilarity::Compute() const {
       continue;
     }
     ++backtracks;
+  }
+  return false;
+}
+
+namespace {
+
+bool PartsWords(char16_t c) { return c <= u' ' || ChrUIsSpace(c); }
+
+std::vector<std::u16string_view> WordsOf(std::u16string_view text) {
+  std::vector<std::u16string_view> words;
+  for (std::size_t at = 0; at < text.size();) {
+    if (PartsWords(text[at])) {
+      ++at;
+      continue;
+    }
+    const std::size_t end = std::find_if(text.begin() + at, text.end(), PartsWords) - text.begin();
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+bool IsBars(std::u16string_view word) {
+  return word.size() >= kFewestBars && std::ranges::all_of(word, [](char16_t c) { return c == ReplacementChar(); });
+}
+
+bool HasLetters(std::u16string_view word) { return std::ranges::any_of(word, ChrUIsAlpha); }
+
+}  // namespace
+
+bool HoldsBarsForLetters(std::u16string_view textA, std::u16string_view textB) {
+  const std::vector<std::u16string_view> wordsA = WordsOf(textA), wordsB = WordsOf(textB);
+  if (wordsA.size() != wordsB.size()) return false;
+  for (std::size_t word = 0; word < wordsA.size(); ++word) {
+    if ((IsBars(wordsA[word]) && HasLetters(wordsB[word])) || (IsBars(wordsB[word]) && HasLetters(wordsA[word])))
+      return true;
   }
   return false;
 }

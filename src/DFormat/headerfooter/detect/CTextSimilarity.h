@@ -13,6 +13,11 @@ char16_t MapCharForSimilarity(char16_t c);
 // Drops line breaks and tabs.
 char16_t MapCharDropBreaks(char16_t c);
 
+// Whether the texts have as many words, and one holds a redaction's bars where the other holds a word of letters. Such
+// texts are never alike, however few letters they differ in: a page whose header shows a word as bars would be given a
+// header that reads the word.
+bool HoldsBarsForLetters(std::u16string_view textA, std::u16string_view textB);
+
 class CTextSimilarity {
  public:
   CTextSimilarity(std::u16string_view textA, std::u16string_view textB, HFCharMapper mapper = IdentityCharMapper);

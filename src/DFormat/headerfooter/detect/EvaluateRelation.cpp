@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "DFormat/headerfooter/detect/CTextSimilarity.h"
 #include "DFormat/headerfooter/detect/HFSimEngine.h"
 #include "DFormat/headerfooter/detect/HFTrace.h"
 
@@ -186,6 +187,12 @@ bool IsValidRelation(const HFPageRelation& relation) {
   const HFParaListExt& list2 = relation.m_listExt2;
   if (HasEmptyList(relation)) return Reject(" @INVALID by empty");
   if (!HasSimilarText(relation)) return false;
+  // The counts above forgive a short word turned to bars: the page that shows it redacted would be given a header
+  // that reads the word.
+  if (HoldsBarsForLetters(JoinItemTexts(list1.m_items, relation.m_isHeader),
+                          JoinItemTexts(list2.m_items, relation.m_isHeader))) {
+    return Reject(" @INVALID by redaction bars for letters");
+  }
   if (!IsValidGeom(list1)) return Reject(" @INVALID by m_listExt1.IsValidGeom");
   if (!IsValidGeom(list2)) return Reject(" @INVALID by m_listExt2.IsValidGeom");
   if (!IsValidByFilter(list1, relation.m_isHeader)) return Reject(" @INVALID by m_listExt1.IsValidByFilter");

@@ -88,7 +88,7 @@ bool MatchGroupTexts(const HFParaGroup& group1, const HFParaGroup& group2, DFPar
       const std::u16string text2 = JoinedText(paras2);
       TraceOrder("  # S1 \t\t%d/%d, ", order1, count1, "t1: ", text1);
       TraceOrder("  # S2 \t\t%d/%d, ", order2, count2, "t2: ", text2);
-      if (!CTextSimilarity(text1, text2, MapCharForSimilarity).Compute()) continue;
+      if (HoldsBarsForLetters(text1, text2) || !CTextSimilarity(text1, text2, MapCharForSimilarity).Compute()) continue;
       AppendWithoutEmptyEnd(paras1, out1);
       AppendWithoutEmptyEnd(paras2, out2);
       return true;
