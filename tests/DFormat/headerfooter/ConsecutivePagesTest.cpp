@@ -475,6 +475,17 @@ uint32_t ModeFlags() {
   return flags ? static_cast<uint32_t>(std::stoul(flags)) : DFM_Essay;
 }
 
+// Adds a page behind `behind`, formats the first page into it and lists it in an UpdatePage call.
+RECERR FormatFirstIntoAnAddedPageAndList(Document& d, const stored::Ids& p, LS_OBJID behind) {
+  LS_OBJID added;
+  return Chain({[&] { return AddPageToStorage(kSid, d.Storage(), u"", behind, &added, nullptr, nullptr, nullptr, 0); },
+                [&] { return d.FormatCopy(p.front(), added); },
+                [&] {
+                  const DF_TUpdatePageStruct listed{added, ModeFlags()};
+                  return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
+                }});
+}
+
 const SectionOperation kSectionOperations[] = {
     {"last page behind the first",
      [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
@@ -505,14 +516,7 @@ const SectionOperation kSectionOperations[] = {
      AllButTheLast, Unchanged},
     {"first page formatted into one added last, listed",
      [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
-       LS_OBJID added;
-       return Chain(
-           {[&] { return AddPageToStorage(kSid, d.Storage(), u"", p.back(), &added, nullptr, nullptr, nullptr, 0); },
-            [&] { return d.FormatCopy(p.front(), added); },
-            [&] {
-              const DF_TUpdatePageStruct listed{added, ModeFlags()};
-              return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
-            }});
+       return FormatFirstIntoAnAddedPageAndList(d, p, p.back());
      },
      Unchanged,
      [](size_t count) {
@@ -522,14 +526,7 @@ const SectionOperation kSectionOperations[] = {
      }},
     {"first page formatted into one added behind it, listed",
      [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
-       LS_OBJID added;
-       return Chain(
-           {[&] { return AddPageToStorage(kSid, d.Storage(), u"", p.front(), &added, nullptr, nullptr, nullptr, 0); },
-            [&] { return d.FormatCopy(p.front(), added); },
-            [&] {
-              const DF_TUpdatePageStruct listed{added, ModeFlags()};
-              return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
-            }});
+       return FormatFirstIntoAnAddedPageAndList(d, p, p.front());
      },
      Unchanged,
      [](size_t count) {
