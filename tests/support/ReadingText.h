@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dibrel/Strings.h"
-#include "stored/Printers.h"
+#include "store/Printers.h"
 #include "support/Format.h"
 
 using Counts = std::map<std::string, int>;
@@ -21,7 +21,7 @@ using Counts = std::map<std::string, int>;
 struct ReadParagraph {
   std::string marker;
   std::string text;     // the letters as they are
-  std::string oneLine;  // as `stored::Paragraph` gives it
+  std::string oneLine;  // as `from_store::Paragraph` gives it
 
   bool IsEmpty() const { return marker.empty() && oneLine.empty(); }
   std::string Key() const { return marker + "|" + oneLine; }
@@ -30,9 +30,9 @@ using ReadingText = std::vector<ReadParagraph>;
 
 inline ReadingText ReadText(const FormattedPage& page) {
   ReadingText text;
-  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+  for (const from_store::Paragraph& paragraph : page.Paragraphs()) {
     std::u16string letters;
-    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+    for (const _LS_LETTER& letter : from_store::ReadLetters(paragraph.id)) {
       if (letter.charCode != 0) letters += letter.charCode;
     }
     text.push_back({paragraph.marker, Utf8Str(letters), paragraph.text});
