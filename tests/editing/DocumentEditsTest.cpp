@@ -58,7 +58,7 @@ TestDocument PassedDocument(std::initializer_list<const char*> samples) {
 }
 
 // The start and the stored number of each field of a paragraph, in the store's order.
-std::vector<std::pair<int32_t, int32_t>> StoredFields(LS_OBJID paragraph) {
+std::vector<std::pair<int32_t, int32_t>> StoreFields(LS_OBJID paragraph) {
   std::vector<std::pair<int32_t, int32_t>> fields;
   EXPECT_EQ(L_LPOpenLPara(paragraph), RECERR::Ok);
   EXPECT_EQ(L_LPInitLFieldCodeIterator(paragraph), RECERR::Ok);
@@ -107,7 +107,7 @@ TEST(DocumentEdits, DeletionsOnAPassedPageAreUndoneToThePageAsItWas) {
 // A redaction that takes letters before a stored line moves that line's range in the store; undo and redo move it back
 // and forth with the model's, whatever paragraph it stands in. The session compares the store with the model after
 // every step.
-TEST(DocumentEdits, RedactionsBeforeStoredLinesAreUndoneAndRedoneWithTheirRanges) {
+TEST(DocumentEdits, RedactionsBeforeLinesInTheStoreAreUndoneAndRedoneWithTheirRanges) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
   TestDocument document = PassedDocument({"report.hocr"});
   for (size_t index = 0; index < 3; ++index) {
@@ -125,7 +125,7 @@ TEST(DocumentEdits, RedactionsBeforeStoredLinesAreUndoneAndRedoneWithTheirRanges
 // A page whose store holds an area with its stored lines in one of the page's extra frames. A frame put into a new
 // frame leaves the extra frames, and the store cannot put it back among them: undo makes it again, lines with their
 // ranges.
-TEST(DocumentEdits, AnExtraFrameThatHoldsStoredLinesIsPutBackWithTheirRanges) {
+TEST(DocumentEdits, AnExtraFrameThatHoldsLinesInTheStoreIsPutBackWithTheirRanges) {
   const ScopedSetting mode("Formatter.df.mode", "DFM_HeaderFooter");
   TestDocument document = PassedDocument({"report.hocr"});
   EditSession session(document, document.Page(0).Id());
@@ -134,7 +134,7 @@ TEST(DocumentEdits, AnExtraFrameThatHoldsStoredLinesIsPutBackWithTheirRanges) {
     if (!area) area = line->FindAncestor<NupaLArea>();
   }
   ASSERT_TRUE(area);
-  const LS_OBJID frame = L_LPGAddExtraLFramed(session.Stored().LogicalPage());
+  const LS_OBJID frame = L_LPGAddExtraLFramed(session.InStore().LogicalPage());
   L_LFRSetShape(frame, NupaShape(area->Box()).ToStore());
   ASSERT_EQ(L_LASave(area->m_ownID), RECERR::Ok);
   ASSERT_EQ(L_LFRInsertThisLArea(frame, L_NULL_ID), RECERR::Ok);
@@ -143,10 +143,10 @@ TEST(DocumentEdits, AnExtraFrameThatHoldsStoredLinesIsPutBackWithTheirRanges) {
   const Ref<NupaLFramed> loaded = FindNodeById(frame, *session.Editor().m_logPage).As<NupaLFramed>();
   ASSERT_TRUE(loaded && loaded->m_extraFrame);
   ASSERT_THAT(CollectNodesOfType(*loaded, NodeType::TextLine), Not(IsEmpty()));
-  const std::string text = session.Stored().Text();
+  const std::string text = session.InStore().Text();
 
   EXPECT_THAT(session.Check(Command(MI_CreatePTLO).Ids({frame})), Each(RECERR::Ok));
-  EXPECT_EQ(session.Stored().Text(), text);
+  EXPECT_EQ(session.InStore().Text(), text);
 }
 
 // The pass gives each footer its page number as a field. A region cut out of the footer formats its text anew, so the
@@ -173,7 +173,7 @@ TEST(DocumentEdits, ACutThroughPageNumberFieldsTakesTheFieldsAndUndoGivesThemBac
     session.Reload();
     const std::string start = session.State();
     ASSERT_THAT(start, HasSubstr(added.empty() ? "LFieldCode1 '13'" : "LFieldCode3 ' '"));
-    const auto fields = StoredFields(footer);
+    const auto fields = StoreFields(footer);
     ASSERT_THAT(fields, Contains(std::pair(5, 13)));
     const tagRECT box = session.ParagraphNode("Page 13")->FindAncestor<NupaLArea>()->Box();
     const tagRECT region{box.right - 600, box.top - 2000, box.right + 1500, box.bottom - 30};
@@ -181,11 +181,11 @@ TEST(DocumentEdits, ACutThroughPageNumberFieldsTakesTheFieldsAndUndoGivesThemBac
     EXPECT_THAT(session.State(), Not(HasSubstr("LFieldCode")));
     session.Undo();
     EXPECT_EQ(session.State(), start);
-    EXPECT_EQ(StoredFields(session.ParagraphNode("Page 13")->m_ownID), fields);
+    EXPECT_EQ(StoreFields(session.ParagraphNode("Page 13")->m_ownID), fields);
     session.Redo();
     session.Undo();
     EXPECT_EQ(session.State(), start);
-    EXPECT_EQ(StoredFields(session.ParagraphNode("Page 13")->m_ownID), fields);
+    EXPECT_EQ(StoreFields(session.ParagraphNode("Page 13")->m_ownID), fields);
   }
 }
 
@@ -456,9 +456,9 @@ TEST(DocumentEdits, TextMadeAPictureStaysOutOfTheTextWhenThePageIsFormattedAgain
     EXPECT_EQ(copy.Text(), "Page 13\n");
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(page.Text(), "Page 13\n");
-    for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+    for (const from_store::Paragraph& paragraph : page.Paragraphs()) {
       if (paragraph.text.empty()) continue;
-      for (const stored::Run& run : stored::ReadRuns(paragraph.id)) {
+      for (const from_store::Run& run : from_store::ReadRuns(paragraph.id)) {
         EXPECT_TRUE(!run.font.empty() && run.format.fontSize > 0) << paragraph.text << ": \"" << run.text << "\"";
       }
     }
@@ -609,7 +609,7 @@ TEST(DocumentEdits, FontsThatAnEditMakesInASectionAreMappedWithoutAnInternalErro
 // The positions of the pages that a document header or footer of the kind lists, where the page carries no group of
 // that type.
 std::vector<size_t> ListedWithoutTheirGroup(LS_OBJID storage, _LE_HDRFOOTYPE kind, _LE_GROUPTYPE type) {
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   LS_OBJID document;
   L_SGetLogicalDocument(storage, &document);
   std::set<size_t> missing;
@@ -641,7 +641,7 @@ TEST(DocumentEdits, ARunningHeaderReachesThePagesBehindAnEditedPageThatIsStillOp
   const WatchedManager manager(document.Storage());
   for (const char* opening : {"Ships", "Weather", "Cargo", "Pilots"}) document.Add(TitledPage(opening));
   ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   // Filled by the page formatter alone: the title stands in its body until the document formatter reads the page.
   LS_OBJID added;
   ASSERT_EQ(AddPageToStorage(0, document.Storage(), u"", pages[3], &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
@@ -655,12 +655,12 @@ TEST(DocumentEdits, ARunningHeaderReachesThePagesBehindAnEditedPageThatIsStillOp
   ASSERT_EQ(MovePage(0, document.Storage(), added, pages[1], nullptr, nullptr), RECERR::Ok);
 
   EXPECT_THAT(ListedWithoutTheirGroup(document.Storage(), L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
-  EXPECT_THAT(FormattedPage(stored::Pages(document.Storage()).at(2)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
+  EXPECT_THAT(FormattedPage(from_store::Pages(document.Storage()).at(2)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
 }
 
 // The ids of the document headers or footers of the kind, each with the positions of the pages it lists.
 std::map<LS_OBJID, std::vector<size_t>> ListingsOf(LS_OBJID storage, _LE_HDRFOOTYPE kind) {
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   LS_OBJID document;
   L_SGetLogicalDocument(storage, &document);
   std::map<LS_OBJID, std::vector<size_t>> listings;
@@ -728,7 +728,7 @@ TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIs
     const WatchedManager manager(document.Storage());
     for (const char* opening : {"Ships", "Weather", "Cargo", "Pilots"}) document.Add(TitledPage(opening));
     ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-    const stored::Ids pages = stored::Pages(document.Storage());
+    const from_store::Ids pages = from_store::Pages(document.Storage());
     {
       EditSession session(document, pages[1]);
       session.Do(Command(MI_DeleteTLO).Ids({session.TLO("Annual")}));
@@ -738,7 +738,7 @@ TEST(DocumentEdits, TheRunningHeaderNamesOnlyPagesThatCarryItOnceTheEditedPageIs
 
     const LS_OBJID storage = ending(document.Storage(), pages[1]);
     EXPECT_THAT(ListedWithoutTheirGroup(storage, L_HDRFOO_HEADER, L_GT_DOC_HEADER), IsEmpty());
-    EXPECT_THAT(FormattedPage(stored::Pages(storage).at(1)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
+    EXPECT_THAT(FormattedPage(from_store::Pages(storage).at(1)).Groups(L_GT_DOC_HEADER), Not(IsEmpty()));
     EndIncrementalSection(storage, nullptr, nullptr);
     if (storage != document.Storage()) L_CloseDorvuStorage(storage);
   }
@@ -754,16 +754,16 @@ TEST(DocumentEdits, AChangeOfPagesWhileAnEditThatCutAFooterWaitsLeavesTheDocumen
   const TempDirectory directory;
   const auto outlines = [](LS_OBJID storage) {
     std::string text;
-    for (const LS_OBJID page : stored::Pages(storage)) text += FormattedPage(page).Outline() + '\n';
+    for (const LS_OBJID page : from_store::Pages(storage)) text += FormattedPage(page).Outline() + '\n';
     return text;
   };
-  using Change = std::function<RECERR(LS_OBJID, const stored::Ids&)>;
+  using Change = std::function<RECERR(LS_OBJID, const from_store::Ids&)>;
   const auto moved = [&](const Change& change, bool readFirst, std::vector<std::string>& failures) {
     TestDocument document;
     const WatchedManager manager(document.Storage());
     for (int copy = 0; copy < 2; ++copy) document.Add(LoadHocrFile(SourceTree() / "samples/report.hocr").at(0));
     document.Add(LoadHocrFile(SourceTree() / "samples/letter.hocr").at(0));
-    const stored::Ids pages = stored::Pages(document.Storage());
+    const from_store::Ids pages = from_store::Pages(document.Storage());
     {
       EditSession session(document, pages[1]);
       session.Do(Command(MI_SubRect).Rect({1000, 960, 7500, 10850}));  // all but the title and the page number
@@ -804,20 +804,20 @@ TEST(DocumentEdits, AChangeOfPagesWhileAnEditThatCutAFooterWaitsLeavesTheDocumen
   };
   const std::pair<const char*, Change> changes[] = {
       {"a move",
-       [](LS_OBJID storage, const stored::Ids& p) { return MovePage(0, storage, p[1], p[2], nullptr, nullptr); }},
+       [](LS_OBJID storage, const from_store::Ids& p) { return MovePage(0, storage, p[1], p[2], nullptr, nullptr); }},
       {"a swap", [](LS_OBJID storage,
-                    const stored::Ids& p) { return ChangePageOrder(0, storage, p[1], p[2], nullptr, nullptr); }},
+                    const from_store::Ids& p) { return ChangePageOrder(0, storage, p[1], p[2], nullptr, nullptr); }},
       {"a move in a batch",
-       [](LS_OBJID storage, const stored::Ids& p) {
+       [](LS_OBJID storage, const from_store::Ids& p) {
          const DF_TCommand commands[] = {{.code = DF_CMD_MOVE_PAGE, .twoPages = {p[1], p[2], DFM_Essay}}};
          return MultipleCommand(storage, commands, std::size(commands), nullptr, nullptr);
        }},
       {"the first page removed",
-       [](LS_OBJID storage, const stored::Ids& p) {
+       [](LS_OBJID storage, const from_store::Ids& p) {
          return RemovePageFromStorage(0, storage, p[0], nullptr, nullptr, nullptr, 0);
        }},
       {"a page added behind the first",
-       [](LS_OBJID storage, const stored::Ids& p) {
+       [](LS_OBJID storage, const from_store::Ids& p) {
          LS_OBJID added = L_NULL_ID;
          return AddPageToStorage(0, storage, u"", p[0], &added, nullptr, nullptr, nullptr, 0);
        }},
@@ -842,7 +842,7 @@ TEST(DocumentEdits, ATitleMadeFooterTextThatThePassFindsAsTheHeaderStaysInTheHea
   const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
   for (const size_t page : {2, 2, 0, 2}) document.Add(report.at(page));
   ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-  const LS_OBJID edited = stored::Pages(document.Storage()).at(1);
+  const LS_OBJID edited = from_store::Pages(document.Storage()).at(1);
   {
     EditSession session(document, edited);
     session.Do(Command(MI_ChangeAreaType).Ids({TopObjects(session).front()}).Int(L_GT_FOOTER));
@@ -869,7 +869,7 @@ TEST(DocumentEdits, TextThatFormattingAgainPutInATableJoinsNoRunningHeaderOrFoot
   const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
   for (const size_t page : {2, 0, 2, 2}) document.Add(report.at(page));
   ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   {
     EditSession session(document, pages[3]);
     session.Do(Command(MI_AddRect).Rect({7400, 1860, 8300, 4392}).Int(L_ZONE_GRAPHIC));
@@ -986,7 +986,7 @@ TEST(DocumentEdits, AnEditorThatHeldThePageEditsWhatTheNextPageRunLeftThere) {
     const WatchedManager manager(document.Storage());
     for (const size_t page : {2, 2, 0, 2}) document.Add(report.at(page));
     ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-    const stored::Ids pages = stored::Pages(document.Storage());
+    const from_store::Ids pages = from_store::Pages(document.Storage());
     LS_OBJID copy;
     ASSERT_EQ(AddPageToStorage(0, document.Storage(), u"", pages[3], &copy, nullptr, nullptr, nullptr, 0), RECERR::Ok);
     ASSERT_EQ(document.Formatter().FormatPage(pages[3], copy), RECERR::Ok);
@@ -1014,10 +1014,10 @@ TEST(DocumentEdits, ATableZoneDrawnInsideItsTableKeepsTheTableOnThePageWhenThePa
   ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
   ASSERT_EQ(page.Tables().size(), 1u) << page;
   const LS_OBJID table = page.Tables().front().id;
-  ObjIdList objects = stored::Descendants(table, L_OT_LCELL);
+  ObjIdList objects = from_store::Descendants(table, L_OT_LCELL);
   objects.push_back(table);
   for (const LS_OBJID object : objects) {
-    const tagRECT box = stored::BoxOf(object);
+    const tagRECT box = from_store::BoxOf(object);
     EXPECT_TRUE(box.left >= 0 && box.top >= 0) << StrFormat("(%d,%d,%d,%d)", box.left, box.top, box.right, box.bottom);
   }
 }
@@ -1044,7 +1044,7 @@ TEST(DocumentEdits, TextMadeAPictureStaysOutOfTheTextThroughRunsAndPasses) {
     const FormattedPage formatted(target);
     texts.push_back(formatted.Texts());
     int32_t count = 0;
-    for (const stored::Paragraph& paragraph : formatted.Paragraphs()) {
+    for (const from_store::Paragraph& paragraph : formatted.Paragraphs()) {
       _LS_COUNTRANGE region;
       ASSERT_EQ(L_LPGetTextRegion(paragraph.id, &region), RECERR::Ok);
       count += region.high - region.low;
@@ -1130,9 +1130,9 @@ TEST(DocumentEdits, ATableCellThatTheGridLeftEmptyStaysInItsSlotWhenThePageIsFor
           << StrFormat("%d rectangles in (%d,%d,%d,%d), the slot (%d,%d,%d,%d)", shape.numberOfRects, box.left, box.top,
                        box.right, box.bottom, slot.left, slot.top, slot.right, slot.bottom);
     }
-    for (const LS_OBJID cell : stored::Descendants(page.Tables().front().id, L_OT_LCELL)) {
-      for (const LS_OBJID paragraph : stored::Descendants(cell, L_OT_LPARA)) {
-        const tagRECT box = stored::BoxOf(paragraph);
+    for (const LS_OBJID cell : from_store::Descendants(page.Tables().front().id, L_OT_LCELL)) {
+      for (const LS_OBJID paragraph : from_store::Descendants(cell, L_OT_LPARA)) {
+        const tagRECT box = from_store::BoxOf(paragraph);
         EXPECT_TRUE(box.left >= table.left && box.right <= table.right)
             << StrFormat("(%d,%d,%d,%d) in (%d,%d,%d,%d)", box.left, box.top, box.right, box.bottom, table.left,
                          table.top, table.right, table.bottom);
@@ -1324,13 +1324,13 @@ TEST(DocumentEdits, AZoneCutBehindALineEndHyphenShowsItOnceAndKeepsTheWordsOnEit
     const std::vector<std::string_view> expected = SplitAtAny(c.text, " ");
     const auto words = [&page] {
       std::vector<std::string> words;
-      for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+      for (const from_store::Paragraph& paragraph : page.Paragraphs()) {
         for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) words.emplace_back(word);
       }
       return words;
     };
     EXPECT_THAT(words(), ElementsAreArray(expected));
-    const stored::Paragraph hyphenated = page.Paragraph(c.text.substr(0, c.text.find(' ')));
+    const from_store::Paragraph hyphenated = page.Paragraph(c.text.substr(0, c.text.find(' ')));
     _LS_COUNTRANGE range;
     ASSERT_EQ(L_LPGetTextRegion(hyphenated.id, &range), RECERR::Ok);
     const _LS_LETTER* stored = nullptr;
@@ -1410,7 +1410,7 @@ constexpr std::string_view kWordAcrossColumns = R"(<html><body>
 
 // Whether the hyphen that ends the first line of the paragraph beginning so is marked soft; nothing where it has none.
 std::optional<bool> HyphenIsSoft(const FormattedPage& page, std::string_view paragraph) {
-  const std::vector<_LS_LETTER> letters = stored::ReadLetters(page.Paragraph(paragraph).id);
+  const std::vector<_LS_LETTER> letters = from_store::ReadLetters(page.Paragraph(paragraph).id);
   const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
   if (hyphen == letters.end()) return std::nullopt;
   return (hyphen->makeUp & L_MU_SOFTHYPHEN) != 0;
@@ -1481,7 +1481,7 @@ TEST(DocumentEdits, APageThatLeavesAfterAnEditCutItsRunningFooterLeavesTheDocume
   const std::vector<CPage> report = LoadHocrFile(SourceTree() / "samples/report.hocr");
   for (int copy = 0; copy < 2; ++copy) document.Add(report.at(1));
   ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   ASSERT_THAT(FormattedPage(pages[1]).Groups(L_GT_DOC_FOOTER), Not(IsEmpty()));
   ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
   {
@@ -1535,7 +1535,7 @@ TEST(DocumentEdits, ARunningHeaderBuiltAnewListsOnlyPagesThatCarryItAfterAnEditA
   TestDocument document;
   const WatchedManager manager(document.Storage());
   for (const char* opening : {"Ships", "Weather", "Cargo", "Pilots"}) document.Add(TitledPage(opening));
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   ASSERT_EQ(ChangePageOrder(0, document.Storage(), pages[2], pages[3], nullptr, nullptr), RECERR::Ok);
   {
     EditSession session(document, pages[1]);
@@ -1549,8 +1549,8 @@ TEST(DocumentEdits, ARunningHeaderBuiltAnewListsOnlyPagesThatCarryItAfterAnEditA
   {
     const LogCapture log;
     LS_OBJID added;
-    ASSERT_EQ(AddPageToStorage(0, document.Storage(), u"", stored::Pages(document.Storage()).back(), &added, nullptr,
-                               nullptr, nullptr, 0),
+    ASSERT_EQ(AddPageToStorage(0, document.Storage(), u"", from_store::Pages(document.Storage()).back(), &added,
+                               nullptr, nullptr, nullptr, 0),
               RECERR::Ok);
     CPage input = TitledPage("Dredging").Build();
     ASSERT_EQ(document.Formatter().FormatRecognizedPage(&input, added), RECERR::Ok);
@@ -1634,13 +1634,13 @@ TEST(DocumentEdits, ARunningHeaderWithBodyTextBetweenItsLinesLeavesEachZoneOverI
   document.Add(TitledPage("Ships"));
   document.Add(BookPage());
   ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   ASSERT_EQ(MovePage(0, document.Storage(), pages[2], pages[0], nullptr, nullptr), RECERR::Ok);
   ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 
   const auto expectSound = [&](const char* after) {
     SCOPED_TRACE(after);
-    for (const LS_OBJID page : stored::Pages(document.Storage())) EXPECT_THAT(ZoneFaults(page), IsEmpty());
+    for (const LS_OBJID page : from_store::Pages(document.Storage())) EXPECT_THAT(ZoneFaults(page), IsEmpty());
     const std::string text = document.Page(0).Text();
     const size_t between = text.find("Elementarbuchern"), below = text.find("Vielleicht, daß"),
                  footer = text.find("Folge");
@@ -1651,7 +1651,7 @@ TEST(DocumentEdits, ARunningHeaderWithBodyTextBetweenItsLinesLeavesEachZoneOverI
   expectSound("the section");
   ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
   expectSound("a further pass");
-  for (const LS_OBJID page : stored::Pages(document.Storage())) {
+  for (const LS_OBJID page : from_store::Pages(document.Storage())) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
   }
   expectSound("formatting again");
@@ -1735,7 +1735,7 @@ TEST(DocumentEdits, AFooterInColumnsBesideTheBodysLinesLeavesEachZoneOverItsOwnL
   document.Add(GrammarPage());
   document.Add(GrammarPage());
   ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-  ASSERT_EQ(MovePage(0, document.Storage(), stored::Pages(document.Storage())[1], L_NULL_ID, nullptr, nullptr),
+  ASSERT_EQ(MovePage(0, document.Storage(), from_store::Pages(document.Storage())[1], L_NULL_ID, nullptr, nullptr),
             RECERR::Ok);
   ASSERT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 
@@ -1743,8 +1743,8 @@ TEST(DocumentEdits, AFooterInColumnsBesideTheBodysLinesLeavesEachZoneOverItsOwnL
     SCOPED_TRACE(after);
     for (int index = 0; index < 2; ++index) {
       SCOPED_TRACE(index);
-      EXPECT_THAT(ZoneFaults(stored::Pages(document.Storage())[index]), IsEmpty());
-      EXPECT_THAT(ZoneFaults(stored::Pages(fresh.Storage())[index]), IsEmpty());
+      EXPECT_THAT(ZoneFaults(from_store::Pages(document.Storage())[index]), IsEmpty());
+      EXPECT_THAT(ZoneFaults(from_store::Pages(fresh.Storage())[index]), IsEmpty());
       EXPECT_EQ(document.Page(index).Text(), fresh.Page(index).Text());
     }
   };
@@ -1765,7 +1765,7 @@ std::vector<std::string> RunningHeadersAndFooters(LS_OBJID storage) {
       lines.push_back(line);
     }
   }
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   for (size_t i = 0; i < pages.size(); ++i) {
     for (const auto& [type, label] : {std::pair{L_GT_DOC_HEADER, "H"}, std::pair{L_GT_DOC_FOOTER, "F"}}) {
       for (const FormattedBlock& group : FormattedPage(pages[i]).Groups(type)) {
@@ -1814,7 +1814,7 @@ TEST(DocumentEdits, APageReadAgainInASectionAfterABodyEditKeepsItsRunningHeaderA
     const WatchedManager manager(document.Storage());
     for (const CPage& page : report) document.Add(page);
     ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-    const LS_OBJID edited = stored::Pages(document.Storage()).at(1);
+    const LS_OBJID edited = from_store::Pages(document.Storage()).at(1);
     const LogCapture log;
     ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
     {
@@ -1836,7 +1836,7 @@ TEST(DocumentEdits, APageReadAgainInASectionAfterItsHeaderWasDeletedKeepsItsRunn
   const WatchedManager manager(document.Storage());
   for (const CPage& page : LoadHocrFile(SourceTree() / "samples/report.hocr")) document.Add(page);
   ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-  const LS_OBJID edited = stored::Pages(document.Storage()).at(1);
+  const LS_OBJID edited = from_store::Pages(document.Storage()).at(1);
   const LogCapture log;
   ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
   {
@@ -1876,25 +1876,27 @@ TEST(DocumentEdits, AnEditWaitingToBeReadAndThenAPageChangeInASectionLeaveTheHea
   // Each call that changes the pages, and the order of the scans that it leaves.
   struct Change {
     std::string name;
-    std::function<RECERR(LS_OBJID, const stored::Ids&)> apply;
+    std::function<RECERR(LS_OBJID, const from_store::Ids&)> apply;
     std::function<void(std::vector<size_t>&)> reorder;
   };
   const Change changes[] = {
       {"the last page moved behind the first",
-       [](LS_OBJID storage, const stored::Ids& p) { return MovePage(0, storage, p.back(), p[0], nullptr, nullptr); },
+       [](LS_OBJID storage, const from_store::Ids& p) {
+         return MovePage(0, storage, p.back(), p[0], nullptr, nullptr);
+       },
        [](std::vector<size_t>& order) { std::rotate(order.begin() + 1, order.end() - 1, order.end()); }},
       {"the first and the last swapped",
-       [](LS_OBJID storage, const stored::Ids& p) {
+       [](LS_OBJID storage, const from_store::Ids& p) {
          return ChangePageOrder(0, storage, p[0], p.back(), nullptr, nullptr);
        },
        [](std::vector<size_t>& order) { std::swap(order.front(), order.back()); }},
       {"the first removed",
-       [](LS_OBJID storage, const stored::Ids& p) {
+       [](LS_OBJID storage, const from_store::Ids& p) {
          return RemovePageFromStorage(0, storage, p[0], nullptr, nullptr, nullptr, 0);
        },
        [](std::vector<size_t>& order) { order.erase(order.begin()); }},
       {"the last page moved behind the first in a batch",
-       [](LS_OBJID storage, const stored::Ids& p) {
+       [](LS_OBJID storage, const from_store::Ids& p) {
          const DF_TCommand commands[] = {{.code = DF_CMD_MOVE_PAGE, .twoPages = {p.back(), p[0], DFM_Essay}}};
          return MultipleCommand(storage, commands, std::size(commands), nullptr, nullptr);
        },
@@ -1918,13 +1920,13 @@ TEST(DocumentEdits, AnEditWaitingToBeReadAndThenAPageChangeInASectionLeaveTheHea
         const WatchedManager manager(document.Storage());
         for (const CPage& page : tried.scans) document.Add(page);
         ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-        const stored::Ids pages = stored::Pages(document.Storage());
+        const from_store::Ids pages = from_store::Pages(document.Storage());
         const LogCapture log;
         ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
         {
           EditSession session(document, pages[tried.edited]);
-          const FormattedBlock body = session.Stored().Groups(L_GT_BODY).at(0);
-          const LS_OBJID paragraph = tried.paragraph.empty() ? stored::Descendants(body.id, L_OT_LPARA).at(0)
+          const FormattedBlock body = session.InStore().Groups(L_GT_BODY).at(0);
+          const LS_OBJID paragraph = tried.paragraph.empty() ? from_store::Descendants(body.id, L_OT_LPARA).at(0)
                                                              : session.ParagraphNode(tried.paragraph)->m_ownID;
           session.Do(Command(MI_RedactTextRegion, paragraph).Int(0).Int(3));
           if (undone) session.Undo();
