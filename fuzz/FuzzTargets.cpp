@@ -19,8 +19,8 @@
 #include "morvat/FindText.h"
 #include "morvat/PageExports.h"
 #include "morvat/PageFormatter.h"
-#include "stored/Printers.h"
-#include "stored/StoredPage.h"
+#include "store/Printers.h"
+#include "store/StorePage.h"
 #include "support/TempDirectory.h"
 #include "zontak/Hocr.h"
 
@@ -69,9 +69,9 @@ class Session {
   }
 
   void Print() const {
-    for (const LS_OBJID page : stored::Pages(m_storage)) {
-      stored::PageText(page);
-      stored::PageOutline(page);
+    for (const LS_OBJID page : from_store::Pages(m_storage)) {
+      from_store::PageText(page);
+      from_store::PageOutline(page);
     }
   }
 

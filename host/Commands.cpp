@@ -12,9 +12,9 @@
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/PageExports.h"
-#include "stored/Failures.h"
-#include "stored/Printers.h"
-#include "stored/StoredPage.h"
+#include "store/Failures.h"
+#include "store/Printers.h"
+#include "store/StorePage.h"
 #include "zontak/MANWIN.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +31,7 @@ class Warnings {
  public:
   explicit Warnings(Progress& progress)
       : m_previous(L_SetLogSink([&progress](const _LS_LOGRECORD& record) {
-          if (stored::ReportsFailure(record)) progress.Warn(record.text);
+          if (from_store::ReportsFailure(record)) progress.Warn(record.text);
         })) {}
   ~Warnings() { L_SetLogSink(m_previous); }
 
@@ -124,7 +124,7 @@ void DrawPage(LS_OBJID page, const std::string& name, const std::string& directo
   fs::remove(background->path());
 }
 
-void DrawPages(const stored::Ids& pages, const std::string& directory) {
+void DrawPages(const from_store::Ids& pages, const std::string& directory) {
   std::error_code error;
   fs::create_directories(directory, error);
   if (error) throw CommandError(directory + ": " + error.message());
@@ -134,11 +134,11 @@ void DrawPages(const stored::Ids& pages, const std::string& directory) {
 
 // Writes the files that were asked for, and gives what is to be printed.
 std::string Render(LS_OBJID storage, const OutputOptions& output) {
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   if (!output.xmlFile.empty()) WriteXml(storage, output.xmlFile);
   if (!output.drawDirectory.empty()) DrawPages(pages, output.drawDirectory);
   std::string text;
-  for (const LS_OBJID page : pages) text += output.outline ? stored::PageOutline(page) : stored::PageText(page);
+  for (const LS_OBJID page : pages) text += output.outline ? from_store::PageOutline(page) : from_store::PageText(page);
   return text;
 }
 

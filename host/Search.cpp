@@ -7,7 +7,7 @@
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
 #include "morvat/FindText.h"
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void ForEachHit(LS_OBJID storage, const std::vector<std::string>& texts,
     if (text.empty()) throw CommandError("a text to search for is empty");
     wideTexts.push_back(Utf8toUtf16(text));
   }
-  if (stored::Pages(storage).empty()) return;
+  if (from_store::Pages(storage).empty()) return;
   std::vector<const char16_t*> patterns;
   for (const std::u16string& text : wideTexts) patterns.push_back(text.c_str());
   patterns.push_back(nullptr);

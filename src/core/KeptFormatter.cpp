@@ -44,7 +44,7 @@ void HeaderFooterWatch::Follow() const {
   const DocFormatterEntry kept = registry->FindDocFormatter(m_document.sectionId);
   if (!kept) return;
   const CDocFormatter::Access access(*kept.formatter);
-  kept.formatter->m_logDoc->FollowStoredHdrFooters(changed);
+  kept.formatter->m_logDoc->FollowSavedHdrFooters(changed);
 }
 
 void FollowChangedPage(LS_OBJID document, LS_OBJID page) {

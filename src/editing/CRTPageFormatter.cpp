@@ -3,7 +3,7 @@
 #include "FontMetrics/FontInfoCache.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaStorage.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/logical/NupaLogPage.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"

@@ -2,7 +2,7 @@
 
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaStorage.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLTextLine.h"
 #include "Nupa/logical/NupaLogPage.h"
@@ -29,7 +29,7 @@ MemberCalls CallsFor(const NupaNode& content) {
 NodeList MembersInStore(const NupaLGroup& group) {
   NodeList members;
   for (const TypedObjId& id : StoreChildren(group.m_ownID, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId)) {
-    if (NupaNodePtr member = FindStoredNode(group, id.id)) members.push_back(std::move(member));
+    if (NupaNodePtr member = FindNodeInStorage(group, id.id)) members.push_back(std::move(member));
   }
   return members;
 }

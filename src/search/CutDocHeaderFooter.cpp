@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Nupa/base/StoreCall.h"
-#include "Nupa/store/CopyStored.h"
+#include "Nupa/store/CopyInStore.h"
 #include "dorvu/Store.h"
 
 namespace {

@@ -125,8 +125,8 @@ TEST(LayoutDump, AFrameHandsItsDirectionOverAfterItsBordersAndShape) {
   const size_t frameData = dump.find("<DorvuData");
   const size_t frameDataEnd = dump.find("</DorvuData>", frameData);
   ASSERT_NE(frameDataEnd, std::string::npos);
-  const std::string frameStored = dump.substr(frameData, frameDataEnd - frameData);
-  EXPECT_THAT(frameStored, AllOf(HasSubstr("<topBorder"), HasSubstr(R"(<shape l="100")"), Not(HasSubstr(direction))));
+  const std::string frameInStore = dump.substr(frameData, frameDataEnd - frameData);
+  EXPECT_THAT(frameInStore, AllOf(HasSubstr("<topBorder"), HasSubstr(R"(<shape l="100")"), Not(HasSubstr(direction))));
   EXPECT_THAT(dump.substr(frameDataEnd), HasSubstr("<DorvuData " + direction));
 }
 

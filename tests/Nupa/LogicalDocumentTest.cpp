@@ -58,17 +58,17 @@ class LogicalDocument : public testing::Test {
   }
 
   void ExpectOrder(const std::vector<Page>& pages) {
-    Ids pageIds, articleIds, storedArticles;
+    Ids pageIds, articleIds, articlesInStore;
     for (const Page& page : pages) {
       pageIds.push_back(page.id);
       articleIds.push_back(page.article);
     }
     for (const auto& [type, id] : StoreChildren(document->m_ownID, L_DDInitLArticleIterator, L_DDNextLArticleId)) {
-      storedArticles.push_back(id);
+      articlesInStore.push_back(id);
     }
     EXPECT_EQ(document->m_pages, pageIds);
     EXPECT_EQ(Reload()->m_pages, pageIds);
-    EXPECT_EQ(storedArticles, articleIds);
+    EXPECT_EQ(articlesInStore, articleIds);
     EXPECT_EQ(Reload()->m_pageArticles, document->m_pageArticles);
   }
 

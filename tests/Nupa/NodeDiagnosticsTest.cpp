@@ -267,7 +267,7 @@ TEST_F(Diagnostics, NamedWindowsOpenOnRequestAndCloseByTheKillList) {
   EXPECT_FALSE(std::filesystem::exists(m_directory.Path("winmankill.txt")));
 }
 
-TEST_F(Diagnostics, ANamedWindowShowsTheStoredImageUntilItsFileIsDeleted) {
+TEST_F(Diagnostics, ANamedWindowShowsTheSavedImageUntilItsFileIsDeleted) {
   const ScopedSetting debug("Formatter.debug.df", true);
   const ScopedSetting draw("Formatter.debug.df.draw", true);
   const ScopedSetting wait("Formatter.debug.df.waitAtDraw", true);

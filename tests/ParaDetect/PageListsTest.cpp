@@ -47,10 +47,10 @@ III. Three)",
 
     const FormattedPage result = Format(page);
 
-    const std::vector<stored::Paragraph> paragraphs = result.Paragraphs();
+    const std::vector<from_store::Paragraph> paragraphs = result.Paragraphs();
     ASSERT_THAT(result.FirstWords(), ElementsAre("One", "Two", "Three")) << list.typed << '\n' << result;
     if (!list.markers.empty()) EXPECT_EQ(result.Markers(), list.markers) << list.typed;
-    for (const stored::Paragraph& item : paragraphs) EXPECT_EQ(item.format.bullets.type, list.type) << list.typed;
+    for (const from_store::Paragraph& item : paragraphs) EXPECT_EQ(item.format.bullets.type, list.type) << list.typed;
   }
 }
 
@@ -66,7 +66,7 @@ TEST(PageLists, ANumberWithoutItemsOrSeparatorStaysText) {
 
     EXPECT_THAT(result.Markers(), IsEmpty()) << typed << '\n' << result;
     std::string text;
-    for (const stored::Paragraph& paragraph : result.Paragraphs()) {
+    for (const from_store::Paragraph& paragraph : result.Paragraphs()) {
       EXPECT_EQ(paragraph.format.bullets.type, L_BULT_NONE) << typed;
       text += (text.empty() ? "" : "\n") + paragraph.text;
     }
@@ -85,7 +85,7 @@ Plums             16 boxes)");
 
   ASSERT_FALSE(result.Paragraphs().empty()) << result;
   size_t tabbed = 0;
-  for (const stored::Paragraph& paragraph : result.Paragraphs()) {
+  for (const from_store::Paragraph& paragraph : result.Paragraphs()) {
     if (paragraph.text.find('\t') == std::string::npos) continue;
     ++tabbed;
     // A stop at the left or the right edge of the column of counts, 18 to 26 characters of 120 twips in.
@@ -102,16 +102,17 @@ TEST(PageCells, NumbersWithTheirPointsInLineGetADecimalTabAndAnEmptyCellOneMark)
 
   const FormattedPage result = Format(page);
 
-  const std::vector<stored::Paragraph> paragraphs = result.Paragraphs();
+  const std::vector<from_store::Paragraph> paragraphs = result.Paragraphs();
   ASSERT_EQ(paragraphs.size(), 6u) << result;
-  for (const stored::Paragraph& paragraph : paragraphs) {
+  for (const from_store::Paragraph& paragraph : paragraphs) {
     if (paragraph.text.find('.') == std::string::npos) continue;
     const bool decimal =
         std::ranges::any_of(paragraph.tabs, [](const _LS_TAB& tab) { return tab.alignment == L_ALIGN_DECIMAL; }) ||
         paragraph.format.alignment == L_ALIGN_DECIMAL;
     EXPECT_TRUE(decimal) << paragraph.text << '\n' << result;
   }
-  const auto empty = std::ranges::count_if(paragraphs, [](const stored::Paragraph& each) { return each.text.empty(); });
+  const auto empty =
+      std::ranges::count_if(paragraphs, [](const from_store::Paragraph& each) { return each.text.empty(); });
   EXPECT_EQ(empty, 1) << result;
 }
 
@@ -120,13 +121,13 @@ TEST(PageCells, NumbersWithTheirPointsInLineGetADecimalTabAndAnEmptyCellOneMark)
 // Each cross-reference of the page's paragraphs as "paragraph start > URL", or "> target start" for one that points
 // at a paragraph.
 std::vector<std::string> CrossRefsOf(const FormattedPage& result) {
-  std::vector<stored::Paragraph> paragraphs = result.Paragraphs();
+  std::vector<from_store::Paragraph> paragraphs = result.Paragraphs();
   const auto startOf = [&paragraphs](LS_OBJID id) {
-    const auto found = std::ranges::find(paragraphs, id, &stored::Paragraph::id);
+    const auto found = std::ranges::find(paragraphs, id, &from_store::Paragraph::id);
     return found == paragraphs.end() ? std::string("?") : found->text.substr(0, found->text.find(' '));
   };
   std::vector<std::string> links;
-  for (const stored::Paragraph& paragraph : paragraphs) {
+  for (const from_store::Paragraph& paragraph : paragraphs) {
     if (L_LPInitLCrossRefIterator(paragraph.id) != RECERR::Ok) continue;
     _LS_COUNTRANGE range;
     for (LS_OBJID link; L_LPNextLCrossRefId(paragraph.id, &range, &link) == RECERR::Ok && link;) {

@@ -21,7 +21,7 @@ constexpr tagRECT kLeftColumn = {1440, 1440, 5900, 9000};
 constexpr tagRECT kRightColumn = {6340, 1440, 10800, 9000};
 constexpr TextStyle kFlush = kBody.Justified();
 
-LS_OBJID ContinuationOf(const stored::Paragraph& paragraph) {
+LS_OBJID ContinuationOf(const from_store::Paragraph& paragraph) {
   LS_OBJID next;
   L_LPGetNextLPara(paragraph.id, &next);
   return next;
@@ -36,7 +36,7 @@ TEST(PageParagraphs, ABlankLinePartsTwoJustifiedBlocks) {
   const FormattedPage result = Format(page);
 
   ASSERT_THAT(result.FirstWords(), ElementsAre("First", "Second")) << result;
-  for (const stored::Paragraph& paragraph : result.Paragraphs()) {
+  for (const from_store::Paragraph& paragraph : result.Paragraphs()) {
     EXPECT_EQ(paragraph.format.alignment, L_ALIGN_JUSTIFIED);
     EXPECT_EQ(paragraph.format.firstLineIndent, 0);
     EXPECT_NEAR(paragraph.format.lineSpacing.exact, kPitch, 12);

@@ -9,7 +9,7 @@
 #include "ParaDetect/paragraphs/Pieces.h"
 #include "ParaDetect/paragraphs/ScanNumericContent.h"
 #include "dibrel/Strings.h"
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST(Result, AHyphenWhoseSoftLineEndBlankAGapFollowsShowsOnce) {
     CreateResult(*text.area, text.Areas(), {}, {});
 
     const LetterArray& pool = text.area->m_letterArray;
-    EXPECT_EQ(stored::OneLineText({pool.begin(), pool.end()}), each.text)
+    EXPECT_EQ(from_store::OneLineText({pool.begin(), pool.end()}), each.text)
         << each.softBreak << " " << static_cast<int>(each.next);
   }
 }

@@ -360,7 +360,7 @@ TEST(TextLines, EachLetterFindsTheFirstRunThatHoldsIt) {
   }
 }
 
-TEST(TextLines, StoredTextIsMeasuredWithinItsRange) {
+TEST(TextLines, TheTextOfALineIsMeasuredWithinItsRange) {
   const TypedText text({"  Word"}, 10);
   NupaLTextLine& line = text.Line(0);
   line.m_letters.back().charCode = u'\n';

@@ -112,7 +112,7 @@ TEST(PageLayout, RuleInTheGutterSeparatesTheColumns) {
   ASSERT_THAT(result.ColumnCounts(), ElementsAre(2)) << result;
   ASSERT_THAT(result.RuleLines(), SizeIs(1)) << result;
   const LS_OBJID band = result.Blocks(L_OT_LMULTICOLUMN).front().id;
-  EXPECT_THAT(stored::Children(band), testing::Contains(result.RuleLines().front().id)) << result;
+  EXPECT_THAT(from_store::Children(band), testing::Contains(result.RuleLines().front().id)) << result;
 }
 
 TEST(PageLayout, FewLevelLinesAcrossANarrowGapAreJoined) {
@@ -274,7 +274,7 @@ TEST(PageLayout, TableZoneIsOneMemberOfTheReadingOrder) {
 
   const std::vector<FormattedBlock> groups = result.Groups(L_GT_AREA);
   ASSERT_THAT(groups, SizeIs(3)) << result;
-  EXPECT_THAT(stored::Children(groups[1].id), ElementsAre(result.Tables().at(0).id));
+  EXPECT_THAT(from_store::Children(groups[1].id), ElementsAre(result.Tables().at(0).id));
   EXPECT_THAT(result.FirstWords(), ElementsAre("Before", "Name", "Price", "Tea", "2.50", "After"));
 }
 
@@ -291,7 +291,7 @@ TEST(PageLayout, NarrowBorderedBoxIsAFrameGroupOfItsAreas) {
 
   const std::vector<FormattedBlock> frames = result.Groups(L_GT_FRAME);
   ASSERT_THAT(frames, SizeIs(1)) << result;
-  EXPECT_THAT(stored::Children(frames.front().id), SizeIs(2)) << result;
+  EXPECT_THAT(from_store::Children(frames.front().id), SizeIs(2)) << result;
   EXPECT_THAT(frames.front().firstWords, ElementsAre("Boxed", "Gerahmt"));
 }
 

@@ -21,9 +21,10 @@
 #include "morvat/DocFormatter.h"
 #include "morvat/PageExports.h"
 #include "morvat/PageFormatter.h"
-#include "stored/Printers.h"
+#include "store/Printers.h"
 #include "support/Format.h"
 #include "support/ModelCheckLog.h"
+#include "support/ReadingText.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "support/TempDirectory.h"
@@ -112,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, FormatAgain, testing::Values("letter.hocr", "n
 std::vector<std::string> CellFonts(const FormattedPage& page) {
   std::vector<std::string> fonts;
   for (const FormattedTable& table : page.Tables()) {
-    for (const LS_OBJID paragraph : stored::Descendants(table.id, L_OT_LPARA)) {
-      for (const stored::Run& run : stored::ReadRuns(paragraph)) {
+    for (const LS_OBJID paragraph : from_store::Descendants(table.id, L_OT_LPARA)) {
+      for (const from_store::Run& run : from_store::ReadRuns(paragraph)) {
         fonts.push_back(StrFormat("%s %s %d", run.text, run.font, run.format.fontSize));
       }
     }
@@ -299,7 +300,7 @@ TEST(FormatAgainHeaders, AHostThatWalksTheHeadersFormattingTheirPagesInPlaceReac
 TEST(FormatAgainRefusal, AMarkerThatCannotBeSpelledLeavesThePageAsItWas) {
   TestDocument document;
   const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
-  const stored::Paragraph item = page.Paragraph("Clear");
+  const from_store::Paragraph item = page.Paragraph("Clear");
   ASSERT_EQ(item.marker, "1.");
   _LS_PARAGRAPHFORMAT format = item.format;
   format.bullets.type = L_BULT_BULLET;
@@ -333,9 +334,9 @@ TEST(FormatAgainRefusal, ARunThatWouldLoseTheTextFailsAlsoWhenNoStepFailed) {
 
 // The group of the page's reading order that names the paragraph.
 LS_OBJID GroupOf(const FormattedPage& page, LS_OBJID paragraph) {
-  for (const LS_OBJID article : stored::Articles(page.Id())) {
-    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
-      if (std::ranges::count(stored::Children(group), paragraph) > 0) return group;
+  for (const LS_OBJID article : from_store::Articles(page.Id())) {
+    for (const LS_OBJID group : from_store::Descendants(article, L_OT_LGROUP)) {
+      if (std::ranges::count(from_store::Children(group), paragraph) > 0) return group;
     }
   }
   return L_NULL_ID;
@@ -347,11 +348,11 @@ LS_OBJID GroupOf(const FormattedPage& page, LS_OBJID paragraph) {
 TEST(FormatAgainList, ReadInAnotherOrderThanItsLettersKeepsTheNumbersItShows) {
   TestDocument document;
   const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
-  const stored::Paragraph first = page.Paragraph("Clear"), second = page.Paragraph("Paint");
+  const from_store::Paragraph first = page.Paragraph("Clear"), second = page.Paragraph("Paint");
   ASSERT_EQ(page.Markers(), (Words{"1.", "2.", "3."}));
   const LS_OBJID from = GroupOf(page, second.id), to = GroupOf(page, first.id);
   ASSERT_TRUE(from && to);
-  const std::vector<LS_OBJID> members = stored::Children(to);
+  const std::vector<LS_OBJID> members = from_store::Children(to);
   const auto place = std::ranges::find(members, first.id);
   ASSERT_EQ(L_LGDeleteLParaId(from, second.id), RECERR::Ok);
   ASSERT_EQ(L_LGInsertLParaId(to, place == members.begin() ? L_NULL_ID : *std::prev(place), second.id), RECERR::Ok);
@@ -445,7 +446,7 @@ TEST(FormatAgainPicture, ThatATableCellHoldsStaysInItsCell) {
   TestDocument document;
   const FormattedPage page = document.Add(std::move(ParseHocr(kPictureBesideItsNumber, "equation").front()));
   ASSERT_EQ(page.Tables().size(), 1u) << page;
-  ASSERT_EQ(stored::Descendants(page.Tables()[0].id, L_OT_LPICTURE).size(), 1u) << page;
+  ASSERT_EQ(from_store::Descendants(page.Tables()[0].id, L_OT_LPICTURE).size(), 1u) << page;
   const std::string outline = page.Outline();
 
   const FormattedPage copy(document.AddEmptyPage());
@@ -453,7 +454,7 @@ TEST(FormatAgainPicture, ThatATableCellHoldsStaysInItsCell) {
   ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
   for (const FormattedPage& again : {copy, page}) {
     ASSERT_EQ(again.Tables().size(), 1u) << again;
-    EXPECT_EQ(stored::Descendants(again.Tables()[0].id, L_OT_LPICTURE).size(), 1u) << again;
+    EXPECT_EQ(from_store::Descendants(again.Tables()[0].id, L_OT_LPICTURE).size(), 1u) << again;
     EXPECT_EQ(again.Outline(), outline);
   }
   EXPECT_THAT(check.Findings(), testing::IsEmpty());
@@ -837,7 +838,7 @@ TEST(FormatAgainJoins, AWordPartedAtALineEndStaysAsThePageShowedItWhenItsLinesAr
 // A page stored as its physical layer alone was never formatted: formatted, it reads as a first run of it, text and
 // outline, also where the first run ends a paragraph at a line-end hyphen, which a run that keeps what a formatted
 // page showed would join to the word behind it.
-TEST(FormatAgainUnformatted, APageStoredWithoutFormattingFormatsAsAFirstRun) {
+TEST(FormatAgainUnformatted, APageSavedWithoutFormattingFormatsAsAFirstRun) {
   for (const int shortfall : {14, 172, 420}) {
     SCOPED_TRACE(shortfall);
     TestDocument document;
@@ -850,8 +851,8 @@ TEST(FormatAgainUnformatted, APageStoredWithoutFormattingFormatsAsAFirstRun) {
 
     ASSERT_EQ(document.Formatter().FormatPageInPlace(physical), RECERR::Ok);
 
-    EXPECT_EQ(stored::PageText(physical), stored::PageText(first));
-    EXPECT_EQ(stored::PageOutline(physical), stored::PageOutline(first));
+    EXPECT_EQ(from_store::PageText(physical), from_store::PageText(first));
+    EXPECT_EQ(from_store::PageOutline(physical), from_store::PageOutline(first));
   }
 }
 
@@ -869,15 +870,15 @@ TEST(FormatAgainUnformatted, AFormattedPageWhoseStateAHostClearedFormatsAsWithIt
     L_PGSetPageState(page.Id(), page.State() & ~L_PS_PAGE_FORMATTED);
     ASSERT_EQ(formatter.FormatPage(page.Id(), unmarked), RECERR::Ok);
 
-    EXPECT_EQ(stored::PageText(unmarked), stored::PageText(marked));
-    EXPECT_EQ(stored::PageOutline(unmarked), stored::PageOutline(marked));
+    EXPECT_EQ(from_store::PageText(unmarked), from_store::PageText(marked));
+    EXPECT_EQ(from_store::PageOutline(unmarked), from_store::PageOutline(marked));
   }
 }
 
 // Whether a hyphen that ends a paragraph's letters is marked soft, and so hidden from the text that the page shows.
 bool HidesAHyphenAtAParagraphsEnd(const FormattedPage& page) {
-  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
-    const std::vector<_LS_LETTER> letters = stored::ReadLetters(paragraph.id);
+  for (const from_store::Paragraph& paragraph : page.Paragraphs()) {
+    const std::vector<_LS_LETTER> letters = from_store::ReadLetters(paragraph.id);
     for (size_t index = 0; index + 1 < letters.size(); ++index) {
       const bool endsIt = index + 2 == letters.size() || (letters[index + 1].makeUp & L_MU_ENDOFPARA) != 0;
       if (letters[index].charCode == u'-' && endsIt && (letters[index].makeUp & L_MU_SOFTHYPHEN) != 0) return true;
@@ -887,11 +888,11 @@ bool HidesAHyphenAtAParagraphsEnd(const FormattedPage& page) {
 }
 
 // Each paragraph's letters as the store gives them to a host: code and make-up.
-std::vector<std::vector<std::pair<char16_t, uint32_t>>> StoredLetters(const FormattedPage& page) {
+std::vector<std::vector<std::pair<char16_t, uint32_t>>> LettersInStore(const FormattedPage& page) {
   std::vector<std::vector<std::pair<char16_t, uint32_t>>> paragraphs;
-  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+  for (const from_store::Paragraph& paragraph : page.Paragraphs()) {
     paragraphs.emplace_back();
-    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+    for (const _LS_LETTER& letter : from_store::ReadLetters(paragraph.id)) {
       paragraphs.back().emplace_back(letter.charCode, letter.makeUp);
     }
   }
@@ -909,7 +910,7 @@ TEST(FormatAgainJoins, AHyphenThatEndsAParagraphStaysPlain) {
   ASSERT_FALSE(ShowsWord(page, "lampposts")) << page;
   ASSERT_TRUE(ShowsWord(page, "lamp-")) << page;
   const std::vector<std::string> texts = page.Texts();
-  const auto letters = StoredLetters(page);
+  const auto letters = LettersInStore(page);
 
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
@@ -917,14 +918,14 @@ TEST(FormatAgainJoins, AHyphenThatEndsAParagraphStaysPlain) {
   for (const FormattedPage& again : {copy, page}) {
     EXPECT_EQ(again.Texts(), texts) << again;
     EXPECT_FALSE(HidesAHyphenAtAParagraphsEnd(again));
-    EXPECT_EQ(StoredLetters(again), letters);
+    EXPECT_EQ(LettersInStore(again), letters);
   }
 }
 
 // The texts of the page's paragraphs, in reading order.
 Words ParagraphTexts(const FormattedPage& page) {
   Words texts;
-  for (const stored::Paragraph& paragraph : page.Paragraphs()) texts.push_back(paragraph.text);
+  for (const from_store::Paragraph& paragraph : page.Paragraphs()) texts.push_back(paragraph.text);
   return texts;
 }
 
@@ -1153,7 +1154,7 @@ TEST(FormatAgainOrder, APageReadsItsParagraphsInTheOrderOfItsStoredReadingOrder)
   TestDocument document;
   PageFormatter& formatter = document.Formatter();
   const FormattedPage page = document.Add(builder);
-  const stored::Paragraph left = page.Paragraph("Left"), right = page.Paragraph("Right");
+  const from_store::Paragraph left = page.Paragraph("Left"), right = page.Paragraph("Right");
   ASSERT_EQ(page.FirstWords(), (Words{"Left", "Right"}));
   const LS_OBJID from = GroupOf(page, right.id), to = GroupOf(page, left.id);
   ASSERT_TRUE(from && to);
@@ -1233,104 +1234,7 @@ TEST(FormatAgainCells, AnEmptyCellGetsAnEmptyParagraphOnlyWhereThePageShowedOne)
 // against the run before, and the words that a line end split in the first run and that no longer read as one.
 // A run that fails leaves the page as it was. Words and markers must all stay.
 
-using Counts = std::map<std::string, int>;
-
 bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' || code == u'\r' || code == u'\t'; }
-
-// The page as a host reads it: each paragraph's marker and text, its line breaks and tabs as they are, in reading
-// order.
-struct ReadParagraph {
-  std::string marker;
-  std::string text;     // the letters as they are
-  std::string oneLine;  // as `stored::Paragraph` gives it
-
-  bool IsEmpty() const { return marker.empty() && oneLine.empty(); }
-  std::string Key() const { return marker + "|" + oneLine; }
-};
-using ReadingText = std::vector<ReadParagraph>;
-
-ReadingText ReadText(const FormattedPage& page) {
-  ReadingText text;
-  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
-    std::u16string letters;
-    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
-      if (letter.charCode != 0) letters += letter.charCode;
-    }
-    text.push_back({paragraph.marker, Utf8Str(letters), paragraph.text});
-  }
-  return text;
-}
-
-// From the coarsest: a page counts once, in the first kind that tells the two readings apart.
-constexpr std::array<const char*, 6> kTextDifferences = {"words", "markers", "empty", "paragraphs", "order", "lines"};
-
-Counts CountOf(const ReadingText& text, const std::function<void(const ReadParagraph&, Counts&)>& add) {
-  Counts counts;
-  for (const ReadParagraph& paragraph : text) add(paragraph, counts);
-  return counts;
-}
-
-std::vector<std::string> KeysOf(const ReadingText& text, bool raw) {
-  std::vector<std::string> keys;
-  for (const ReadParagraph& paragraph : text) {
-    if (!paragraph.IsEmpty()) keys.push_back(raw ? paragraph.marker + "|" + paragraph.text : paragraph.Key());
-  }
-  return keys;
-}
-
-// The kind of the first difference, or -1 where the page reads the same.
-int TextDifference(const ReadingText& first, const ReadingText& now) {
-  const auto words = [](const ReadParagraph& paragraph, Counts& counts) {
-    std::istringstream in(paragraph.marker + " " + paragraph.oneLine);
-    for (std::string word; in >> word;) ++counts[word];
-  };
-  const auto markers = [](const ReadParagraph& paragraph, Counts& counts) {
-    if (!paragraph.marker.empty()) ++counts[paragraph.marker];
-  };
-  const auto empty = [](const ReadParagraph& paragraph, Counts& counts) { counts["empty"] += paragraph.IsEmpty(); };
-  const auto paragraphs = [](const ReadParagraph& paragraph, Counts& counts) {
-    if (!paragraph.IsEmpty()) ++counts[paragraph.Key()];
-  };
-  int kind = 0;
-  for (const auto& count :
-       {std::function(words), std::function(markers), std::function(empty), std::function(paragraphs)}) {
-    if (CountOf(first, count) != CountOf(now, count)) return kind;
-    ++kind;
-  }
-  if (KeysOf(first, false) != KeysOf(now, false)) return kind;
-  if (KeysOf(first, true) != KeysOf(now, true)) return kind + 1;
-  return -1;
-}
-
-// The first paragraph at which the two readings part, each side as it reads.
-std::string FirstParting(const ReadingText& first, const ReadingText& now) {
-  size_t at = 0;
-  while (at < first.size() && at < now.size() && first[at].marker == now[at].marker && first[at].text == now[at].text)
-    ++at;
-  const auto shown = [at](const ReadingText& text) {
-    if (at >= text.size()) return std::string("(none)");
-    std::string shown = text[at].marker + "|" + text[at].text.substr(0, 160);
-    for (char& code : shown) {
-      if (code == '\n' || code == '\r') code = '/';
-    }
-    return "[" + std::to_string(at) + "] " + shown;
-  };
-  return "\n    was " + shown(first) + "\n    now " + shown(now);
-}
-
-struct TextColumn {
-  std::string name;
-  std::array<int, kTextDifferences.size()> counts{};
-  int failed = 0;
-
-  void Count(const std::string& page, const ReadingText& first, const ReadingText& now) {
-    const int kind = TextDifference(first, now);
-    if (kind < 0) return;
-    ++counts[kind];
-    std::printf("%s, %s: reads otherwise (%s)%s\n", page.c_str(), name.c_str(), kTextDifferences[kind],
-                FirstParting(first, now).c_str());
-  }
-};
 
 struct Reading {
   Counts words;   // as the page's text shows them
@@ -1343,7 +1247,7 @@ struct Reading {
 
 Reading Read(const FormattedPage& page) {
   Reading reading;
-  for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+  for (const from_store::Paragraph& paragraph : page.Paragraphs()) {
     std::istringstream in(paragraph.text);
     for (std::string word; in >> word;) ++reading.words[word];
     if (!paragraph.marker.empty()) ++reading.markers[paragraph.marker];
@@ -1354,7 +1258,7 @@ Reading Read(const FormattedPage& page) {
       word.clear();
       split = false;
     };
-    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+    for (const _LS_LETTER& letter : from_store::ReadLetters(paragraph.id)) {
       reading.letters += letter.charCode;
       if (IsBlank(letter.charCode)) {
         endWord();
@@ -1366,7 +1270,7 @@ Reading Read(const FormattedPage& page) {
     }
     endWord();
   }
-  reading.pictures = stored::Descendants(page.LogicalPage(), L_OT_LPICTURE).size();
+  reading.pictures = from_store::Descendants(page.LogicalPage(), L_OT_LPICTURE).size();
   reading.text = ReadText(page);
   return reading;
 }
@@ -1659,7 +1563,7 @@ TEST(FormatAgainPages, PageSwitches) {
 // Opt-in, with the table above: every page stored as its physical layer alone and then formatted reads, text and
 // outline, as its first run; and a formatted page whose state no longer says so formats again as it does with the state
 // set. Prints each page that does not.
-std::string Reads(LS_OBJID page) { return stored::PageText(page) + stored::PageOutline(page); }
+std::string Reads(LS_OBJID page) { return from_store::PageText(page) + from_store::PageOutline(page); }
 
 TEST(FormatAgainPages, APageThatNoRunFormattedFormatsAsAFirstRun) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");

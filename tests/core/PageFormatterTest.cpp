@@ -68,7 +68,7 @@ TEST_F(PageFormatterTest, APageWithoutZonesGetsAnEmptyLogicalPageOfItsSize) {
                                      "End PageFormatterMain", "Begin Save to Dorvu", "End Page Formatter"));
 }
 
-TEST_F(PageFormatterTest, FormatsStoredPagesAndLeavesTheSourceAsItIs) {
+TEST_F(PageFormatterTest, FormatsStorePagesAndLeavesTheSourceAsItIs) {
   const FormattedPage source = document.Add(PageSaying("Source"));
   const FormattedPage target = document.Add(PageSaying("Old"));
   const LS_OBJID sourceLayer = source.LogicalPage(), oldTargetLayer = target.LogicalPage();
@@ -277,7 +277,7 @@ TEST_F(PageFormatterTest, CheckpointsDumpTheTreeAndHandThePageToTheConversionMod
   EXPECT_EQ(converted, "Dumped\n");
 }
 
-TEST_F(PageFormatterTest, StoredPagesCanBeDumpedAndDrawn) {
+TEST_F(PageFormatterTest, StorePagesCanBeDumpedAndDrawn) {
   const LS_OBJID page = document.Add(PageSaying("Shown")).Id();
   DumpStorage2Xml(document.Storage(), directory.WidePath("all.xml").c_str());
   DumpPage(page, directory.WidePath("page.xml").c_str());

@@ -18,8 +18,8 @@
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/PageFormatter.h"
-#include "stored/Failures.h"
-#include "stored/StoredPage.h"
+#include "store/Failures.h"
+#include "store/StorePage.h"
 #include "support/Format.h"
 #include "support/RandomPage.h"
 #include "support/ScopedSetting.h"
@@ -96,7 +96,7 @@ class FailureLog {
  public:
   FailureLog()
       : m_previous(L_SetLogSink([this](const _LS_LOGRECORD& record) {
-          if (stored::ReportsFailure(record)) failures.push_back(StrFormat("%s: %s", record.source, record.text));
+          if (from_store::ReportsFailure(record)) failures.push_back(StrFormat("%s: %s", record.source, record.text));
           if (IsVerbose()) std::cout << record.source << ": " << record.text << '\n';
         })) {}
   FailureLog(const FailureLog&) = delete;
@@ -313,7 +313,7 @@ TEST(RandomDocuments, EveryPageAndWordSurvivesTheChanges) {
         const std::string what = document.Change();
         if (IsVerbose()) std::cout << "CHANGE " << what << std::endl;
         SCOPED_TRACE(StrFormat("change %d: %s", change, what.c_str()));
-        ASSERT_EQ(stored::Pages(document.Storage()), document.Order());
+        ASSERT_EQ(from_store::Pages(document.Storage()), document.Order());
         ASSERT_THAT(log.failures, IsEmpty());
         ++figures.parts;
       }

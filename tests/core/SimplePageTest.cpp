@@ -32,7 +32,7 @@ TEST_F(SimplePage, EachZoneIsOneParagraphAndTheMarginsHugTheAreasAndFrames) {
 TEST_F(SimplePage, RunsTakeTenTimesTheRecognisedSizeAndKeepTheBoldness) {
   page.Label({1440, 1440}, "plain <b>bold</b> again", kBody.Font("Arial").Size(12));
 
-  const std::vector<stored::Run> runs = Format(page).Runs("plain");
+  const std::vector<from_store::Run> runs = Format(page).Runs("plain");
 
   ASSERT_THAT(runs, SizeIs(3));
   EXPECT_FALSE(runs[0].IsBold());

@@ -1,6 +1,6 @@
-#include "StoredPage.h"
+#include "StorePage.h"
 
-namespace stored {
+namespace from_store {
 namespace {
 
 TEST(StoreConversions, TurningTextUprightMakesItRunFromLeftToRight) {
@@ -57,4 +57,4 @@ TEST(StoreLog, RecordsReachTheSinkAndItsFailuresDoNot) {
 }
 
 }  // namespace
-}  // namespace stored
+}  // namespace from_store

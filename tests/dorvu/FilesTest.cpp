@@ -6,9 +6,9 @@
 #include <optional>
 #include <thread>
 
-#include "StoredPage.h"
+#include "StorePage.h"
 
-namespace stored {
+namespace from_store {
 namespace {
 
 namespace fs = std::filesystem;
@@ -332,4 +332,4 @@ TEST_F(StoreFiles, HugeCountsAllocateNothing) {
 }
 
 }  // namespace
-}  // namespace stored
+}  // namespace from_store

@@ -1,9 +1,9 @@
-#include "StoredPage.h"
+#include "StorePage.h"
 
-namespace stored {
+namespace from_store {
 namespace {
 
-struct StoredGrid : PageTest {
+struct StoreGrid : PageTest {
   LS_OBJID CellAt(int32_t row, int32_t column) {
     LS_OBJID cell;
     EXPECT_OK(L_LTGetLCell(table, row, column, &cell));
@@ -31,7 +31,7 @@ struct StoredGrid : PageTest {
   const LS_OBJID table = AddTable(3, 3);
 };
 
-TEST_F(StoredGrid, AMergedCellIsReportedOnceAndKeepsAllContent) {
+TEST_F(StoreGrid, AMergedCellIsReportedOnceAndKeepsAllContent) {
   const Ids paragraphs{L_LCAddLPara(CellAt(0, 0)), L_LCAddLPara(CellAt(1, 1))};
   const LS_OBJID merged = L_LTMergeLCells(table, {0, 1}, {0, 1});
   EXPECT_EQ(Picture(), "a.b/..c/def/");
@@ -42,13 +42,13 @@ TEST_F(StoredGrid, AMergedCellIsReportedOnceAndKeepsAllContent) {
   EXPECT_EQ(L_LTMergeLCells(table, {2, 3}, {0, 0}), L_NULL_ID);
 }
 
-TEST_F(StoredGrid, AMergeCutsBackTheSpansThatItCrosses) {
+TEST_F(StoreGrid, AMergeCutsBackTheSpansThatItCrosses) {
   L_LTMergeLCells(table, {0, 1}, {0, 1});
   L_LTMergeLCells(table, {1, 1}, {1, 2});
   EXPECT_EQ(Picture(), "abc/de./fgh/");
 }
 
-TEST_F(StoredGrid, SettingTheSizesAgainKeepsTheCellsThatFit) {
+TEST_F(StoreGrid, SettingTheSizesAgainKeepsTheCellsThatFit) {
   const LS_OBJID merged = L_LTMergeLCells(table, {1, 2}, {0, 0});
   const LS_OBJID corner = CellAt(2, 2);
   const int32_t sizes[] = {10, 20, 30, 40};
@@ -62,7 +62,7 @@ TEST_F(StoredGrid, SettingTheSizesAgainKeepsTheCellsThatFit) {
   EXPECT_FALSE(L_IsValidObj(corner));
 }
 
-TEST_F(StoredGrid, NeighboursShareTheLineBetweenThem) {
+TEST_F(StoreGrid, NeighboursShareTheLineBetweenThem) {
   const _LS_LINEATTR none;
   const _LS_LINEATTR outer{L_LINE_DOUBLE, 30};
   const _LS_LINEATTR inner{L_LINE_DOTTED, 10};
@@ -76,4 +76,4 @@ TEST_F(StoredGrid, NeighboursShareTheLineBetweenThem) {
 }
 
 }  // namespace
-}  // namespace stored
+}  // namespace from_store

@@ -1,8 +1,8 @@
 #include <thread>
 
-#include "StoredPage.h"
+#include "StorePage.h"
 
-namespace stored {
+namespace from_store {
 namespace {
 
 using Structure = PageTest;
@@ -286,4 +286,4 @@ TEST_F(Structure, ThreadsShareOneArea) {
 }
 
 }  // namespace
-}  // namespace stored
+}  // namespace from_store

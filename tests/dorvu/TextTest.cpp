@@ -1,9 +1,9 @@
-#include "StoredPage.h"
+#include "StorePage.h"
 
-namespace stored {
+namespace from_store {
 namespace {
 
-struct StoredText : PageTest {
+struct StoreText : PageTest {
   LS_OBJID Ranged(LS_OBJID id, RECERR (*set)(LS_OBJID, Range), Range range) {
     EXPECT_OK(set(id, range));
     return id;
@@ -26,7 +26,7 @@ struct StoredText : PageTest {
   const LS_OBJID after = AddParagraph(u"End\n");
 };
 
-TEST_F(StoredText, RunsEndAtFormatsFontsAndChosenMakeUpBits) {
+TEST_F(StoreText, RunsEndAtFormatsFontsAndChosenMakeUpBits) {
   EXPECT_OK(L_LPSetCharFormat(middle, {0, 2}, kBold));
   EXPECT_OK(L_LPSetCharFormat(middle, {2, 3}, kBold));
   EXPECT_OK(L_LPSetFontId(middle, {9, 99}, L_LPGAddLFont(logical)));
@@ -41,7 +41,7 @@ TEST_F(StoredText, RunsEndAtFormatsFontsAndChosenMakeUpBits) {
   EXPECT_EQ(RunsOf(middle), u"one| two\ns|ix\n|");
 }
 
-TEST_F(StoredText, CharacterFormatsMergeByMaskAndInheritFromStyles) {
+TEST_F(StoreText, CharacterFormatsMergeByMaskAndInheritFromStyles) {
   const LS_OBJID charStyle = L_LPGAddLCharStyle(logical);
   const LS_OBJID style = L_LPGAddLParaStyle(logical);
   EXPECT_OK(L_LCSSetCharFormat(charStyle,
@@ -58,7 +58,7 @@ TEST_F(StoredText, CharacterFormatsMergeByMaskAndInheritFromStyles) {
   EXPECT_EQ(FirstRunFormat(true), expected);
 }
 
-TEST_F(StoredText, ParagraphFormatsInheritFromTheirStyle) {
+TEST_F(StoreText, ParagraphFormatsInheritFromTheirStyle) {
   const LS_OBJID style = L_LPGAddLParaStyle(logical);
   const _LS_TAB tab{720, L_ALIGN_RIGHT, L_LEADER_DOTTED};
   EXPECT_OK(L_LPSSetParFormat(
@@ -75,7 +75,7 @@ TEST_F(StoredText, ParagraphFormatsInheritFromTheirStyle) {
   EXPECT_EQ(format.tabs[0], tab);
 }
 
-TEST_F(StoredText, DeletingShiftsAndClipsEverythingOnThePage) {
+TEST_F(StoreText, DeletingShiftsAndClipsEverythingOnThePage) {
   const LS_OBJID zone = AddZone({4, 20});
   const Ids lines{AddLine(middle, {4, 12}), AddLine(middle, {12, 16})};
   const LS_OBJID unset = L_PPGAddPZone(physical);
@@ -96,7 +96,7 @@ TEST_F(StoredText, DeletingShiftsAndClipsEverythingOnThePage) {
   EXPECT_TRUE(Failed(L_PPGDeleteLetters(physical, {0, 99})));
 }
 
-TEST_F(StoredText, AReplacedWordStaysInItsParagraphLineAndZone) {
+TEST_F(StoreText, AReplacedWordStaysInItsParagraphLineAndZone) {
   const std::pair<Range, std::u16string> cases[] = {
       {{0, 3}, u"## two\nsix\n"}, {{4, 7}, u"one ##\nsix\n"}, {{8, 12}, u"one two\n##"}, {{0, 12}, u"##"}};
   for (const auto& [word, expected] : cases) {
@@ -118,7 +118,7 @@ TEST_F(StoredText, AReplacedWordStaysInItsParagraphLineAndZone) {
   }
 }
 
-TEST_F(StoredText, InsertedLettersLookLikeTheirNeighbour) {
+TEST_F(StoreText, InsertedLettersLookLikeTheirNeighbour) {
   EXPECT_OK(L_LPSetCharFormat(middle, {0, 3}, kBold));
   EXPECT_OK(L_LPInsertText(middle, u"s", 2));
   EXPECT_OK(L_LPInsertText(middle, u"b", -1));
@@ -126,7 +126,7 @@ TEST_F(StoredText, InsertedLettersLookLikeTheirNeighbour) {
   EXPECT_TRUE(Failed(L_LPInsertText(middle, u"x", 14)));
 }
 
-TEST_F(StoredText, ADeletedWordLosesItsOtherReadings) {
+TEST_F(StoreText, ADeletedWordLosesItsOtherReadings) {
   const LS_OBJID word = AddWord({4, 7});
   EXPECT_OK(L_PWIAddAlternativeWord(word, u"ore"));
   EXPECT_OK(L_LPDeleteText(middle, {4, 7}));
@@ -137,7 +137,7 @@ TEST_F(StoredText, ADeletedWordLosesItsOtherReadings) {
   EXPECT_EQ(Read(L_PWINextAlternativeWord, word), nullptr);
 }
 
-TEST_F(StoredText, WordsAndFieldsAreReportedFromTheParagraphsStart) {
+TEST_F(StoreText, WordsAndFieldsAreReportedFromTheParagraphsStart) {
   const LS_OBJID two = AddWord({8, 11});
   const LS_OBJID one = AddWord({4, 7});
   AddWord({16, 19});
@@ -154,7 +154,7 @@ TEST_F(StoredText, WordsAndFieldsAreReportedFromTheParagraphsStart) {
   EXPECT_EQ(ranges[0], (Range{4, 7}));
 }
 
-TEST_F(StoredText, SettersMayBeHandedTheStoresOwnMemory) {
+TEST_F(StoreText, SettersMayBeHandedTheStoresOwnMemory) {
   const _LS_LETTER* letters = nullptr;
   EXPECT_TRUE(Failed(L_LPGetLetters(middle, &letters, {0, 13})));
   for (int i = 0; i < 4; ++i) {
@@ -175,4 +175,4 @@ TEST_F(StoredText, SettersMayBeHandedTheStoresOwnMemory) {
 }
 
 }  // namespace
-}  // namespace stored
+}  // namespace from_store

@@ -74,11 +74,11 @@ TEST_F(ZoneCommands, AFailedRecognitionLeavesZonesAndTextAsTheyWere) {
     const tagRECT below = {1440, 13500, 10800, 14500};  // where the page holds no letters
     const tagRECT region = id == MI_CreateNewTextZones ? below : kAroundRight;
     EXPECT_THAT(session.CheckRefused(Command(id).Shape({region})), ElementsAre(kFailed));
-    EXPECT_THAT(session.Stored().FirstWords(), Contains("Right"));
+    EXPECT_THAT(session.InStore().FirstWords(), Contains("Right"));
   }
   // Read again, the zone's text stays as it was, and the command gives no code: a failed reading is no failure of it.
   EXPECT_THAT(session.CheckRefused(Command(MI_ChangeZoneContent, session.Zone("Left")).Int(7)), IsEmpty());
-  EXPECT_THAT(session.Stored().FirstWords(), Contains("Left"));
+  EXPECT_THAT(session.InStore().FirstWords(), Contains("Left"));
 }
 
 TEST_F(ZoneCommands, AFailedEditKeepsItsUndoLevel) {
@@ -204,7 +204,7 @@ TEST_F(ZoneCommands, ATableAreaWithoutATableKeepsItsWordsWhenAZoneIsDrawnInIt) {
   session.Reload();
   // In the area, above its zone: the area is copied to make room, and the copy takes its place.
   EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({{7000, 2375, 8000, 2415}})), Each(kOk));
-  EXPECT_THAT(session.Stored().FirstWords(), Contains("Right"));
+  EXPECT_THAT(session.InStore().FirstWords(), Contains("Right"));
 }
 
 // Where a table zone's area has no logical table, its copy has no other table to follow than the old physical one: a
@@ -272,7 +272,7 @@ TEST_F(ZoneCommands, AGridWhoseCellsHoldNoLetterIsRefusedOnceTheOldContentHasGon
                        "Dosn't contains - PTable", "Incorrect m_list in Table Area", "Dosn't contains - PCell"};
   EXPECT_THAT(session.Do(Command(MI_ChangeTableGrids, zoneId).Int(0)), ElementsAre(RECERR::NotSupported));
   EXPECT_FALSE(HasChildOfType(*zone->m_pArea, NodeType::Table));
-  EXPECT_THAT(session.Stored().FirstWords(), Not(Contains("Name")));
+  EXPECT_THAT(session.InStore().FirstWords(), Not(Contains("Name")));
   session.Undo();
   EXPECT_EQ(session.State(), start);
 }
@@ -366,8 +366,8 @@ TEST(ZoneCut, BulletsStayInFrontOfTheirItemsWhenTheLineAboveLeavesOnlyItsLineEnd
   const tagRECT words = {zone.left - 100, zone.top - 100, intro.right - 30, items.top - 20};
 
   EXPECT_THAT(session.Check(Command(MI_SubRect).Rect(words)), Each(kOk));
-  EXPECT_THAT(session.Stored().FirstWords(), ElementsAre("First", "Second"));
-  for (const stored::Paragraph& item : session.Stored().Paragraphs()) {
+  EXPECT_THAT(session.InStore().FirstWords(), ElementsAre("First", "Second"));
+  for (const from_store::Paragraph& item : session.InStore().Paragraphs()) {
     EXPECT_EQ(item.format.bullets.type, L_BULT_BULLET);
   }
 }
@@ -382,7 +382,7 @@ TEST(ZoneCut, AHyphenCutFromALineEndLeavesTheWordsBeforeAndAfterApart) {
     if (letter.code == u'-') letter.attributes |= LETTER::kSoftHyphen;
   }
   EditSession session(std::move(recognised));
-  ASSERT_THAT(session.Stored().FirstWords(), ElementsAre("alpha"));
+  ASSERT_THAT(session.InStore().FirstWords(), ElementsAre("alpha"));
   const LetterArray& letters = session.Editor().m_physPage->m_letterArray;
   const std::u16string text = letters.Text();
   const _LS_LETTER& first = letters[static_cast<int32_t>(text.find(u"beta"))];
@@ -391,7 +391,7 @@ TEST(ZoneCut, AHyphenCutFromALineEndLeavesTheWordsBeforeAndAfterApart) {
   const tagRECT cut = {first.l - 10, std::min(first.t, hyphen.t) - 10, hyphen.r + 10, std::max(first.b, hyphen.b) + 5};
   EXPECT_THAT(session.Check(Command(MI_SubRect).Rect(cut)), Each(kOk));
   std::vector<std::string> words;
-  for (const stored::Paragraph& paragraph : session.Stored().Paragraphs()) {
+  for (const from_store::Paragraph& paragraph : session.InStore().Paragraphs()) {
     for (const std::string_view word : SplitAtAny(paragraph.text, " \t")) words.emplace_back(word);
   }
   EXPECT_THAT(words, ElementsAre("alpha", "ma", "delta"));
@@ -413,7 +413,7 @@ TEST(ZoneCut, TheLetterBeforeAHyphenThatACutTakesStaysInItsWord) {
   EXPECT_THAT(session.Check(Command(MI_SubRect).Rect({box.left, box.top - 20, box.right + 200, box.bottom + 20})),
               Each(kOk));
   std::string text;
-  for (const stored::Paragraph& paragraph : session.Stored().Paragraphs()) text += paragraph.text + " ";
+  for (const from_store::Paragraph& paragraph : session.InStore().Paragraphs()) text += paragraph.text + " ";
   EXPECT_THAT(text, HasSubstr("the Wil"));
   EXPECT_THAT(text, Not(HasSubstr("Wi-")));
 }
@@ -444,7 +444,7 @@ TEST(ZoneCut, AnItemWhoseBulletTheNewShapeLeavesOutKeepsNoBlankForABullet) {
   }
   const auto expectWords = [&] {
     std::string text;
-    for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+    for (const from_store::Paragraph& paragraph : page.Paragraphs()) {
       if (paragraph.format.bullets.type == L_BULT_BULLET) EXPECT_EQ(paragraph.marker, "*") << paragraph.text;
       text += paragraph.text + " ";
     }
@@ -465,7 +465,7 @@ TEST(ZoneCut, AListItemThatACutSpellsIntoItsTextKeepsItsLetter) {
   page.Typewriter({1440, 6000}, "O. Tertie nominibus\nP. Quarte adiectiuis");
   EditSession session(page);
   std::vector<std::string> markers;
-  for (const stored::Paragraph& paragraph : session.Stored().Paragraphs()) markers.push_back(paragraph.marker);
+  for (const from_store::Paragraph& paragraph : session.InStore().Paragraphs()) markers.push_back(paragraph.marker);
   ASSERT_THAT(markers, ElementsAre("M.", "N.", "O.", "P."));
   const tagRECT zone = session.ParagraphNode("Tertie")->FindAncestor<NupaLArea>()->Box();
   const tagRECT first = session.ParagraphNode("Tertie")->Box();
@@ -473,8 +473,9 @@ TEST(ZoneCut, AListItemThatACutSpellsIntoItsTextKeepsItsLetter) {
   EXPECT_THAT(
       session.Check(Command(MI_SubRect).Rect({zone.left - 100, zone.top - 100, zone.right + 100, first.bottom + 10})),
       Each(kOk));
-  EXPECT_THAT(session.Stored().Paragraphs(), Contains(AllOf(Field(&stored::Paragraph::marker, "P."),
-                                                            Field(&stored::Paragraph::text, "Quarte adiectiuis"))));
+  EXPECT_THAT(session.InStore().Paragraphs(),
+              Contains(AllOf(Field(&from_store::Paragraph::marker, "P."),
+                             Field(&from_store::Paragraph::text, "Quarte adiectiuis"))));
 }
 
 constexpr const char* kThreeParagraphs =
@@ -512,9 +513,9 @@ void SplitOffTheMiddle(EditSession& session, const NupaShape& areaShape, std::op
 
 // Each word of the page's stored text, as often as it stands there. In a table the two copies of a text would stand
 // side by side in one cell, behind the same first word.
-std::vector<std::string> StoredWords(const EditSession& session) {
+std::vector<std::string> StoreWords(const EditSession& session) {
   std::vector<std::string> words;
-  for (const std::string& text : session.Stored().Texts()) {
+  for (const std::string& text : session.InStore().Texts()) {
     for (const std::string_view word : SplitAtAny(text, " ")) words.emplace_back(word);
   }
   return words;
@@ -577,12 +578,12 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
     SplitOffTheMiddle(session, NupaShape(session.ParagraphNode("Middle")->Box()));
     std::vector<std::string> split = asSplit;
     if (objectBelow) split.emplace_back("Other");
-    ASSERT_EQ(session.Stored().FirstWords(), split);
+    ASSERT_EQ(session.InStore().FirstWords(), split);
 
     session.tolerated.insert(tolerated.begin(), tolerated.end());
     EXPECT_THAT(session.Check(make(session)), Each(kOk));
-    EXPECT_EQ(session.Stored().FirstWords(), firstWords);
-    const std::vector<std::string> words = StoredWords(session);
+    EXPECT_EQ(session.InStore().FirstWords(), firstWords);
+    const std::vector<std::string> words = StoreWords(session);
     for (const char* word : {"Middle", "them"}) EXPECT_EQ(std::ranges::count(words, word), 1) << word;
   }
 }
@@ -592,7 +593,7 @@ TEST(ZoneCut, ATextSplitOffFromBetweenTheParagraphsOfAnAreaIsCarriedByItsOwnZone
 // of the area's paragraphs but stands higher than the run's end: the area split off for it takes the part of the old
 // area below the run, a strip of its margin, and the zone the paragraph's box. The new zone that takes the old zone's
 // place reads the old area's text by rows and carries the middle paragraph's only where the area goes with the edit.
-TEST(ZoneCut, ATextSplitOffWhoseAreaTheEditDoesNotReachIsStoredOnce) {
+TEST(ZoneCut, ATextSplitOffWhoseAreaTheEditDoesNotReachIsSavedOnce) {
   const struct {
     const char* name;
     std::function<QMVMessage(EditSession&)> make;
@@ -615,10 +616,10 @@ TEST(ZoneCut, ATextSplitOffWhoseAreaTheEditDoesNotReachIsStoredOnce) {
     const tagRECT column = session.ParagraphNode("First")->FindAncestor<NupaLArea>()->Box();
     const tagRECT zone = FindNodeById(session.Zone("First"), *session.Editor().m_physPage)->Box();
     SplitOffTheMiddle(session, NupaShape(tagRECT{column.left, zone.bottom + 8, column.right, zone.bottom + 16}));
-    ASSERT_EQ(session.Stored().FirstWords(), (std::vector<std::string>{"First", "Last", "Middle"}));
+    ASSERT_EQ(session.InStore().FirstWords(), (std::vector<std::string>{"First", "Last", "Middle"}));
 
     EXPECT_THAT(session.Check(make(session)), Each(kOk));
-    const std::vector<std::string> words = StoredWords(session);
+    const std::vector<std::string> words = StoreWords(session);
     for (const char* word : {"First", "Middle", "them", "Last"}) EXPECT_EQ(std::ranges::count(words, word), 1) << word;
   }
 }
@@ -638,7 +639,7 @@ TEST(ZoneCut, ATextSplitOffWhoseZoneTheNewZoneDoesNotReachIsNotLost) {
 
   const tagRECT added = {zone.right - 50, zone.top, zone.right + 300, zone.top + 200};
   EXPECT_THAT(session.Check(Command(MI_AddRect).Rect(added).Int(L_ZONE_TEXT)), Each(kOk));
-  const std::vector<std::string> words = StoredWords(session);
+  const std::vector<std::string> words = StoreWords(session);
   for (const char* word : {"Middle", "them"}) EXPECT_THAT(words, Contains(word));
 }
 
@@ -706,12 +707,12 @@ TEST(ZoneCut, LettersThatNoParagraphNamesBetweenTheParagraphsOfAnAreaAreNotCarri
     ASSERT_EQ(L_LPSetTextRegion(last, {count, count + lastRange.high - lastRange.low}), kOk);
     ASSERT_EQ(L_PPGDeleteLetters(physical, lastRange), kOk);
     session.Reload();
-    ASSERT_EQ(session.Stored().FirstWords(), (std::vector<std::string>{"First", "Middle", "Last", "Other"}));
+    ASSERT_EQ(session.InStore().FirstWords(), (std::vector<std::string>{"First", "Middle", "Last", "Other"}));
 
     session.tolerated = {"Isn't pizzabox - LMultiColumn", "Irregular MultiColumn"};
     EXPECT_THAT(session.Check(make(session)), Each(kOk));
     std::vector<std::string> words;
-    for (const std::string& text : session.Stored().Texts()) {
+    for (const std::string& text : session.InStore().Texts()) {
       for (const std::string_view word : SplitAtAny(text, " ")) words.emplace_back(word);
     }
     for (const char* word : {"First", "Middle", "Last", "rest.", "Other"})
@@ -764,7 +765,7 @@ TEST(ZoneCut, AListItemKeepsItsNumberInFrontOfWhatAPictureLeavesOfIt) {
 
     EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({picture})), Each(kOk));
     std::vector<std::string> stored;
-    for (const stored::Paragraph& paragraph : session.Stored().Paragraphs())
+    for (const from_store::Paragraph& paragraph : session.InStore().Paragraphs())
       stored.push_back(paragraph.TextWithMarker());
     EXPECT_EQ(stored, texts);
   }
@@ -985,7 +986,7 @@ TEST(ZoneRecognition, WhatIsThinnerThanAPixelIsNotRead) {
 
   EXPECT_THAT(session.Check(Command(MI_CreateNewKind6Zone).Shape({sliver, below})), Each(kOk));
   ocr::SetRecogniser(nullptr);
-  EXPECT_THAT(session.Stored().FirstWords(), testing::AllOf(Contains("Title").Times(1), Contains("Fresh")));
+  EXPECT_THAT(session.InStore().FirstWords(), testing::AllOf(Contains("Title").Times(1), Contains("Fresh")));
   const tagRECT read = FindZone(*session.Editor().m_physPage, session.Zone("Fresh"))->m_shape.boundingRect;
   // Give or take a pixel.
   EXPECT_TRUE(::Contains(Inflated(below, 15, 15), read)) << read.left << "," << read.top;
@@ -1003,8 +1004,8 @@ TEST(ZoneRecognition, AZoneOfARenderedImageIsReadAgainWithFontsOfThePage) {
   ocr::SetRecogniser(ReadFresh);
   EXPECT_THAT(session.Check(reread), ElementsAre(kOk));
   ocr::SetRecogniser(nullptr);
-  EXPECT_THAT(session.Stored().Text(), HasSubstr("Fresh"));
-  EXPECT_THAT(session.Stored().Text(), Not(HasSubstr("Second")));
+  EXPECT_THAT(session.InStore().Text(), HasSubstr("Fresh"));
+  EXPECT_THAT(session.InStore().Text(), Not(HasSubstr("Second")));
 
   CRTPageFormatter& editor = session.Editor();
   const Ref<NupaLArea> area = FindZone(*editor.m_physPage, zone)->m_pArea;

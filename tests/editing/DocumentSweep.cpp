@@ -164,17 +164,17 @@ std::string DocumentSweep::AnyStep() {
 void DocumentSweep::Fill(LS_OBJID page, const PoolPage& source, const FailureLog& log) {
   CPage input = source.page;
   Expect("FormatRecognizedPage", m_document.Formatter().FormatRecognizedPage(&input, page), log);
-  ModelFindings firstRun, firstRunStored;
+  ModelFindings firstRun, firstRunInStore;
   for (const std::string& finding : m_modelCheck.NewFindings()) ++firstRun[WithoutNumbers(finding)];
-  for (const std::string& finding : CheckFindings(page)) ++firstRunStored[WithoutNumbers(finding)];
+  for (const std::string& finding : CheckFindings(page)) ++firstRunInStore[WithoutNumbers(finding)];
   for (const std::string& difference : WordDifferences(source.page, FormattedPage(page))) {
     Find(difference.starts_with("lost") ? "words lost: formatting a recognised page"
                                         : "words added: formatting a recognised page",
          difference);
     break;
   }
-  m_pages[page] = {source.name,         WordsOf(page),       MarkersOf(page),          WordListOf(page),
-                   BareHyphensOf(page), std::move(firstRun), std::move(firstRunStored)};
+  m_pages[page] = {source.name,         WordsOf(page),       MarkersOf(page),           WordListOf(page),
+                   BareHyphensOf(page), std::move(firstRun), std::move(firstRunInStore)};
 }
 
 std::string DocumentSweep::AddFirstPage() {
@@ -310,7 +310,7 @@ std::string DocumentSweep::EndSection() {
 }
 
 void DocumentSweep::AfterFailure(const char* call) {
-  const Ids pages = stored::Pages(Storage());
+  const Ids pages = from_store::Pages(Storage());
   if (pages != m_order) Find(StrFormat("failed call changes the page order: %s", call));
   m_order = pages;
 }
@@ -428,7 +428,7 @@ void DocumentSweep::InsertAfter(LS_OBJID page, LS_OBJID after) {
 
 std::string DocumentSweep::Edit() {
   const LS_OBJID page = AnyPage();
-  if (!stored::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
+  if (!from_store::LogicalPageOf(page)) return Update();  // a page that a failed call left empty
   std::string description = "edit " + PageName(page) + ":";
   m_editedPages.insert(page);
   m_unreadEdits.insert(page);
@@ -438,7 +438,7 @@ std::string DocumentSweep::Edit() {
       Find("edit: " + WithoutNumbers(kind), description + " | " + FirstDifferentLine(detail));
     };
     // What the page's first run left belongs to the input: after each command, as many findings of each kind.
-    const auto passOver = [input = m_pages[page].firstRunStored](std::vector<std::string>& findings) {
+    const auto passOver = [input = m_pages[page].firstRunInStore](std::vector<std::string>& findings) {
       ModelFindings left = input;
       std::erase_if(findings, [&left](const std::string& finding) { return left[WithoutNumbers(finding)]-- > 0; });
     };
@@ -589,9 +589,10 @@ std::string DocumentSweep::SaveAndLoad() {
 
 std::string DocumentSweep::Snapshot(LS_OBJID storage) {
   std::string text;
-  for (const LS_OBJID page : stored::Pages(storage)) {
+  for (const LS_OBJID page : from_store::Pages(storage)) {
     text += "page\n";
-    for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) text += paragraph.TextWithMarker() + '\n';
+    for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page))
+      text += paragraph.TextWithMarker() + '\n';
     if (const LS_OBJID physical = PhysicalPageOf(page)) {
       for (const LS_OBJID zone : Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
         _LS_COUNTRANGE range{};
@@ -611,7 +612,7 @@ std::string DocumentSweep::FirstDifference(const std::string& expected, const st
 }
 
 void DocumentSweep::CheckDocument() {
-  const Ids pages = stored::Pages(Storage());
+  const Ids pages = from_store::Pages(Storage());
   if (pages != m_order) {
     Find("page order differs: " + Call(), StrFormat("%zu pages where %zu were expected", pages.size(), m_order.size()));
     m_order = pages;
@@ -623,7 +624,7 @@ void DocumentSweep::CheckDocument() {
     CheckZones(page, name, findings);
     for (Finding& finding : findings) Find(std::move(finding.what), std::move(finding.detail), finding.key);
     CheckWords(page, name);
-    if (const LS_OBJID logical = stored::LogicalPageOf(page)) pageOfLogical[logical] = page;
+    if (const LS_OBJID logical = from_store::LogicalPageOf(page)) pageOfLogical[logical] = page;
   }
   CheckHeadersAndFooters(pageOfLogical);
   CheckStyles();

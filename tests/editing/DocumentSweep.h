@@ -29,8 +29,8 @@
 #include "morvat/DocFormatter.h"
 #include "morvat/FindText.h"
 #include "morvat/PageFormatter.h"
-#include "stored/Failures.h"
-#include "stored/StoredPage.h"
+#include "store/Failures.h"
+#include "store/StorePage.h"
 #include "support/ModelCheckLog.h"
 #include "support/RandomPage.h"
 #include "support/ScopedSetting.h"
@@ -173,7 +173,7 @@ struct PageModel {
   // the page again finds it too, and only what it finds beyond is the sequence's.
   ModelFindings firstRun;
   // The same of the check that an edit session runs after each command, on the page as its first run stored it.
-  ModelFindings firstRunStored;
+  ModelFindings firstRunInStore;
 };
 
 struct LoggedFailure {
@@ -233,7 +233,7 @@ class FailureLog {
  public:
   FailureLog()
       : m_previous(L_SetLogSink([this](const _LS_LOGRECORD& record) {
-          if (!stored::ReportsFailure(record)) return;
+          if (!from_store::ReportsFailure(record)) return;
           failures.push_back(StrFormat("%s: %s", record.source, record.text));
           records.push_back({failures.back(), record.code, record.object});
           // Looked at as it is logged: the call may read the page again before it returns.

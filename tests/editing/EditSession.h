@@ -2,7 +2,7 @@
 //
 //   EditSession session(page);
 //   EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids({session.TLO("Title")})), Each(RECERR::Ok));
-//   EXPECT_THAT(session.Stored().FirstWords(), ElementsAre("Left", "Right"));
+//   EXPECT_THAT(session.InStore().FirstWords(), ElementsAre("Left", "Right"));
 //
 // After every command it checks that the store, loaded afresh, equals the editor's model, that no store call has
 // failed, and that the consistency check finds nothing wrong with the links and ranges.
@@ -91,7 +91,7 @@ class EditSession : private QMVSendNotification {
 
   // `DescribePage` of the store.
   std::string State() const;
-  const FormattedPage& Stored() const { return m_page; }
+  const FormattedPage& InStore() const { return m_page; }
   TestDocument& Document() { return m_document; }
   CRTPageFormatter& Editor() const { return *m_editor; }
   QMVFormatterMgr& Manager() const { return *m_manager; }

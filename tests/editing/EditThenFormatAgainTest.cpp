@@ -44,10 +44,10 @@ using Counts = std::map<std::string, int>;
 
 Reading Read(LS_OBJID page) {
   Reading reading;
-  for (const stored::Paragraph& paragraph : FormattedPage(page).Paragraphs()) {
+  for (const from_store::Paragraph& paragraph : FormattedPage(page).Paragraphs()) {
     ReadParagraph read{paragraph.marker, paragraph.text, {}};
     std::u16string letters;
-    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+    for (const _LS_LETTER& letter : from_store::ReadLetters(paragraph.id)) {
       if (letter.charCode == 0) continue;
       if (ShowsMarks()) letters += Utf8toUtf16(StrFormat("<%x:%x>", letter.charCode, letter.makeUp));
       // The mark of a blank or a break is this run's own: only a shown letter's tells the host anything. A line break

@@ -43,7 +43,7 @@ class Layout : public testing::Test {
   NupaNodePtr Node(LS_OBJID id) const { return FindNodeById(id, *session.Editor().m_logPage); }
 
   std::vector<std::string> ReadingOrder() const {
-    std::vector<std::string> words = session.Stored().FirstWords();
+    std::vector<std::string> words = session.InStore().FirstWords();
     std::erase_if(words, [](const std::string& word) { return word == "Price" || word == "Tea" || word == "2.50"; });
     return words;
   }
@@ -107,11 +107,11 @@ TEST_F(Layout, DeletingTakesZonesGroupsAndEmptiedContainersAlong) {
   EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids({session.TLO("Left"), session.TLO("Name")})), Each(kOk));
   EXPECT_THAT(ReadingOrder(), ElementsAre("Title"));
   EXPECT_EQ(session.IdsOf(NodeType::PZone).size(), 1u);
-  EXPECT_THAT(session.Stored().ColumnCounts(), ElementsAre(1, 1));  // the rule line keeps its column
+  EXPECT_THAT(session.InStore().ColumnCounts(), ElementsAre(1, 1));  // the rule line keeps its column
 
   session.tolerated = {"Empty m_list"};
   EXPECT_THAT(session.Check(Command(MI_DeleteTLO).Ids(session.IdsOf(NodeType::RuleLine))), ElementsAre(kOk));
-  EXPECT_THAT(session.Stored().RuleLines(), IsEmpty());
+  EXPECT_THAT(session.InStore().RuleLines(), IsEmpty());
 }
 
 TEST_F(Layout, AnAreaWhoseContentHasGoneTakesItsOwnGroupAlong) {
@@ -127,7 +127,7 @@ TEST_F(Layout, AnAreaWhoseContentHasGoneTakesItsOwnGroupAlong) {
   EXPECT_FALSE(group->m_Parent);
 }
 
-TEST_F(Layout, EverythingThatLeavesWithAnAreaIsAnnouncedStoredOrNot) {
+TEST_F(Layout, EverythingThatLeavesWithAnAreaIsAnnouncedInTheStoreOrNot) {
   CRTPageFormatter& editor = session.Editor();
   const Ref<NupaLArea> area = Node(session.Area("Right")).As<NupaLArea>();
   // As an edit leaves them before the message ends: a paragraph, and a frame that holds the area alone.
@@ -135,11 +135,11 @@ TEST_F(Layout, EverythingThatLeavesWithAnAreaIsAnnouncedStoredOrNot) {
   AppendChildNode(*CreateChildNode<NupaLFramed>(*editor.m_logPage), area);
   session.received.clear();
   DeleteArea(editor, area, Emptied::Remove);
-  std::vector<QMVMessageId> aboutUnstored;
+  std::vector<QMVMessageId> aboutNoObject;
   for (const QMVMessage& message : session.received) {
-    if (!message.GetObjId()) aboutUnstored.push_back(message.GetId());
+    if (!message.GetObjId()) aboutNoObject.push_back(message.GetId());
   }
-  EXPECT_THAT(aboutUnstored, ElementsAre(MI_DeleteObject, MI_OpenObject, MI_DeleteObject, MI_OpenObject));
+  EXPECT_THAT(aboutNoObject, ElementsAre(MI_DeleteObject, MI_OpenObject, MI_DeleteObject, MI_OpenObject));
 }
 
 TEST_F(Layout, ADeletedZoneAnswersForItselfAndRecordsTheParentOfItsGroup) {
@@ -176,7 +176,7 @@ TEST_F(Layout, AZoneDeletedAndPutBackIsReadInItsOldPlaceWhenThePageIsFormattedIn
   const auto formatAgain = [&] {
     session.Do(Command(MI_UnloadPage));
     formatter.GetSetting()->SetKeepZoneOrder(true);
-    EXPECT_EQ(formatter.FormatPageInPlace(session.Stored().Id()), kOk);
+    EXPECT_EQ(formatter.FormatPageInPlace(session.InStore().Id()), kOk);
     session.Reload();
     return ReadingOrder();
   };
@@ -211,9 +211,9 @@ TEST_F(Layout, AGroupThatStillHoldsParagraphsOfItsOwnOutlivesItsLastSubgroup) {
 
 TEST_F(Layout, BrokenPartsTakeTheObjectsPlaceInTheirOrder) {
   EXPECT_THAT(session.Check(Command(MI_BreakTLO).Ids({session.TLO("Left")})), ElementsAre(kOk, kOk, kOk, kOk));
-  EXPECT_THAT(session.Stored().ColumnCounts(), ElementsAre(1, 1));
-  EXPECT_THAT(session.Stored().Areas(), ElementsAre(Holds("Title"), Holds("Left", "Second"), Holds("Right"), testing::_,
-                                                    testing::_, Holds("Closing")));
+  EXPECT_THAT(session.InStore().ColumnCounts(), ElementsAre(1, 1));
+  EXPECT_THAT(session.InStore().Areas(), ElementsAre(Holds("Title"), Holds("Left", "Second"), Holds("Right"),
+                                                     testing::_, testing::_, Holds("Closing")));
 }
 
 TEST_F(Layout, AFrameIsPutAroundTheSelectionAndCanBeResized) {
@@ -221,13 +221,13 @@ TEST_F(Layout, AFrameIsPutAroundTheSelectionAndCanBeResized) {
   const tagRECT box = Union(Node(session.Area("Left"))->Box(), Node(session.Area("Right"))->Box());
   EXPECT_THAT(session.Check(Command(MI_CreatePTLO).Ids({session.Area("Right"), session.Area("Left")})),
               ElementsAre(kOk));
-  ASSERT_THAT(session.Stored().Frames(), ElementsAre(Holds("Left", "Second", "Right")));
-  EXPECT_EQ(session.Stored().Frames()[0].box, box);
+  ASSERT_THAT(session.InStore().Frames(), ElementsAre(Holds("Left", "Second", "Right")));
+  EXPECT_EQ(session.InStore().Frames()[0].box, box);
 
   // Into the empty top of the table's area.
   const tagRECT taller{box.left, box.top, box.right, 6000};
   EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, session.TLO("Left")).Shape({taller})), ElementsAre(kOk));
-  EXPECT_EQ(session.Stored().Frames()[0].box, taller);
+  EXPECT_EQ(session.InStore().Frames()[0].box, taller);
   EXPECT_EQ(Node(session.Area("Name"))->Box().top, 7000);
 }
 
@@ -241,7 +241,7 @@ TEST_F(Layout, AnObjectResizedPastThePagesTopEndsThere) {
   EXPECT_THAT(session.Check(Command(MI_ResizingPTLO, title).Shape({{1400, -300, 2600, 2360}})), ElementsAre(kOk));
   EXPECT_EQ(Node(title)->Box(), (tagRECT{1400, 0, 2600, 2360}));
 
-  const LS_OBJID frame = L_LPGAddExtraLFramed(session.Stored().LogicalPage());
+  const LS_OBJID frame = L_LPGAddExtraLFramed(session.InStore().LogicalPage());
   L_LFRSetShape(frame, NupaShape(tagRECT{1440, 14000, 5000, 15000}).ToStore());
   session.Reload();
   for (const LS_OBJID object : {frame, session.IdsOf(NodeType::RuleLine).at(0)}) {
@@ -276,7 +276,7 @@ TEST(LayoutEdges, AZoneDrawnPastAnEdgeOfThePageEndsThere) {
       EditSession session(MixedPage());
       session.Do(Command(MI_BreakTLO).Ids(session.IdsOf(NodeType::MultiColumn)));
       EXPECT_THAT(session.Check(command), Each(kOk));
-      EXPECT_THAT(session.Stored().Pictures(), Contains(Field(&FormattedBlock::box, kept)));
+      EXPECT_THAT(session.InStore().Pictures(), Contains(Field(&FormattedBlock::box, kept)));
     }
   }
 }
@@ -300,8 +300,8 @@ TEST_F(Layout, AreasAreSortedIntoColumnsAndReadColumnByColumn) {
   EXPECT_THAT(
       session.Check(Command(MI_CreateMTLO).Ids({session.TLO("Right"), session.TLO("Left"), session.TLO("Title")})),
       ElementsAre(kOk));
-  EXPECT_THAT(session.Stored().Columns(), ElementsAre(Holds("Title", "Left", "Second"), Holds("Right")));
-  EXPECT_THAT(session.Stored().Frames(), IsEmpty());
+  EXPECT_THAT(session.InStore().Columns(), ElementsAre(Holds("Title", "Left", "Second"), Holds("Right")));
+  EXPECT_THAT(session.InStore().Frames(), IsEmpty());
   EXPECT_THAT(ReadingOrder(), ElementsAre("Title", "Left", "Second", "Right", "Name", "Closing"));
 }
 
@@ -401,15 +401,15 @@ TEST_F(Layout, TextMovesBetweenBodyHeaderAndFooter) {
   };
   change({session.TLO("Title")}, L_GT_HEADER);
   change({session.TLO("Left")}, L_GT_FOOTER);
-  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title")));
-  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_FOOTER), ElementsAre(Holds("Left", "Second", "Right")));
+  EXPECT_THAT(session.InStore().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title")));
+  EXPECT_THAT(session.InStore().Groups(L_GT_DOC_FOOTER), ElementsAre(Holds("Left", "Second", "Right")));
   EXPECT_THAT(session.CheckRefused(Command(MI_CreatePTLO).Ids({session.TLO("Title")})),
               ElementsAre(RECERR::InvalidArgument));
 
   // The title comes first and is there already, which ends the moves: the other stays where it is too.
   change({session.TLO("Title"), session.TLO("Left")}, L_GT_HEADER);
-  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title")));
-  EXPECT_THAT(session.Stored().Groups(L_GT_DOC_FOOTER), ElementsAre(Holds("Left", "Second", "Right")));
+  EXPECT_THAT(session.InStore().Groups(L_GT_DOC_HEADER), ElementsAre(Holds("Title")));
+  EXPECT_THAT(session.InStore().Groups(L_GT_DOC_FOOTER), ElementsAre(Holds("Left", "Second", "Right")));
 
   // From the header to the front of the body, from the footer behind its end.
   change({session.TLO("Title"), session.TLO("Left"), session.TLO("Right")}, L_GT_BODY);
@@ -420,7 +420,7 @@ TEST_F(Layout, APageWithoutReadingOrderGetsABody) {
   L_LARTDeleteLArticle(session.IdsOf(NodeType::Article).at(0));
   session.Reload();
   session.Check(Command(MI_ChangeAreaType).Ids({session.TLO("Title")}).Int(L_GT_BODY));
-  EXPECT_EQ(session.Stored().Groups(L_GT_BODY).size(), 1u);
+  EXPECT_EQ(session.InStore().Groups(L_GT_BODY).size(), 1u);
 }
 
 TEST_F(Layout, RefusalsChangeNothing) {
@@ -444,38 +444,38 @@ TEST_F(Layout, RefusalsChangeNothing) {
       {Command(MI_RedactTextRegion, paragraph).Int(2).Int(99), {RECERR::InvalidArgument}},
       {Command(MI_RedactTextRegion, paragraph).Int(-1).Int(3), {RECERR::InvalidArgument}},
       {Command(MI_RedactTextRegion, paragraph).Int(2), {}},
-      {Command(MI_SaveObject, session.Stored().LogicalPage()), {kOk}},
+      {Command(MI_SaveObject, session.InStore().LogicalPage()), {kOk}},
   };
   for (const auto& [command, codes] : cases) EXPECT_EQ(session.CheckRefused(command), codes) << command.GetId();
 }
 
 TEST_F(Layout, AnExtraFrameBecomesOneAgainOnUndo) {
-  const LS_OBJID frame = L_LPGAddExtraLFramed(session.Stored().LogicalPage());
+  const LS_OBJID frame = L_LPGAddExtraLFramed(session.InStore().LogicalPage());
   L_LFRSetShape(frame, NupaShape(tagRECT{1440, 14000, 5000, 15000}).ToStore());
   session.Reload();
   EXPECT_THAT(session.Check(Command(MI_CreatePTLO).Ids({frame})), ElementsAre(kOk));
 }
 
 TEST_F(Layout, AreasThatAreCutBackKeepTheirWords) {
-  const std::string text = session.Stored().Text();
+  const std::string text = session.InStore().Text();
   // Beside the closing line, the picture and the table.
   for (const tagRECT region : {tagRECT{8000, 11000, 11000, 12200}, tagRECT{1000, 7200, 1400, 7600}}) {
     CheckDirect(
         [&](CRTPageFormatter& editor) { CutShapeFromObject(editor, Node(session.TLO("Name")), NupaShape(region)); });
     for (const LS_OBJID area : session.IdsOf(NodeType::Area))
       EXPECT_FALSE(Overlaps(Node(area)->m_shape, NupaShape(region)));
-    EXPECT_EQ(session.Stored().Text(), text);
+    EXPECT_EQ(session.InStore().Text(), text);
   }
 }
 
 TEST_F(Layout, AnAreaCutBackKeepsTheFontOfItsText) {
   // Beside the title line, inside its area: the title is formatted anew, and its font must reach the store again.
-  ASSERT_EQ(session.Stored().RunWith("Title").font, "Arial");
+  ASSERT_EQ(session.InStore().RunWith("Title").font, "Arial");
   const NupaLogPage& page = *session.Editor().m_logPage;
   const size_t fonts = CollectNodesOfType(page, NodeType::Font).size();
   const NupaShape region(tagRECT{2450, 1300, 2600, 2400});
   CheckDirect([&](CRTPageFormatter& editor) { CutAreaForRegion(editor, Node(session.Area("Title")), region); });
-  EXPECT_EQ(session.Stored().RunWith("Title").font, "Arial");
+  EXPECT_EQ(session.InStore().RunWith("Title").font, "Arial");
   // The very font that it had: the page gets no second one of its face.
   EXPECT_EQ(CollectNodesOfType(page, NodeType::Font).size(), fonts);
   for (const NupaNodePtr& font : CollectNodesOfType(page, NodeType::Font)) EXPECT_EQ(font->m_Parent, &page);
@@ -497,7 +497,7 @@ TEST_F(Layout, AnAreaCutBackToNothingEndsWithItsGroupEmptied) {
       if (message.GetId() == MI_ModifyObject) reported.push_back(message.GetObjId());
     }
   });
-  EXPECT_THAT(session.Stored().FirstWords(), Not(Contains("Closing")));
+  EXPECT_THAT(session.InStore().FirstWords(), Not(Contains("Closing")));
   // The store forgets the deleted paragraph as a member by itself: nothing is left to write for the group or the page.
   EXPECT_THAT(group.As<NupaLGroup>()->m_groupLikeList, IsEmpty());
   EXPECT_THAT(reported, Not(Contains(group->m_ownID)));
@@ -530,12 +530,12 @@ TEST_F(Layout, AnAreaCutBackKeepsTheSubgroupsOfItsGroup) {
   L_LGAddLParaId(subgroup, paragraph->m_ownID);
   L_LGCloseLGroup(subgroup);
   session.Reload();
-  const std::string text = session.Stored().Text();
+  const std::string text = session.InStore().Text();
 
   // The subgroup stays a member, where the store lists it, and keeps the title in the reading order.
   const NupaShape region(tagRECT{8000, 11000, 11000, 12200});
   CheckDirect([&](CRTPageFormatter& editor) { CutAreaForRegion(editor, Node(session.Area("Closing")), region); });
-  EXPECT_EQ(session.Stored().Text(), text);
+  EXPECT_EQ(session.InStore().Text(), text);
   const Ref<NupaLGroup> group =
       session.Editor().m_logPage->FindGroupOfNode(*session.ParagraphNode("Closing")->m_Parent).group;
   ASSERT_TRUE(group);
@@ -628,7 +628,7 @@ TEST(LayoutFrames, AFrameKeepsItsEdgesWhereItsContentStaysInside) {
 
 TEST_F(Layout, AFrameWithNothingInItKeepsItsBoxUnderAnEdit) {
   const tagRECT box{1440, 14000, 5000, 15000};
-  const LS_OBJID frame = L_LPGAddExtraLFramed(session.Stored().LogicalPage());
+  const LS_OBJID frame = L_LPGAddExtraLFramed(session.InStore().LogicalPage());
   L_LFRSetShape(frame, NupaShape(box).ToStore());
   session.Reload();
   EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({{1440, 14200, 3000, 14800}})), Each(kOk));
@@ -639,10 +639,10 @@ TEST_F(Layout, AFrameWithNothingInItKeepsItsBoxUnderAnEdit) {
 TEST_F(Layout, APageWhoseObjectsWereAllDeletedFormatsAgainAsAnEmptyPage) {
   const ObjIdList all{session.TLO("Title"), session.TLO("Left"), session.TLO("Name"), session.TLO("Closing")};
   EXPECT_THAT(session.Do(Command(MI_DeleteTLO).Ids(all)), Each(kOk));
-  ASSERT_EQ(session.Stored().Text(), "");
+  ASSERT_EQ(session.InStore().Text(), "");
 
-  EXPECT_EQ(session.Document().Formatter().FormatPageInPlace(session.Stored().Id()), kOk);
-  EXPECT_EQ(session.Stored().Text(), "");
+  EXPECT_EQ(session.Document().Formatter().FormatPageInPlace(session.InStore().Id()), kOk);
+  EXPECT_EQ(session.InStore().Text(), "");
 }
 
 }  // namespace

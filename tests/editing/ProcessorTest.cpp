@@ -63,7 +63,7 @@ TEST(InstalledProcessor, AnswersEveryCommandAlsoWithoutAPage) {
 }
 
 TEST_F(Processor, AThrownCodeEndsTheCommandAndTheNextOneLoadsThePageAgain) {
-  const LS_OBJID page = session.Stored().Id();
+  const LS_OBJID page = session.InStore().Id();
   const QMVMessage nowhere(MT_Command, MI_LoadPage, {page.sectionId, 999, 5}, L_OT_LAREA);
   EXPECT_THAT(session.Do({Command(MI_QueryUndoState), nowhere, Command(MI_QueryUndoState)}),
               ElementsAre(kOk, RECERR::InvalidObject));
@@ -108,7 +108,7 @@ TEST_F(Processor, AGroupOpenedBeforeAPageIsBoundStaysOpen) {
   const std::string start = session.State();
   session.Do(Command(MI_UnloadPage));
   session.Do(Command(MI_BeginUndoGroup));
-  session.Do(Command(MI_LoadPage, session.Stored().Id()));
+  session.Do(Command(MI_LoadPage, session.InStore().Id()));
   session.Do(Command(MI_DeleteTLO).Ids({left}));
   session.Do(Command(MI_DeleteTLO).Ids({closing}));
   session.Do(Command(MI_EndUndoGroup));

@@ -14,7 +14,7 @@
 #include "morvat/FindText.h"
 #include "morvat/PageFormatter.h"
 #include "search/SearchFixture.h"
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
@@ -39,7 +39,7 @@ TEST(RedactionCommand, TextRangesAndFormatsComeBackOnUndo) {
     EXPECT_THAT(session.Check(Redact(session.ParagraphNode("Closing")->m_ownID, 17, 26)), ElementsAre(RECERR::Ok));
     session.Check(Redact(session.Area("Name"), 5, 14));
     session.Check(Redact(session.TLO("Left"), 0, 4));
-    const std::string text = session.Stored().Text();
+    const std::string text = session.InStore().Text();
     for (const char* word : {"whole", "Price", "Tea", "Left"}) EXPECT_THAT(text, Not(HasSubstr(word)));
     for (const char* word : {"Closing words of", "Name", "2.50", "Second"}) EXPECT_THAT(text, HasSubstr(word));
   }
@@ -154,13 +154,13 @@ TEST(RedactionCommand, RangesBesideAPictureComeBackOnUndo) {
 }
 
 // A document header or footer as the store holds it: the pages that it lists, in their order, and its text.
-struct StoredHeader {
+struct StoreHeader {
   std::vector<LS_OBJID> pages;
   std::string text;
-  bool operator==(const StoredHeader&) const = default;
+  bool operator==(const StoreHeader&) const = default;
 };
 
-void PrintTo(const StoredHeader& header, std::ostream* out) {
+void PrintTo(const StoreHeader& header, std::ostream* out) {
   *out << header.pages.size() << " pages:";
   for (const LS_OBJID page : header.pages) *out << " " << page.localId;
   *out << " \"" << header.text << "\"";
@@ -174,7 +174,7 @@ std::string TextOfArticle(LS_OBJID storage, LS_OBJID article) {
   int32_t count = 0;
   L_PPGGetLetters(physical, &letters, &count);
   std::u16string text;
-  for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) {
+  for (const LS_OBJID paragraph : from_store::Descendants(article, L_OT_LPARA)) {
     _LS_COUNTRANGE region{0, 0};
     L_LPGetTextRegion(paragraph, &region);
     for (int32_t at = std::max(region.low, 0); at < std::min(region.high, count); ++at) text += letters[at].charCode;
@@ -183,12 +183,12 @@ std::string TextOfArticle(LS_OBJID storage, LS_OBJID article) {
   return Utf8Str(text);
 }
 
-std::vector<StoredHeader> StoredHeaders(LS_OBJID storage) {
+std::vector<StoreHeader> StoreHeaders(LS_OBJID storage) {
   LS_OBJID document;
   L_SGetLogicalDocument(storage, &document);
-  std::vector<StoredHeader> headers;
+  std::vector<StoreHeader> headers;
   for (const TypedObjId& header : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
-    StoredHeader& held = headers.emplace_back();
+    StoreHeader& held = headers.emplace_back();
     for (const TypedObjId& page : StoreChildren(header.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
       held.pages.push_back(page.id);
     }
@@ -220,23 +220,23 @@ TEST(RedactionCommand, AHeaderPartedByARedactionIsWholeAgainOnUndo) {
     const LS_OBJID storage = document.Storage();
     const WatchedManager watched(storage);
     ASSERT_EQ(DocFormatter(0, storage, nullptr, nullptr), RECERR::Ok);
-    const std::vector<StoredHeader> before = StoredHeaders(storage);
+    const std::vector<StoreHeader> before = StoreHeaders(storage);
     const LogCapture log;
     if (inSection) ASSERT_EQ(StartIncrementalSection(0, storage, nullptr, nullptr), RECERR::Ok);
     {
-      EditSession session(std::move(document), stored::Pages(storage)[page]);
+      EditSession session(std::move(document), from_store::Pages(storage)[page]);
       session.Check(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
-      const std::vector<StoredHeader> redacted = StoredHeaders(storage);
+      const std::vector<StoreHeader> redacted = StoreHeaders(storage);
       ASSERT_EQ(redacted.size(), before.size() + 1);
       session.Undo();
-      EXPECT_EQ(StoredHeaders(storage), before);
+      EXPECT_EQ(StoreHeaders(storage), before);
       session.Redo();
-      EXPECT_EQ(StoredHeaders(storage), redacted);
+      EXPECT_EQ(StoreHeaders(storage), redacted);
       session.Undo();
-      EXPECT_EQ(StoredHeaders(storage), before);
+      EXPECT_EQ(StoreHeaders(storage), before);
       if (inSection) {
         // Another page of the header formatted in the section: the formatter writes the headers that it holds.
-        const LS_OBJID other = stored::Pages(storage)[page == 2 ? 4 : 2];
+        const LS_OBJID other = from_store::Pages(storage)[page == 2 ? 4 : 2];
         const DF_TUpdatePageStruct update{other, DFM_Essay};
         EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
         EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
@@ -260,37 +260,37 @@ std::string VirtualLetters(LS_OBJID storage) {
 }
 
 // What the store holds of the document beside its pages.
-struct StoredDocument {
-  std::vector<StoredHeader> headers;
+struct StoreDocument {
+  std::vector<StoreHeader> headers;
   std::string virtualLetters;
   std::string virtualPage;  // all that the store keeps of it
-  bool operator==(const StoredDocument&) const = default;
+  bool operator==(const StoreDocument&) const = default;
 };
 
-void PrintTo(const StoredDocument& document, std::ostream* out) {
-  for (const StoredHeader& header : document.headers) {
+void PrintTo(const StoreDocument& document, std::ostream* out) {
+  for (const StoreHeader& header : document.headers) {
     PrintTo(header, out);
     *out << "\n";
   }
   *out << "virtual page: \"" << document.virtualLetters << "\"\n" << document.virtualPage;
 }
 
-StoredDocument StoredDocumentOf(LS_OBJID storage) {
+StoreDocument StoreDocumentOf(LS_OBJID storage) {
   LS_OBJID virtualPage = L_NULL_ID;
   L_SGetVirtualPage(storage, &virtualPage);
   const ScopedNodeOwner nodes;
   NupaStorage loaded;
-  return {StoredHeaders(storage), VirtualLetters(storage),
+  return {StoreHeaders(storage), VirtualLetters(storage),
           DescribePage(*NupaPageHeader::LoadFromPage(virtualPage, &loaded))};
 }
 
 // Without the page, as formatting it again leaves the headers and footers.
-StoredDocument WithoutPage(StoredDocument document, LS_OBJID logicalPage) {
-  for (StoredHeader& header : document.headers) std::erase(header.pages, logicalPage);
+StoreDocument WithoutPage(StoreDocument document, LS_OBJID logicalPage) {
+  for (StoreHeader& header : document.headers) std::erase(header.pages, logicalPage);
   return document;
 }
 
-// What a page shows in its groups of the type, as `StoredHeader` holds a text.
+// What a page shows in its groups of the type, as `StoreHeader` holds a text.
 std::string ShownInGroups(LS_OBJID page, _LE_GROUPTYPE type) {
   LS_OBJID physical = L_NULL_ID;
   L_PGGetPhysicalPage(page, &physical);
@@ -298,12 +298,12 @@ std::string ShownInGroups(LS_OBJID page, _LE_GROUPTYPE type) {
   int32_t count = 0;
   L_PPGGetLetters(physical, &letters, &count);
   std::u16string text;
-  for (const LS_OBJID article : stored::Articles(page)) {
-    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+  for (const LS_OBJID article : from_store::Articles(page)) {
+    for (const LS_OBJID group : from_store::Descendants(article, L_OT_LGROUP)) {
       _LE_GROUPTYPE groupType = L_GT_NONE;
       L_LGGetType(group, &groupType);
       if (groupType != type) continue;
-      for (const LS_OBJID paragraph : stored::Descendants(group, L_OT_LPARA)) {
+      for (const LS_OBJID paragraph : from_store::Descendants(group, L_OT_LPARA)) {
         _LS_COUNTRANGE region{0, 0};
         L_LPGetTextRegion(paragraph, &region);
         for (int32_t at = std::max(region.low, 0); at < std::min(region.high, count); ++at) {
@@ -364,18 +364,18 @@ TEST(RedactionCommand, UndoAndRedoOfAPartedFooterGiveBackTheStoreAsItWasAndAsRed
   LS_OBJID storage;
   TestDocument document = PassedReport(storage);
   const WatchedManager watched(storage);
-  const StoredDocument before = StoredDocumentOf(storage);
+  const StoreDocument before = StoreDocumentOf(storage);
   ASSERT_THAT(before.virtualLetters, HasSubstr("Page 13"));
 
-  EditSession session(std::move(document), stored::Pages(storage)[2]);
+  EditSession session(std::move(document), from_store::Pages(storage)[2]);
   session.Do(Redact(session.ParagraphNode("Page")->m_ownID, 0, 4));
-  const StoredDocument redacted = StoredDocumentOf(storage);
+  const StoreDocument redacted = StoreDocumentOf(storage);
   ASSERT_EQ(redacted.headers.size(), before.headers.size() + 1);
   for (int round = 0; round < 2; ++round) {
     EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
-    EXPECT_EQ(StoredDocumentOf(storage), before);
+    EXPECT_EQ(StoreDocumentOf(storage), before);
     EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
-    EXPECT_EQ(StoredDocumentOf(storage), redacted);
+    EXPECT_EQ(StoreDocumentOf(storage), redacted);
   }
 }
 
@@ -386,21 +386,21 @@ TEST(RedactionCommand, UndoAndRedoOfAPartedHeaderLeaveOffItAPageFormattedAgainSi
   LS_OBJID storage;
   TestDocument document = PassedReport(storage);
   const WatchedManager watched(storage);
-  const LS_OBJID other = stored::Pages(storage)[1];
-  const LS_OBJID otherLogical = stored::LogicalPageOf(other);
-  const StoredDocument before = StoredDocumentOf(storage);
+  const LS_OBJID other = from_store::Pages(storage)[1];
+  const LS_OBJID otherLogical = from_store::LogicalPageOf(other);
+  const StoreDocument before = StoreDocumentOf(storage);
 
-  EditSession session(std::move(document), stored::Pages(storage)[0]);
+  EditSession session(std::move(document), from_store::Pages(storage)[0]);
   session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
-  const StoredDocument redacted = StoredDocumentOf(storage);
+  const StoreDocument redacted = StoreDocumentOf(storage);
   ASSERT_EQ(redacted.headers.size(), before.headers.size() + 1);
   ASSERT_EQ(session.Document().Formatter().FormatPageInPlace(other), RECERR::Ok);
 
   EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
-  EXPECT_EQ(StoredDocumentOf(storage), WithoutPage(before, otherLogical));
+  EXPECT_EQ(StoreDocumentOf(storage), WithoutPage(before, otherLogical));
   ExpectHeadersReadAsTheirPagesShowThem(storage);
   EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
-  EXPECT_EQ(StoredDocumentOf(storage), WithoutPage(redacted, otherLogical));
+  EXPECT_EQ(StoreDocumentOf(storage), WithoutPage(redacted, otherLogical));
   ExpectHeadersReadAsTheirPagesShowThem(storage);
 }
 
@@ -420,19 +420,19 @@ TEST(RedactionCommand, UndoAndRedoOfARedactionThatMovedAPageToAHeaderReadingAsIt
     ASSERT_EQ(search.hit.pageIndex, 0);
     ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
   }
-  const StoredDocument before = StoredDocumentOf(storage);
+  const StoreDocument before = StoreDocumentOf(storage);
   ASSERT_EQ(before.headers.size(), 3u);
 
-  EditSession session(std::move(document), stored::Pages(storage)[1]);
+  EditSession session(std::move(document), from_store::Pages(storage)[1]);
   session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
-  const StoredDocument redacted = StoredDocumentOf(storage);
+  const StoreDocument redacted = StoreDocumentOf(storage);
   ASSERT_EQ(redacted.headers.size(), before.headers.size());
   ASSERT_NE(redacted.headers, before.headers);
   ExpectHeadersReadAsTheirPagesShowThem(storage);
   EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
-  EXPECT_EQ(StoredDocumentOf(storage), before);
+  EXPECT_EQ(StoreDocumentOf(storage), before);
   EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
-  EXPECT_EQ(StoredDocumentOf(storage), redacted);
+  EXPECT_EQ(StoreDocumentOf(storage), redacted);
 }
 
 // A host redacts the title of the second page, which leaves the copy of the header for the header of the first, which
@@ -443,7 +443,7 @@ void ExpectUndoRefusedAfterALaterRedaction(bool grouped) {
   LS_OBJID storage;
   TestDocument document = PassedReport(storage);
   const WatchedManager watched(storage);
-  EditSession session(std::move(document), stored::Pages(storage)[0]);
+  EditSession session(std::move(document), from_store::Pages(storage)[0]);
   if (grouped) session.Do(Command(MI_BeginUndoGroup));
   session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
   if (grouped) {
@@ -458,7 +458,7 @@ void ExpectUndoRefusedAfterALaterRedaction(bool grouped) {
     ASSERT_TRUE(search.HasHit());
     ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
   }
-  const StoredDocument redacted = StoredDocumentOf(storage);
+  const StoreDocument redacted = StoreDocumentOf(storage);
   const std::string page = session.State();
   ExpectHeadersReadAsTheirPagesShowThem(storage);
 
@@ -467,7 +467,7 @@ void ExpectUndoRefusedAfterALaterRedaction(bool grouped) {
   session.Manager().DoCommand(session.ClientId(), {Command(MI_Undo)}, results);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(*results[0].m_attrs.Find<QMVErrorCodeMsgAttr>(0), RECERR::GeneralError);
-  EXPECT_EQ(StoredDocumentOf(storage), redacted);
+  EXPECT_EQ(StoreDocumentOf(storage), redacted);
   EXPECT_EQ(session.State(), page);
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot undo")));
 }
@@ -507,21 +507,21 @@ TEST(RedactionCommand, AGroupOfTwoRedactionsThatBarTheVirtualPageIsUndoneAndRedo
   TestDocument document = PassedReport(storage);
   GiveVirtualLettersReadings(storage);
   const WatchedManager watched(storage);
-  const StoredDocument before = StoredDocumentOf(storage);
+  const StoreDocument before = StoreDocumentOf(storage);
 
-  EditSession session(std::move(document), stored::Pages(storage)[0]);
+  EditSession session(std::move(document), from_store::Pages(storage)[0]);
   session.Do(Command(MI_BeginUndoGroup));
   session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
   session.Do(Redact(session.ParagraphNode("Page")->m_ownID, 0, 4));
   session.Do(Command(MI_EndUndoGroup));
-  const StoredDocument redacted = StoredDocumentOf(storage);
+  const StoreDocument redacted = StoreDocumentOf(storage);
   ASSERT_EQ(redacted.headers.size(), before.headers.size() + 2);
   const LogCapture log;
   for (int round = 0; round < 2; ++round) {
     EXPECT_THAT(session.Do(Command(MI_Undo)), ElementsAre(RECERR::Ok));
-    EXPECT_EQ(StoredDocumentOf(storage), before);
+    EXPECT_EQ(StoreDocumentOf(storage), before);
     EXPECT_THAT(session.Do(Command(MI_Redo)), ElementsAre(RECERR::Ok));
-    EXPECT_EQ(StoredDocumentOf(storage), redacted);
+    EXPECT_EQ(StoreDocumentOf(storage), redacted);
   }
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
@@ -529,9 +529,9 @@ TEST(RedactionCommand, AGroupOfTwoRedactionsThatBarTheVirtualPageIsUndoneAndRedo
 // The document's headers and footers by the numbers of the pages that they list, with their text.
 std::vector<std::pair<std::vector<int>, std::string>> HeadersByPageNumbers(LS_OBJID storage) {
   std::map<LS_OBJID, int> numbers;
-  for (const LS_OBJID page : stored::Pages(storage)) numbers[stored::LogicalPageOf(page)] = 1 + numbers.size();
+  for (const LS_OBJID page : from_store::Pages(storage)) numbers[from_store::LogicalPageOf(page)] = 1 + numbers.size();
   std::vector<std::pair<std::vector<int>, std::string>> headers;
-  for (const StoredHeader& header : StoredHeaders(storage)) {
+  for (const StoreHeader& header : StoreHeaders(storage)) {
     std::vector<int> pages;
     for (const LS_OBJID page : header.pages) pages.push_back(numbers[page]);
     headers.emplace_back(pages, header.text);
@@ -557,21 +557,21 @@ TEST(RedactionCommand, AnOddPageHeaderPartedAndWholeAgainReadsAtTheEndOfASection
     const WatchedManager watched(storage);
     EXPECT_EQ(DocFormatter(0, storage, nullptr, nullptr), RECERR::Ok);
     EXPECT_EQ(StartIncrementalSection(0, storage, nullptr, nullptr), RECERR::Ok);
-    EditSession session(std::move(document), stored::Pages(storage)[2]);
+    EditSession session(std::move(document), from_store::Pages(storage)[2]);
     if (steps != Steps::None) {
       session.Do(Redact(session.ParagraphNode("Annual")->m_ownID, 7, 13));
-      EXPECT_EQ(StoredHeaders(storage).size(), 3u);
+      EXPECT_EQ(StoreHeaders(storage).size(), 3u);
     }
     if (steps == Steps::Undone || steps == Steps::Redone) session.Undo();
     if (steps == Steps::Redone) session.Redo();
     for (const int between : {1, 3}) {
-      const LS_OBJID other = stored::Pages(storage)[between];
+      const LS_OBJID other = from_store::Pages(storage)[between];
       const DF_TUpdatePageStruct update{other, DFM_Essay};
       EXPECT_EQ(UpdatePage(0, storage, other, nullptr, nullptr, &update, 1), RECERR::Ok);
     }
     EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
     std::vector<std::string> shown;
-    for (const LS_OBJID page : stored::Pages(storage)) {
+    for (const LS_OBJID page : from_store::Pages(storage)) {
       shown.push_back(ShownInGroups(page, L_GT_DOC_HEADER) + " | " + ShownInGroups(page, L_GT_DOC_FOOTER));
     }
     return std::pair(HeadersByPageNumbers(storage), shown);

@@ -38,7 +38,7 @@ WordList WordListOfText(std::string_view text) {
 
 WordList WordListOf(LS_OBJID page) {
   WordList words;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
     std::ranges::move(WordListOfText(paragraph.text), std::back_inserter(words));
   }
   return words;
@@ -59,13 +59,13 @@ bool IsLineEndSplit(const _LS_LETTER& letter) {
 // As `WordsOf`, with the mark in each word that a line's end splits.
 Words WordsWithLineEnds(LS_OBJID page) {
   Words words;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
     std::string word;
     const auto endWord = [&] {
       if (!word.empty()) ++words[word];
       word.clear();
     };
-    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+    for (const _LS_LETTER& letter : from_store::ReadLetters(paragraph.id)) {
       if (IsBlank(letter.charCode)) {
         endWord();
       } else if (IsLineEndSplit(letter)) {
@@ -85,7 +85,7 @@ Words WordsWithLineEnds(LS_OBJID page) {
 Words WordsAtHiddenHyphens(LS_OBJID page) {
   constexpr char16_t kObjectPlace = 0xFFFC;
   Words joined;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
     std::u16string word;
     bool soft = false;
     const auto endWord = [&] {
@@ -93,7 +93,7 @@ Words WordsAtHiddenHyphens(LS_OBJID page) {
       word.clear();
       soft = false;
     };
-    for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+    for (const _LS_LETTER& letter : from_store::ReadLetters(paragraph.id)) {
       if (letter.charCode == 0 || letter.charCode == kObjectPlace) continue;
       if (IsLineEndSplit(letter)) {
         // A hyphen and the line's end behind it, both marked soft, hide one split.
@@ -117,8 +117,8 @@ Words WordsAtShownHyphens(LS_OBJID page) {
   constexpr char16_t kObjectPlace = 0xFFFC;
   const auto isGap = [](const _LS_LETTER& letter) { return letter.charCode == u' ' || letter.charCode == u'\t'; };
   Words joined;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
-    const std::vector<_LS_LETTER> letters = stored::ReadLetters(paragraph.id);
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
+    const std::vector<_LS_LETTER> letters = from_store::ReadLetters(paragraph.id);
     std::u16string word;
     bool split = false;
     const auto endWord = [&] {
@@ -169,8 +169,8 @@ std::set<std::string> WordsJoinedAtSoftHyphens(LS_OBJID page) {
 
 BareHyphens BareHyphensOf(LS_OBJID page) {
   BareHyphens bare;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
-    const std::vector<_LS_LETTER> letters = stored::ReadLetters(paragraph.id);
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
+    const std::vector<_LS_LETTER> letters = from_store::ReadLetters(paragraph.id);
     bool headless = true;
     for (size_t at = 0; at < letters.size(); ++at) {
       const _LS_LETTER& letter = letters[at];
@@ -205,7 +205,7 @@ int BareHyphensShownAnew(const BareHyphens& was, const BareHyphens& is, int word
 
 std::vector<std::string> MarkersOf(LS_OBJID page) {
   std::vector<std::string> markers;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
     if (!paragraph.marker.empty()) markers.push_back(paragraph.marker);
   }
   return markers;
@@ -213,7 +213,7 @@ std::vector<std::string> MarkersOf(LS_OBJID page) {
 
 std::map<LS_OBJID, std::string> MarkersByParagraph(LS_OBJID page) {
   std::map<LS_OBJID, std::string> markers;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
     if (!paragraph.marker.empty()) markers.try_emplace(paragraph.id, paragraph.marker);
   }
   return markers;
@@ -232,7 +232,7 @@ std::string RenumberedByDeletion(const std::map<LS_OBJID, std::string>& was,
 // The letters of the page's paragraphs, sorted: blanks, redaction bars and the hyphens that line ends show aside.
 std::u16string LettersOf(LS_OBJID page) {
   std::u16string letters;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
     // With the marker: a list item's marker may turn into its text.
     for (const char16_t letter : Utf8toUtf16(paragraph.TextWithMarker())) {
       if (IsTextLetter(letter)) letters += letter;
@@ -273,7 +273,7 @@ std::string Missing(const Words& of, const Words& from) {
 
 int32_t LetterCountOfParagraphs(LS_OBJID page) {
   int32_t count = 0;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
     _LS_COUNTRANGE region;
     if (Succeeded(L_LPGetTextRegion(paragraph.id, &region))) count += std::max(0, region.high - region.low);
   }
@@ -292,8 +292,8 @@ _LE_GROUPTYPE GroupType(LS_OBJID group) {
 }
 
 bool Carries(LS_OBJID page, _LE_GROUPTYPE type) {
-  for (const LS_OBJID article : stored::Articles(page)) {
-    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+  for (const LS_OBJID article : from_store::Articles(page)) {
+    for (const LS_OBJID group : from_store::Descendants(article, L_OT_LGROUP)) {
       if (GroupType(group) == type) return true;
     }
   }

@@ -37,8 +37,8 @@ void DocumentSweep::CheckStyles() {
                L_DCSCloseDCharStyle);
   }
   for (const LS_OBJID page : m_order) {
-    const LS_OBJID logical = stored::LogicalPageOf(page);
-    for (const LS_OBJID paragraph : logical ? stored::Descendants(logical, L_OT_LPARA) : Ids{}) {
+    const LS_OBJID logical = from_store::LogicalPageOf(page);
+    for (const LS_OBJID paragraph : logical ? from_store::Descendants(logical, L_OT_LPARA) : Ids{}) {
       CheckNamed("paragraph", paragraph, "paragraph attributes", L_LPGetDParaAttrId, L_DPOpenDParaAttr,
                  L_DPCloseDParaAttr);
     }

@@ -173,7 +173,7 @@ WordList MarkerWordsGone(const std::vector<std::string>& before, const std::vect
 // The words that list items start with: each item's marker and the first word of its text.
 std::vector<std::pair<WordList, std::string>> MarkedStarts(LS_OBJID page) {
   std::vector<std::pair<WordList, std::string>> starts;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
     if (paragraph.marker.empty()) continue;
     WordList marker;
     for (const std::string_view word : SplitAtAny(paragraph.marker, " \t")) {
@@ -318,19 +318,19 @@ std::vector<JoinReadAgain> JoinsReadAgain(Words lost, const Words& added, Words 
 // across that line end stands in both parts.
 std::multiset<PartedWord> WordsPartedAtARunningHeaderOrFooter(LS_OBJID page) {
   std::set<LS_OBJID> running;
-  for (const LS_OBJID article : stored::Articles(page)) {
-    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+  for (const LS_OBJID article : from_store::Articles(page)) {
+    for (const LS_OBJID group : from_store::Descendants(article, L_OT_LGROUP)) {
       const _LE_GROUPTYPE type = GroupType(group);
       if (type != L_GT_DOC_HEADER && type != L_GT_DOC_FOOTER) continue;
-      for (const LS_OBJID paragraph : stored::Descendants(group, L_OT_LPARA)) running.insert(paragraph);
+      for (const LS_OBJID paragraph : from_store::Descendants(group, L_OT_LPARA)) running.insert(paragraph);
     }
   }
   std::multiset<PartedWord> parted;
-  const std::vector<stored::Paragraph> paragraphs = stored::ReadParagraphs(page);
+  const std::vector<from_store::Paragraph> paragraphs = from_store::ReadParagraphs(page);
   for (size_t index = 1; index < paragraphs.size(); ++index) {
-    const stored::Paragraph &before = paragraphs[index - 1], &after = paragraphs[index];
+    const from_store::Paragraph &before = paragraphs[index - 1], &after = paragraphs[index];
     if (running.contains(before.id) == running.contains(after.id)) continue;
-    const std::vector<_LS_LETTER> letters = stored::ReadLetters(before.id);
+    const std::vector<_LS_LETTER> letters = from_store::ReadLetters(before.id);
     const auto last = std::ranges::find_if(letters.rbegin(), letters.rend(),
                                            [](const _LS_LETTER& letter) { return !IsBlank(letter.charCode); });
     const WordList head = WordListOfText(before.text), tail = WordListOfText(after.text);

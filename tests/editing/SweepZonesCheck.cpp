@@ -20,8 +20,8 @@ class LetterOwners {
     if (!physical || Failed(L_PPGGetLetters(physical, &letters, &m_count)) || !letters) m_count = 0;
     m_letters.assign(letters, letters + m_count);
     m_owners.assign(m_count, L_NULL_ID);
-    if (const LS_OBJID logical = stored::LogicalPageOf(page)) {
-      for (const LS_OBJID paragraph : stored::Descendants(logical, L_OT_LPARA)) {
+    if (const LS_OBJID logical = from_store::LogicalPageOf(page)) {
+      for (const LS_OBJID paragraph : from_store::Descendants(logical, L_OT_LPARA)) {
         _LS_COUNTRANGE region;
         if (Failed(L_LPGetTextRegion(paragraph, &region))) continue;
         for (int32_t index = std::max(0, region.low); index < std::min(region.high, m_count); ++index) {
@@ -71,7 +71,7 @@ class LetterOwners {
 
 std::set<LS_OBJID> ParagraphsOf(LS_OBJID object) {
   if (!object) return {};
-  const Ids paragraphs = stored::Descendants(object, L_OT_LPARA);
+  const Ids paragraphs = from_store::Descendants(object, L_OT_LPARA);
   std::set<LS_OBJID> own(paragraphs.begin(), paragraphs.end());
   if (L_GetObjType(object) == L_OT_LPARA) own.insert(object);
   return own;
@@ -105,7 +105,7 @@ void CheckCells(const LetterOwners& letters, LS_OBJID zone, LS_OBJID object, con
   LS_OBJID logicalTable;
   if (object && L_GetObjType(object) == L_OT_LTABLE) {
     logicalTable = object;
-  } else if (const Ids tables = object ? stored::Descendants(object, L_OT_LTABLE) : Ids{}; !tables.empty()) {
+  } else if (const Ids tables = object ? from_store::Descendants(object, L_OT_LTABLE) : Ids{}; !tables.empty()) {
     logicalTable = tables.front();
   }
   int32_t logicalRows = -1, logicalColumns = -1;

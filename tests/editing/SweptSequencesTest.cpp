@@ -210,7 +210,7 @@ void AddNewslettersWithTheBlockMarked(TestDocument& document, int pages, _LE_GRO
 
 // Each zone names its own letters, and changing the first page's column zone to a table stores each word once.
 void ExpectZonesOfTheirOwnLettersAndATableOfEachWordOnce(TestDocument& document) {
-  const Ids pages = stored::Pages(document.Storage());
+  const Ids pages = from_store::Pages(document.Storage());
   for (size_t index = 0; index < pages.size(); ++index) {
     std::vector<Finding> findings;
     CheckZones(pages[index], StrFormat("p%zu", index + 1), findings);
@@ -371,9 +371,9 @@ TEST(SweptSequences, AWordThatThePassPartsWhereARunningFooterMeetsTheTextIsNoJoi
   const WordList shown = WordListOf(pages[1].Id());
   const LS_OBJID head = pages[1].Paragraph("18 See").id, tail = pages[1].Paragraph("tions,").id;
   LS_OBJID body = L_NULL_ID;
-  for (const LS_OBJID article : stored::Articles(pages[1].Id())) {
-    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
-      if (std::ranges::count(stored::Descendants(group, L_OT_LPARA), head) > 0) body = group;
+  for (const LS_OBJID article : from_store::Articles(pages[1].Id())) {
+    for (const LS_OBJID group : from_store::Descendants(article, L_OT_LGROUP)) {
+      if (std::ranges::count(from_store::Descendants(group, L_OT_LPARA), head) > 0) body = group;
       L_LGDeleteLParaId(group, tail);
     }
   }

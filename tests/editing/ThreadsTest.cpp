@@ -11,7 +11,7 @@
 #include "morvat/DocFormatter.h"
 #include "morvat/FindText.h"
 #include "morvat/PageFormatter.h"
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 
 namespace {
 
@@ -93,10 +93,10 @@ void FormatSearchAndEdit(int thread) {
     EXPECT_GE(hits, 2 * kPages);
 
     {
-      const LS_OBJID page = stored::Pages(storage).at(1);
+      const LS_OBJID page = from_store::Pages(storage).at(1);
       Editor editor(storage);
       EXPECT_EQ(editor.Run(Command(MI_LoadPage, page)), RECERR::Ok);
-      const LS_OBJID paragraph = stored::ReadParagraphs(page).at(1).id;
+      const LS_OBJID paragraph = from_store::ReadParagraphs(page).at(1).id;
       EXPECT_EQ(editor.Run(Command(MI_RedactTextRegion, paragraph).Int(0).Int(4)), RECERR::Ok);
       EXPECT_EQ(editor.Run(Command(MI_Undo)), RECERR::Ok);
       EXPECT_EQ(editor.Run(Command(MI_Redo)), RECERR::Ok);

@@ -151,7 +151,7 @@ class TableGrid : public testing::Test {
   LS_OBJID zoneId = session.Zone("Name");
 };
 
-TEST_F(TableGrid, ANewCellTakesTheColourThatItsStoredShapeCovers) {
+TEST_F(TableGrid, ANewCellTakesTheColourThatItsShapeInTheStoreCovers) {
   constexpr uint32_t kRed = 0x000000FF;
   L_PCSetBackgroundColor(Cell(0, 0)->m_ownID, kRed);
   session.Reload();
@@ -238,7 +238,7 @@ TEST_F(TableGrid, ALetterThatAColumnLineCutsInHalfGoesWithItsWordOnly) {
   for (const char16_t cut : {u'N', u'e'}) {  // the first and the last letter of "Name"
     SCOPED_TRACE(Utf8Str(std::u16string(1, cut)));
     EditSession page(MixedPage());
-    const std::string letters = SortedLetters(page.Stored());
+    const std::string letters = SortedLetters(page.InStore());
     const LS_OBJID id = page.Zone("Name");
     const Ref<NupaLArea> area = ZoneOf(page, id)->m_pArea;
     area->RecalcRange();
@@ -264,8 +264,8 @@ TEST_F(TableGrid, ALetterThatAColumnLineCutsInHalfGoesWithItsWordOnly) {
 
     page.tolerated = {"Dosn't contains - LPara"};  // a paragraph of a cell reaches past the moved line
     EXPECT_THAT(page.Check(Command(MI_ChangeTableGrids, id).Int(0)), ElementsAre(kOk));
-    EXPECT_EQ(SortedLetters(page.Stored()), letters);
-    EXPECT_THAT(SortedWords(page.Stored()), Contains("Name").Times(1));
+    EXPECT_EQ(SortedLetters(page.InStore()), letters);
+    EXPECT_THAT(SortedWords(page.InStore()), Contains("Name").Times(1));
   }
 }
 
@@ -333,7 +333,7 @@ TEST_F(ZoneContent, ARecognitionThatGivesNoPageFailsTheEdit) {
   ProtectKernelPage(session.Editor(), true);
   EXPECT_THAT(session.CheckRefused(Command(MI_CreateNewTextZones).Shape({{6100, 2300, 10900, 6100}})),
               ElementsAre(RECERR::GeneralError));
-  EXPECT_THAT(session.Stored().FirstWords(), testing::Contains("Right"));
+  EXPECT_THAT(session.InStore().FirstWords(), testing::Contains("Right"));
   ProtectKernelPage(session.Editor(), false);
 }
 

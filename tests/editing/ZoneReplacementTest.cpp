@@ -134,7 +134,7 @@ TEST_F(ZoneReplacement, AnAreaWithoutAGroupHasItsSuccessorsGroupReadFirst) {
   const NupaNodePtr group = GroupOf(OldZone("Right")->m_pArea);
   EXPECT_EQ(body->m_groupLikeList.front(), group);
   EXPECT_EQ(body->m_list.front(), group);
-  EXPECT_EQ(session.Stored().FirstWords().front(), "Right");
+  EXPECT_EQ(session.InStore().FirstWords().front(), "Right");
 }
 
 TEST_F(ZoneReplacement, AnAreaWhoseGroupIsGoneIsDeletedWithoutOne) {
@@ -160,7 +160,7 @@ TEST_F(ZoneReplacement, AnAreaWhoseGroupIsGoneIsDeletedWithoutOne) {
 
 TEST_F(ZoneReplacement, TheOldZonesTableLeavesTheStoreWithIt) {
   const LS_OBJID id = session.Zone("Name");
-  const auto storedTable = [id] {
+  const auto tableInStore = [id] {
     LS_OBJID table;
     L_PZGetPTableId(id, &table);
     return table;
@@ -170,12 +170,12 @@ TEST_F(ZoneReplacement, TheOldZonesTableLeavesTheStoreWithIt) {
   box.bottom += 20;
   EXPECT_THAT(session.Check(Command(MI_ChangeZoneShape, id).Shape({box})), Each(kOk));
   ASSERT_EQ(FindZone(*Editor().m_physPage, id), zone);
-  EXPECT_EQ(storedTable(), FindChildOfType(*zone, NodeType::PTable)->m_ownID);
+  EXPECT_EQ(tableInStore(), FindChildOfType(*zone, NodeType::PTable)->m_ownID);
   // A text zone now: nothing in the model names the old table, and no file may keep it.
   EXPECT_THAT(session.Do(Command(MI_ChangeZoneType, id).Int(L_ZONE_TEXT)), Each(kOk));
   ASSERT_EQ(FindZone(*Editor().m_physPage, id), zone);
   EXPECT_FALSE(FindChildOfType(*zone, NodeType::PTable));
-  EXPECT_EQ(storedTable(), L_NULL_ID);
+  EXPECT_EQ(tableInStore(), L_NULL_ID);
 }
 
 TEST_F(ZoneReplacement, TheSuccessorsOfATableAreaHoldOneLogicalTableEach) {
@@ -251,7 +251,7 @@ TEST_F(ZoneReplacement, ThePartsOfASplitZoneStandInTheStoreInTheOrderOfTheModel)
     }
     return ids;
   };
-  const auto storedIds = [](const std::vector<TypedObjId>& children) {
+  const auto idsInStore = [](const std::vector<TypedObjId>& children) {
     std::vector<LS_OBJID> ids;
     for (const TypedObjId& child : children) ids.push_back(child.id);
     return ids;
@@ -262,8 +262,8 @@ TEST_F(ZoneReplacement, ThePartsOfASplitZoneStandInTheStoreInTheOrderOfTheModel)
   std::vector<LS_OBJID> partAreas;
   for (const Ref<NupaPZone>& part : NodesOf<NupaPZone>(parts)) partAreas.push_back(part->m_pArea->m_ownID);
   EXPECT_EQ(areas, partAreas);
-  EXPECT_EQ(storedIds(StoreChildren(Editor().m_physPage->m_ownID, L_PPGInitPZoneIterator, L_PPGNextPZoneId)), zones);
-  EXPECT_EQ(storedIds(StoreChildren(areaParent->m_ownID, L_LCOLInitLAreaIterator, L_LCOLNextLAreaId)), areas);
+  EXPECT_EQ(idsInStore(StoreChildren(Editor().m_physPage->m_ownID, L_PPGInitPZoneIterator, L_PPGNextPZoneId)), zones);
+  EXPECT_EQ(idsInStore(StoreChildren(areaParent->m_ownID, L_LCOLInitLAreaIterator, L_LCOLNextLAreaId)), areas);
 }
 
 TEST_F(ZoneReplacement, ASuccessorTakesTheOldAreasPlaceWhereverThatIs) {

@@ -25,13 +25,13 @@ CPage RecognisedPage() {
   return page.Build(300);
 }
 
-struct StoredField {
+struct StoreField {
   L_OBJTYPE type;
   LS_OBJID id;
 };
 
 // The fields of a paragraph, with those of its form groups after each group.
-void CollectFields(LS_OBJID parent, bool isGroup, std::vector<StoredField>& fields) {
+void CollectFields(LS_OBJID parent, bool isGroup, std::vector<StoreField>& fields) {
   isGroup ? L_LFGInitTextElementIterator(parent) : L_LPInitTextElementIterator(parent);
   LS_OBJID child = L_NULL_ID;
   L_OBJTYPE type = L_OT_NONE;
@@ -43,25 +43,24 @@ void CollectFields(LS_OBJID parent, bool isGroup, std::vector<StoredField>& fiel
   }
 }
 
-std::vector<StoredField> FieldsOf(const FormattedPage& page) {
-  std::vector<StoredField> fields;
-  for (const LS_OBJID paragraph : stored::Descendants(page.LogicalPage(), L_OT_LPARA)) {
+std::vector<StoreField> FieldsOf(const FormattedPage& page) {
+  std::vector<StoreField> fields;
+  for (const LS_OBJID paragraph : from_store::Descendants(page.LogicalPage(), L_OT_LPARA)) {
     CollectFields(paragraph, /*isGroup=*/false, fields);
   }
   return fields;
 }
 
-std::vector<tagRECT> BoxesOf(const std::vector<StoredField>& fields, L_OBJTYPE type,
-                             RECERR (*box)(LS_OBJID, tagRECT*)) {
+std::vector<tagRECT> BoxesOf(const std::vector<StoreField>& fields, L_OBJTYPE type, RECERR (*box)(LS_OBJID, tagRECT*)) {
   std::vector<tagRECT> boxes;
-  for (const StoredField& field : fields) {
+  for (const StoreField& field : fields) {
     if (field.type == type) box(field.id, &boxes.emplace_back());
   }
   return boxes;
 }
 
-size_t CountOf(const std::vector<StoredField>& fields, L_OBJTYPE type) {
-  return std::ranges::count(fields, type, &StoredField::type);
+size_t CountOf(const std::vector<StoreField>& fields, L_OBJTYPE type) {
+  return std::ranges::count(fields, type, &StoreField::type);
 }
 
 class FormFormatting : public testing::Test {
@@ -76,7 +75,7 @@ class FormFormatting : public testing::Test {
   ScopedSettingsCollection m_collection;
 };
 
-TEST_F(FormFormatting, EveryFieldButTheFillGraphicsIsStored) {
+TEST_F(FormFormatting, EveryFieldButTheFillGraphicsIsSaved) {
   const ScopedSetting read("Formatter.pf.readLFR", Utf8Str(m_file.WidePath()));
   TestDocument document;
   CPage recognised = RecognisedPage();
@@ -85,14 +84,14 @@ TEST_F(FormFormatting, EveryFieldButTheFillGraphicsIsStored) {
   ASSERT_EQ(document.Formatter().FormatRecognizedPage(&recognised, id), RECERR::Ok);
 
   const FormattedPage result = document.Page(0);
-  const std::vector<StoredField> fields = FieldsOf(result);
+  const std::vector<StoreField> fields = FieldsOf(result);
   EXPECT_THAT(BoxesOf(fields, L_OT_LCHECKBOX, L_LCBGetBoundingRect),
               ElementsAre(tagRECT{1440, 1440, 1680, 1680}, tagRECT{2880, 1440, 3120, 1680}));
   EXPECT_THAT(BoxesOf(fields, L_OT_LCIRCLETEXT, L_LCTGetBoundingRect),
               ElementsAre(tagRECT{1440, 2400, 2160, 2640}, tagRECT{2880, 2400, 3840, 2640}));
   const auto idsOf = [&fields](L_OBJTYPE type) {
     std::vector<LS_OBJID> ids;
-    for (const StoredField& field : fields) {
+    for (const StoreField& field : fields) {
       if (field.type == type) ids.push_back(field.id);
     }
     return ids;

@@ -12,7 +12,7 @@
 #include "morvat/DocFormatter.h"
 #include "morvat/FindText.h"
 #include "search/SearchFixture.h"
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 #include "support/Format.h"
 #include "support/ScopedSetting.h"
 
@@ -86,7 +86,7 @@ struct SharedTitle {
   std::vector<LS_OBJID> Paragraphs(LS_OBJID of) const {
     LS_OBJID article;
     L_DHFGetLArticleId(of, &article);
-    return stored::Descendants(article, L_OT_LPARA);
+    return from_store::Descendants(article, L_OT_LPARA);
   }
 
   RECERR RedactTheTitleOfTheSecondPage() const {

@@ -23,7 +23,7 @@
 #include "morvat/QMVFormatterMgr.h"
 #include "search/ApproxMatcher.h"
 #include "search/SearchFixture.h"
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
@@ -87,43 +87,45 @@ std::u16string LettersText(LS_OBJID page) {
   return text;
 }
 
-struct StoredText {
+struct StoreText {
   std::string place;
   std::u16string text;
 };
 
-void AddParagraph(LS_OBJID paragraph, const std::string& place, std::vector<StoredText>& texts) {
+void AddParagraph(LS_OBJID paragraph, const std::string& place, std::vector<StoreText>& texts) {
   const char16_t* raw = nullptr;
   L_LPGetText(paragraph, &raw);
   texts.push_back({place + " paragraph", raw ? raw : u""});
-  texts.push_back({place + " paragraph, joined", Utf8toUtf16(stored::OneLineText(stored::ReadLetters(paragraph)))});
-  for (const stored::Run& run : stored::ReadRuns(paragraph)) texts.push_back({place + " run", Utf8toUtf16(run.text)});
+  texts.push_back(
+      {place + " paragraph, joined", Utf8toUtf16(from_store::OneLineText(from_store::ReadLetters(paragraph)))});
+  for (const from_store::Run& run : from_store::ReadRuns(paragraph))
+    texts.push_back({place + " run", Utf8toUtf16(run.text)});
 }
 
-void AddPage(LS_OBJID page, const std::string& place, std::vector<StoredText>& texts) {
+void AddPage(LS_OBJID page, const std::string& place, std::vector<StoreText>& texts) {
   texts.push_back({place + " letters", LettersText(page)});
-  const LS_OBJID logical = stored::LogicalPageOf(page);
+  const LS_OBJID logical = from_store::LogicalPageOf(page);
   if (!logical) return;
   std::set<LS_OBJID> paragraphs;
-  for (const LS_OBJID paragraph : stored::Descendants(logical, L_OT_LPARA)) paragraphs.insert(paragraph);
-  for (const LS_OBJID article : stored::Articles(page)) {
-    for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) paragraphs.insert(paragraph);
+  for (const LS_OBJID paragraph : from_store::Descendants(logical, L_OT_LPARA)) paragraphs.insert(paragraph);
+  for (const LS_OBJID article : from_store::Articles(page)) {
+    for (const LS_OBJID paragraph : from_store::Descendants(article, L_OT_LPARA)) paragraphs.insert(paragraph);
   }
   for (const LS_OBJID paragraph : paragraphs) AddParagraph(paragraph, place, texts);
 }
 
 // Every text that the store holds, with where it stands.
-std::vector<StoredText> StoredTexts(LS_OBJID storage) {
-  std::vector<StoredText> texts;
+std::vector<StoreText> StoreTexts(LS_OBJID storage) {
+  std::vector<StoreText> texts;
   int number = 0;
-  for (const LS_OBJID page : stored::Pages(storage)) AddPage(page, "page " + std::to_string(++number), texts);
+  for (const LS_OBJID page : from_store::Pages(storage)) AddPage(page, "page " + std::to_string(++number), texts);
   LS_OBJID virtualPage;
   if (L_SGetVirtualPage(storage, &virtualPage) == RECERR::Ok && virtualPage)
     AddPage(virtualPage, "virtual page", texts);
   LS_OBJID document;
   L_SGetLogicalDocument(storage, &document);
   std::map<LS_OBJID, int> numbers;
-  for (const LS_OBJID page : stored::Pages(storage)) numbers[stored::LogicalPageOf(page)] = 1 + numbers.size();
+  for (const LS_OBJID page : from_store::Pages(storage)) numbers[from_store::LogicalPageOf(page)] = 1 + numbers.size();
   // As each page that lists it reads it: a redaction may give a page a header of its own.
   for (const TypedObjId& header : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     LS_OBJID article;
@@ -134,16 +136,17 @@ std::vector<StoredText> StoredTexts(LS_OBJID storage) {
     }
     if (places.empty()) places.push_back("document header or footer of no page");
     for (const std::string& place : places) {
-      for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) AddParagraph(paragraph, place, texts);
+      for (const LS_OBJID paragraph : from_store::Descendants(article, L_OT_LPARA))
+        AddParagraph(paragraph, place, texts);
     }
   }
   return texts;
 }
 
 // Where the word stands whole, in any case.
-std::vector<std::string> PlacesReading(const std::vector<StoredText>& texts, const std::u16string& word) {
+std::vector<std::string> PlacesReading(const std::vector<StoreText>& texts, const std::u16string& word) {
   std::vector<std::string> places;
-  for (const StoredText& text : texts) {
+  for (const StoreText& text : texts) {
     for (const std::u16string& found : WordsOf(text.text)) {
       if (Folded(found) == Folded(word)) places.push_back(text.place + ": " + Utf8Str(text.text));
     }
@@ -152,9 +155,9 @@ std::vector<std::string> PlacesReading(const std::vector<StoredText>& texts, con
 }
 
 // How often each word stands in each place, but the redacted ones and the bars.
-std::map<std::string, int> OtherWords(const std::vector<StoredText>& texts, const std::vector<std::u16string>& words) {
+std::map<std::string, int> OtherWords(const std::vector<StoreText>& texts, const std::vector<std::u16string>& words) {
   std::map<std::string, int> counts;
-  for (const StoredText& text : texts) {
+  for (const StoreText& text : texts) {
     // It gains the letters of a header or footer that a redaction gives a page of its own, which its pages read.
     if (text.place.starts_with("virtual page")) continue;
     for (const std::u16string& found : WordsOf(text.text)) {
@@ -167,8 +170,8 @@ std::map<std::string, int> OtherWords(const std::vector<StoredText>& texts, cons
 
 int WordsInPages(LS_OBJID storage, const std::u16string& word) {
   int count = 0;
-  for (const LS_OBJID page : stored::Pages(storage)) {
-    for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const LS_OBJID page : from_store::Pages(storage)) {
+    for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
       count += std::ranges::count(WordsOf(Utf8toUtf16(paragraph.text)), Folded(word), Folded);
     }
   }
@@ -227,7 +230,7 @@ TestDocument DocumentOf(const std::string& name) {
 
 void PassAndFormatAgain(TestDocument& document) {
   ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-  for (const LS_OBJID page : stored::Pages(document.Storage())) {
+  for (const LS_OBJID page : from_store::Pages(document.Storage())) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
   }
 }
@@ -236,12 +239,12 @@ TEST(RedactionCopies, AHostsRedactionLeavesTheWordNowhereInTheStoreOfAPassedDocu
   const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
   TestDocument document = DocumentOf("report");
   PassAndFormatAgain(document);
-  ASSERT_THAT(PlacesReading(StoredTexts(document.Storage()), u"harbour"), testing::Not(IsEmpty()));
+  ASSERT_THAT(PlacesReading(StoreTexts(document.Storage()), u"harbour"), testing::Not(IsEmpty()));
 
   EXPECT_GT(RedactUntilNoHit(document.Storage(), u"harbour"), 0);
-  EXPECT_THAT(PlacesReading(StoredTexts(document.Storage()), u"harbour"), IsEmpty());
+  EXPECT_THAT(PlacesReading(StoreTexts(document.Storage()), u"harbour"), IsEmpty());
   const SavedStore saved(document.Storage());
-  EXPECT_THAT(PlacesReading(StoredTexts(saved.Storage()), u"harbour"), IsEmpty());
+  EXPECT_THAT(PlacesReading(StoreTexts(saved.Storage()), u"harbour"), IsEmpty());
 }
 
 // Redacts the hits that `chosen` names by their page and their number on it, from 0; gives their count.
@@ -257,8 +260,8 @@ int RedactSome(LS_OBJID storage, const std::u16string& word, const std::function
 }
 
 int CopiesReading(LS_OBJID storage, const std::u16string& word) {
-  std::vector<StoredText> texts = StoredTexts(storage);
-  std::erase_if(texts, [](const StoredText& text) { return !text.place.starts_with("document header or footer"); });
+  std::vector<StoreText> texts = StoreTexts(storage);
+  std::erase_if(texts, [](const StoreText& text) { return !text.place.starts_with("document header or footer"); });
   return static_cast<int>(PlacesReading(texts, word).size());
 }
 
@@ -286,12 +289,12 @@ TEST(RedactionCopies, TakeTheWordFromTheCopyOfTheLineThatHeldTheHitAndFromNothin
     const int copies = CopiesReading(document.Storage(), u"harbour");
     ASSERT_EQ(shown, 4);
     ASSERT_GT(copies, 0);
-    const std::vector<StoredText> before = StoredTexts(document.Storage());
+    const std::vector<StoreText> before = StoreTexts(document.Storage());
 
     EXPECT_EQ(RedactSome(document.Storage(), u"harbour", choice.chosen), choice.redacted);
     EXPECT_EQ(WordsInPages(document.Storage(), u"harbour"), shown - choice.redacted);
     EXPECT_EQ(CopiesReading(document.Storage(), u"harbour"), choice.copyCleared ? 0 : copies);
-    EXPECT_EQ(OtherWords(StoredTexts(document.Storage()), {u"harbour"}), OtherWords(before, {u"harbour"}));
+    EXPECT_EQ(OtherWords(StoreTexts(document.Storage()), {u"harbour"}), OtherWords(before, {u"harbour"}));
   }
 }
 
@@ -318,17 +321,17 @@ TEST(RedactionCopies, TakeFromTheDocumentsHeaderTheWordAndNotTheLongerWordsThatH
       document.Add(page);
     }
     ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-    std::vector<StoredText> copies = StoredTexts(document.Storage());
-    std::erase_if(copies, [](const StoredText& text) { return text.place.starts_with("page"); });
+    std::vector<StoreText> copies = StoreTexts(document.Storage());
+    std::erase_if(copies, [](const StoreText& text) { return text.place.starts_with("page"); });
     ASSERT_THAT(PlacesReading(copies, u"Other"), testing::Not(IsEmpty()));
 
     for (Search search(document.Storage(), {u"the"}, row.options); search.HasHit(); search.Next()) {
       ASSERT_EQ(DFRedactText(search.handle, &search.hit), RECERR::Ok);
     }
-    std::vector<StoredText> texts = StoredTexts(document.Storage());
-    std::erase_if(texts, [](const StoredText& text) { return text.place.starts_with("page"); });
-    const auto headers = [](std::vector<StoredText> all) {
-      std::erase_if(all, [](const StoredText& text) { return !text.place.starts_with("document header"); });
+    std::vector<StoreText> texts = StoreTexts(document.Storage());
+    std::erase_if(texts, [](const StoreText& text) { return text.place.starts_with("page"); });
+    const auto headers = [](std::vector<StoreText> all) {
+      std::erase_if(all, [](const StoreText& text) { return !text.place.starts_with("document header"); });
       return all;
     };
     for (const std::u16string& word : row.kept) {
@@ -370,13 +373,13 @@ TEST(RedactionCopies, TakeTheWordFromTheHeaderOfThePagesThatShowItOnlyForAHitInT
     }
     ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
     if (row.formatFirstAgain) {
-      ASSERT_EQ(document.Formatter().FormatPageInPlace(stored::Pages(document.Storage()).front()), RECERR::Ok);
+      ASSERT_EQ(document.Formatter().FormatPageInPlace(from_store::Pages(document.Storage()).front()), RECERR::Ok);
     }
     const int shown = WordsInPages(document.Storage(), u"pilotage");
     const int copies = CopiesReading(document.Storage(), u"pilotage");
     ASSERT_EQ(shown, 5);
     ASSERT_GT(copies, 0);
-    const std::vector<StoredText> before = StoredTexts(document.Storage());
+    const std::vector<StoreText> before = StoreTexts(document.Storage());
 
     int redacted = 0;
     for (Search search(document.Storage(), {u"pilotage"}, FindWholeWord); search.HasHit(); search.Next()) {
@@ -389,7 +392,7 @@ TEST(RedactionCopies, TakeTheWordFromTheHeaderOfThePagesThatShowItOnlyForAHitInT
     EXPECT_EQ(WordsInPages(document.Storage(), u"pilotage"), shown - 1);
     const int pagesListed = row.formatFirstAgain ? 3 : 4;
     EXPECT_EQ(CopiesReading(document.Storage(), u"pilotage"), row.copyCleared ? copies / pagesListed * 3 : copies);
-    EXPECT_EQ(OtherWords(StoredTexts(document.Storage()), {u"pilotage"}), OtherWords(before, {u"pilotage"}));
+    EXPECT_EQ(OtherWords(StoreTexts(document.Storage()), {u"pilotage"}), OtherWords(before, {u"pilotage"}));
   }
 }
 
@@ -417,7 +420,7 @@ TEST(RedactionCopies, AHostThatRedactsWhileItWalksTheHeadersAndTheirPagesReaches
   }
   ASSERT_EQ(headers.size(), 3u);
   ASSERT_GT(shown.size(), 1u);
-  const std::vector<LS_OBJID> pages = stored::Pages(document.Storage());
+  const std::vector<LS_OBJID> pages = from_store::Pages(document.Storage());
 
   std::vector<LS_OBJID> reachedHeaders, reachedPages;
   ASSERT_EQ(L_DDInitDHdrFooterIterator(logicalDocument), RECERR::Ok);
@@ -487,12 +490,12 @@ void BringIntoState(TestDocument& document, State state, std::optional<SavedStor
     PassAndFormatAgain(document);
   }
   if (state == State::Moved) {
-    const LS_OBJID last = stored::Pages(document.Storage()).back();
+    const LS_OBJID last = from_store::Pages(document.Storage()).back();
     ASSERT_EQ(MovePage(0, document.Storage(), last, L_NULL_ID, nullptr, nullptr), RECERR::Ok);
   }
   if (state == State::InSection) {
     ASSERT_EQ(StartIncrementalSection(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-    const LS_OBJID first = stored::Pages(document.Storage()).front();
+    const LS_OBJID first = from_store::Pages(document.Storage()).front();
     const DF_TUpdatePageStruct update{first, DFM_Essay};
     ASSERT_EQ(UpdatePage(0, document.Storage(), first, nullptr, nullptr, &update, 1), RECERR::Ok);
   }
@@ -510,13 +513,13 @@ TEST(RedactionCopies, TakeEveryWordFromEveryCopyAndNothingElseInEachStateOfTheDo
     ASSERT_NO_FATAL_FAILURE(BringIntoState(document, test.state, saved));
     const LS_OBJID storage = saved ? saved->Storage() : document.Storage();
 
-    const std::vector<StoredText> before = StoredTexts(storage);
+    const std::vector<StoreText> before = StoreTexts(storage);
     for (const std::u16string& word : test.words) {
       const int shown = WordsInPages(storage, word);
       EXPECT_GT(shown, 0) << Utf8Str(word);
       EXPECT_EQ(RedactUntilNoHit(storage, word), shown) << Utf8Str(word);
     }
-    const std::vector<StoredText> after = StoredTexts(storage);
+    const std::vector<StoreText> after = StoreTexts(storage);
     for (const std::u16string& word : test.words) {
       EXPECT_THAT(PlacesReading(after, word), IsEmpty()) << Utf8Str(word);
       readable += static_cast<int>(PlacesReading(after, word).size());
@@ -526,7 +529,7 @@ TEST(RedactionCopies, TakeEveryWordFromEveryCopyAndNothingElseInEachStateOfTheDo
 
     const SavedStore again(storage);
     for (const std::u16string& word : test.words) {
-      EXPECT_THAT(PlacesReading(StoredTexts(again.Storage()), word), IsEmpty()) << Utf8Str(word);
+      EXPECT_THAT(PlacesReading(StoreTexts(again.Storage()), word), IsEmpty()) << Utf8Str(word);
     }
   }
   std::printf("search and redact until no hit: %d places still read a word\n", readable);
@@ -641,9 +644,9 @@ struct DocumentWords {
 DocumentWords WordsOfDocument(LS_OBJID storage) {
   DocumentWords document;
   std::map<LS_OBJID, int> indices;
-  for (const LS_OBJID page : stored::Pages(storage)) {
+  for (const LS_OBJID page : from_store::Pages(storage)) {
     ShownPage& shown = document.pages.emplace_back();
-    shown.logical = stored::LogicalPageOf(page);
+    shown.logical = from_store::LogicalPageOf(page);
     indices[shown.logical] = static_cast<int>(document.pages.size()) - 1;
     if (shown.logical) CollectShown({L_OT_LOGICALPAGE, shown.logical}, Side::None, LettersOf(page), shown.paragraphs);
   }
@@ -982,7 +985,7 @@ TEST(RedactionCopies, AHitInABodyLineLeavesTheHeadersThatOtherPagesShow) {
 }
 
 std::vector<std::u16string> LinksOfHeaderOf(LS_OBJID storage, int page) {
-  const LS_OBJID logical = stored::LogicalPageOf(stored::Pages(storage)[page]);
+  const LS_OBJID logical = from_store::LogicalPageOf(from_store::Pages(storage)[page]);
   LS_OBJID document;
   L_SGetLogicalDocument(storage, &document);
   std::vector<std::u16string> urls;
@@ -991,7 +994,7 @@ std::vector<std::u16string> LinksOfHeaderOf(LS_OBJID storage, int page) {
     if (std::ranges::find(pages, logical, &TypedObjId::id) == pages.end()) continue;
     LS_OBJID article;
     L_DHFGetLArticleId(header.id, &article);
-    for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) {
+    for (const LS_OBJID paragraph : from_store::Descendants(article, L_OT_LPARA)) {
       for (const TypedObjId& link : StoreChildren(paragraph, L_LPInitLCrossRefIterator, L_LPNextLCrossRefId)) {
         const char16_t* url = nullptr;
         L_LCRGetURL(link.id, &url);
@@ -1114,22 +1117,22 @@ struct ParagraphHit {
 // The paragraphs of the page's header and footer groups, with their side.
 std::map<LS_OBJID, Side> SidesOfParagraphs(LS_OBJID page) {
   std::map<LS_OBJID, Side> sides;
-  for (const LS_OBJID article : stored::Articles(page)) {
-    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+  for (const LS_OBJID article : from_store::Articles(page)) {
+    for (const LS_OBJID group : from_store::Descendants(article, L_OT_LGROUP)) {
       const Side side = SideOfGroup(group);
       if (side == Side::None) continue;
-      for (const LS_OBJID paragraph : stored::Descendants(group, L_OT_LPARA)) sides[paragraph] = side;
+      for (const LS_OBJID paragraph : from_store::Descendants(group, L_OT_LPARA)) sides[paragraph] = side;
     }
   }
   return sides;
 }
 
 std::optional<ParagraphHit> HitOnPage(LS_OBJID page, const std::u16string& word, Side side) {
-  const LS_OBJID logical = stored::LogicalPageOf(page);
+  const LS_OBJID logical = from_store::LogicalPageOf(page);
   if (!logical) return std::nullopt;
   const std::map<LS_OBJID, Side> sides = SidesOfParagraphs(page);
   const std::span<const _LS_LETTER> letters = LettersOf(page);
-  for (const LS_OBJID paragraph : stored::Descendants(logical, L_OT_LPARA)) {
+  for (const LS_OBJID paragraph : from_store::Descendants(logical, L_OT_LPARA)) {
     const auto found = sides.find(paragraph);
     if ((found == sides.end() ? Side::None : found->second) != side) continue;
     _LS_COUNTRANGE region{0, 0};
@@ -1212,23 +1215,23 @@ int HeadersReadingOtherwise(const DocumentWords& document) {
   return count;
 }
 
-std::vector<std::string> TextsOf(const std::vector<StoredText>& texts) {
+std::vector<std::string> TextsOf(const std::vector<StoreText>& texts) {
   std::vector<std::string> all;
-  for (const StoredText& text : texts) all.push_back(text.place + ": " + Utf8Str(text.text));
+  for (const StoreText& text : texts) all.push_back(text.place + ": " + Utf8Str(text.text));
   return all;
 }
 
 // An undo or redo: Ok, refused with the store as it was, or failed.
 void CountStep(RECERR code, const std::vector<std::string>& before, LS_OBJID storage, SweepCounts& counts) {
   if (code == RECERR::Ok) return;
-  ++(TextsOf(StoredTexts(storage)) == before ? counts.refused : counts.failed);
+  ++(TextsOf(StoreTexts(storage)) == before ? counts.refused : counts.failed);
 }
 
 void CountReadable(LS_OBJID storage, const std::u16string& word, SweepCounts& counts) {
   RedactUntilNoHit(storage, word);
-  std::vector<std::string> places = PlacesReading(StoredTexts(storage), word);
+  std::vector<std::string> places = PlacesReading(StoreTexts(storage), word);
   const SavedStore saved(storage);
-  for (const std::string& place : PlacesReading(StoredTexts(saved.Storage()), word)) places.push_back("saved " + place);
+  for (const std::string& place : PlacesReading(StoreTexts(saved.Storage()), word)) places.push_back("saved " + place);
   if (places.empty()) return;
   ++counts.readable;
   std::cout << "  \"" << Utf8Str(word) << "\" readable: " << testing::PrintToString(places) << "\n";
@@ -1236,7 +1239,7 @@ void CountReadable(LS_OBJID storage, const std::u16string& word, SweepCounts& co
 
 std::vector<std::string> ParagraphTexts(LS_OBJID page) {
   std::vector<std::string> texts;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) texts.push_back(paragraph.text);
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) texts.push_back(paragraph.text);
   return texts;
 }
 
@@ -1249,12 +1252,12 @@ class SweptDocument {
   }
 
   LS_OBJID Storage() const { return m_saved ? m_saved->Storage() : m_document.Storage(); }
-  LS_OBJID Page(int index) const { return stored::Pages(Storage()).at(index); }
+  LS_OBJID Page(int index) const { return from_store::Pages(Storage()).at(index); }
 
   // Between the redaction and its undo.
   void FormatAnotherPage(int page) {
     if (m_state != SweepState::PageFormattedAgain) return;
-    const int pages = static_cast<int>(stored::Pages(Storage()).size());
+    const int pages = static_cast<int>(from_store::Pages(Storage()).size());
     const int other = page + 1 < pages ? page + 1 : page - 1;
     if (other >= 0) EXPECT_EQ(m_document.Formatter().FormatPageInPlace(Page(other)), RECERR::Ok);
   }
@@ -1278,14 +1281,14 @@ SweepCounts SweepOneHit(const std::string& name, SweepState state, const SweptWo
     PageEditor editor(storage, document.Page(page));
     EXPECT_EQ(editor.Redact(hit->paragraph, hit->offsets), RECERR::Ok);
     document.FormatAnotherPage(page);
-    std::vector<std::string> before = TextsOf(StoredTexts(storage));
+    std::vector<std::string> before = TextsOf(StoreTexts(storage));
     const RECERR undone = editor.Undo();
     CountStep(undone, before, storage, counts);
     if (undone == RECERR::Ok) {
       counts.headersOtherwise += HeadersReadingOtherwise(WordsOfDocument(storage)) > 0;
       counts.pageOtherwise += ParagraphTexts(document.Page(page)) != shown;
     }
-    before = TextsOf(StoredTexts(storage));
+    before = TextsOf(StoreTexts(storage));
     CountStep(editor.Redo(), before, storage, counts);
   }
   CountReadable(storage, word.word, counts);
@@ -1307,7 +1310,7 @@ SweepCounts SweepTwoHits(const std::string& name, SweepState state, const SweptW
     EXPECT_EQ(editor.Redact(hit->paragraph, hit->offsets), RECERR::Ok);
     EXPECT_TRUE(RedactHitOnPage(storage, word.word, second));
     document.FormatAnotherPage(second);
-    const std::vector<std::string> before = TextsOf(StoredTexts(storage));
+    const std::vector<std::string> before = TextsOf(StoreTexts(storage));
     const RECERR undone = editor.Undo();
     CountStep(undone, before, storage, counts);
     if (undone == RECERR::Ok) {
@@ -1377,7 +1380,7 @@ TEST(RedactionCopies, ASectionListsARedactedTitleOnNoHeaderThatReadsTheWord) {
       SCOPED_TRACE(Utf8Str(word) + (way == Way::Search ? " by DFRedactText" : " by MI_RedactTextRegion"));
       TestDocument document = DocumentOf("report");
       ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
-      const std::vector<LS_OBJID> pages = stored::Pages(document.Storage());
+      const std::vector<LS_OBJID> pages = from_store::Pages(document.Storage());
       const DocumentWords before = WordsOfDocument(document.Storage());
       ASSERT_EQ(before.pages.size(), 3u);
       for (const ShownPage& page : before.pages) ASSERT_EQ(page.WordsOfSide(Side::Header), title);

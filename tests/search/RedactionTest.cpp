@@ -848,7 +848,7 @@ TEST(Redaction, DropsTheThumbnailOfAPictureReadForWords) {
 }
 
 // The page's lines, each up to the letter that ends it, with their white letters.
-std::vector<std::string> StoredLines(const FormattedPage& page) {
+std::vector<std::string> StoreLines(const FormattedPage& page) {
   std::vector<std::string> lines(1);
   for (const _LS_LETTER& letter : LettersOf(page)) {
     lines.back() += static_cast<char>(letter.charCode);
@@ -877,12 +877,12 @@ TEST(Redaction, KeepsTheEndOfEveryLine) {
   for (const Case& test : cases) {
     TestDocument document;
     const FormattedPage page = document.Add(test.page);
-    ASSERT_EQ(StoredLines(page), test.before);
+    ASSERT_EQ(StoreLines(page), test.before);
     CTextRedactor redactor(page.LogicalPage());
     redactor.SetTextRange({0, static_cast<int32_t>(LettersOf(page).size())});
     redactor.Run();
 
-    const std::vector<std::string> lines = StoredLines(page);
+    const std::vector<std::string> lines = StoreLines(page);
     ASSERT_EQ(lines.size(), test.after.size()) << test.before[0];
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_THAT(lines[i], MatchesRegex(test.after[i]));
   }

@@ -7,20 +7,20 @@
 #include "dorvu/Store.h"
 #include "morvat/Formatter.h"
 #include "morvat/PageFormatter.h"
-#include "stored/Failures.h"
-#include "stored/Printers.h"
+#include "store/Failures.h"
+#include "store/Printers.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-using ParagraphTexts = std::map<LS_OBJID, stored::Paragraph>;
+using ParagraphTexts = std::map<LS_OBJID, from_store::Paragraph>;
 
 // Collects the failures that are logged during a scope. A sink that was there before still gets every record.
 class FailureWatch {
  public:
   FailureWatch()
       : m_previous(L_SetLogSink([this](const _LS_LOGRECORD& record) {
-          if (stored::ReportsFailure(record)) failures.push_back(StrFormat("%s: %s", record.source, record.text));
+          if (from_store::ReportsFailure(record)) failures.push_back(StrFormat("%s: %s", record.source, record.text));
           if (m_previous) m_previous(record);
         })) {}
   ~FailureWatch() { L_SetLogSink(m_previous); }
@@ -38,13 +38,13 @@ std::string FirstWord(const std::string& text) {
 
 ParagraphTexts ById(const FormattedPage& page) {
   ParagraphTexts paragraphs;
-  for (const stored::Paragraph& paragraph : page.Paragraphs()) paragraphs[paragraph.id] = paragraph;
+  for (const from_store::Paragraph& paragraph : page.Paragraphs()) paragraphs[paragraph.id] = paragraph;
   return paragraphs;
 }
 
 FormattedBlock ReadBlock(LS_OBJID id, ParagraphTexts& paragraphs) {
-  FormattedBlock block{id, stored::BoxOf(id)};
-  for (const LS_OBJID paragraph : stored::Descendants(id, L_OT_LPARA)) {
+  FormattedBlock block{id, from_store::BoxOf(id)};
+  for (const LS_OBJID paragraph : from_store::Descendants(id, L_OT_LPARA)) {
     block.firstWords.push_back(FirstWord(paragraphs[paragraph].text));
   }
   return block;
@@ -59,7 +59,7 @@ std::string SlotText(LS_OBJID table, int32_t row, int32_t column, ParagraphTexts
   if (row > rows.low) return "^";
   if (column > columns.low) return "<";
   std::string text;
-  for (const LS_OBJID paragraph : stored::Descendants(cell, L_OT_LPARA)) {
+  for (const LS_OBJID paragraph : from_store::Descendants(cell, L_OT_LPARA)) {
     text += (text.empty() ? "" : "\n") + paragraphs[paragraph].TextWithMarker();
   }
   return text;
@@ -93,21 +93,21 @@ uint32_t FormattedPage::State() const {
   return state;
 }
 
-stored::Paragraph FormattedPage::Paragraph(std::string_view start) const {
-  for (const stored::Paragraph& paragraph : Paragraphs()) {
+from_store::Paragraph FormattedPage::Paragraph(std::string_view start) const {
+  for (const from_store::Paragraph& paragraph : Paragraphs()) {
     if (paragraph.text.starts_with(start)) return paragraph;
   }
   ADD_FAILURE() << "No paragraph starts with \"" << start << "\":\n" << *this;
   return {};
 }
 
-std::vector<stored::Run> FormattedPage::Runs(std::string_view paragraphStart) const {
-  return stored::ReadRuns(Paragraph(paragraphStart).id);
+std::vector<from_store::Run> FormattedPage::Runs(std::string_view paragraphStart) const {
+  return from_store::ReadRuns(Paragraph(paragraphStart).id);
 }
 
-stored::Run FormattedPage::RunWith(std::string_view text) const {
-  for (const stored::Paragraph& paragraph : Paragraphs()) {
-    for (const stored::Run& run : stored::ReadRuns(paragraph.id)) {
+from_store::Run FormattedPage::RunWith(std::string_view text) const {
+  for (const from_store::Paragraph& paragraph : Paragraphs()) {
+    for (const from_store::Run& run : from_store::ReadRuns(paragraph.id)) {
       if (run.text.find(text) != std::string::npos) return run;
     }
   }
@@ -117,13 +117,13 @@ stored::Run FormattedPage::RunWith(std::string_view text) const {
 
 Strings FormattedPage::Texts() const {
   Strings texts;
-  for (const stored::Paragraph& paragraph : Paragraphs()) texts.push_back(paragraph.TextWithMarker());
+  for (const from_store::Paragraph& paragraph : Paragraphs()) texts.push_back(paragraph.TextWithMarker());
   return texts;
 }
 
 Strings FormattedPage::FirstWords() const {
   Strings words;
-  for (const stored::Paragraph& paragraph : Paragraphs()) {
+  for (const from_store::Paragraph& paragraph : Paragraphs()) {
     if (!paragraph.text.empty()) words.push_back(FirstWord(paragraph.text));
   }
   return words;
@@ -131,7 +131,7 @@ Strings FormattedPage::FirstWords() const {
 
 Strings FormattedPage::Markers() const {
   Strings markers;
-  for (const stored::Paragraph& paragraph : Paragraphs()) {
+  for (const from_store::Paragraph& paragraph : Paragraphs()) {
     if (!paragraph.marker.empty()) markers.push_back(paragraph.marker);
   }
   return markers;
@@ -139,9 +139,9 @@ Strings FormattedPage::Markers() const {
 
 std::vector<int> FormattedPage::ColumnCounts() const {
   std::vector<int> counts;
-  for (const LS_OBJID id : stored::Descendants(LogicalPage(), L_OT_LMULTICOLUMN)) {
+  for (const LS_OBJID id : from_store::Descendants(LogicalPage(), L_OT_LMULTICOLUMN)) {
     const auto isColumn = [](LS_OBJID child) { return L_GetObjType(child) == L_OT_LCOLUMN; };
-    counts.push_back(static_cast<int>(std::ranges::count_if(stored::Children(id), isColumn)));
+    counts.push_back(static_cast<int>(std::ranges::count_if(from_store::Children(id), isColumn)));
   }
   return counts;
 }
@@ -149,15 +149,15 @@ std::vector<int> FormattedPage::ColumnCounts() const {
 std::vector<FormattedBlock> FormattedPage::Blocks(L_OBJTYPE type) const {
   ParagraphTexts paragraphs = ById(*this);
   std::vector<FormattedBlock> blocks;
-  for (const LS_OBJID id : stored::Descendants(LogicalPage(), type)) blocks.push_back(ReadBlock(id, paragraphs));
+  for (const LS_OBJID id : from_store::Descendants(LogicalPage(), type)) blocks.push_back(ReadBlock(id, paragraphs));
   return blocks;
 }
 
 std::vector<FormattedTable> FormattedPage::Tables() const {
   ParagraphTexts paragraphs = ById(*this);
   std::vector<FormattedTable> tables;
-  for (const LS_OBJID id : stored::Descendants(LogicalPage(), L_OT_LTABLE)) {
-    FormattedTable& table = tables.emplace_back(FormattedTable{id, stored::BoxOf(id)});
+  for (const LS_OBJID id : from_store::Descendants(LogicalPage(), L_OT_LTABLE)) {
+    FormattedTable& table = tables.emplace_back(FormattedTable{id, from_store::BoxOf(id)});
     int32_t rows = 0, columns = 0;
     L_LTGetRowColNumber(id, &rows, &columns);
     for (int32_t row = 0; row < rows; ++row) {
@@ -171,8 +171,8 @@ std::vector<FormattedTable> FormattedPage::Tables() const {
 std::vector<FormattedBlock> FormattedPage::Groups(_LE_GROUPTYPE type) const {
   ParagraphTexts paragraphs = ById(*this);
   std::vector<FormattedBlock> blocks;
-  for (const LS_OBJID article : stored::Articles(m_page)) {
-    for (const LS_OBJID group : stored::Descendants(article, L_OT_LGROUP)) {
+  for (const LS_OBJID article : from_store::Articles(m_page)) {
+    for (const LS_OBJID group : from_store::Descendants(article, L_OT_LGROUP)) {
       _LE_GROUPTYPE found = L_GT_NONE;
       L_LGGetType(group, &found);
       if (found == type) blocks.push_back(ReadBlock(group, paragraphs));
@@ -181,9 +181,9 @@ std::vector<FormattedBlock> FormattedPage::Groups(_LE_GROUPTYPE type) const {
   return blocks;
 }
 
-std::string FormattedPage::Text() const { return stored::PageText(m_page); }
+std::string FormattedPage::Text() const { return from_store::PageText(m_page); }
 
-std::string FormattedPage::Outline() const { return stored::PageOutline(m_page); }
+std::string FormattedPage::Outline() const { return from_store::PageOutline(m_page); }
 
 struct TestDocument::State {
   State() { InitFormatter(); }
@@ -229,5 +229,5 @@ FormattedPage TestDocument::Add(CPage page) {
 }
 
 FormattedPage TestDocument::Page(size_t index) const {
-  return FormattedPage(stored::Pages(Storage()).at(index), m_state);
+  return FormattedPage(from_store::Pages(Storage()).at(index), m_state);
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "dorvu/Types.h"
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 #include "support/PageBuilder.h"
 
 class PageFormatter;
@@ -45,19 +45,19 @@ class FormattedPage {
       : m_page(page), m_keptAlive(std::move(keptAlive)) {}
 
   LS_OBJID Id() const { return m_page; }
-  LS_OBJID LogicalPage() const { return stored::LogicalPageOf(m_page); }
+  LS_OBJID LogicalPage() const { return from_store::LogicalPageOf(m_page); }
   _LS_SIZE Size() const;
   _LS_MARGIN Margins() const;
   uint32_t State() const;
 
   // --- Paragraphs, in reading order and with those of table cells ---
 
-  std::vector<stored::Paragraph> Paragraphs() const { return stored::ReadParagraphs(m_page); }
+  std::vector<from_store::Paragraph> Paragraphs() const { return from_store::ReadParagraphs(m_page); }
   // The first one that starts with the text, marker aside; the test fails when there is none.
-  stored::Paragraph Paragraph(std::string_view start) const;
-  std::vector<stored::Run> Runs(std::string_view paragraphStart) const;
+  from_store::Paragraph Paragraph(std::string_view start) const;
+  std::vector<from_store::Run> Runs(std::string_view paragraphStart) const;
   // The first run that holds the text; the test fails when there is none.
-  stored::Run RunWith(std::string_view text) const;
+  from_store::Run RunWith(std::string_view text) const;
   std::vector<std::string> Texts() const;       // with their markers
   std::vector<std::string> FirstWords() const;  // without them
   std::vector<std::string> Markers() const;     // of the list items only

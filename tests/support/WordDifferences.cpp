@@ -41,9 +41,9 @@ std::vector<std::u16string> WordsOf(const CPage& page) {
   return words.Finish();
 }
 
-std::vector<std::u16string> WordsOf(const stored::Paragraph& paragraph) {
+std::vector<std::u16string> WordsOf(const from_store::Paragraph& paragraph) {
   WordSplitter words;
-  for (const _LS_LETTER& letter : stored::ReadLetters(paragraph.id)) {
+  for (const _LS_LETTER& letter : from_store::ReadLetters(paragraph.id)) {
     words.Add(letter.charCode, letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK | L_MU_SOFTHYPHEN));
   }
   return words.Finish();
@@ -80,11 +80,11 @@ void ExcuseMarker(const std::u16string& marker, const std::u16string& firstWord,
 }  // namespace
 
 std::vector<std::string> WordDifferences(const CPage& input, const FormattedPage& result) {
-  const std::vector<stored::Paragraph> paragraphs = result.Paragraphs();
+  const std::vector<from_store::Paragraph> paragraphs = result.Paragraphs();
   Words lost, extra;
   for (const std::u16string& word : WordsOf(input)) lost.insert(word);
   std::vector<std::u16string> firstWords;
-  for (const stored::Paragraph& paragraph : paragraphs) {
+  for (const from_store::Paragraph& paragraph : paragraphs) {
     const std::vector<std::u16string> words = WordsOf(paragraph);
     firstWords.push_back(words.empty() ? u"" : words.front());
     for (const std::u16string& word : words) {

@@ -18,7 +18,7 @@ constexpr DFReporter kReporter(kDFFormatterSource);
 
 // Without the pages that only wait for the next save to be deleted: they have left the document, and would come back
 // as new pages.
-std::vector<LS_OBJID> StoredPages(const DorvuPageList& pageList, const CLogDoc& logDoc) {
+std::vector<LS_OBJID> PagesInStore(const DorvuPageList& pageList, const CLogDoc& logDoc) {
   std::vector<LS_OBJID> pages;
   const int32_t count = pageList.Count();
   for (int32_t index = 0; index < count; ++index) pages.push_back(pageList.PageAt(index)->Id());
@@ -166,7 +166,7 @@ void CDocFormatter::UpdateDocumentLevel() {
   bool changed = false;
   try {
     const std::lock_guard lock(*m_pageList);
-    pages = StoredPages(*m_pageList, *m_logDoc);
+    pages = PagesInStore(*m_pageList, *m_logDoc);
     changed = AddNewPages(*this, pages);
   } catch (RECERR) {
     trace.End();

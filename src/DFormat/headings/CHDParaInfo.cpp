@@ -21,7 +21,7 @@ constexpr int kMinSentenceLength = 6;
 constexpr std::size_t kMaxNumberLevel = 3;
 constexpr int32_t kTrashDemerit = 10;
 
-int32_t RoundedSize(int32_t storedSize) { return (storedSize + kSizeUnit / 2) / kSizeUnit; }
+int32_t RoundedSize(int32_t sizeInStore) { return (sizeInStore + kSizeUnit / 2) / kSizeUnit; }
 
 _LS_CHARACTERFORMAT WithRoundedSize(_LS_CHARACTERFORMAT format) {
   format.fontSize = RoundedSize(format.fontSize);

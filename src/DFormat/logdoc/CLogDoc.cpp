@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Util/DumpPath.h"
 #include "Util/GlobalFormatterSettingImpl.h"
 #include "dorvu/Document.h"

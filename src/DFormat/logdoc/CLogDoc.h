@@ -125,7 +125,7 @@ class CLogDoc final : public NupaLogDoc, public CDocInfo {
 
   // Takes over what a change beside the formatter did to the store's headers and footers: the pages that each of them
   // lists now, and those made anew or gone, keeping the formatter's own changes not yet written. A failure is thrown.
-  void FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds);
+  void FollowSavedHdrFooters(std::span<const LS_OBJID> hdrFooterIds);
 
   // These change `m_pagehdrfooters` alone.
   void SetPageDocHeaderId(LS_OBJID pageId, LS_OBJID articleId) { m_pagehdrfooters[pageId].header = articleId; }

@@ -144,7 +144,7 @@ bool CLogDoc::AddFollowingPages(const Ref<NupaDHdrFooter>& hdrFooter, const Inde
 
 namespace {
 
-std::set<LS_OBJID> StoredPagesOf(LS_OBJID hdrFooterId) {
+std::set<LS_OBJID> SavedPagesOf(LS_OBJID hdrFooterId) {
   std::set<LS_OBJID> pages;
   for (const LS_OBJID logicalPage :
        StoreMembersKeepingWalk(hdrFooterId, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
@@ -157,7 +157,7 @@ std::set<LS_OBJID> StoredPagesOf(LS_OBJID hdrFooterId) {
 }  // namespace
 
 // A page that moved from one to another leaves the first before it joins the second.
-void CLogDoc::FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
+void CLogDoc::FollowSavedHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
   std::vector<std::pair<Ref<NupaDHdrFooter>, std::set<LS_OBJID>>> joined;
   for (const LS_OBJID id : hdrFooterIds) {
     const auto known = std::ranges::find(m_savedHdrFooters, id, &NupaDHdrFooter::m_ownID);
@@ -185,7 +185,7 @@ void CLogDoc::FollowStoredHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
       continue;
     }
     const Ref<NupaDHdrFooter>& hdrFooter = *known;
-    const std::set<LS_OBJID> stored = StoredPagesOf(id);
+    const std::set<LS_OBJID> stored = SavedPagesOf(id);
     std::set<LS_OBJID> added;
     for (const LS_OBJID pageId : stored) {
       if (!hdrFooter->m_savedPageIds.contains(pageId)) added.insert(pageId);

@@ -19,9 +19,9 @@ inline TiedIds& TiesOf(NupaDFont& font) { return font.m_lFonts; }
 inline TiedIds& TiesOf(NupaDCharStyle& style) { return style.m_lCharStyles; }
 inline TiedIds& TiesOf(NupaDParaStyle& style) { return style.m_lParaStyles; }
 
-inline const TiedIds& StoredTiesOf(const NupaDFont& font) { return font.m_storedLFonts; }
-inline const TiedIds& StoredTiesOf(const NupaDCharStyle& style) { return style.m_storedLCharStyles; }
-inline const TiedIds& StoredTiesOf(const NupaDParaStyle& style) { return style.m_storedLParaStyles; }
+inline const TiedIds& SavedTiesOf(const NupaDFont& font) { return font.m_savedLFonts; }
+inline const TiedIds& SavedTiesOf(const NupaDCharStyle& style) { return style.m_savedLCharStyles; }
+inline const TiedIds& SavedTiesOf(const NupaDParaStyle& style) { return style.m_savedLParaStyles; }
 
 inline bool IsAutomatic(const NupaDFont&) { return true; }
 inline bool IsAutomatic(const NupaDCharStyle& style) { return style.m_state == DSS_Automatic; }

@@ -180,7 +180,7 @@ Ref<NupaDParaAttr> CLogDoc::AddDParaAttr(const NupaParaFormat& paraFormat, const
   }
   m_paraAttrs.insert(attribute);
   attribute->WriteTree(m_ownID, kType);
-  m_storedParaAttrs.insert(attribute);
+  m_savedParaAttrs.insert(attribute);
   return attribute;
 }
 

@@ -58,13 +58,13 @@ Ref<T> StoreNow(CLogDoc& document, Ref<T> object, std::set<Ref<T>>& stored) {
 void EnsureDefaultStyles(CLogDoc& document) {
   Ref<NupaDCharStyle> charStyle = LastDefaultStyle(document.m_charStyles);
   if (!charStyle) {
-    const auto font = StoreNow(document, document.FindOrAddDFontByAttr({kDefaultFontName}), document.m_storedFonts);
+    const auto font = StoreNow(document, document.FindOrAddDFontByAttr({kDefaultFontName}), document.m_savedFonts);
     charStyle = document.FindOrAddDCharStyleByFormat({font, DefaultCharFormat()}, DSS_Default);
-    StoreNow(document, charStyle, document.m_storedCharStyles);
+    StoreNow(document, charStyle, document.m_savedCharStyles);
   }
   if (!LastDefaultStyle(document.m_paraStyles)) {
     const auto paraStyle = document.FindOrAddDParaStyleByFormat({DefaultParaFormat(), charStyle}, DSS_Default);
-    StoreNow(document, paraStyle, document.m_storedParaStyles);
+    StoreNow(document, paraStyle, document.m_savedParaStyles);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "DFormat/logdoc/CLogDoc.h"
 #include "DFormat/logdoc/DocObjectTraits.h"
 #include "Nupa/base/NodeTree.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/logical/NupaDParaAttr.h"
 #include "dorvu/Document.h"
 #include "dorvu/Log.h"
@@ -41,8 +41,8 @@ std::vector<LS_OBJID> ReadPageList(const CLogDoc& document) {
 }
 
 template <class Init, class Next>
-std::vector<TypedObjId> StoredObjects(const CLogDoc& document, Init init, const char* initText, Next next,
-                                      const char* nextText) {
+std::vector<TypedObjId> ObjectsInStore(const CLogDoc& document, Init init, const char* initText, Next next,
+                                       const char* nextText) {
   return StoreChildren(document.m_ownID, init, next,
                        [&](RECERR code, bool started) { Logged(code, started ? nextText : initText); });
 }
@@ -103,12 +103,12 @@ void Reread(NupaDParaAttr& attribute) { ReadKeepingUnsavedLink(attribute, attrib
 template <class T>
 void Reread(T& object) {
   const TiedIds wanted = TiesOf(object);
-  TiedIds storedBefore = StoredTiesOf(object);
+  TiedIds savedBefore = SavedTiesOf(object);
   ReadFields(object);
   const auto tie = [&](LS_OBJID id) {
     if (L_IsValidObj(id)) TiesOf(object).insert(id);
   };
-  SyncTiedIds(wanted, storedBefore, tie, [&](LS_OBJID id) { TiesOf(object).erase(id); });
+  SyncTiedIds(wanted, savedBefore, tie, [&](LS_OBJID id) { TiesOf(object).erase(id); });
 }
 
 // The folded object's ties go to the survivor; an id that is mapped already keeps its entry. A survivor found under a
@@ -251,7 +251,7 @@ void KeepOnlyUnsaved(KindSets<T> sets) {
 // Whatever the step did before a failure stays done.
 template <class T>
 void UpdateObject(CLogDoc& document, LS_OBJID id, KindSets<T> sets, UpdateFolds& folds) {
-  Ref<T> object = FindStoredNode(document, id).As<T>();
+  Ref<T> object = FindNodeInStorage(document, id).As<T>();
   const RECERR result = kLogDocReporter.Guard(DFFailureTexts("Error - Updating logdoc"), [&] {
     if (object) {
       Withdraw(document, object);
@@ -279,10 +279,10 @@ void UpdateKind(CLogDoc& document, const std::vector<TypedObjId>& ids, KindSets<
 // folds into it: the next save would not write it, and what took it up would link to nothing. Unsaved ones stay.
 template <class KeyMap, class T>
 void DropDeparted(KeyMap& byKey, std::map<LS_OBJID, Ref<T>>& byId, const std::vector<TypedObjId>& stored) {
-  std::set<LS_OBJID> storedIds;
-  for (const TypedObjId& entry : stored) storedIds.insert(entry.id);
+  std::set<LS_OBJID> idsInStore;
+  for (const TypedObjId& entry : stored) idsInStore.insert(entry.id);
   const auto departed = [&](const auto& entry) {
-    return entry.second && entry.second->IsInStore() && !storedIds.contains(entry.second->m_ownID);
+    return entry.second && entry.second->IsInStore() && !idsInStore.contains(entry.second->m_ownID);
   };
   std::erase_if(byKey, departed);
   std::erase_if(byId, departed);
@@ -328,28 +328,28 @@ void RemoveFolded(CLogDoc& document, const Folds<T>& folds, std::set<Ref<T>>& li
 
 void UpdateObjects(CLogDoc& document) {
   UpdateFolds folds;
-  const auto fonts = StoredObjects(document, L_DDInitDFontIterator, "L_DDInitDFontIterator( m_ownID,NULL,L_FALSE)",
-                                   L_DDNextDFontId, "L_DDNextDFontId( m_ownID,&l_dfontId,NULL)");
+  const auto fonts = ObjectsInStore(document, L_DDInitDFontIterator, "L_DDInitDFontIterator( m_ownID,NULL,L_FALSE)",
+                                    L_DDNextDFontId, "L_DDNextDFontId( m_ownID,&l_dfontId,NULL)");
   DropDeparted(document.m_fontattr, document.m_fontid, fonts);
-  UpdateKind<NupaDFont>(document, fonts, {document.m_fonts, document.m_storedFonts}, folds);
+  UpdateKind<NupaDFont>(document, fonts, {document.m_fonts, document.m_savedFonts}, folds);
 
   const auto charStyles =
-      StoredObjects(document, L_DDInitDCharStyleIterator, "L_DDInitDCharStyleIterator( m_ownID,NULL,L_FALSE)",
-                    L_DDNextDCharStyleId, "L_DDNextDCharStyleId( m_ownID,&l_dcharStyleId,NULL)");
+      ObjectsInStore(document, L_DDInitDCharStyleIterator, "L_DDInitDCharStyleIterator( m_ownID,NULL,L_FALSE)",
+                     L_DDNextDCharStyleId, "L_DDNextDCharStyleId( m_ownID,&l_dcharStyleId,NULL)");
   DropDeparted(document.m_charstyle, document.m_charid, charStyles);
-  UpdateKind<NupaDCharStyle>(document, charStyles, {document.m_charStyles, document.m_storedCharStyles}, folds);
+  UpdateKind<NupaDCharStyle>(document, charStyles, {document.m_charStyles, document.m_savedCharStyles}, folds);
 
   const auto paraStyles =
-      StoredObjects(document, L_DDInitDParaStyleIterator, "L_DDInitDParaStyleIterator( m_ownID,NULL,L_FALSE)",
-                    L_DDNextDParaStyleId, "L_DDNextDParaStyleId( m_ownID,&l_dparaStyleId,NULL)");
+      ObjectsInStore(document, L_DDInitDParaStyleIterator, "L_DDInitDParaStyleIterator( m_ownID,NULL,L_FALSE)",
+                     L_DDNextDParaStyleId, "L_DDNextDParaStyleId( m_ownID,&l_dparaStyleId,NULL)");
   DropDeparted(document.m_parastyle, document.m_paraid, paraStyles);
-  UpdateKind<NupaDParaStyle>(document, paraStyles, {document.m_paraStyles, document.m_storedParaStyles}, folds);
+  UpdateKind<NupaDParaStyle>(document, paraStyles, {document.m_paraStyles, document.m_savedParaStyles}, folds);
 
   UpdateKind<NupaDParaAttr>(
       document,
-      StoredObjects(document, L_DDInitDParaAttrIterator, "L_DDInitDParaAttrIterator( m_ownID,NULL,L_FALSE)",
-                    L_DDNextDParaAttrId, "L_DDNextDParaAttrId( m_ownID,&l_dparaAttrId,NULL)"),
-      {document.m_paraAttrs, document.m_storedParaAttrs}, folds);
+      ObjectsInStore(document, L_DDInitDParaAttrIterator, "L_DDInitDParaAttrIterator( m_ownID,NULL,L_FALSE)",
+                     L_DDNextDParaAttrId, "L_DDNextDParaAttrId( m_ownID,&l_dparaAttrId,NULL)"),
+      {document.m_paraAttrs, document.m_savedParaAttrs}, folds);
 
   DropDepartedAttributes(document);
   DropLostSurvivors(document.m_parastyle, document.m_paraStyles, folds.paraStyles);
@@ -364,10 +364,10 @@ void UpdateObjects(CLogDoc& document) {
 }  // namespace
 
 void CLogDoc::Update() {
-  KeepOnlyUnsaved<NupaDFont>({m_fonts, m_storedFonts});
-  KeepOnlyUnsaved<NupaDCharStyle>({m_charStyles, m_storedCharStyles});
-  KeepOnlyUnsaved<NupaDParaStyle>({m_paraStyles, m_storedParaStyles});
-  KeepOnlyUnsaved<NupaDParaAttr>({m_paraAttrs, m_storedParaAttrs});
+  KeepOnlyUnsaved<NupaDFont>({m_fonts, m_savedFonts});
+  KeepOnlyUnsaved<NupaDCharStyle>({m_charStyles, m_savedCharStyles});
+  KeepOnlyUnsaved<NupaDParaStyle>({m_paraStyles, m_savedParaStyles});
+  KeepOnlyUnsaved<NupaDParaAttr>({m_paraAttrs, m_savedParaAttrs});
   {
     Logged(L_DDOpenDLogicalDocument(m_ownID), "L_DDOpenDLogicalDocument(m_ownID)");
     const OpenedObject opened(m_ownID, CloseLogged);

@@ -2,7 +2,7 @@
 #include "DFormat/core/CDocFormatter.h"
 #include "DFormat/logdoc/CLogDoc.h"
 #include "DFormat/pleading/CPleadingNumbers.h"
-#include "Nupa/store/CopyStored.h"
+#include "Nupa/store/CopyInStore.h"
 #include "dorvu/Store.h"
 
 namespace {
@@ -29,7 +29,7 @@ LS_OBJID AreaOf(LS_OBJID id) {
 }
 
 LS_OBJID CopyAreaToPage(LS_OBJID areaId, LS_OBJID logPageId) {
-  return CopyStoredArea(kReporter, areaId, logPageId, {.shape = AreaShape::Copied, .reportedAs = &kAreaFailures});
+  return CopyAreaInStore(kReporter, areaId, logPageId, {.shape = AreaShape::Copied, .reportedAs = &kAreaFailures});
 }
 
 // The copy stands where `paraId` does, and has the text of `textParaId`. A failure while copying leaves it as far as
@@ -45,7 +45,7 @@ LS_OBJID CopyParaIntoArea(CLogDoc& logDoc, LS_OBJID paraId, LS_OBJID textParaId,
       .reportedAs = &kParaFailures,
       .halfMade = HalfMadeCopy::Kept,
   };
-  return CopyStoredParagraph(kReporter, paraId, areaId, page, options).id;
+  return CopyParagraphInStore(kReporter, paraId, areaId, page, options).id;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "DFormat/reader/ReaderCallbacks.h"
 
 #include "DFormat/core/CDocFormatter.h"
-#include "Nupa/layout/StoredAreaMarks.h"
+#include "Nupa/layout/StoreAreaMarks.h"
 #include "dorvu/Area.h"
 #include "dorvu/CrossRef.h"
 #include "dorvu/Object.h"

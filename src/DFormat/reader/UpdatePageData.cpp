@@ -103,7 +103,7 @@ void ReadLogicalGeometry(const DFTrace& trace, CPageInfo& page) {
               "L_LPGGetLogicalPageSize( pagePtr->m_logicalPage , &pagePtr->m_idealpagesize )");
 }
 
-void ReadStoredGeometry(const DFTrace& trace, const CDocFormatter& formatter, LS_OBJID pageId, CPageInfo& page) {
+void ReadGeometryFromStore(const DFTrace& trace, const CDocFormatter& formatter, LS_OBJID pageId, CPageInfo& page) {
   trace.Check(L_PGGetPhysicalPage(pageId, &page.m_physicalPage),
               "L_PGGetPhysicalPage( pageId , &pagePtr->m_physicalPage )");
   trace.Check(L_PGGetLogicalPage(pageId, &page.m_logicalPage),
@@ -159,7 +159,7 @@ void Reload(const DFTrace& trace, CDocFormatter& formatter, LS_OBJID pageId, CPa
   WithdrawUses(*formatter.m_logDoc, page, Withdrawal::DeletedObjects);
   ClearContent(page);
 
-  ReadStoredGeometry(trace, formatter, pageId, page);
+  ReadGeometryFromStore(trace, formatter, pageId, page);
   TakeGeometryOfPageNode(formatter, page);
   CDFReaderPageHeader(&formatter, pageId).Read();
   BuildColumnInfo(page);

@@ -40,7 +40,7 @@ _LS_COUNTRANGE ParagraphRange(LS_OBJID paragraph) {
 }
 
 // The shape that the store keeps for a paragraph-like; none for other objects.
-std::optional<NupaShape> StoredShape(LS_OBJID member) {
+std::optional<NupaShape> StoreShape(LS_OBJID member) {
   switch (L_GetObjType(member)) {
     case L_OT_LPARA:
       return ReadShape(L_LPGetShape, member, "L_LPGetShape( *it , &tempShape )");
@@ -57,7 +57,7 @@ std::optional<tagRECT> MemberRect(const CPageInfo& page, LS_OBJID member) {
   if (L_GetObjType(member) == L_OT_LPARA) {
     if (const DFParaInfo* record = FindParaRecord(page, member)) return record->logicalRect;
   }
-  const std::optional<NupaShape> shape = StoredShape(member);
+  const std::optional<NupaShape> shape = StoreShape(member);
   return shape ? std::optional(shape->boundingRect) : std::nullopt;
 }
 
@@ -171,7 +171,7 @@ NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
   NupaShape boxes;
   for (const TypedObjId& object : objects) {
     // The store's boxes, not the page record's: a paragraph's record can hold its edges swapped.
-    const std::optional<NupaShape> shape = StoredShape(object.id);
+    const std::optional<NupaShape> shape = StoreShape(object.id);
     if (!shape || !shape->IsSet()) continue;
     if (HasSurface(shape->boundingRect)) {
       boxes.AddRect(shape->boundingRect);

@@ -50,7 +50,7 @@ void DescribeImage(const CPage& image, Writer::Source& source) {
   ImgAskSlope(&image, &source.slope);
 }
 
-void DescribeStoredImage(LS_OBJID physicalPage, Writer::Source& source) {
+void DescribeImageInStore(LS_OBJID physicalPage, Writer::Source& source) {
   const OpenedObject opened(physicalPage, L_PPGOpenLPhysicalPage, L_PPGCloseLPhysicalPage);
   source.pageSize = Read(L_PPGGetPageSize, physicalPage);
   const std::vector<TypedObjId> images = StoreChildren(physicalPage, L_PPGInitPImageIterator, L_PPGNextPImageId);
@@ -116,7 +116,7 @@ Writer::Source SourceOf(LS_OBJID page, const char* imagePath) {
     if (imagePath) {
       DescribeImageFile(imagePath, source);
     } else if (const LS_OBJID physicalPage = Read(L_PGGetPhysicalPage, page)) {
-      DescribeStoredImage(physicalPage, source);
+      DescribeImageInStore(physicalPage, source);
     }
   } catch (...) {
     // The page is described with what was read so far.

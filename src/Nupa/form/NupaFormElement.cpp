@@ -1,6 +1,6 @@
 #include "Nupa/form/NupaFormElement.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/diag/XmlLink.h"
 #include "Nupa/form/FormStoreCalls.h"
@@ -57,7 +57,7 @@ void NupaFormElement::LoadAttributes() {
 void NupaFormElement::LoadLinks() {
   LS_OBJID nextTab;
   StoreCalls().getNextTab(m_ownID, &nextTab);
-  if (nextTab) m_nextTab = FindStoredNode(*this, nextTab);
+  if (nextTab) m_nextTab = FindNodeInStorage(*this, nextTab);
 }
 
 void NupaFormElement::WriteTree(LS_OBJID parentId, NodeType parentType) {

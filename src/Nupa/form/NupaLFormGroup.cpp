@@ -1,6 +1,6 @@
 #include "Nupa/form/NupaLFormGroup.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/form/FormStoreCalls.h"
 #include "Nupa/layout/StorePlace.h"
@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr NodeTypeMask kStoredMembers{NodeType::RuleLine,    NodeType::TextLine,   NodeType::FormGroup,
-                                      NodeType::CheckBox,    NodeType::CircleText, NodeType::InputLine,
-                                      NodeType::FillGraphics};
+constexpr NodeTypeMask kWrittenMembers{NodeType::RuleLine,    NodeType::TextLine,   NodeType::FormGroup,
+                                       NodeType::CheckBox,    NodeType::CircleText, NodeType::InputLine,
+                                       NodeType::FillGraphics};
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void NupaLFormGroup::WriteAttributes() {
   NUPA_STORE_CALL(L_LFGSetFormType(m_ownID, m_formType));
 }
 
-void NupaLFormGroup::WriteChildren() { WriteChildrenOfTypes(*this, kStoredMembers); }
+void NupaLFormGroup::WriteChildren() { WriteChildrenOfTypes(*this, kWrittenMembers); }
 
 void NupaLFormGroup::DumpFields(std::FILE* file) const {
   NupaNode::DumpFields(file);

@@ -1,6 +1,6 @@
 #include "Nupa/form/NupaLetterField.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/XmlLink.h"
 #include "Nupa/form/FormStoreCalls.h"
 #include "Nupa/geometry/Orientation.h"
@@ -35,7 +35,7 @@ void NupaLetterField::LoadLinks() {
   NupaFormElement::LoadLinks();
   LS_OBJID next;
   FieldCalls().getNext(m_ownID, &next);
-  if (next) SetNext(FindStoredNode(*this, next));
+  if (next) SetNext(FindNodeInStorage(*this, next));
 }
 
 void NupaLetterField::WriteAttributes() {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr char kStoredData[] = "DorvuData";
+constexpr char kStoreData[] = "DorvuData";
 constexpr char kDetectionData[] = "RodData";
 
 constexpr std::pair<FrameTypeFlag, const char*> kFrameFlagNames[] = {
@@ -38,8 +38,8 @@ void WriteShapeIfSet(DorvuInfoXMLWriter& writer, const NupaShape& shape) {
   if (shape != NupaShape()) writer.WriteShapeXml(shape);
 }
 
-void WriteStoredData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting, const NupaLArea& area) {
-  writer.StartBeginNode(kStoredData);
+void WriteStoreData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting, const NupaLArea& area) {
+  writer.StartBeginNode(kStoreData);
   writer.AddAttribute("Type", L_GetAreaTypeName(area.m_Type));
   WriteLinkAttributes(writer, "PImagePtr", "ImageId", area.m_pImage, setting);
   if (setting.pointers) writer.AddHexAttribute("Ptr", area.m_dorvuFlag);
@@ -51,10 +51,10 @@ void WriteStoredData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting,
   AddDirectionIfSet(writer, area.m_txtDirection);
   WriteLinkAttributes(writer, "PrevAreaPtr", "PrevAreaId", area.m_prevArea, setting);
   WriteLinkAttributes(writer, "NextAreaPtr", "NextAreaId", area.m_nextArea, setting);
-  writer.StopBeginNode(kStoredData);
+  writer.StopBeginNode(kStoreData);
   WriteShapeIfSet(writer, area.m_OShape);
   writer.WriteBordersXml(area.m_border);
-  writer.EndNode(kStoredData);
+  writer.EndNode(kStoreData);
 }
 
 void WriteZoneData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting, const NupaLArea& area) {
@@ -116,7 +116,7 @@ void NupaLArea::DumpObj(IObjDump* dump) const {
 void NupaLArea::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
-  WriteStoredData(writer, setting, *this);
+  WriteStoreData(writer, setting, *this);
   WriteZoneData(writer, setting, *this);
   WriteWorkingData(writer, setting, *this);
 }
@@ -125,24 +125,24 @@ void NupaLColumn::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting&
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode(kStoredData);
+  writer.StartBeginNode(kStoreData);
   writer.AddHexAttribute("Type", m_Type);
   writer.AddHexAttribute("Sign", m_sign);
-  writer.StopBeginNode(kStoredData);
+  writer.StopBeginNode(kStoreData);
   WriteShapeIfSet(writer, m_origShape);
   if (setting.pointers) writer.WritePointerListXml("Areas", m_areas);
-  writer.EndNode(kStoredData);
+  writer.EndNode(kStoreData);
 }
 
 void NupaLMultiColumn::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode(kStoredData);
+  writer.StartBeginNode(kStoreData);
   AddDirectionIfSet(writer, m_txtDirection);
-  writer.StopBeginNode(kStoredData);
+  writer.StopBeginNode(kStoreData);
   WriteShapeIfSet(writer, m_origShape);
-  writer.EndNode(kStoredData);
+  writer.EndNode(kStoreData);
 
   writer.BeginNode(kDetectionData);
   if (setting.pointers) {
@@ -157,17 +157,17 @@ void NupaLFramed::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting&
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode(kStoredData);
+  writer.StartBeginNode(kStoreData);
   writer.AddHexAttribute("Background", m_backgroundColor);
   writer.AddRectAttribute("distanceFromText", m_distfromtext);
   writer.AddBoolIfTrueAttribute("ExtraFrame", m_extraFrame);
-  writer.StopBeginNode(kStoredData);
+  writer.StopBeginNode(kStoreData);
   writer.WriteBordersXml(m_border);
   WriteShapeIfSet(writer, m_origShape);
   // After the borders and the shape the start tag is closed and the writer drops the attribute: a frame's dump never
   // shows its direction, where an area's and a band's do.
   AddDirectionIfSet(writer, m_txtDirection);
-  writer.EndNode(kStoredData);
+  writer.EndNode(kStoreData);
 
   writer.StartBeginNode(kDetectionData);
   writer.AddHexAttribute("Type", m_frameTypeFlags);
@@ -184,12 +184,12 @@ void NupaLRuleLine::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSettin
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
 
-  writer.StartBeginNode(kStoredData);
+  writer.StartBeginNode(kStoreData);
   writer.WriteBorderAttributes(m_lineAttr);
   writer.AddPointAttribute("start", m_startPosition);
   writer.AddPointAttribute("end", m_endPosition);
   writer.AddHexAttribute("statusBits", m_statusBits);
-  writer.StopEmptyNode(kStoredData);
+  writer.StopEmptyNode(kStoreData);
 
   if (m_lineType == 0) return;
   writer.StartBeginNode("rodData");

@@ -4,7 +4,7 @@
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/layout/SideEdge.h"
-#include "Nupa/layout/StoredAnchor.h"
+#include "Nupa/layout/StoreAnchor.h"
 
 namespace {
 

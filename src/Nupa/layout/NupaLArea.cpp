@@ -1,13 +1,13 @@
 #include "Nupa/layout/NupaLArea.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/layout/SideEdge.h"
 #include "Nupa/layout/SideLists.h"
+#include "Nupa/layout/StoreAnchor.h"
+#include "Nupa/layout/StoreAreaMarks.h"
 #include "Nupa/layout/StorePlace.h"
-#include "Nupa/layout/StoredAnchor.h"
-#include "Nupa/layout/StoredAreaMarks.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -25,7 +25,7 @@ constexpr StorePlace kPlaces[] = {
 };
 
 // The marks that the store keeps. In either direction they are only ever added.
-constexpr std::pair<AreaMark, uint32_t> kStoredMarks[] = {
+constexpr std::pair<AreaMark, uint32_t> kStoreMarks[] = {
     {LAT_OnImage, L_AF_ON_IMAGE},         {LAT_ImageUnderText, L_AF_IMAGE_UNDER_TEXT},
     {LAT_FormContent, L_AF_FORM_CONTENT}, {LAT_OutOfCell, L_AF_OUT_OF_CELL},
     {LAT_LineNumbers, L_AF_LINE_NUMBERS}, {LAT_OverlappedImage, L_AF_OVERLAPPED_IMAGE},
@@ -49,7 +49,7 @@ double SurfaceOfNodes(const NodeList& nodes, NodeTypeMask types) {
 
 uint32_t AreaMarksOfStoreFlags(uint32_t flags) {
   uint32_t marks = 0;
-  for (const auto& [mark, flag] : kStoredMarks) {
+  for (const auto& [mark, flag] : kStoreMarks) {
     if (flags & flag) marks |= mark;
   }
   return marks;
@@ -328,7 +328,7 @@ void NupaLArea::WriteAttributes() {
   NUPA_STORE_CALL(L_LASetDistanceFromText(m_ownID, m_distfromtext));
   NUPA_STORE_CALL(L_LASetTextDirection(m_ownID, m_txtDirection));
   if (AnchorToSaveNow(*this)) SaveLinks();
-  for (const auto& [mark, flag] : kStoredMarks) {
+  for (const auto& [mark, flag] : kStoreMarks) {
     if (HasMark(mark)) m_dorvuFlag |= flag;
   }
   NUPA_STORE_CALL(L_LASetFlags(m_ownID, m_dorvuFlag));

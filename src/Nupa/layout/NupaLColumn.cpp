@@ -1,7 +1,7 @@
 #include "Nupa/layout/NupaLColumn.h"
 
 #include "Nupa/base/NodeSort.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/geometry/BoxGrowth.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/layout/NupaLArea.h"

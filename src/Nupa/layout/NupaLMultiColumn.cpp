@@ -1,6 +1,6 @@
 #include "Nupa/layout/NupaLMultiColumn.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/geometry/BoxGrowth.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"

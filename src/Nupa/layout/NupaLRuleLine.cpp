@@ -1,10 +1,10 @@
 #include "Nupa/layout/NupaLRuleLine.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
+#include "Nupa/layout/StoreAnchor.h"
 #include "Nupa/layout/StorePlace.h"
-#include "Nupa/layout/StoredAnchor.h"
 #include "Nupa/physical/NupaPRuleLine.h"
 #include "dorvu/Column.h"
 #include "dorvu/FormGroup.h"
@@ -84,7 +84,7 @@ void NupaLRuleLine::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_LRLGetStatus(m_ownID, &m_statusBits));
   LoadAnchor(*this, anchor);
   for (const TypedObjId& line : NUPA_STORE_CHILDREN(L_LRLInitPRuleLineIterator, L_LRLNextPRuleLine, m_ownID)) {
-    m_physRuleLines.push_back(FindStoredNode(*this, line.id));
+    m_physRuleLines.push_back(FindNodeInStorage(*this, line.id));
   }
 }
 

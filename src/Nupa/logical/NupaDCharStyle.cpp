@@ -1,6 +1,6 @@
 #include "Nupa/logical/NupaDCharStyle.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/logical/NupaDFont.h"
 #include "dorvu/Document.h"
 #include "dorvu/DocumentStyles.h"
@@ -23,9 +23,9 @@ bool NupaDCharStyle::ReadFromStore() {
   NUPA_STORE_CALL(L_DCSGetState(m_ownID, &m_state));
   LS_OBJID fontId;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DCSGetFontId(m_ownID, &fontId)));
-  m_Font = FindStoredNode(*this, fontId).As<NupaDFont>();
+  m_Font = FindNodeInStorage(*this, fontId).As<NupaDFont>();
   NUPA_LOAD_TEXT(L_DCSGetStyleName, m_ownID, m_styleName);
-  m_lCharStyles = m_storedLCharStyles =
+  m_lCharStyles = m_savedLCharStyles =
       TiedIdsOf(NUPA_STORE_CHILDREN(L_DCSInitLCharStyleIterator, L_DCSNextLCharStyleId, m_ownID));
   return true;
 }
@@ -36,7 +36,7 @@ void NupaDCharStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
   } else {
     ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddDCharStyle(parentObjId)));
     RegisterInStorage();
-    m_storedLCharStyles.clear();
+    m_savedLCharStyles.clear();
   }
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DCSCloseDCharStyle, m_ownID);
   ThrowUnlessOk(NUPA_STORE_CALL(L_DCSSetCharFormat(m_ownID, m_charFormat)));
@@ -52,6 +52,6 @@ void NupaDCharStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
   // Both sets forget the objects that are gone, as those of a removed or re-made page are. Left in the current set,
   // they would be tied again, and fail, on every later write, and the document would name objects the store has lost.
   DropDeletedIds(m_lCharStyles);
-  DropDeletedIds(m_storedLCharStyles);
-  SyncTiedIds(m_lCharStyles, m_storedLCharStyles, tie, untie);
+  DropDeletedIds(m_savedLCharStyles);
+  SyncTiedIds(m_lCharStyles, m_savedLCharStyles, tie, untie);
 }

@@ -19,6 +19,6 @@ class NupaDCharStyle : public NupaLCharStyle {
 
   Ref<NupaDFont> m_Font;  // hides the page font, which a document style does not have
   TiedIds m_lCharStyles;
-  TiedIds m_storedLCharStyles;
+  TiedIds m_savedLCharStyles;
   int32_t m_state = 1;  // how the style came about; only the style passes give it a meaning
 };

@@ -1,6 +1,6 @@
 #include "Nupa/logical/NupaDFont.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/NodeDump.h"
 #include "Nupa/logical/DumpLines.h"
 #include "dorvu/Document.h"
@@ -17,7 +17,7 @@ bool NupaDFont::ReadFromStore() {
   ThrowUnlessOk(NUPA_LOAD_TEXT(L_DFGetFontName, m_ownID, m_fontAttr.name));
   ThrowUnlessOk(NUPA_STORE_CALL(L_DFGetFamily(m_ownID, &m_fontAttr.family)));
   ThrowUnlessOk(NUPA_STORE_CALL(L_DFGetPitch(m_ownID, &m_fontAttr.pitch)));
-  m_lFonts = m_storedLFonts = TiedIdsOf(NUPA_STORE_CHILDREN(L_DFInitLFontIterator, L_DFNextLFontId, m_ownID));
+  m_lFonts = m_savedLFonts = TiedIdsOf(NUPA_STORE_CHILDREN(L_DFInitLFontIterator, L_DFNextLFontId, m_ownID));
   return true;
 }
 
@@ -27,7 +27,7 @@ void NupaDFont::WriteTree(LS_OBJID parentObjId, NodeType) {
   } else {
     ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddDFont(parentObjId)));
     RegisterInStorage();
-    m_storedLFonts.clear();
+    m_savedLFonts.clear();
   }
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DFCloseDFont, m_ownID);
   ThrowUnlessOk(NUPA_STORE_CALL(L_DFSetFontName(m_ownID, m_fontAttr.name.c_str())));
@@ -39,8 +39,8 @@ void NupaDFont::WriteTree(LS_OBJID parentObjId, NodeType) {
   // Both sets forget the objects that are gone, as those of a removed or re-made page are. Left in the current set,
   // they would be tied again, and fail, on every later write, and the document would name objects the store has lost.
   DropDeletedIds(m_lFonts);
-  DropDeletedIds(m_storedLFonts);
-  SyncTiedIds(m_lFonts, m_storedLFonts, tie, untie);
+  DropDeletedIds(m_savedLFonts);
+  SyncTiedIds(m_lFonts, m_savedLFonts, tie, untie);
 }
 
 void NupaDFont::DumpTree(std::FILE* file, int depth, int index) const {

@@ -18,5 +18,5 @@ class NupaDFont : public NupaLFont {
   void DumpTree(std::FILE* file, int depth, int index) const override;
 
   TiedIds m_lFonts;
-  TiedIds m_storedLFonts;
+  TiedIds m_savedLFonts;
 };

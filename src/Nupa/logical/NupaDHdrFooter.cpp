@@ -1,6 +1,6 @@
 #include "Nupa/logical/NupaDHdrFooter.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/logical/DumpLines.h"
 #include "dibrel/Files.h"
 #include "dorvu/Document.h"

@@ -1,6 +1,6 @@
 #include "Nupa/logical/NupaDParaAttr.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/logical/DumpLines.h"
 #include "Nupa/logical/NupaDParaStyle.h"
 #include "dibrel/Files.h"
@@ -22,7 +22,7 @@ bool NupaDParaAttr::ReadFromStore() {
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DPCloseDParaAttr, m_ownID);
   LS_OBJID paraStyleId;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DPGetDParaStyleId(m_ownID, &paraStyleId)));
-  m_paraStyle = FindStoredNode(*this, paraStyleId).As<NupaDParaStyle>();
+  m_paraStyle = FindNodeInStorage(*this, paraStyleId).As<NupaDParaStyle>();
   _LS_PARAGRAPHFORMAT format;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DPGetParFormat(m_ownID, &format, L_FALSE)));
   m_paraFormat = format;

@@ -1,6 +1,6 @@
 #include "Nupa/logical/NupaDParaStyle.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/logical/NupaDCharStyle.h"
 #include "dorvu/Document.h"
 #include "dorvu/DocumentStyles.h"
@@ -21,13 +21,13 @@ bool NupaDParaStyle::ReadFromStore() {
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DPSCloseDParaStyle, m_ownID);
   LS_OBJID charStyleId;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DPSGetDCharStyle(m_ownID, &charStyleId)));
-  m_charStyle = FindStoredNode(*this, charStyleId).As<NupaDCharStyle>();
+  m_charStyle = FindNodeInStorage(*this, charStyleId).As<NupaDCharStyle>();
   _LS_PARAGRAPHFORMAT format;
   ThrowUnlessOk(NUPA_STORE_CALL(L_DPSGetParFormat(m_ownID, &format)));
   m_paraFormat = format;
   NUPA_LOAD_TEXT(L_DPSGetStyleName, m_ownID, m_styleName);
   NUPA_STORE_CALL(L_DPSGetState(m_ownID, &m_state));
-  m_lParaStyles = m_storedLParaStyles =
+  m_lParaStyles = m_savedLParaStyles =
       TiedIdsOf(NUPA_STORE_CHILDREN(L_DPSInitLParaStyleIterator, L_DPSNextLParaStyleId, m_ownID));
   return true;
 }
@@ -38,7 +38,7 @@ void NupaDParaStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
   } else {
     ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_DDAddDParaStyle(parentObjId)));
     RegisterInStorage();
-    m_storedLParaStyles.clear();
+    m_savedLParaStyles.clear();
   }
   const auto opened = NUPA_CLOSE_AT_EXIT(L_DPSCloseDParaStyle, m_ownID);
   ThrowUnlessOk(NUPA_STORE_CALL(L_DPSSetParFormat(m_ownID, m_paraFormat)));
@@ -54,6 +54,6 @@ void NupaDParaStyle::WriteTree(LS_OBJID parentObjId, NodeType) {
   // Both sets forget the objects that are gone, as those of a removed or re-made page are. Left in the current set,
   // they would be tied again, and fail, on every later write, and the document would name objects the store has lost.
   DropDeletedIds(m_lParaStyles);
-  DropDeletedIds(m_storedLParaStyles);
-  SyncTiedIds(m_lParaStyles, m_storedLParaStyles, tie, untie);
+  DropDeletedIds(m_savedLParaStyles);
+  SyncTiedIds(m_lParaStyles, m_savedLParaStyles, tie, untie);
 }

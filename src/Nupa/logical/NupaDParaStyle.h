@@ -19,7 +19,7 @@ class NupaDParaStyle : public NupaLParaStyle {
 
   Ref<NupaDCharStyle> m_charStyle;  // hides the page's character style, which a document style does not have
   TiedIds m_lParaStyles;
-  TiedIds m_storedLParaStyles;
+  TiedIds m_savedLParaStyles;
   int32_t m_state = 1;            // how the style came about; only the style passes give it a meaning
   int32_t m_totalTextLength = 0;  // of its paragraph attributes; not stored
 };

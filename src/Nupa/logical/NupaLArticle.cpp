@@ -1,12 +1,12 @@
 #include "Nupa/logical/NupaLArticle.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "dorvu/Article.h"
 #include "dorvu/LogicalPage.h"
 
 namespace {
 
-bool IsStoredInArticle(const NupaNodePtr& child) { return child.Is<NupaLArticle>() || child.Is<NupaLGroup>(); }
+bool IsSavedInArticle(const NupaNodePtr& child) { return child.Is<NupaLArticle>() || child.Is<NupaLGroup>(); }
 
 // Throws for a parent that is no page either.
 bool IsNestedIn(const NupaNodePtr& parent) {
@@ -35,7 +35,7 @@ void NupaLArticle::WriteTree(LS_OBJID parentId, NodeType parentType) {
   if (!AdoptStoreObject(*this, IsInStore() ? m_ownID : AddArticle(parentId, parentType == kType))) return;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LARTCloseLArticle, m_ownID);
   for (const NupaNodePtr& child : m_list) {
-    if (IsStoredInArticle(child)) child->WriteTree(m_ownID, kType);
+    if (IsSavedInArticle(child)) child->WriteTree(m_ownID, kType);
   }
 }
 
@@ -43,7 +43,7 @@ void NupaLArticle::DeleteChildrenInStore() {
   if (!IsInStore()) return;
   const auto opened = NUPA_OPEN(L_LARTOpenLArticle, L_LARTCloseLArticle, m_ownID);
   for (const NupaNodePtr& child : m_list) {
-    if (IsStoredInArticle(child)) child->DeleteInStore();
+    if (IsSavedInArticle(child)) child->DeleteInStore();
   }
 }
 

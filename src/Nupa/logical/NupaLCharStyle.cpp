@@ -1,6 +1,6 @@
 #include "Nupa/logical/NupaLCharStyle.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/logical/DumpLines.h"
 #include "Nupa/logical/NupaLFont.h"
@@ -31,7 +31,7 @@ void NupaLCharStyle::Load(const NupaLoadFilter&) {
   NUPA_STORE_CALL(L_LCSGetCharFormat(m_ownID, &m_charFormat));
   LS_OBJID fontId;
   NUPA_STORE_CALL(L_LCSGetLFontId(m_ownID, &fontId));
-  m_Font = FindStoredNode(*this, fontId).As<NupaLFont>();
+  m_Font = FindNodeInStorage(*this, fontId).As<NupaLFont>();
   NUPA_LOAD_TEXT(L_LCSGetStyleName, m_ownID, m_styleName);
 }
 

@@ -1,6 +1,6 @@
 #include "Nupa/logical/NupaLCrossRef.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/logical/NupaLGroup.h"
 #include "Nupa/logical/NupaLPara.h"
@@ -41,7 +41,7 @@ void NupaLCrossRef::Load(const NupaLoadFilter&) {
 void NupaLCrossRef::LoadLinks() {
   LS_OBJID targetId;
   NUPA_STORE_CALL(L_LCRGetObjectId(m_ownID, &targetId));
-  if (targetId) m_paralink = FindStoredNode(*this, targetId).As<NupaLPara>();
+  if (targetId) m_paralink = FindNodeInStorage(*this, targetId).As<NupaLPara>();
 }
 
 void NupaLCrossRef::WriteTree(LS_OBJID parentId, NodeType) {

@@ -1,6 +1,6 @@
 #include "Nupa/logical/NupaLFieldCode.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Util/NodeSettings.h"
 #include "dorvu/FieldCode.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Nupa/base/NupaTextRun.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/NodeCheck.h"
 #include "Nupa/physical/NupaPFont.h"
 #include "dorvu/LogicalPage.h"

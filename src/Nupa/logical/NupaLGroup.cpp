@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Nupa/base/NodeTree.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/XmlLink.h"
 #include "dibrel/Files.h"
 #include "dorvu/Article.h"
@@ -67,7 +67,7 @@ void NupaLGroup::Load(const NupaLoadFilter& filter) {
     if (member.type == L_OT_LGROUP) {
       AppendMember(LoadChild(*this, member, filter));
     } else if (member.type == L_OT_LPARA || member.type == L_OT_LPICTURE || member.type == L_OT_LTABLE) {
-      AppendMember(FindStoredNode(*this, member.id));
+      AppendMember(FindNodeInStorage(*this, member.id));
     }
   }
 }

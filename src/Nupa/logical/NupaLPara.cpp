@@ -5,7 +5,7 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaStorage.h"
 #include "Nupa/base/NupaTextRun.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/logical/NupaLParaStyle.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr NodeTypeMask kStoredChildTypes{NodeType::TextLine,  NodeType::FieldCode,   NodeType::CrossRef,
-                                         NodeType::FormGroup, NodeType::CheckBox,    NodeType::CircleText,
-                                         NodeType::InputLine, NodeType::FillGraphics};
+constexpr NodeTypeMask kWrittenChildTypes{NodeType::TextLine,  NodeType::FieldCode,   NodeType::CrossRef,
+                                          NodeType::FormGroup, NodeType::CheckBox,    NodeType::CircleText,
+                                          NodeType::InputLine, NodeType::FillGraphics};
 
 // Throws for a parent that is no cell either.
 bool IsInArea(const NupaNodePtr& parent) {
@@ -112,7 +112,7 @@ void NupaLPara::LoadAttributes() {
   NUPA_STORE_CALL(L_LPGetDParaAttrId(m_ownID, &m_dParaAttrId));
   LS_OBJID paraStyleId;
   NUPA_STORE_CALL(L_LPGetLParaStyle(m_ownID, &paraStyleId));
-  m_paraStyle = FindStoredNode(*this, paraStyleId).As<NupaLParaStyle>();
+  m_paraStyle = FindNodeInStorage(*this, paraStyleId).As<NupaLParaStyle>();
 
   m_shape = {};
   NUPA_LOAD_SHAPE(L_LPGetShape, m_ownID, m_shape);
@@ -152,7 +152,7 @@ void NupaLPara::ReloadTextRuns() {
 void NupaLPara::LoadLinks() {
   LS_OBJID nextParaId;
   NUPA_STORE_CALL(L_LPGetNextLPara(m_ownID, &nextParaId));
-  if (nextParaId) m_para2Link = FindStoredNode(*this, nextParaId).As<NupaLPara>();
+  if (nextParaId) m_para2Link = FindNodeInStorage(*this, nextParaId).As<NupaLPara>();
 }
 
 void NupaLPara::WriteTree(LS_OBJID parentId, NodeType parentType) {
@@ -164,7 +164,7 @@ void NupaLPara::WriteTree(LS_OBJID parentId, NodeType parentType) {
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LPCloseLPara, m_ownID);
   WriteAttributes();
   for (const NupaNodePtr& child : m_list) {
-    if (kStoredChildTypes.Contains(child->GetType())) child->WriteTree(m_ownID, kType);
+    if (kWrittenChildTypes.Contains(child->GetType())) child->WriteTree(m_ownID, kType);
     if (const NupaTextRun* run = child->As<NupaTextRun>()) WriteTextRun(run);
   }
 }

@@ -1,6 +1,6 @@
 #include "Nupa/logical/NupaLParaStyle.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/logical/DumpLines.h"
 #include "Nupa/logical/NupaLCharStyle.h"
@@ -35,7 +35,7 @@ void NupaLParaStyle::Load(const NupaLoadFilter&) {
   RegisterInStorage();
   LS_OBJID charStyleId;
   NUPA_STORE_CALL(L_LPSGetLCharStyle(m_ownID, &charStyleId));
-  m_charStyle = FindStoredNode(*this, charStyleId).As<NupaLCharStyle>();
+  m_charStyle = FindNodeInStorage(*this, charStyleId).As<NupaLCharStyle>();
   _LS_PARAGRAPHFORMAT format;
   NUPA_STORE_CALL(L_LPSGetParFormat(m_ownID, &format));
   m_paraFormat = format;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Nupa/base/NupaTextRun.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/geometry/Orientation.h"
 #include "dorvu/FormGroup.h"
 #include "dorvu/Paragraph.h"

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "Nupa/base/NodeTree.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/NodeDump.h"
 #include "Nupa/logical/DumpLines.h"
 #include "Nupa/logical/NupaDCharStyle.h"
@@ -78,7 +78,7 @@ void DumpUnloadedArticle(std::FILE* file, int depth, int index, LS_OBJID id) {
 
 void NupaLogDoc::ClearLinks() {
   ClearCurrentObjects();
-  ClearStoredObjects();
+  ClearSavedObjects();
   NupaNode::ClearLinks();
 }
 
@@ -86,7 +86,7 @@ void NupaLogDoc::Reset() {
   m_pages.clear();
   m_pageArticles.clear();
   ClearCurrentObjects();
-  ClearStoredObjects();
+  ClearSavedObjects();
 }
 
 void NupaLogDoc::ClearCurrentObjects() {
@@ -97,11 +97,11 @@ void NupaLogDoc::ClearCurrentObjects() {
   m_hdrFooters.clear();
 }
 
-void NupaLogDoc::ClearStoredObjects() {
-  m_storedFonts.clear();
-  m_storedCharStyles.clear();
-  m_storedParaStyles.clear();
-  m_storedParaAttrs.clear();
+void NupaLogDoc::ClearSavedObjects() {
+  m_savedFonts.clear();
+  m_savedCharStyles.clear();
+  m_savedParaStyles.clear();
+  m_savedParaAttrs.clear();
   m_savedHdrFooters.clear();
 }
 
@@ -119,12 +119,12 @@ void NupaLogDoc::Load(const NupaLoadFilter&) {
 
 // Each kind refers to the one before it.
 void NupaLogDoc::LoadFontsAndStyles() {
-  LoadObjects(*this, DOCUMENT_CHILDREN(L_DDInitDFontIterator, L_DDNextDFontId), m_fonts, m_storedFonts);
+  LoadObjects(*this, DOCUMENT_CHILDREN(L_DDInitDFontIterator, L_DDNextDFontId), m_fonts, m_savedFonts);
   LoadObjects(*this, DOCUMENT_CHILDREN(L_DDInitDCharStyleIterator, L_DDNextDCharStyleId), m_charStyles,
-              m_storedCharStyles);
+              m_savedCharStyles);
   LoadObjects(*this, DOCUMENT_CHILDREN(L_DDInitDParaStyleIterator, L_DDNextDParaStyleId), m_paraStyles,
-              m_storedParaStyles);
-  LoadObjects(*this, DOCUMENT_CHILDREN(L_DDInitDParaAttrIterator, L_DDNextDParaAttrId), m_paraAttrs, m_storedParaAttrs);
+              m_savedParaStyles);
+  LoadObjects(*this, DOCUMENT_CHILDREN(L_DDInitDParaAttrIterator, L_DDNextDParaAttrId), m_paraAttrs, m_savedParaAttrs);
 }
 
 // Each page's articles are appended in store order. Merging each run of a page's articles into the list as it stood
@@ -160,16 +160,16 @@ void NupaLogDoc::OpenOrCreate(LS_OBJID parentObjId) {
   }
   ThrowUnlessOk(NUPA_CREATE_CALL(m_ownID = L_SAddNewLogicalDocument(parentObjId)));
   RegisterInStorage();
-  ClearStoredObjects();
+  ClearSavedObjects();
 }
 
 void NupaLogDoc::WriteObjects() {
-  WriteOrDelete(m_ownID, m_fonts, m_storedFonts, [](LS_OBJID id) { NUPA_STORE_CALL(L_DFDeleteDFont(id)); });
-  WriteOrDelete(m_ownID, m_charStyles, m_storedCharStyles,
+  WriteOrDelete(m_ownID, m_fonts, m_savedFonts, [](LS_OBJID id) { NUPA_STORE_CALL(L_DFDeleteDFont(id)); });
+  WriteOrDelete(m_ownID, m_charStyles, m_savedCharStyles,
                 [](LS_OBJID id) { NUPA_STORE_CALL(L_DCSDeleteDCharStyle(id)); });
-  WriteOrDelete(m_ownID, m_paraStyles, m_storedParaStyles,
+  WriteOrDelete(m_ownID, m_paraStyles, m_savedParaStyles,
                 [](LS_OBJID id) { NUPA_STORE_CALL(L_DPSDeleteDParaStyle(id)); });
-  WriteOrDelete(m_ownID, m_paraAttrs, m_storedParaAttrs, [](LS_OBJID id) { NUPA_STORE_CALL(L_DPDeleteDParaAttr(id)); });
+  WriteOrDelete(m_ownID, m_paraAttrs, m_savedParaAttrs, [](LS_OBJID id) { NUPA_STORE_CALL(L_DPDeleteDParaAttr(id)); });
   WriteOrDelete(m_ownID, m_hdrFooters, m_savedHdrFooters,
                 [](LS_OBJID id) { NUPA_STORE_CALL(L_DHFDeleteHdrFooter(id)); });
 }
@@ -256,7 +256,7 @@ void NupaLogDoc::DeletePageArticles(LS_OBJID pageId) {
 
 void NupaLogDoc::InsertPageArticles(LS_OBJID pageId, LS_OBJID articleId) {
   std::list<LS_OBJID>& articles = m_pageArticles[pageId.pageId];
-  const LS_OBJID prevArticleId = LastStoredArticle(articles).value_or(LastArticleBefore(pageId));
+  const LS_OBJID prevArticleId = LastSavedArticle(articles).value_or(LastArticleBefore(pageId));
   NUPA_STORE_CALL(L_DDInsertLArticle(m_ownID, prevArticleId, articleId));
   articles.push_back(articleId);
 }
@@ -264,7 +264,7 @@ void NupaLogDoc::InsertPageArticles(LS_OBJID pageId, LS_OBJID articleId) {
 // A page formatted again deletes its articles, and the store takes them out of the document's sequence, while the lists
 // here still name them until the page is read again. Named as the article to insert after, a deleted one would make the
 // store refuse the page's article, and so the articles of every page behind it: they would drop out of the sequence.
-std::optional<LS_OBJID> NupaLogDoc::LastStoredArticle(const std::list<LS_OBJID>& articles) {
+std::optional<LS_OBJID> NupaLogDoc::LastSavedArticle(const std::list<LS_OBJID>& articles) {
   const auto stored = std::ranges::find_if(articles.rbegin(), articles.rend(),
                                            [](LS_OBJID id) { return L_GetObjType(id) == L_OT_LARTICLE; });
   return stored == articles.rend() ? std::nullopt : std::optional(*stored);
@@ -275,7 +275,7 @@ LS_OBJID NupaLogDoc::LastArticleBefore(LS_OBJID pageId) const {
   for (auto page = std::make_reverse_iterator(std::ranges::find(m_pages, pageId)); page != m_pages.rend(); ++page) {
     const auto articles = m_pageArticles.find(page->pageId);
     if (articles == m_pageArticles.end()) continue;
-    if (const std::optional<LS_OBJID> last = LastStoredArticle(articles->second)) return *last;
+    if (const std::optional<LS_OBJID> last = LastSavedArticle(articles->second)) return *last;
   }
   return L_NULL_ID;
 }
@@ -294,7 +294,7 @@ void NupaLogDoc::DumpTree(std::FILE* file, int depth, int index) const {
     const auto articles = m_pageArticles.find(pageId.pageId);
     if (articles == m_pageArticles.end()) continue;
     for (const LS_OBJID articleId : articles->second) {
-      if (const NupaNodePtr article = FindStoredNode(*this, articleId)) {
+      if (const NupaNodePtr article = FindNodeInStorage(*this, articleId)) {
         article->DumpTree(file, depth + 1, childIndex++);
       } else {
         DumpUnloadedArticle(file, depth + 1, childIndex++, articleId);

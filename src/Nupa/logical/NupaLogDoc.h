@@ -61,15 +61,15 @@ class NupaLogDoc : public NupaNode {
   std::set<Ref<NupaDHdrFooter>> m_hdrFooters;
 
   // As the store holds them.
-  std::set<Ref<NupaDFont>> m_storedFonts;
-  std::set<Ref<NupaDCharStyle>> m_storedCharStyles;
-  std::set<Ref<NupaDParaStyle>> m_storedParaStyles;
-  std::set<Ref<NupaDParaAttr>> m_storedParaAttrs;
+  std::set<Ref<NupaDFont>> m_savedFonts;
+  std::set<Ref<NupaDCharStyle>> m_savedCharStyles;
+  std::set<Ref<NupaDParaStyle>> m_savedParaStyles;
+  std::set<Ref<NupaDParaAttr>> m_savedParaAttrs;
   std::set<Ref<NupaDHdrFooter>> m_savedHdrFooters;
 
  private:
   void ClearCurrentObjects();
-  void ClearStoredObjects();
+  void ClearSavedObjects();
   void LoadFontsAndStyles();
   void LoadArticleIds();
   void LoadPageIds();
@@ -77,7 +77,7 @@ class NupaLogDoc : public NupaNode {
   void WriteObjects();
   void FinishWrite();
   void ListPageAfter(LS_OBJID pageId, LS_OBJID previous);
-  static std::optional<LS_OBJID> LastStoredArticle(const std::list<LS_OBJID>& articles);
+  static std::optional<LS_OBJID> LastSavedArticle(const std::list<LS_OBJID>& articles);
   LS_OBJID LastArticleBefore(LS_OBJID pageId) const;
   void ReinsertPageArticles(LS_OBJID pageId);
 };

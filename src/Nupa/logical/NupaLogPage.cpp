@@ -4,7 +4,7 @@
 
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaTextRun.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/logical/NupaLArticle.h"

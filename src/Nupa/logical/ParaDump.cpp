@@ -8,7 +8,7 @@ namespace {
 
 constexpr size_t kRuleLength = 59;
 
-void WriteStoredData(const NupaLPara& para, DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) {
+void WriteStoreData(const NupaLPara& para, DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) {
   writer.StartBeginNode("DorvuData");
   writer.WriteParaFormatAttributes(para.m_Format);
   writer.AddAttributeIfNotZero("mostFontSize", para.mostFontSize);
@@ -58,7 +58,7 @@ void NupaLPara::DumpText(std::FILE* file) const {
 void NupaLPara::DumpXmlData(DorvuInfoXMLWriter& writer, const NodeDumpSetting& setting) const {
   if (!setting.enabled) return;
   NupaNode::DumpXmlData(writer, setting);
-  WriteStoredData(*this, writer, setting);
+  WriteStoreData(*this, writer, setting);
 
   writer.StartBeginNode("PDData");
   WriteLinkAttributes(writer, "para2Link", m_para2Link, setting);

@@ -1,6 +1,6 @@
 #include "Nupa/logical/TabLink.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "dorvu/Object.h"
 
 void WriteTabLink(const NupaNode& node, const NupaNodePtr& nextTab) {

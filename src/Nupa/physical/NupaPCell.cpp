@@ -1,6 +1,6 @@
 #include "Nupa/physical/NupaPCell.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/physical/LetterPlacement.h"
 #include "dorvu/PhysicalTable.h"

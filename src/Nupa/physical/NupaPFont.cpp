@@ -1,6 +1,6 @@
 #include "Nupa/physical/NupaPFont.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/diag/NodeDump.h"
 #include "dibrel/Files.h"

@@ -1,7 +1,7 @@
 #include "Nupa/physical/NupaPFrame.h"
 
 #include "Nupa/base/NodeTree.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Util/NodeSettings.h"

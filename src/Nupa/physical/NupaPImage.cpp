@@ -1,6 +1,6 @@
 #include "Nupa/physical/NupaPImage.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Image.h"

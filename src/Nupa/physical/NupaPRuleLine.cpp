@@ -1,6 +1,6 @@
 #include "Nupa/physical/NupaPRuleLine.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Util/NodeSettings.h"

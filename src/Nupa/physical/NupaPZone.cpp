@@ -1,7 +1,7 @@
 #include "Nupa/physical/NupaPZone.h"
 
 #include "Nupa/base/NodeTree.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/layout/NupaLFramed.h"
 #include "Nupa/physical/NupaPImage.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-bool HasStoredRange(_LE_ZONETYPE type) { return IsPlainTextZone(type) || IsTableZone(type); }
+bool HasRangeInStore(_LE_ZONETYPE type) { return IsPlainTextZone(type) || IsTableZone(type); }
 
 void ExtendChildren(const NupaNode& zone, void (NupaNode::*extend)(int32_t), int32_t delta) {
   if (delta == 0) return;
@@ -40,11 +40,11 @@ void NupaPZone::LoadAttributes() {
   NUPA_LOAD_SHAPE(L_PZGetShape, m_ownID, m_shape);
   LS_OBJID imageId;
   NUPA_STORE_CALL(L_PZGetPImageId(m_ownID, &imageId));
-  if (m_storage) m_pImage = FindStoredNode(*this, imageId).As<NupaPImage>();
+  if (m_storage) m_pImage = FindNodeInStorage(*this, imageId).As<NupaPImage>();
   LoadLogicalObject();
   NUPA_STORE_CALL(L_PZGetAppZoneId(m_ownID, &m_appZoneID));
   NUPA_STORE_CALL(L_PZGetBackgroundColor(m_ownID, &m_backgroundColor));
-  if (HasStoredRange(m_zoneType)) NUPA_STORE_CALL(L_PZGetRange(m_ownID, &m_Range));
+  if (HasRangeInStore(m_zoneType)) NUPA_STORE_CALL(L_PZGetRange(m_ownID, &m_Range));
   if (IsTableZone(m_zoneType)) NUPA_STORE_CALL(L_PZGetPTableId(m_ownID, &m_pTableId));
   NUPA_STORE_CALL(L_PZGetTextDirection(m_ownID, &m_txtDirection));
   NUPA_STORE_CALL(L_PZGetLanguage(m_ownID, &m_language));
@@ -70,8 +70,8 @@ void NupaPZone::LoadLogicalObject() {
 
 void NupaPZone::LoadLinks() {
   const L_OBJTYPE type = L_GetObjType(m_objId);
-  if (type == L_OT_LFRAMED) m_pFrame = FindStoredNode(*this, m_objId).As<NupaLFramed>();
-  if (type == L_OT_LAREA) m_pArea = FindStoredNode(*this, m_objId).As<NupaLArea>();
+  if (type == L_OT_LFRAMED) m_pFrame = FindNodeInStorage(*this, m_objId).As<NupaLFramed>();
+  if (type == L_OT_LAREA) m_pArea = FindNodeInStorage(*this, m_objId).As<NupaLArea>();
 }
 
 void NupaPZone::LoadTable(const NupaLoadFilter& filter) {
@@ -89,7 +89,7 @@ void NupaPZone::WriteTree(LS_OBJID parentId, NodeType) {
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PZClosePZone, m_ownID);
 
   WriteAttributes();
-  if (HasStoredRange(m_zoneType) && m_Range.low >= 0 && m_Range.high >= 0) {
+  if (HasRangeInStore(m_zoneType) && m_Range.low >= 0 && m_Range.high >= 0) {
     NUPA_STORE_CALL(L_PZSetRange(m_ownID, m_Range));
   }
   if (IsPlainTextZone(m_zoneType)) NUPA_STORE_CALL(L_PZSetLanguage(m_ownID, m_language));

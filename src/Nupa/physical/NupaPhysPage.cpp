@@ -2,7 +2,7 @@
 
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaTextRun.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/geometry/NodeMeasures.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/physical/NupaPFont.h"
@@ -24,7 +24,7 @@ typename Map::mapped_type FoundOrNull(const Map& map, const typename Map::key_ty
 }  // namespace
 
 // The store's objects of one kind.
-struct NupaPhysPage::StoredKind {
+struct NupaPhysPage::StoreKind {
   L_OBJTYPE type;
   std::vector<TypedObjId> objects;
 };
@@ -90,14 +90,14 @@ NodeList NupaPhysPage::CollectZonesOfAreas(const NodeSet& areas) const {
 }
 
 void NupaPhysPage::Load(const NupaLoadFilter& filter) {
-  const std::vector<StoredKind> kinds = LoadOwnData();
+  const std::vector<StoreKind> kinds = LoadOwnData();
   if (!FilterAccepts(filter, L_OT_PHYSICALPAGE)) return;
-  for (const StoredKind& kind : kinds) {
+  for (const StoreKind& kind : kinds) {
     if (FilterAccepts(filter, L_OT_PHYSICALPAGE, kind.type)) LoadChildren(kind, filter);
   }
 }
 
-std::vector<NupaPhysPage::StoredKind> NupaPhysPage::LoadOwnData() {
+std::vector<NupaPhysPage::StoreKind> NupaPhysPage::LoadOwnData() {
   NUPA_STORE_CALL(L_PPGOpenLPhysicalPage(m_ownID));
   if (!IsInStore()) return {};
   const auto opened = NUPA_CLOSE_AT_EXIT(L_PPGCloseLPhysicalPage, m_ownID);
@@ -130,7 +130,7 @@ std::vector<NupaPhysPage::StoredKind> NupaPhysPage::LoadOwnData() {
   };
 }
 
-void NupaPhysPage::LoadChildren(const StoredKind& kind, const NupaLoadFilter& filter) {
+void NupaPhysPage::LoadChildren(const StoreKind& kind, const NupaLoadFilter& filter) {
   for (const TypedObjId& object : kind.objects) {
     if (const Ref<NupaPFont> font = LoadChild(*this, object, filter).As<NupaPFont>()) {
       m_fontMap.emplace(font->localID, font);

@@ -67,10 +67,10 @@ class NupaPhysPage : public NupaNode {
   bool m_hasImage = false;  // the recognised page came with an image that the runtime can describe
 
  private:
-  struct StoredKind;
+  struct StoreKind;
 
-  std::vector<StoredKind> LoadOwnData();
-  void LoadChildren(const StoredKind& kind, const NupaLoadFilter& filter);
+  std::vector<StoreKind> LoadOwnData();
+  void LoadChildren(const StoreKind& kind, const NupaLoadFilter& filter);
   void WriteFontsAndLetters();
   void WriteChildrenOfType(NodeType type);
   void DropOwnLinks();

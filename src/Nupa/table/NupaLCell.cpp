@@ -1,7 +1,7 @@
 #include "Nupa/table/NupaLCell.h"
 
 #include "Nupa/base/NodeTree.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/geometry/Orientation.h"
 #include "Nupa/layout/NupaLArea.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr NodeTypeMask kStoredContent{NodeType::Para, NodeType::Picture};
+constexpr NodeTypeMask kWrittenContent{NodeType::Para, NodeType::Picture};
 constexpr NodeTypeMask kMovingContent{NodeType::Para, NodeType::Picture, NodeType::Table};
 
 std::vector<NupaNodePtr> ChildrenOfTypes(const NupaNode& parent, NodeTypeMask types) {
@@ -92,7 +92,7 @@ void NupaLCell::WriteTree(LS_OBJID parentObjId, NodeType /*parentType*/) {
   }
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LCCloseLCell, m_ownID);
   WriteAttributes();
-  for (const NupaNodePtr& child : ChildrenOfTypes(*this, kStoredContent)) child->WriteTree(m_ownID, NodeType::None);
+  for (const NupaNodePtr& child : ChildrenOfTypes(*this, kWrittenContent)) child->WriteTree(m_ownID, NodeType::None);
 }
 
 void NupaLCell::WriteAttributes() {

@@ -1,6 +1,6 @@
 #include "Nupa/table/NupaLPicture.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/diag/DorvuInfoXMLWriter.h"
 #include "Nupa/diag/XmlLink.h"
 #include "Nupa/physical/NupaPImage.h"
@@ -82,7 +82,7 @@ void NupaLPicture::Load(const NupaLoadFilter& /*filter*/) {
   _LS_SHAPE imageShape;
   NUPA_STORE_CALL(L_LPIGetImage(m_ownID, &imageId, &imageShape));
   m_imageShape = NupaShape(imageShape);
-  m_image = FindStoredNode(*this, imageId).As<NupaPImage>();
+  m_image = FindNodeInStorage(*this, imageId).As<NupaPImage>();
   NUPA_STORE_CALL(L_LPIGetType(m_ownID, &m_picType));
   NUPA_STORE_CALL(L_LPIGetDpi(m_ownID, &m_dpi));
   NUPA_STORE_CALL(L_LPIGetPixelDepth(m_ownID, &m_pixelDepth, &m_isPalette));

@@ -82,15 +82,15 @@ class NupaLTable : public NupaNode {
   int32_t m_bodyStart = 0;  // the number of header rows that paragraph detection found; not stored
 
  private:
-  struct StoredIds {
+  struct StoreIds {
     std::vector<LS_OBJID> pTables;
     std::vector<LS_OBJID> cells;
   };
 
-  StoredIds LoadOwnData();
+  StoreIds LoadOwnData();
   // Returns the cells, row by row.
   std::vector<LS_OBJID> LoadGrid();
-  void LoadChildren(const StoredIds& ids, const NupaLoadFilter& filter);
+  void LoadChildren(const StoreIds& ids, const NupaLoadFilter& filter);
   void DropOwnLinks();
   void DropContent();
 };

@@ -1,6 +1,6 @@
 // A logical table in the store.
 #include "Nupa/base/NodeTree.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/logical/TabLink.h"
 #include "Nupa/table/GridLines.h"
@@ -18,12 +18,12 @@ void CopySizes(const int32_t* stored, int32_t count, std::vector<int32_t>& sizes
 }  // namespace
 
 void NupaLTable::Load(const NupaLoadFilter& filter) {
-  const StoredIds ids = LoadOwnData();
+  const StoreIds ids = LoadOwnData();
   if (FilterAccepts(filter, L_OT_LTABLE)) LoadChildren(ids, filter);
 }
 
-NupaLTable::StoredIds NupaLTable::LoadOwnData() {
-  StoredIds ids;
+NupaLTable::StoreIds NupaLTable::LoadOwnData() {
+  StoreIds ids;
   NUPA_STORE_CALL(L_LTOpenLTable(m_ownID));
   if (!IsInStore()) return ids;
   const auto opened = NUPA_CLOSE_AT_EXIT(L_LTCloseLTable, m_ownID);
@@ -70,11 +70,11 @@ std::vector<LS_OBJID> NupaLTable::LoadGrid() {
   return cellIds;
 }
 
-void NupaLTable::LoadChildren(const StoredIds& ids, const NupaLoadFilter& filter) {
+void NupaLTable::LoadChildren(const StoreIds& ids, const NupaLoadFilter& filter) {
   if (FilterAccepts(filter, L_OT_LTABLE, L_OT_PTABLE)) {
     for (const LS_OBJID id : ids.pTables) {
       // A physical table that is not loaded is left out: the list is written back entry by entry.
-      if (const NupaNodePtr pTable = FindStoredNode(*this, id)) m_pTables.push_back(pTable);
+      if (const NupaNodePtr pTable = FindNodeInStorage(*this, id)) m_pTables.push_back(pTable);
     }
   }
   if (!FilterAccepts(filter, L_OT_LTABLE, L_OT_LCELL)) return;
@@ -90,7 +90,7 @@ void NupaLTable::LoadChildren(const StoredIds& ids, const NupaLoadFilter& filter
 void NupaLTable::LoadLinks() {
   LS_OBJID nextTabId;
   NUPA_STORE_CALL(L_LTGetNextTab(m_ownID, &nextTabId));
-  if (nextTabId) m_nextTab = FindStoredNode(*this, nextTabId);
+  if (nextTabId) m_nextTab = FindNodeInStorage(*this, nextTabId);
 }
 
 void NupaLTable::WriteTree(LS_OBJID parentId, NodeType /*parentType*/) {

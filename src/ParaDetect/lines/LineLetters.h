@@ -19,6 +19,10 @@ constexpr bool IsSentenceMark(char16_t code) { return code == u'.' || code == u'
 constexpr bool IsSoftHyphen(const _LS_LETTER& letter) {
   return letter.charCode == u'-' && (letter.makeUp & L_MU_SOFTHYPHEN) != 0;
 }
+// Letters that end in a soft hyphen: the word that they end goes on behind them.
+constexpr bool EndsInSoftHyphen(std::span<const _LS_LETTER> letters) {
+  return !letters.empty() && IsSoftHyphen(letters.back());
+}
 
 // A letter without box or font.
 constexpr _LS_LETTER BareLetter(char16_t code, uint32_t makeUp = 0) {

@@ -180,10 +180,6 @@ void FindParasInArea(NupaLArea& area) {
   }
 }
 
-bool EndsInSoftHyphen(const NupaLTextLine& line) {
-  return !line.m_letters.empty() && IsSoftHyphen(line.m_letters.back());
-}
-
 // A stored page formatted again keeps the paragraphs it showed: a line that goes on in the stored paragraph of the
 // line before it stays in the paragraph of that line, whatever the cut and break rules made of the two. Formatted
 // again, the page's areas may have other edges than those the run that stored it measured, and any rule may then cut
@@ -199,7 +195,7 @@ void KeepStoredParagraphsWhole(NupaLArea& area) {
     const TextLines before = previous ? LinesOf(*previous) : TextLines();
     const bool goesOn = !lines.empty() && !before.empty() &&
                         (StoredPage::GoesOn(*lines.front(), *before.back()) ||
-                         (StoredPage::ContinuesWord(*lines.front()) && EndsInSoftHyphen(*before.back()))) &&
+                         (StoredPage::ContinuesWord(*lines.front()) && EndsInSoftHyphen(before.back()->m_letters))) &&
                         !para->m_Format.Has(L_PF_BULLETS);
     if (!goesOn) {
       previous = para;

@@ -69,7 +69,7 @@ class AreaRebuild {
 };
 
 // The table that the store has for the zone now, outside the tree; null when it has none.
-Ref<NupaPTable> LoadStoredTable(const NupaPZone& zone) {
+Ref<NupaPTable> LoadTableFromStore(const NupaPZone& zone) {
   const Ref<NupaPTable> table = MakeNode<NupaPTable>();
   L_PZGetPTableId(zone.m_ownID, &table->m_ownID);
   if (!table->IsInStore()) return nullptr;
@@ -141,7 +141,7 @@ void ChangeTableGrids(CRTPageFormatter& editor, LS_OBJID zoneId) {
   area->RecalcRange();
   const _LS_COUNTRANGE range = area->m_Range;
   LetterArray& pageLetters = editor.m_physPage->m_letterArray;
-  const Ref<NupaPTable> table = LoadStoredTable(*zone);
+  const Ref<NupaPTable> table = LoadTableFromStore(*zone);
   if (!table) {
     ReloadZone(editor, zone, table);
     return editor.AddResult(RECERR::NotSupported);

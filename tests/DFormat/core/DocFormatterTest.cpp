@@ -17,7 +17,7 @@
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
 #include "morvat/QMVFormatterMgr.h"
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
@@ -65,7 +65,7 @@ struct DocumentSummary {
   explicit DocumentSummary(LS_OBJID storage) {
     LS_OBJID document;
     L_SGetLogicalDocument(storage, &document);
-    const Ids pages = stored::Pages(storage);
+    const Ids pages = from_store::Pages(storage);
     for (const LS_OBJID page : pages) {
       uint32_t state = 0;
       L_PGGetPageState(page, &state);
@@ -145,7 +145,7 @@ class DocumentRun : public testing::Test {
     return pages;
   }
 
-  Ids Pages() const { return stored::Pages(storage); }
+  Ids Pages() const { return from_store::Pages(storage); }
 
   // The page of each article, in the document's sequence.
   Ids ArticlePages() const {
@@ -331,7 +331,7 @@ TEST_F(DocumentRun, ADocumentClosedWithinItsSectionFailsEveryCallUntilTheSection
   const LS_OBJID freshDocument = L_SAddNewLogicalDocument(fresh);
   for (int i = 0; i < 2; ++i) L_PGClosePage(L_DDAddPage(freshDocument, u""));
   L_DDCloseDLogicalDocument(freshDocument);
-  const Ids pages = stored::Pages(fresh);
+  const Ids pages = from_store::Pages(fresh);
   ASSERT_EQ(StartIncrementalSection(kSid, fresh, nullptr, nullptr), RECERR::Ok);
   ASSERT_EQ(L_CloseDorvuStorage(fresh), RECERR::Ok);
 
@@ -608,14 +608,14 @@ TEST_F(DocumentRun, TheMarginPassComparesAPageWithItsNeighboursAmongThePageRecor
   // Made first, next to the page of known paper, and moved to the end of the document behind three empty pages.
   const LS_OBJID moved = Fill(AddEmptyPage(), kCropped);
   const LS_OBJID known = Fill(AddEmptyPage(), kCropped);
-  L_LPGSetLogicalPageSize(stored::LogicalPageOf(known), kLetter);
+  L_LPGSetLogicalPageSize(from_store::LogicalPageOf(known), kLetter);
   LS_OBJID last;
   for (int count = 0; count < 3; ++count) last = AddEmptyPage();
   L_DDMovePageAfter(document, moved, last);
 
   ASSERT_EQ(FormatAll(), RECERR::Ok);
   _LS_SIZE paper;
-  L_LPGGetLogicalPageSize(stored::LogicalPageOf(moved), &paper);
+  L_LPGGetLogicalPageSize(from_store::LogicalPageOf(moved), &paper);
   EXPECT_EQ(paper, kLetter);
 }
 
@@ -646,7 +646,7 @@ TEST_F(DocumentRun, FootnoteSeparatorsStayOnlyWhileTheyAreCommonEnough) {
   const LS_OBJID ruleLine = L_PPGAddPRuleLine(physical);
   L_PRLSetStatus(ruleLine, X_RULELINE_FOOTNOTE_BARRIER);
   const auto addReference = [](LS_OBJID page) {
-    const LS_OBJID paragraph = stored::Descendants(stored::LogicalPageOf(page), L_OT_LPARA).at(0);
+    const LS_OBJID paragraph = from_store::Descendants(from_store::LogicalPageOf(page), L_OT_LPARA).at(0);
     L_LCRSetObjectId(L_LPAddLCrossRef(paragraph), paragraph);
   };
   const auto statusAfterRun = [&] {
@@ -696,7 +696,7 @@ TEST_F(DocumentRun, AnEditedPageIsReadAgainWhenItIsClosed) {
   const Ids pages = AddPages(2);
   ASSERT_EQ(Start(), RECERR::Ok);
   Editor editor(storage);
-  const LS_OBJID article = L_LPGAddLArticle(stored::LogicalPageOf(pages[0]));
+  const LS_OBJID article = L_LPGAddLArticle(from_store::LogicalPageOf(pages[0]));
 
   editor.EditAndClose(pages[1], article);
   EXPECT_EQ(ArticlePages(), pages);
@@ -710,7 +710,7 @@ TEST_F(DocumentRun, AnEditorAndAFormatterOnTwoThreadsDoNotBlockEachOther) {
   const L_LOGSINK capture = L_SetLogSink(nullptr);
   const Ids pages = AddPages(3);
   const LS_OBJID font =
-      StoreChildren(stored::LogicalPageOf(pages[0]), L_LPGInitLFontIterator, L_LPGNextLFontId).at(0).id;
+      StoreChildren(from_store::LogicalPageOf(pages[0]), L_LPGInitLFontIterator, L_LPGNextLFontId).at(0).id;
   ASSERT_EQ(Start(), RECERR::Ok);
   Editor editor(storage);
 

@@ -279,11 +279,11 @@ TEST_F(HeaderSteps, ACopyHasTheRunsAndFieldsOfItsSourceAndGoesWithoutATrace) {
 
   const ParaCopy copy = CopyParaToThisPage(Formatter(), source, target.Areas().front().id, LayersOf(target), {});
   EXPECT_EQ(copy.lastFieldParam, 12);
-  const std::vector<stored::Run> runs = stored::ReadRuns(copy.id);
+  const std::vector<from_store::Run> runs = from_store::ReadRuns(copy.id);
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_THAT(runs[1].text, testing::StartsWith("12"));
   EXPECT_TRUE(runs[1].IsBold());
-  EXPECT_EQ(runs[2].font, stored::ReadRuns(source)[2].font);
+  EXPECT_EQ(runs[2].font, from_store::ReadRuns(source)[2].font);
   EXPECT_EQ(fontCount(), fontsBefore + 1);
 
   RemovePara(Formatter(), copy.id, LayersOf(target).physical);
@@ -302,9 +302,9 @@ TEST_F(HeaderSteps, ARunWithoutAFontIsCopiedWithoutOne) {
   const ParaCopy copy = CopyParaToThisPage(Formatter(), source, target.Areas().front().id, LayersOf(target), {});
   ASSERT_TRUE(copy.id);
   std::vector<std::pair<std::string, bool>> runs;  // text, whether it has a font
-  for (const stored::Run& run : stored::ReadRuns(copy.id)) runs.emplace_back(run.text, !run.font.empty());
+  for (const from_store::Run& run : from_store::ReadRuns(copy.id)) runs.emplace_back(run.text, !run.font.empty());
   std::vector<std::pair<std::string, bool>> sourceRuns;
-  for (const stored::Run& run : stored::ReadRuns(source)) sourceRuns.emplace_back(run.text, !run.font.empty());
+  for (const from_store::Run& run : from_store::ReadRuns(source)) sourceRuns.emplace_back(run.text, !run.font.empty());
   EXPECT_EQ(runs, sourceRuns);
   EXPECT_THAT(runs, testing::Contains(std::pair<std::string, bool>("12", false)));
 }
@@ -346,7 +346,7 @@ TEST_F(HeaderSteps, AFailedCopyLeavesNoParagraph) {
   EXPECT_FALSE(
       CopyParaToThisPage(Formatter(), page.Paragraph("Some").id, area, {LayersOf(page).physical, L_NULL_ID}, {}).id);
   EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Unable to Copy a paragrapgh")));
-  EXPECT_EQ(stored::Children(area).size(), 1u);
+  EXPECT_EQ(from_store::Children(area).size(), 1u);
 }
 
 // A copy that cannot be made leaves its source open, and so do a font copy and a removal that fail half-way.
@@ -364,7 +364,7 @@ TEST_F(HeaderSteps, ACopyThatFailsLeavesWhatItOpenedOpen) {
 
   const DFReporter reporter(kDFFormatterSource);
   const auto tie = [&](LS_OBJID, LS_OBJID copy) { formatter->m_logDoc->FindOrAddDFont(copy); };
-  EXPECT_THROW(CopyStoredFont(reporter, L_NULL_ID, page.LogicalPage(), tie), RECERR);
+  EXPECT_THROW(CopyFontInStore(reporter, L_NULL_ID, page.LogicalPage(), tie), RECERR);
   const std::vector<TypedObjId> fonts = StoreChildren(page.LogicalPage(), L_LPGInitLFontIterator, L_LPGNextLFontId);
   ASSERT_FALSE(fonts.empty());
   EXPECT_EQ(L_GetOpenCount(fonts.back().id), 1);
@@ -398,7 +398,7 @@ TEST_F(HeaderSteps, TheBodyPartOfAFooterFollowsTheParagraphBeforeIt) {
   split.hfIds = {L_LPAddLTextLine(paragraph)};
 
   CreateSplitParaList(Formatter(), splits);
-  EXPECT_THAT(stored::Children(area), ElementsAre(before, split.newPara.id, picture, paragraph));
+  EXPECT_THAT(from_store::Children(area), ElementsAre(before, split.newPara.id, picture, paragraph));
   EXPECT_THAT(page.Texts(), ElementsAre("Last words", "Page 3"));
   CleanupSplitParaList(splits);
   EXPECT_EQ(FindWholePara(record.m_footerstore, split.newPara.id)->original, L_GT_BODY);
@@ -413,7 +413,7 @@ bool Holds(const tagRECT& outer, const tagRECT& inner) {
 struct LetterBoxes {
   explicit LetterBoxes(LS_OBJID paragraph) {
     lines.emplace_back(kAbsentBox);
-    const std::vector<_LS_LETTER> all = stored::ReadLetters(paragraph);
+    const std::vector<_LS_LETTER> all = from_store::ReadLetters(paragraph);
     for (size_t i = 0; i < all.size(); ++i) {
       if (all[i].Rect().left >= 0) lines.back() = Union(lines.back(), all[i].Rect());
       if (!(all[i].makeUp & L_MU_ENDOFLINE)) continue;
@@ -474,9 +474,9 @@ TEST_F(HeaderSteps, AFooterSplitOffTheBodyKeepsItsLettersInItsBoxAndItsPlaceBesi
   CreateSplitParaList(Formatter(), splits);
   ASSERT_THAT(page.Texts(), ElementsAre("The last words of the body text", "ASEAN Migration Outlook", "21"));
 
-  const tagRECT title = stored::BoxOf(paragraph);
+  const tagRECT title = from_store::BoxOf(paragraph);
   EXPECT_TRUE(Holds(title, letters.lines[1])) << RectToString(title);
-  EXPECT_EQ(stored::BoxOf(split.newPara.id).bottom + 1, title.top);
+  EXPECT_EQ(from_store::BoxOf(split.newPara.id).bottom + 1, title.top);
   // However near its letters end, the footer's box reaches two gaps below the top of its first line.
   const int32_t gap = letters.lines[1].top - letters.lines[0].bottom;
   EXPECT_EQ(title.bottom, letters.lines[1].top + 2 * gap);
@@ -635,7 +635,7 @@ TEST_F(HeaderSteps, ADocumentFooterIsRegisteredOnlyWhenMadeAndGoesWithItsPicture
 
   // A picture in it goes too, as a picture.
   const LS_OBJID picture = L_LAAddLPic(virtualPage.Areas().front().id);
-  L_LGAddLPictureId(stored::Descendants(article, L_OT_LGROUP).front(), picture);
+  L_LGAddLPictureId(from_store::Descendants(article, L_OT_LGROUP).front(), picture);
   {
     const LogCapture log;
     RemoveDocHeaderFooter(*formatter, article, layers.physical, EmptiedArticle::Delete);
@@ -677,7 +677,7 @@ TEST_F(HeaderSteps, AFooterReadTwiceSinceItsLastPassGoesBackToTheBodyWhole) {
   const LogCapture log;
   for (int reading = 0; reading < 2; ++reading) UpdatePageData(*formatter, pageId);
   ASSERT_THAT(GroupTexts(document.Page(0)), ElementsAre("body: Body", "footer: Page"));
-  ASSERT_EQ(stored::Descendants(page.m_footergroup, L_OT_LGROUP).size(), 3u);
+  ASSERT_EQ(from_store::Descendants(page.m_footergroup, L_OT_LGROUP).size(), 3u);
 
   ReturnDocHeaderFooterToBody(*formatter, page, false);
   EXPECT_THAT(GroupTexts(document.Page(0)), ElementsAre("body: Body Page"));
@@ -914,14 +914,14 @@ TEST_F(HeaderSteps, TextAndTabStopsStayInPlaceWhenTheirAreaGrows) {
     tabbed.tabs = &stop;
     tabbed.numberOfTab = 1;
     L_LPSetParFormat(page.Paragraph("Name").id, tabbed);
-    const stored::Paragraph before = page.Paragraph("Name");
+    const from_store::Paragraph before = page.Paragraph("Name");
     ASSERT_EQ(before.tabs.size(), 1u);
     const FormattedBlock area = page.Areas().front();
     const int64_t nodesBefore = LiveNodeCount();
 
     QPRZ_Shape shape({area.box.left - 720, area.box.top, area.box.right + 3000, area.box.bottom});
     ReshapeArea(area.id, shape, {.refit = refit});
-    const stored::Paragraph after = page.Paragraph("Name");
+    const from_store::Paragraph after = page.Paragraph("Name");
     EXPECT_EQ(page.Areas().front().box, shape.GetBoundRectangle());
     EXPECT_EQ(after.text, before.text);
     EXPECT_NEAR(after.format.leftIndent + after.format.firstLineIndent, before.format.leftIndent + 720, 40);
@@ -950,7 +950,7 @@ TEST_F(HeaderSteps, AReflowKeepsTheStopsThatItFindsWhenTheOriginalHasTheTabBitAn
   const FormattedBlock area = page.Areas().front();
   QPRZ_Shape shape({area.box.left - 720, area.box.top, area.box.right + 3000, area.box.bottom});
   ReshapeArea(area.id, shape, {.refit = Refit::Reflow});
-  const stored::Paragraph after = page.Paragraph("X");
+  const from_store::Paragraph after = page.Paragraph("X");
   EXPECT_TRUE(after.format.set & L_PF_TABS);
   EXPECT_EQ(after.tabs.size(), 1u);
 }
@@ -961,8 +961,8 @@ TEST_F(HeaderSteps, AreasGrowOnlyWhereNoOtherIsInTheWay) {
   const LS_OBJID right = L_LPGAddLArea(logicalPage);
   AreaRectMap areas{{{200, 200, 400, 300}, left}, {{600, 200, 800, 300}, right}};
   EXPECT_TRUE(GrowAreasToBounds(areas, {100, 100, 900, 400}, false));
-  EXPECT_EQ(stored::BoxOf(left), (tagRECT{100, 100, 400, 400}));
-  EXPECT_EQ(stored::BoxOf(right), (tagRECT{600, 100, 900, 400}));
+  EXPECT_EQ(from_store::BoxOf(left), (tagRECT{100, 100, 400, 400}));
+  EXPECT_EQ(from_store::BoxOf(right), (tagRECT{600, 100, 900, 400}));
   EXPECT_FALSE(GrowAreasToBounds(areas, {100, 100, 900, 400}, false));
 
   // Below the bounds, kept from growing up by the area above, it could only grow sideways and out of the bounds.
@@ -970,7 +970,7 @@ TEST_F(HeaderSteps, AreasGrowOnlyWhereNoOtherIsInTheWay) {
   L_LASetShape(below, NupaShape(tagRECT{200, 500, 400, 600}).ToStore());
   AreaRectMap stacked{{{300, 200, 350, 250}, left}, {{200, 500, 400, 600}, below}};
   GrowAreasToBounds(stacked, {100, 100, 900, 400}, false);
-  EXPECT_EQ(stored::BoxOf(below), (tagRECT{200, 500, 400, 600}));
+  EXPECT_EQ(from_store::BoxOf(below), (tagRECT{200, 500, 400, 600}));
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(
 
 std::string ParagraphTexts(LS_OBJID parent) {
   std::string line;
-  for (const LS_OBJID paragraph : stored::Descendants(parent, L_OT_LPARA)) {
+  for (const LS_OBJID paragraph : from_store::Descendants(parent, L_OT_LPARA)) {
     std::string text;
-    for (const stored::Run& run : stored::ReadRuns(paragraph)) text += run.text;
+    for (const from_store::Run& run : from_store::ReadRuns(paragraph)) text += run.text;
     line += (line.empty() ? "" : " | ") + Trimmed(text);
   }
   return line;
@@ -108,7 +108,7 @@ Picture Look(LS_OBJID storage) {
   Picture picture;
   LS_OBJID document;
   L_SGetLogicalDocument(storage, &document);
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     _LE_HDRFOOTYPE kind = L_HDRFOO_HEADER;
     LS_OBJID article;
@@ -139,7 +139,7 @@ Picture Look(LS_OBJID storage) {
       }
     }
     std::string headings, styles;
-    for (const stored::Paragraph& paragraph : page.Paragraphs()) {
+    for (const from_store::Paragraph& paragraph : page.Paragraphs()) {
       if (paragraph.style == "Title" || paragraph.style.starts_with("Heading")) {
         headings += (headings.empty() ? "" : ", ") + paragraph.style;
       }
@@ -191,7 +191,7 @@ class Document {
     EXPECT_EQ(EndIncrementalSection(Storage(), nullptr, nullptr), RECERR::Ok);
   }
   LS_OBJID Storage() const { return m_document.Storage(); }
-  stored::Ids Pages() const { return stored::Pages(Storage()); }
+  from_store::Ids Pages() const { return from_store::Pages(Storage()); }
   RECERR Pass() const { return DocFormatter(kSid, Storage(), nullptr, nullptr); }
   RECERR FormatAgain(LS_OBJID page) { return m_document.Formatter().FormatPageInPlace(page); }
   RECERR FormatInto(CPage scan, LS_OBJID page) { return m_document.Formatter().FormatRecognizedPage(&scan, page); }
@@ -217,7 +217,7 @@ RECERR FormatAllAgain(Document& document) {
 
 struct Operation {
   const char* name;
-  std::function<RECERR(Document&, const stored::Ids&)> apply;
+  std::function<RECERR(Document&, const from_store::Ids&)> apply;
   std::function<std::vector<size_t>(size_t)> order;  // of the pages it leaves
   bool inSection = false;                            // its pages are formatted again within a section
 };
@@ -230,21 +230,25 @@ std::vector<size_t> Unchanged(size_t count) {
 
 const Operation kOperations[] = {
     {"last page behind the first",
-     [](Document& d, const stored::Ids& p) { return MovePage(kSid, d.Storage(), p.back(), p[0], nullptr, nullptr); },
+     [](Document& d, const from_store::Ids& p) {
+       return MovePage(kSid, d.Storage(), p.back(), p[0], nullptr, nullptr);
+     },
      [](size_t count) {
        std::vector<size_t> order = Unchanged(count);
        std::rotate(order.begin() + 1, order.end() - 1, order.end());
        return order;
      }},
     {"first two swapped",
-     [](Document& d, const stored::Ids& p) { return ChangePageOrder(kSid, d.Storage(), p[0], p[1], nullptr, nullptr); },
+     [](Document& d, const from_store::Ids& p) {
+       return ChangePageOrder(kSid, d.Storage(), p[0], p[1], nullptr, nullptr);
+     },
      [](size_t count) {
        std::vector<size_t> order = Unchanged(count);
        std::swap(order[0], order[1]);
        return order;
      }},
     {"first removed",
-     [](Document& d, const stored::Ids& p) {
+     [](Document& d, const from_store::Ids& p) {
        return RemovePageFromStorage(kSid, d.Storage(), p[0], nullptr, nullptr, nullptr, 0);
      },
      [](size_t count) {
@@ -253,12 +257,12 @@ const Operation kOperations[] = {
        return order;
      }},
     {"formatted again, a pass",
-     [](Document& d, const stored::Ids&) {
+     [](Document& d, const from_store::Ids&) {
        return Chain({[&] { return FormatAllAgain(d); }, [&] { return d.Pass(); }});
      },
      Unchanged},
     {"again in a section, page by page",
-     [](Document& d, const stored::Ids& p) {
+     [](Document& d, const from_store::Ids& p) {
        const LS_OBJID storage = d.Storage();
        return Chain({[&] { return StartIncrementalSection(kSid, storage, nullptr, nullptr); },
                      [&] {
@@ -274,7 +278,7 @@ const Operation kOperations[] = {
      },
      Unchanged, true},
     {"again in a section, pages listed",
-     [](Document& d, const stored::Ids& p) {
+     [](Document& d, const from_store::Ids& p) {
        const LS_OBJID storage = d.Storage();
        std::vector<DF_TUpdatePageStruct> listed;
        for (const LS_OBJID page : p) listed.push_back({page, DFM_Essay});
@@ -287,7 +291,7 @@ const Operation kOperations[] = {
                      [&] { return EndIncrementalSection(storage, nullptr, nullptr); }});
      },
      Unchanged, true},
-    {"a second pass", [](Document& d, const stored::Ids&) { return d.Pass(); }, Unchanged},
+    {"a second pass", [](Document& d, const from_store::Ids&) { return d.Pass(); }, Unchanged},
 };
 
 struct Row {
@@ -412,7 +416,7 @@ using ShownGroups = std::vector<std::pair<LS_OBJID, std::multiset<std::string>>>
 
 ShownGroups ShownByPage(LS_OBJID storage) {
   ShownGroups shown;
-  for (const LS_OBJID id : stored::Pages(storage)) {
+  for (const LS_OBJID id : from_store::Pages(storage)) {
     std::multiset<std::string>& groups = shown.emplace_back(id, std::multiset<std::string>{}).second;
     const FormattedPage page(id);
     for (const auto& [type, label] : {std::pair{L_GT_DOC_HEADER, "H"}, std::pair{L_GT_DOC_FOOTER, "F"}}) {
@@ -426,7 +430,7 @@ ShownGroups ShownByPage(LS_OBJID storage) {
 // A change of the pages made within an incremental section, as a host makes it.
 struct SectionOperation {
   const char* name;
-  std::function<RECERR(Document&, const stored::Ids&, const std::vector<CPage>&)> apply;
+  std::function<RECERR(Document&, const from_store::Ids&, const std::vector<CPage>&)> apply;
   std::function<std::vector<size_t>(size_t)> start;  // the pages of the document it is made on
   std::function<std::vector<size_t>(size_t)> order;  // of the pages it leaves
   bool edits = false;  // it edits a page: the document has a manager from before the section on
@@ -435,7 +439,7 @@ struct SectionOperation {
 // An edit of one of the pages, done through the document's manager as an editor does it and undone, that the section's
 // formatter has not read yet: the host keeps the page open. The first paragraph of the page's body loses three letters
 // and gets them back, so that the page reads as before. False when no page has a body paragraph.
-bool EditAndUndo(LS_OBJID storage, const stored::Ids& pages) {
+bool EditAndUndo(LS_OBJID storage, const from_store::Ids& pages) {
   struct Editor final : QMVSendNotification {
     bool Send(const QMVMessageList&) override { return true; }
   } editor;
@@ -448,7 +452,7 @@ bool EditAndUndo(LS_OBJID storage, const stored::Ids& pages) {
   for (const LS_OBJID page : candidates) {
     const std::vector<FormattedBlock> body = FormattedPage(page).Groups(L_GT_BODY);
     if (body.empty()) continue;
-    const stored::Ids paragraphs = stored::Descendants(body.front().id, L_OT_LPARA);
+    const from_store::Ids paragraphs = from_store::Descendants(body.front().id, L_OT_LPARA);
     if (paragraphs.empty()) continue;
     const auto run = [&](QMVMessage message) {
       QMVMessageList results;
@@ -476,7 +480,7 @@ uint32_t ModeFlags() {
 }
 
 // Adds a page behind `behind`, formats the first page into it and lists it in an UpdatePage call.
-RECERR FormatFirstIntoAnAddedPageAndList(Document& d, const stored::Ids& p, LS_OBJID behind) {
+RECERR FormatFirstIntoAnAddedPageAndList(Document& d, const from_store::Ids& p, LS_OBJID behind) {
   LS_OBJID added;
   return Chain({[&] { return AddPageToStorage(kSid, d.Storage(), u"", behind, &added, nullptr, nullptr, nullptr, 0); },
                 [&] { return d.FormatCopy(p.front(), added); },
@@ -488,22 +492,22 @@ RECERR FormatFirstIntoAnAddedPageAndList(Document& d, const stored::Ids& p, LS_O
 
 const SectionOperation kSectionOperations[] = {
     {"last page behind the first",
-     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+     [](Document& d, const from_store::Ids& p, const std::vector<CPage>&) {
        return MovePage(kSid, d.Storage(), p.back(), p[0], nullptr, nullptr);
      },
      Unchanged, kOperations[0].order},
     {"first two swapped",
-     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+     [](Document& d, const from_store::Ids& p, const std::vector<CPage>&) {
        return ChangePageOrder(kSid, d.Storage(), p[0], p[1], nullptr, nullptr);
      },
      Unchanged, kOperations[1].order},
     {"first removed",
-     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+     [](Document& d, const from_store::Ids& p, const std::vector<CPage>&) {
        return RemovePageFromStorage(kSid, d.Storage(), p[0], nullptr, nullptr, nullptr, 0);
      },
      Unchanged, kOperations[2].order},
     {"last page added and updated",
-     [](Document& d, const stored::Ids& p, const std::vector<CPage>& scans) {
+     [](Document& d, const from_store::Ids& p, const std::vector<CPage>& scans) {
        LS_OBJID added;
        return Chain(
            {[&] { return AddPageToStorage(kSid, d.Storage(), u"", p.back(), &added, nullptr, nullptr, nullptr, 0); },
@@ -515,7 +519,7 @@ const SectionOperation kSectionOperations[] = {
      },
      AllButTheLast, Unchanged},
     {"first page formatted into one added last, listed",
-     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+     [](Document& d, const from_store::Ids& p, const std::vector<CPage>&) {
        return FormatFirstIntoAnAddedPageAndList(d, p, p.back());
      },
      Unchanged,
@@ -525,7 +529,7 @@ const SectionOperation kSectionOperations[] = {
        return order;
      }},
     {"first page formatted into one added behind it, listed",
-     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+     [](Document& d, const from_store::Ids& p, const std::vector<CPage>&) {
        return FormatFirstIntoAnAddedPageAndList(d, p, p.front());
      },
      Unchanged,
@@ -535,7 +539,7 @@ const SectionOperation kSectionOperations[] = {
        return order;
      }},
     {"an edit waiting, last page behind the first",
-     [](Document& d, const stored::Ids& p, const std::vector<CPage>&) {
+     [](Document& d, const from_store::Ids& p, const std::vector<CPage>&) {
        if (!EditAndUndo(d.Storage(), p)) return RECERR::Ok;  // no edit: the move alone, as above
        return MovePage(kSid, d.Storage(), p.back(), p[0], nullptr, nullptr);
      },
@@ -545,9 +549,9 @@ const SectionOperation kSectionOperations[] = {
 // Each page's paragraphs, in reading order, each as its text.
 std::vector<Texts> ParagraphsByPage(LS_OBJID storage) {
   std::vector<Texts> pages;
-  for (const LS_OBJID page : stored::Pages(storage)) {
+  for (const LS_OBJID page : from_store::Pages(storage)) {
     Texts& texts = pages.emplace_back();
-    for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+    for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
       texts.push_back(Trimmed(paragraph.TextWithMarker()));
     }
   }
@@ -867,7 +871,7 @@ TEST(ConsecutivePages, NamedSequencesInASection) {
                                            "books/blumenbach_anatomie_1805_0049"});
     Document document(scans, Unchanged(scans.size()));
     const LS_OBJID storage = document.Storage();
-    const stored::Ids p = document.Pages();
+    const from_store::Ids p = document.Pages();
     for (const auto& [after, source] : {std::pair{p[2], p[2]}, std::pair{p[0], p[1]}}) {
       LS_OBJID added;
       ASSERT_EQ(AddPageToStorage(kSid, storage, u"", after, &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
@@ -916,7 +920,7 @@ TEST(ConsecutivePages, NamedSequencesInASection) {
     const LS_OBJID storage = document.Storage();
     ASSERT_EQ(document.Pass(), RECERR::Ok);
     ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
-    const stored::Ids p = document.Pages();
+    const from_store::Ids p = document.Pages();
     LS_OBJID added;
     ASSERT_EQ(AddPageToStorage(kSid, storage, u"", p.back(), &added, nullptr, nullptr, nullptr, 0), RECERR::Ok);
     ASSERT_EQ(document.FormatCopy(p[1], added), RECERR::Ok);

@@ -284,7 +284,7 @@ TEST_F(Detection, AStopIsPassedOnAndLeavesNoDigitMasked) {
   EXPECT_EQ(m_pages.at(m_pageIds[0]).m_footerstore.front().text, u"Page 1");
 }
 
-TEST_F(Detection, StoredTextLinesAreRebuiltToMatchTheRows) {
+TEST_F(Detection, TextLinesInTheStoreAreRebuiltToMatchTheRows) {
   // Ranges are counted from the paragraph's first letter here and moved to page positions, which is what the
   // store's text lines hold: the page's body comes before the paragraph.
   constexpr Range kCheckBox{6, 7};  // any other range is a text line

@@ -27,13 +27,13 @@ std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(
 
 std::string TextOf(LS_OBJID paragraph) {
   std::string text;
-  for (const stored::Run& run : stored::ReadRuns(paragraph)) text += run.text;
+  for (const from_store::Run& run : from_store::ReadRuns(paragraph)) text += run.text;
   return Trimmed(text);
 }
 
 // "H 1 2 3: text", with the positions of the pages that it is stored for; "odd" or "even" where it shows only on those.
 Texts Describe(const TestDocument& document) {
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   Texts lines;
   for (const TypedObjId& object :
        StoreChildren(document.Document(), L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
@@ -52,7 +52,7 @@ Texts Describe(const TestDocument& document) {
     if (!(where & L_WHERE_EVENPAGE)) line += " odd";
     if (!(where & L_WHERE_ODDPAGE)) line += " even";
     line += StrFormat(" %d-%d:", *positions.begin(), *positions.rbegin());
-    for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) line += ' ' + TextOf(paragraph);
+    for (const LS_OBJID paragraph : from_store::Descendants(article, L_OT_LPARA)) line += ' ' + TextOf(paragraph);
     lines.push_back(line);
   }
   std::ranges::sort(lines);
@@ -78,7 +78,7 @@ Texts FieldsOf(LS_OBJID paragraph) {
 Texts GroupTexts(const FormattedPage& page, _LE_GROUPTYPE type) {
   Texts texts;
   for (const FormattedBlock& group : page.Groups(type)) {
-    for (const LS_OBJID paragraph : stored::Descendants(group.id, L_OT_LPARA)) texts.push_back(TextOf(paragraph));
+    for (const LS_OBJID paragraph : from_store::Descendants(group.id, L_OT_LPARA)) texts.push_back(TextOf(paragraph));
   }
   return texts;
 }
@@ -148,7 +148,7 @@ TEST_F(RunningHeaders, RepeatedLinesBecomeOneHeaderAndOneNumberedFooter) {
   Run();
   ExpectReport();
 
-  const stored::Paragraph footer = VirtualPage().Paragraph("Page");
+  const from_store::Paragraph footer = VirtualPage().Paragraph("Page");
   EXPECT_THAT(FieldsOf(footer.id), ElementsAre("14=11"));
   EXPECT_NEAR(footer.box.top, 14800 - PageBuilder::kLetter.cy, 100);
   EXPECT_EQ(VirtualPage().RunWith("Annual").font, document.Page(0).RunWith("Annual").font);
@@ -190,8 +190,8 @@ TEST_F(RunningHeaders, ALaterPageJoinsThemAndTheOldCopiesGo) {
   int32_t letters = 0;
   L_PGGetPhysicalPage(VirtualPage().Id(), &physical);
   L_PPGGetNumberOfLetters(physical, &letters);
-  for (const stored::Paragraph& paragraph : VirtualPage().Paragraphs())
-    letters -= stored::ReadLetters(paragraph.id).size();
+  for (const from_store::Paragraph& paragraph : VirtualPage().Paragraphs())
+    letters -= from_store::ReadLetters(paragraph.id).size();
   EXPECT_EQ(letters, 0);
 }
 
@@ -241,8 +241,9 @@ TEST_F(RunningHeaders, LeaveTheAreaThatTheyShareWithTheBody) {
   EXPECT_THAT(areas[0].firstWords, ElementsAre("Annual"));
   EXPECT_THAT(areas[1].firstWords, ElementsAre("Ships"));
   EXPECT_LE(areas[0].box.bottom, areas[1].box.top);
-  EXPECT_THAT(stored::Children(areas[1].id), testing::Contains(picture));
-  EXPECT_THAT(stored::Descendants(document.Page(0).Groups(L_GT_BODY).at(0).id, L_OT_LPICTURE), ElementsAre(picture));
+  EXPECT_THAT(from_store::Children(areas[1].id), testing::Contains(picture));
+  EXPECT_THAT(from_store::Descendants(document.Page(0).Groups(L_GT_BODY).at(0).id, L_OT_LPICTURE),
+              ElementsAre(picture));
 }
 
 TEST_F(RunningHeaders, AParagraphIsSplitBelowTheLinesThatRepeat) {
@@ -297,7 +298,7 @@ TEST_F(RunningHeaders, AParagraphWhoseEndShowsNoBoxStaysInTheBody) {
     EXPECT_THAT(GroupTexts(page, L_GT_DOC_HEADER), ElementsAre(kRunningTitle)) << page;
     EXPECT_THAT(GroupTexts(page, L_GT_BODY), testing::Contains(testing::StartsWith("The board"))) << page;
     EXPECT_EQ(page.Paragraph("The").text, topics[i]) << page;
-    for (const stored::Paragraph& paragraph : page.Paragraphs()) EXPECT_NE(paragraph.text, "") << page;
+    for (const from_store::Paragraph& paragraph : page.Paragraphs()) EXPECT_NE(paragraph.text, "") << page;
   }
 }
 

@@ -29,7 +29,7 @@ std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(
 
 std::string TextOf(LS_OBJID paragraph) {
   std::string text;
-  for (const stored::Run& run : stored::ReadRuns(paragraph)) text += run.text;
+  for (const from_store::Run& run : from_store::ReadRuns(paragraph)) text += run.text;
   return Trimmed(text);
 }
 
@@ -40,7 +40,7 @@ std::string Joined(const Texts& texts) {
 }
 
 // The positions of the pages that a document header or footer is stored for.
-std::set<long> StoredPositions(LS_OBJID hdrFooter, const stored::Ids& pages) {
+std::set<long> StorePositions(LS_OBJID hdrFooter, const from_store::Ids& pages) {
   std::set<long> positions;
   for (const TypedObjId& page : StoreChildren(hdrFooter, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
     positions.insert(std::ranges::find(pages, page.id.pageId, &LS_OBJID::pageId) - pages.begin() + 1);
@@ -52,14 +52,14 @@ std::set<long> StoredPositions(LS_OBJID hdrFooter, const stored::Ids& pages) {
 Texts DocumentHeaders(LS_OBJID storage) {
   LS_OBJID document;
   L_SGetLogicalDocument(storage, &document);
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   Texts lines;
   for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     _LE_HDRFOOTYPE kind = L_HDRFOO_HEADER;
     LS_OBJID article;
     L_DHFGetType(object.id, &kind);
     L_DHFGetLArticleId(object.id, &article);
-    const std::set<long> positions = StoredPositions(object.id, pages);
+    const std::set<long> positions = StorePositions(object.id, pages);
     uint32_t where = 0;
     L_DHFGetWhereVisible(object.id, &where);
     std::string line = kind == L_HDRFOO_HEADER ? "H" : "F";
@@ -67,7 +67,7 @@ Texts DocumentHeaders(LS_OBJID storage) {
     if (!(where & L_WHERE_ODDPAGE)) line += " even";
     for (const long position : positions) line += StrFormat(" %d", position);
     Texts texts;
-    for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) texts.push_back(TextOf(paragraph));
+    for (const LS_OBJID paragraph : from_store::Descendants(article, L_OT_LPARA)) texts.push_back(TextOf(paragraph));
     lines.push_back(line + ": " + Joined(texts));
   }
   std::ranges::sort(lines);
@@ -77,13 +77,14 @@ Texts DocumentHeaders(LS_OBJID storage) {
 // "2 H: text" for each page that carries a header or footer group.
 Texts PageGroups(LS_OBJID storage) {
   Texts lines;
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   for (size_t i = 0; i < pages.size(); ++i) {
     const FormattedPage page(pages[i]);
     for (const auto& [type, label] : {std::pair{L_GT_DOC_HEADER, "H"}, std::pair{L_GT_DOC_FOOTER, "F"}}) {
       for (const FormattedBlock& group : page.Groups(type)) {
         Texts texts;
-        for (const LS_OBJID paragraph : stored::Descendants(group.id, L_OT_LPARA)) texts.push_back(TextOf(paragraph));
+        for (const LS_OBJID paragraph : from_store::Descendants(group.id, L_OT_LPARA))
+          texts.push_back(TextOf(paragraph));
         lines.push_back(StrFormat("%d %s: ", i + 1, label) + Joined(texts));
       }
     }
@@ -121,34 +122,36 @@ class PageMoves : public testing::Test {
 // A change of the samples' document, and the order of the samples that it leaves.
 struct PageChange {
   const char* name;
-  std::function<RECERR(LS_OBJID storage, const stored::Ids& pages)> apply;
+  std::function<RECERR(LS_OBJID storage, const from_store::Ids& pages)> apply;
   std::vector<size_t> order;
 };
 
 const PageChange kChanges[] = {
     {"the last page moved behind the first",
-     [](LS_OBJID storage, const stored::Ids& p) { return MovePage(kSid, storage, p[4], p[0], nullptr, nullptr); },
+     [](LS_OBJID storage, const from_store::Ids& p) { return MovePage(kSid, storage, p[4], p[0], nullptr, nullptr); },
      {0, 4, 1, 2, 3}},
     {"the first and the fourth page swapped",
-     [](LS_OBJID storage, const stored::Ids& p) {
+     [](LS_OBJID storage, const from_store::Ids& p) {
        return ChangePageOrder(kSid, storage, p[0], p[3], nullptr, nullptr);
      },
      {3, 1, 2, 0, 4}},
     {"the report's second page moved first",
-     [](LS_OBJID storage, const stored::Ids& p) { return MovePage(kSid, storage, p[3], L_NULL_ID, nullptr, nullptr); },
+     [](LS_OBJID storage, const from_store::Ids& p) {
+       return MovePage(kSid, storage, p[3], L_NULL_ID, nullptr, nullptr);
+     },
      {3, 0, 1, 2, 4}},
     {"the report's middle page removed",
-     [](LS_OBJID storage, const stored::Ids& p) {
+     [](LS_OBJID storage, const from_store::Ids& p) {
        return RemovePageFromStorage(kSid, storage, p[3], nullptr, nullptr, nullptr, 0);
      },
      {0, 1, 2, 4}},
     {"the first page removed",
-     [](LS_OBJID storage, const stored::Ids& p) {
+     [](LS_OBJID storage, const from_store::Ids& p) {
        return RemovePageFromStorage(kSid, storage, p[0], nullptr, nullptr, nullptr, 0);
      },
      {1, 2, 3, 4}},
     {"a batch that removes the first page and moves the report's first page to the end",
-     [](LS_OBJID storage, const stored::Ids& p) {
+     [](LS_OBJID storage, const from_store::Ids& p) {
        const DF_TCommand commands[] = {
            {.code = DF_CMD_REMOVE_PAGE, .onePage = {p[0], DFM_Essay}},
            {.code = DF_CMD_MOVE_PAGE, .twoPages = {p[2], p[4], DFM_Essay}},
@@ -172,7 +175,7 @@ TEST_F(PageMoves, HeadersAndFootersAreThoseOfAFreshBuildInTheNewOrder) {
       const SampleDocument changed({0, 1, 2, 3, 4});
       const LogCapture log;
       if (inSection) ASSERT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
-      ASSERT_EQ(change.apply(changed.Storage(), stored::Pages(changed.Storage())), RECERR::Ok);
+      ASSERT_EQ(change.apply(changed.Storage(), from_store::Pages(changed.Storage())), RECERR::Ok);
       const Texts expected = HeadersAndCarriers(SampleDocument(change.order).Storage());
       EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
       // The next pass has nothing left to mend.
@@ -247,24 +250,24 @@ class OddPageTitle : public PageMoves {
 TEST_F(OddPageTitle, TurnsOverWithThePagesAfterAPageAddedOrRemovedInFront) {
   const PageChange changes[] = {
       {"a page added first",
-       [](LS_OBJID storage, const stored::Ids&) {
+       [](LS_OBJID storage, const from_store::Ids&) {
          LS_OBJID added;
          return AddPageToStorage(kSid, storage, u"", L_NULL_ID, &added, nullptr, nullptr, nullptr, 0);
        },
        {kEmpty, 0, 1, 2, 3, 4, 5, 6}},
       {"a page added behind the third",
-       [](LS_OBJID storage, const stored::Ids& p) {
+       [](LS_OBJID storage, const from_store::Ids& p) {
          LS_OBJID added;
          return AddPageToStorage(kSid, storage, u"", p[2], &added, nullptr, nullptr, nullptr, 0);
        },
        {0, 1, 2, kEmpty, 3, 4, 5, 6}},
       {"the first page removed",
-       [](LS_OBJID storage, const stored::Ids& p) {
+       [](LS_OBJID storage, const from_store::Ids& p) {
          return RemovePageFromStorage(kSid, storage, p[0], nullptr, nullptr, nullptr, 0);
        },
        {1, 2, 3, 4, 5, 6}},
       {"a batch that removes the first page",
-       [](LS_OBJID storage, const stored::Ids& p) {
+       [](LS_OBJID storage, const from_store::Ids& p) {
          const DF_TCommand commands[] = {{.code = DF_CMD_REMOVE_PAGE, .onePage = {p[0], DFM_Essay}}};
          return MultipleCommand(storage, commands, std::size(commands), nullptr, nullptr);
        },
@@ -278,7 +281,7 @@ TEST_F(OddPageTitle, TurnsOverWithThePagesAfterAPageAddedOrRemovedInFront) {
     ASSERT_THAT(DocumentHeaders(changed.Storage()),
                 testing::ElementsAre("H odd 3 4 5 6 7: Annual report of the harbour board"));
     const LogCapture log;
-    ASSERT_EQ(change.apply(changed.Storage(), stored::Pages(changed.Storage())), RECERR::Ok);
+    ASSERT_EQ(change.apply(changed.Storage(), from_store::Pages(changed.Storage())), RECERR::Ok);
     Add(fresh, change.order);
     ASSERT_EQ(DocFormatter(kSid, fresh.Storage(), nullptr, nullptr), RECERR::Ok);
     const Texts expected = HeadersAndCarriers(fresh.Storage());
@@ -295,14 +298,14 @@ TEST_F(OddPageTitle, TurnsOverWithThePagesAfterAPageAddedOrRemovedInFront) {
 Texts NamedWithoutIt(LS_OBJID storage) {
   LS_OBJID document;
   L_SGetLogicalDocument(storage, &document);
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   Texts missing;
   for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     _LE_HDRFOOTYPE kind = L_HDRFOO_HEADER;
     uint32_t where = L_WHERE_EVERYWHERE;
     L_DHFGetType(object.id, &kind);
     L_DHFGetWhereVisible(object.id, &where);
-    const std::set<long> positions = StoredPositions(object.id, pages);
+    const std::set<long> positions = StorePositions(object.id, pages);
     const uint32_t parity = where & (L_WHERE_ODDPAGE | L_WHERE_EVENPAGE);
     for (const long position : positions) {
       const bool onItsParity = (parity != L_WHERE_ODDPAGE && parity != L_WHERE_EVENPAGE) ||
@@ -319,7 +322,7 @@ Texts NamedWithoutIt(LS_OBJID storage) {
 
 // The report's pages are printed 11, 12 and 13. Their header and footer are cut for odd or even pages by the printed
 // numbers, which here stand on places of the other parity; the store and the next load count pages by place.
-TEST_F(PageMoves, AHeaderOrFooterCutByPrintedNumbersIsStoredForThePagesThatShowIt) {
+TEST_F(PageMoves, AHeaderOrFooterCutByPrintedNumbersIsSavedForThePagesThatShowIt) {
   const std::pair<std::vector<size_t>, const char*> cases[] = {
       {{0, 2, 1, 2, 1, 4}, "6 F: Page 13"},  // 11, 11 and 13 on the second, fourth and sixth place
       {{2, 0, 3, 1, 3, 1}, "5 F: Page 12"},  // 12 on the third and the fifth
@@ -360,7 +363,7 @@ Texts ItemsOfDocumentHeaders(LS_OBJID storage) {
   for (const TypedObjId& object : StoreChildren(document, L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
     LS_OBJID article;
     L_DHFGetLArticleId(object.id, &article);
-    for (const LS_OBJID paragraph : stored::Descendants(article, L_OT_LPARA)) {
+    for (const LS_OBJID paragraph : from_store::Descendants(article, L_OT_LPARA)) {
       _LS_PARAGRAPHFORMAT format;
       L_LPGetParFormat(paragraph, &format, true);
       if ((format.set & L_PF_BULLETS) && format.bullets.type != L_BULT_NONE) items.push_back(TextOf(paragraph));
@@ -375,7 +378,7 @@ TEST(ListedRunningHeader, KeepsItsItemsMarkersInTheDocumentHeaderAndOnPagesReord
   const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_Full));
   TestDocument document;
   for (const char* topic : {"Cargo", "Pilots", "Dredging"}) document.Add(ListedPage(topic));
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
   EXPECT_EQ(ItemsOfDocumentHeaders(document.Storage()), (Texts{"Ships and boats", "Weather"}));
 
@@ -395,8 +398,8 @@ bool Holds(const tagRECT& outer, const tagRECT& inner) {
 Texts ParagraphsInAreas(LS_OBJID page) {
   Texts lines;
   for (const FormattedBlock& area : FormattedPage(page).Areas()) {
-    for (const LS_OBJID paragraph : stored::Descendants(area.id, L_OT_LPARA)) {
-      const tagRECT box = stored::BoxOf(paragraph);
+    for (const LS_OBJID paragraph : from_store::Descendants(area.id, L_OT_LPARA)) {
+      const tagRECT box = from_store::BoxOf(paragraph);
       const std::string text = TextOf(paragraph);
       lines.push_back(StrFormat("%s: (%d,%d,%d,%d) %s (%d,%d,%d,%d)", text.substr(0, text.find(' ')), area.box.left,
                                 area.box.top, area.box.right, area.box.bottom,
@@ -426,7 +429,7 @@ TEST(LeftRunningHeader, ClipsNoAreaOfThePageThatLeftIt) {
   for (const auto& [name, order, again, leaving, carried] : cases) {
     SCOPED_TRACE(name);
     TestDocument document;
-    stored::Ids pages;
+    from_store::Ids pages;
     for (const size_t index : order) pages.push_back(document.Add(samples.at(index)).Id());
     ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
     for (const size_t index : again) ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[index]), RECERR::Ok);
@@ -464,10 +467,10 @@ class TitledPages : public PageMoves {
 };
 
 TEST_F(TitledPages, GetTheRunningHeadersOfAFreshBuildAfterAMoveOrASwap) {
-  const auto moveLastBehindFirst = [](LS_OBJID storage, const stored::Ids& p) {
+  const auto moveLastBehindFirst = [](LS_OBJID storage, const from_store::Ids& p) {
     return MovePage(kSid, storage, p.back(), p[0], nullptr, nullptr);
   };
-  const auto swapFirstTwo = [](LS_OBJID storage, const stored::Ids& p) {
+  const auto swapFirstTwo = [](LS_OBJID storage, const from_store::Ids& p) {
     return ChangePageOrder(kSid, storage, p[0], p[1], nullptr, nullptr);
   };
   const struct {
@@ -502,7 +505,7 @@ TEST_F(TitledPages, GetTheRunningHeadersOfAFreshBuildAfterAMoveOrASwap) {
 
       const LogCapture log;
       if (inSection) ASSERT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
-      ASSERT_EQ(change.apply(changed.Storage(), stored::Pages(changed.Storage())), RECERR::Ok);
+      ASSERT_EQ(change.apply(changed.Storage(), from_store::Pages(changed.Storage())), RECERR::Ok);
       if (inSection) ASSERT_EQ(EndIncrementalSection(changed.Storage(), nullptr, nullptr), RECERR::Ok);
       EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
       EXPECT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
@@ -549,7 +552,7 @@ TEST_F(FacingTitles, KeepTheTextsOfTheirHeadersAfterAMoveAndAPass) {
 
   const LogCapture log;
   ASSERT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
-  const stored::Ids pages = stored::Pages(changed.Storage());
+  const from_store::Ids pages = from_store::Pages(changed.Storage());
   ASSERT_EQ(MovePage(kSid, changed.Storage(), pages.back(), pages[0], nullptr, nullptr), RECERR::Ok);
   EXPECT_EQ(HeadersAndCarriers(changed.Storage()), expected);
   ASSERT_EQ(DocFormatter(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
@@ -624,7 +627,7 @@ TEST_F(PageMoves, AFurtherPassKeepsBothParagraphsOfAnOuterPageNumberFooter) {
       {"a further pass", [&](TestDocument& d) { return pass(d.Storage()); }},
       {"formatted again and a pass",
        [&](TestDocument& d) {
-         for (const LS_OBJID page : stored::Pages(d.Storage())) {
+         for (const LS_OBJID page : from_store::Pages(d.Storage())) {
            if (const RECERR result = d.Formatter().FormatPageInPlace(page); Failed(result)) return result;
          }
          return pass(d.Storage());
@@ -632,7 +635,7 @@ TEST_F(PageMoves, AFurtherPassKeepsBothParagraphsOfAnOuterPageNumberFooter) {
       {"listed in a section",
        [](TestDocument& d) {
          std::vector<DF_TUpdatePageStruct> listed;
-         for (const LS_OBJID page : stored::Pages(d.Storage())) listed.push_back({page, DFM_Essay});
+         for (const LS_OBJID page : from_store::Pages(d.Storage())) listed.push_back({page, DFM_Essay});
          EXPECT_EQ(StartIncrementalSection(kSid, d.Storage(), nullptr, nullptr), RECERR::Ok);
          EXPECT_EQ(
              UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, listed.data(), static_cast<int>(listed.size())),
@@ -715,7 +718,7 @@ TEST_F(PageMoves, PagesFormattedAgainKeepTheLinesOfTheirFooters) {
     const Texts headers = DocumentHeaders(document.Storage()), groups = PageGroups(document.Storage());
     ASSERT_THAT(groups, testing::Contains(footer));
 
-    for (const LS_OBJID page : stored::Pages(document.Storage())) {
+    for (const LS_OBJID page : from_store::Pages(document.Storage())) {
       ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
     }
     ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
@@ -759,7 +762,7 @@ TEST_F(PageMoves, PagesFormattedAgainKeepTheLineBreakThatEndsATitleCutOffAHeadin
   const Texts headers = DocumentHeaders(document.Storage()), groups = PageGroups(document.Storage());
   ASSERT_THAT(groups, testing::Contains("6 H: 346 Survey Publishing Models Report Models Report Annual\r"));
 
-  for (const LS_OBJID page : stored::Pages(document.Storage())) {
+  for (const LS_OBJID page : from_store::Pages(document.Storage())) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
   }
   ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
@@ -839,7 +842,7 @@ TEST_F(PageMoves, PagesFormattedAgainKeepATitleLineApartFromTheBodyItWasCutOff) 
   const Texts headers = DocumentHeaders(document.Storage()), groups = PageGroups(document.Storage());
   ASSERT_THAT(groups, testing::Contains(testing::StartsWith("5 H: 10 CHAPTER 19")));
 
-  for (const LS_OBJID page : stored::Pages(document.Storage())) {
+  for (const LS_OBJID page : from_store::Pages(document.Storage())) {
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
   }
   ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
@@ -893,7 +896,7 @@ TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild)
     const char* name;
     Title title;
     std::vector<int> numbers;  // of the pages before the change
-    std::function<RECERR(TestDocument&, const stored::Ids&)> apply;
+    std::function<RECERR(TestDocument&, const from_store::Ids&)> apply;
     std::vector<int> after;
     // The footer that a page formatted again gives the document reads as that page's: "Page 12" for the pages of
     // "Page 1" to "Page 24" that a fresh build builds from its last page. Its pages and what each shows are compared.
@@ -902,14 +905,14 @@ TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild)
       {"the third and the fourth page swapped",
        Title::Alternating,
        {8, 9, 10, 11, 12},
-       [](TestDocument& d, const stored::Ids& p) {
+       [](TestDocument& d, const from_store::Ids& p) {
          return ChangePageOrder(kSid, d.Storage(), p[2], p[3], nullptr, nullptr);
        },
        {8, 9, 11, 10, 12}},
       {"a page added behind the others and taken up",
        Title::Running,
        {11, 12, 13, 14},
-       [](TestDocument& d, const stored::Ids& p) {
+       [](TestDocument& d, const from_store::Ids& p) {
          LS_OBJID added;
          const RECERR result = AddPageToStorage(kSid, d.Storage(), u"", p.back(), &added, nullptr, nullptr, nullptr, 0);
          if (result != RECERR::Ok) return result;
@@ -920,17 +923,19 @@ TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild)
        },
        {11, 12, 13, 14, 15}},
       {"in 24 pages, the 20th and the 21st swapped", Title::Alternating, Numbers(1, 24),
-       [](TestDocument& d, const stored::Ids& p) {
+       [](TestDocument& d, const from_store::Ids& p) {
          return ChangePageOrder(kSid, d.Storage(), p[19], p[20], nullptr, nullptr);
        },
        Swapped(Numbers(1, 24), 19, 20)},
       {"in 24 pages, the 3rd moved behind the 21st",
        Title::Alternating,
        Numbers(1, 24),
-       [](TestDocument& d, const stored::Ids& p) { return MovePage(kSid, d.Storage(), p[2], p[20], nullptr, nullptr); },
+       [](TestDocument& d, const from_store::Ids& p) {
+         return MovePage(kSid, d.Storage(), p[2], p[20], nullptr, nullptr);
+       },
        {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 3, 22, 23, 24}},
       {"in 24 pages, the 12th formatted again and listed", Title::Running, Numbers(1, 24),
-       [](TestDocument& d, const stored::Ids& p) {
+       [](TestDocument& d, const from_store::Ids& p) {
          EXPECT_EQ(d.Formatter().FormatPageInPlace(p[11]), RECERR::Ok);
          const DF_TUpdatePageStruct listed{p[11], DFM_Essay};
          return UpdatePage(kSid, d.Storage(), L_NULL_ID, nullptr, nullptr, &listed, 1);
@@ -956,7 +961,7 @@ TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild)
 
     const LogCapture log;
     ASSERT_EQ(StartIncrementalSection(kSid, changed.Storage(), nullptr, nullptr), RECERR::Ok);
-    ASSERT_EQ(apply(changed, stored::Pages(changed.Storage())), RECERR::Ok);
+    ASSERT_EQ(apply(changed, from_store::Pages(changed.Storage())), RECERR::Ok);
     ASSERT_EQ(EndIncrementalSection(changed.Storage(), nullptr, nullptr), RECERR::Ok);
     if (builtFromTheChange) {
       EXPECT_EQ(withoutDocumentTexts(HeadersAndCarriers(changed.Storage())), withoutDocumentTexts(expected));
@@ -970,7 +975,7 @@ TEST_F(ReportPages, WithinASectionAChangeGivesTheHeadersAndFootersOfAFreshBuild)
 // What each page reads, in reading order ("2: text"), behind its headers and footers and the document's.
 Texts HeadersAndParagraphs(LS_OBJID storage) {
   Texts lines = HeadersAndCarriers(storage);
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   for (size_t i = 0; i < pages.size(); ++i) {
     for (const std::string& text : FormattedPage(pages[i]).Texts()) lines.push_back(StrFormat("%zu: ", i + 1) + text);
   }
@@ -1011,7 +1016,7 @@ TEST(KeptCandidates, ACandidateOfSeveralLinesThatNoPageSharedIsFoundWhenAPageBes
     const LogCapture log;
     const auto paragraphIds = [&] {
       std::vector<LS_OBJID> ids;
-      for (const stored::Paragraph& paragraph : FormattedPage(document.Page(0).Id()).Paragraphs()) {
+      for (const from_store::Paragraph& paragraph : FormattedPage(document.Page(0).Id()).Paragraphs()) {
         ids.push_back(paragraph.id);
       }
       return ids;
@@ -1032,7 +1037,7 @@ TEST(KeptCandidates, ACandidateOfSeveralLinesThatNoPageSharedIsFoundWhenAPageBes
     EXPECT_EQ(DocFormatter(kSid, storage, nullptr, nullptr), RECERR::Ok);
     EXPECT_EQ(HeadersAndParagraphs(storage), expected);
     EXPECT_THAT(log.errors, IsEmpty());
-    for (const LS_OBJID page : stored::Pages(storage)) {
+    for (const LS_OBJID page : from_store::Pages(storage)) {
       EXPECT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
     }
     EXPECT_THAT(check.Findings(), IsEmpty());

@@ -183,9 +183,9 @@ CPage LineInThePagesMiddlePage() {
 // dropped.
 std::vector<std::string> SizedStretches(LS_OBJID page) {
   std::vector<std::string> paragraphs;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
     std::vector<std::pair<std::string, int32_t>> stretches;
-    for (const stored::Run& run : stored::ReadRuns(paragraph.id)) {
+    for (const from_store::Run& run : from_store::ReadRuns(paragraph.id)) {
       if (stretches.empty() || stretches.back().second != run.format.fontSize)
         stretches.emplace_back("", run.format.fontSize);
       for (const char c : run.text) {
@@ -207,8 +207,8 @@ std::vector<std::string> SizedStretches(LS_OBJID page) {
 // Each word of the page with the size the store holds for it, in reading order.
 std::vector<std::string> SizedWords(LS_OBJID page) {
   std::vector<std::string> words;
-  for (const stored::Paragraph& paragraph : stored::ReadParagraphs(page)) {
-    for (const stored::Run& run : stored::ReadRuns(paragraph.id)) {
+  for (const from_store::Paragraph& paragraph : from_store::ReadParagraphs(page)) {
+    for (const from_store::Run& run : from_store::ReadRuns(paragraph.id)) {
       for (const std::string_view word : SplitAtAny(run.text, " \r\n\t")) {
         if (!word.empty()) words.push_back(StrFormat("%s %d", word, run.format.fontSize));
       }
@@ -233,8 +233,8 @@ class Headings : public testing::Test {
   std::vector<std::string> Outline() const {
     EXPECT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
     std::vector<std::string> outline;
-    for (const LS_OBJID page : stored::Pages(document.Storage())) {
-      for (const stored::Paragraph& para : stored::ReadParagraphs(page)) {
+    for (const LS_OBJID page : from_store::Pages(document.Storage())) {
+      for (const from_store::Paragraph& para : from_store::ReadParagraphs(page)) {
         if (para.style == "Title" || para.style.starts_with("Heading"))
           outline.push_back(para.style + ": " + para.TextWithMarker());
       }
@@ -246,8 +246,8 @@ class Headings : public testing::Test {
   std::vector<std::string> Styles() const {
     EXPECT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
     std::vector<std::string> styles;
-    for (const LS_OBJID page : stored::Pages(document.Storage())) {
-      for (const stored::Paragraph& para : stored::ReadParagraphs(page))
+    for (const LS_OBJID page : from_store::Pages(document.Storage())) {
+      for (const from_store::Paragraph& para : from_store::ReadParagraphs(page))
         styles.push_back(para.style + ": " + para.text);
     }
     return styles;
@@ -256,7 +256,7 @@ class Headings : public testing::Test {
   // Each page formatted again, twice, and into a new page keeps the size of every word and of every
   // blank; a pass after each time in place gives the styles of one pass.
   void ExpectFormattingAgainKeeps(const std::vector<std::string>& onePass) {
-    const std::vector<LS_OBJID> pages = stored::Pages(document.Storage());
+    const std::vector<LS_OBJID> pages = from_store::Pages(document.Storage());
     std::vector<std::vector<std::string>> sizes, stretches;
     for (const LS_OBJID page : pages) {
       sizes.push_back(SizedWords(page));
@@ -452,8 +452,8 @@ TEST_F(Headings, AHeadingPartedOffARunningTitleStaysApartFromTheTextWhenFormatte
 TEST_F(Headings, PagesFormattedAgainInASectionKeepTheAlignmentsOfTheirParagraphs) {
   const auto alignments = [](LS_OBJID storage) {
     std::vector<std::string> found;
-    for (const LS_OBJID page : stored::Pages(storage)) {
-      for (const stored::Paragraph& para : stored::ReadParagraphs(page))
+    for (const LS_OBJID page : from_store::Pages(storage)) {
+      for (const from_store::Paragraph& para : from_store::ReadParagraphs(page))
         found.push_back(StrFormat("%s: %s", L_GetAlignmentName(para.format.alignment), para.text.substr(0, 10)));
     }
     return found;
@@ -463,7 +463,7 @@ TEST_F(Headings, PagesFormattedAgainInASectionKeepTheAlignmentsOfTheirParagraphs
     ASSERT_EQ(StartIncrementalSection(0, pages.Storage(), nullptr, nullptr), RECERR::Ok);
     for (int i = 0; i < 2; ++i) {
       CPage scan = LineInThePagesMiddlePage();
-      const LS_OBJID page = recognised ? pages.AddEmptyPage() : stored::Pages(pages.Storage()).at(i);
+      const LS_OBJID page = recognised ? pages.AddEmptyPage() : from_store::Pages(pages.Storage()).at(i);
       ASSERT_EQ(
           recognised ? pages.Formatter().FormatRecognizedPage(&scan, page) : pages.Formatter().FormatPageInPlace(page),
           RECERR::Ok);

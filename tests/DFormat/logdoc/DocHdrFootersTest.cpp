@@ -14,7 +14,7 @@ constexpr uint32_t kEvery = L_WHERE_EVERYWHERE;
 class DocHdrFooters : public LogDocFixture {
  protected:
   DocHdrFooters() {
-    for (LS_OBJID& page : m_pages) page = AddStoredPage();
+    for (LS_OBJID& page : m_pages) page = AddStorePage();
     m_article = L_LPGAddLArticle(m_logicalPage);
   }
 
@@ -42,12 +42,12 @@ class DocHdrFooters : public LogDocFixture {
   LS_OBJID m_article;
 };
 
-TEST_F(DocHdrFooters, AreStoredAsStretchesAndShowOnTheSamePagesAfterALoad) {
+TEST_F(DocHdrFooters, AreSavedAsStretchesAndShowOnTheSamePagesAfterALoad) {
   const struct {
     const char* shown;
     uint32_t where;
     const char* stored;
-    uint32_t storedWhere;
+    uint32_t savedWhere;
   } cases[] = {
       {".xxx.", 0, ".xxx.", kEvery},
       {"x.x.x", kFirst | kOdd, "xxxxx", kFirst | kOdd},
@@ -73,7 +73,7 @@ TEST_F(DocHdrFooters, AreStoredAsStretchesAndShowOnTheSamePagesAfterALoad) {
     document->Save();
 
     EXPECT_EQ(Drawn(header->m_savedPageIds), test.stored);
-    EXPECT_EQ(header->m_wherevisible, test.storedWhere);
+    EXPECT_EQ(header->m_wherevisible, test.savedWhere);
     EXPECT_EQ(Drawn(header->m_pageIds), test.shown);
     EXPECT_EQ(ShownOn(*Load(), m_article), test.shown);
     // Each call of the document formatter saves again: with nothing changed, it shows on the same pages, in memory and
@@ -113,7 +113,7 @@ TEST_F(DocHdrFooters, OnePageHeadersThatShareTheirNeighbourShowOnTheirPagesAfter
   }
 }
 
-TEST_F(DocHdrFooters, AStoredFirstPageHeaderWinsOverALaterOne) {
+TEST_F(DocHdrFooters, ASavedFirstPageHeaderWinsOverALaterOne) {
   const LS_OBJID running = L_LPGAddLArticle(m_logicalPage);
   for (const auto& [article, where] : {std::pair(m_article, kFirst), std::pair(running, kEvery)}) {
     const LS_OBJID header = L_DDAddHdr(m_document);

@@ -15,7 +15,7 @@ class LogDocFixture : public testing::Test {
  protected:
   ~LogDocFixture() override { L_CloseDorvuStorage(m_storage); }
 
-  LS_OBJID AddStoredPage() {
+  LS_OBJID AddStorePage() {
     const LS_OBJID page = L_DDAddPage(m_document, u"page");
     m_logicalPage = L_PGAddLogicalPage(page);
     return page;

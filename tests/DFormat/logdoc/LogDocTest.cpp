@@ -76,14 +76,14 @@ class LogDoc : public LogDocFixture {
   }
 
   // Automatic document styles in the store, with no page styles tied to them.
-  LS_OBJID StoredCharStyle(int32_t size) {
+  LS_OBJID StoreCharStyle(int32_t size) {
     const LS_OBJID style = L_DDAddDCharStyle(m_document);
     L_DCSSetState(style, DSS_Automatic);
     L_DCSSetCharFormat(style, Sized(size));
     return style;
   }
 
-  LS_OBJID StoredParaStyle(int32_t indent, LS_OBJID charStyle = L_NULL_ID) {
+  LS_OBJID StoreParaStyle(int32_t indent, LS_OBJID charStyle = L_NULL_ID) {
     const LS_OBJID style = L_DDAddDParaStyle(m_document);
     L_DPSSetState(style, DSS_Automatic);
     L_DPSSetParFormat(style, Indented(indent));
@@ -109,7 +109,7 @@ class LogDoc : public LogDocFixture {
     EXPECT_THAT(m_log.errors, IsEmpty());
   }
 
-  const LS_OBJID m_page = AddStoredPage();
+  const LS_OBJID m_page = AddStorePage();
 };
 
 TEST_F(LogDoc, LoadStoresTheDefaultStylesOnce) {
@@ -214,8 +214,8 @@ TEST_F(LogDoc, UpdateFoldsEveryEqualCharacterStyleButOnlyAnAutomaticParagraphSty
 // A style folds into one that the walk has not reached yet, and that one folds in its turn when it is read: what named
 // the first names the last, which the save keeps.
 TEST_F(LogDoc, UpdateFoldsAlongAChainIntoTheLastSurvivor) {
-  const LS_OBJID first = StoredCharStyle(800), second = StoredCharStyle(900), last = StoredCharStyle(1000);
-  const LS_OBJID paraStyle = StoredParaStyle(100, first);
+  const LS_OBJID first = StoreCharStyle(800), second = StoreCharStyle(900), last = StoreCharStyle(1000);
+  const LS_OBJID paraStyle = StoreParaStyle(100, first);
   const Ref<CLogDoc> document = Load();
   L_DCSSetCharFormat(first, Sized(900));
   L_DCSSetCharFormat(second, Sized(1000));
@@ -235,8 +235,8 @@ TEST_F(LogDoc, UpdateFoldsAlongAChainIntoTheLastSurvivor) {
 // A style whose format changed in memory keeps its entry under the key it had. When it has folded into a second style,
 // and the second one comes back from the store with that key, the second one stays: what named either names it.
 TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
-  const LS_OBJID first = StoredParaStyle(100), second = StoredParaStyle(200);
-  StoredParaStyle(300);
+  const LS_OBJID first = StoreParaStyle(100), second = StoreParaStyle(200);
+  StoreParaStyle(300);
   const LS_OBJID attribute = L_DDAddDParaAttr(m_document);
   L_DPSetDParaStyleId(attribute, first);
   const Ref<CLogDoc> document = Load();
@@ -257,7 +257,7 @@ TEST_F(LogDoc, UpdateNeverFoldsAStyleIntoOneThatFoldedIntoIt) {
 // A style read back under the key that a style folded earlier in the walk still holds goes where that one went: the
 // page styles tied to it find a style that the save keeps.
 TEST_F(LogDoc, UpdateTiesWhatFoldsIntoAFoldedStyleToTheLastSurvivor) {
-  const LS_OBJID first = StoredParaStyle(100), second = StoredParaStyle(200), third = StoredParaStyle(300);
+  const LS_OBJID first = StoreParaStyle(100), second = StoreParaStyle(200), third = StoreParaStyle(300);
   const LS_OBJID pageStyle = PageParaStyle(300);
   L_DPSAddLParaStyle(third, pageStyle);
   const Ref<CLogDoc> document = Load();

@@ -68,7 +68,7 @@ class PleadingPaper : public testing::Test {
       }
       LS_OBJID article;
       L_DHFGetLArticleId(stored.id, &article);
-      for (const LS_OBJID para : stored::Descendants(article, L_OT_LPARA)) {
+      for (const LS_OBJID para : from_store::Descendants(article, L_OT_LPARA)) {
         const char16_t* text = nullptr;
         L_LPGetText(para, &text);
         header.texts.emplace_back(Trimmed(Utf8Str(text)));

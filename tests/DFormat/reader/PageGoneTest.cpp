@@ -28,7 +28,7 @@ constexpr const char* kOpenings[] = {"Ships", "Weather", "Cargo", "Pilots"};
 
 // "H 1 2 4": a stored document header or footer, with the positions of the pages that it names.
 Texts HdrFooters(const TestDocument& document) {
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   Texts lines;
   for (const TypedObjId& object :
        StoreChildren(document.Document(), L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
@@ -52,8 +52,8 @@ Texts VirtualPageTexts(const TestDocument& document) {
 }
 
 // The document paragraph styles in the store.
-stored::Ids ParaStyles(const TestDocument& document) {
-  stored::Ids styles;
+from_store::Ids ParaStyles(const TestDocument& document) {
+  from_store::Ids styles;
   for (const TypedObjId& style : StoreChildren(document.Document(), L_DDInitDParaStyleIterator, L_DDNextDParaStyleId)) {
     styles.push_back(style.id);
   }
@@ -123,7 +123,7 @@ TEST_F(PageGone, InASectionAnUpdatedPageGetsItsHeaderAndFooterBackFromTheNextRun
 // "2 F" for each document header or footer group that a page shows.
 Texts ShownGroups(const TestDocument& document) {
   Texts lines;
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   for (size_t i = 0; i < pages.size(); ++i) {
     for (const auto& [type, label] : {std::pair{L_GT_DOC_HEADER, "H"}, std::pair{L_GT_DOC_FOOTER, "F"}}) {
       for (size_t n = FormattedPage(pages[i]).Groups(type).size(); n > 0; --n) {
@@ -169,7 +169,7 @@ TEST_F(PageGone, PagesFormattedAgainAndUpdatedOneByOneShowTheirHeadersAndFooters
 // A section whose start failed on the store stays open, and the calls that follow work on it.
 TEST_F(PageGone, AfterAStartThatFailedTheSectionGoesOnAndEndsOnce) {
   ASSERT_EQ(Pass(document), RECERR::Ok);
-  const stored::Ids styles = ParaStyles(document);
+  const from_store::Ids styles = ParaStyles(document);
   ASSERT_THAT(styles, testing::Not(IsEmpty()));
   {
     const OnRecord failure("CDocFormatter::Format : Start", [&] {
@@ -178,26 +178,26 @@ TEST_F(PageGone, AfterAStartThatFailedTheSectionGoesOnAndEndsOnce) {
     ASSERT_EQ(StartIncrementalSection(kSid, document.Storage(), nullptr, nullptr), RECERR::StoreError);
   }
 
-  const stored::Ids pages = stored::Pages(document.Storage());
+  const from_store::Ids pages = from_store::Pages(document.Storage());
   EXPECT_EQ(MovePage(kSid, document.Storage(), pages[0], pages[1], nullptr, nullptr), RECERR::Ok);
-  EXPECT_EQ(stored::Pages(document.Storage()).at(1), pages[0]);
+  EXPECT_EQ(from_store::Pages(document.Storage()).at(1), pages[0]);
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::FormatterFailed);
 }
 
 // The document's articles, and those of its pages in page order, which they must be.
-stored::Ids DocumentArticles(const TestDocument& document) {
-  stored::Ids articles;
+from_store::Ids DocumentArticles(const TestDocument& document) {
+  from_store::Ids articles;
   for (const TypedObjId& article : StoreChildren(document.Document(), L_DDInitLArticleIterator, L_DDNextLArticleId)) {
     articles.push_back(article.id);
   }
   return articles;
 }
 
-stored::Ids PageArticles(const TestDocument& document) {
-  stored::Ids articles;
-  for (const LS_OBJID page : stored::Pages(document.Storage())) {
-    for (const LS_OBJID article : stored::Articles(page)) articles.push_back(article);
+from_store::Ids PageArticles(const TestDocument& document) {
+  from_store::Ids articles;
+  for (const LS_OBJID page : from_store::Pages(document.Storage())) {
+    for (const LS_OBJID article : from_store::Articles(page)) articles.push_back(article);
   }
   return articles;
 }
@@ -213,7 +213,7 @@ TEST_F(PageGone, APageAddedBehindAPageFormattedAgainLeavesEveryPageItsArticles) 
   const LS_OBJID formatted = document.Page(0).Id();
   EXPECT_EQ(AddPageToStorage(kSid, document.Storage(), u"", formatted, &added, nullptr, nullptr, nullptr, 0),
             RECERR::Ok);
-  EXPECT_EQ(stored::Pages(document.Storage()).at(1), added);
+  EXPECT_EQ(from_store::Pages(document.Storage()).at(1), added);
   EXPECT_EQ(DocumentArticles(document), PageArticles(document));
   EXPECT_EQ(EndIncrementalSection(document.Storage(), nullptr, nullptr), RECERR::Ok);
 }
@@ -230,7 +230,7 @@ TEST(PageGoneInASection, PagesFormattedAgainAreTakenUpWithoutInternalErrors) {
     ASSERT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
 
     const LogCapture log;
-    for (const LS_OBJID page : stored::Pages(storage)) {
+    for (const LS_OBJID page : from_store::Pages(storage)) {
       EXPECT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok) << sample;
       EXPECT_EQ(UpdatePage(kSid, storage, page, nullptr, nullptr, nullptr, 0), RECERR::Ok) << sample;
     }
@@ -268,7 +268,7 @@ TEST(PageGoneInASection, PagesFormattedAgainKeepTheHeadersAndFootersOfOnePass) {
     const Texts once = HdrFooters(document);
     ASSERT_THAT(once, ElementsAre("F 1 2 3", "H 1 2 3"));
 
-    for (const LS_OBJID page : stored::Pages(storage)) {
+    for (const LS_OBJID page : from_store::Pages(storage)) {
       ASSERT_EQ(document.Formatter().FormatPageInPlace(page), RECERR::Ok);
       ASSERT_EQ(way.takeUp(storage, page), RECERR::Ok);
       EXPECT_EQ(HdrFooters(document), once) << "whole document " << way.wholeDocument << ", page " << page.pageId;
@@ -293,8 +293,8 @@ TEST(PageGoneInASection, APageFormattedIntoAnotherKeepsTheHeadersAndFootersOfOne
   const Texts once = HdrFooters(document);
   ASSERT_THAT(once, ElementsAre("F 1 2 3", "H 1 2 3"));
 
-  for (const LS_OBJID page : stored::Pages(storage)) {
-    ASSERT_EQ(document.Formatter().FormatPage(page, stored::Pages(other.Storage())[0]), RECERR::Ok);
+  for (const LS_OBJID page : from_store::Pages(storage)) {
+    ASSERT_EQ(document.Formatter().FormatPage(page, from_store::Pages(other.Storage())[0]), RECERR::Ok);
     ASSERT_EQ(UpdatePage(kSid, storage, L_NULL_ID, nullptr, nullptr, nullptr, 0), RECERR::Ok);
     EXPECT_EQ(HdrFooters(document), once) << "page " << page.pageId;
   }
@@ -304,15 +304,15 @@ TEST(PageGoneInASection, APageFormattedIntoAnotherKeepsTheHeadersAndFootersOfOne
 // The first incremental call makes a formatter that the document keeps; a pass of its own then saves new styles,
 // headers and footers over the ones that formatter knew.
 TEST(KeptFormatter, AfterAPassOfItsOwnTheSectionStartsAndTheDocumentStaysWhole) {
-  using Change = RECERR (*)(LS_OBJID storage, const stored::Ids& pages);
+  using Change = RECERR (*)(LS_OBJID storage, const from_store::Ids& pages);
   const Change changes[] = {
-      [](LS_OBJID storage, const stored::Ids& pages) {
+      [](LS_OBJID storage, const from_store::Ids& pages) {
         return RemovePageFromStorage(kSid, storage, pages[2], nullptr, nullptr, nullptr, 0);
       },
-      [](LS_OBJID storage, const stored::Ids& pages) {
+      [](LS_OBJID storage, const from_store::Ids& pages) {
         return MovePage(kSid, storage, pages[2], L_NULL_ID, nullptr, nullptr);
       },
-      [](LS_OBJID storage, const stored::Ids& pages) {
+      [](LS_OBJID storage, const from_store::Ids& pages) {
         return ChangePageOrder(kSid, storage, pages[1], pages[2], nullptr, nullptr);
       },
   };
@@ -322,14 +322,14 @@ TEST(KeptFormatter, AfterAPassOfItsOwnTheSectionStartsAndTheDocumentStaysWhole) 
     for (CPage& page : Sample("report.hocr")) document.Add(std::move(page));
     const LS_OBJID storage = document.Storage();
     const LogCapture log;
-    ASSERT_EQ(change(storage, stored::Pages(storage)), RECERR::Ok);
+    ASSERT_EQ(change(storage, from_store::Pages(storage)), RECERR::Ok);
     ASSERT_EQ(Pass(document), RECERR::Ok);
 
     EXPECT_EQ(StartIncrementalSection(kSid, storage, nullptr, nullptr), RECERR::Ok);
-    const stored::Ids pages = stored::Pages(storage);
+    const from_store::Ids pages = from_store::Pages(storage);
     EXPECT_EQ(document.Formatter().FormatPageInPlace(pages[0]), RECERR::Ok);
     EXPECT_EQ(MovePage(kSid, storage, pages[0], pages[1], nullptr, nullptr), RECERR::Ok);
-    EXPECT_EQ(stored::Pages(storage).at(1), pages[0]);
+    EXPECT_EQ(from_store::Pages(storage).at(1), pages[0]);
     EXPECT_THAT(log.errors, IsEmpty());
     EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::Ok);
     EXPECT_EQ(EndIncrementalSection(storage, nullptr, nullptr), RECERR::FormatterFailed);
@@ -337,8 +337,8 @@ TEST(KeptFormatter, AfterAPassOfItsOwnTheSectionStartsAndTheDocumentStaysWhole) 
 }
 
 // The character styles that the paragraph styles name.
-stored::Ids NamedCharStyles(const TestDocument& document) {
-  stored::Ids named;
+from_store::Ids NamedCharStyles(const TestDocument& document) {
+  from_store::Ids named;
   for (const LS_OBJID style : ParaStyles(document)) {
     LS_OBJID charStyle;
     if (L_DPSGetDCharStyle(style, &charStyle) == RECERR::Ok && charStyle) named.push_back(charStyle);
@@ -355,11 +355,12 @@ TEST(PageGoneOutsideASection, ThePassLeavesEveryParagraphStyleACharacterStyleTha
   document.Add(std::move(Sample("letter.hocr").at(0)));
   for (int i = 0; i < 2; ++i) document.Add(std::move(Sample("report.hocr").at(2)));
   const LS_OBJID storage = document.Storage();
-  ASSERT_EQ(RemovePageFromStorage(kSid, storage, stored::Pages(storage)[0], nullptr, nullptr, nullptr, 0), RECERR::Ok);
+  ASSERT_EQ(RemovePageFromStorage(kSid, storage, from_store::Pages(storage)[0], nullptr, nullptr, nullptr, 0),
+            RECERR::Ok);
 
   const LogCapture log;
   ASSERT_EQ(Pass(document), RECERR::Ok);
-  const stored::Ids named = NamedCharStyles(document);
+  const from_store::Ids named = NamedCharStyles(document);
   ASSERT_THAT(named, testing::Not(IsEmpty()));
   for (const LS_OBJID charStyle : named) {
     EXPECT_EQ(L_DCSOpenDCharStyle(charStyle), RECERR::Ok) << charStyle.localId;
@@ -376,7 +377,7 @@ TEST(PageMovedOutsideASection, APassAfterAPageIsFormattedAgainFindsEveryStyleTha
   TestDocument document;
   for (const size_t page : {2, 0, 2}) document.Add(std::move(Sample("report.hocr").at(page)));
   const LS_OBJID storage = document.Storage();
-  const stored::Ids pages = stored::Pages(storage);
+  const from_store::Ids pages = from_store::Pages(storage);
   const LogCapture log;
   ASSERT_EQ(MovePage(kSid, storage, pages[2], pages[0], nullptr, nullptr), RECERR::Ok);
 
@@ -411,7 +412,7 @@ TEST(PageGoneOutsideASection, AParagraphStyleThatAnAttributeNamesStaysInTheStore
   document.Add(std::move(Sample("newsletter.hocr").at(0)));
   for (int i = 0; i < 2; ++i) document.Add(std::move(Sample("report.hocr").at(2)));
   const LS_OBJID storage = document.Storage();
-  const auto page = [&](size_t index) { return stored::Pages(storage).at(index); };
+  const auto page = [&](size_t index) { return from_store::Pages(storage).at(index); };
   const auto remove = [&](size_t index) {
     return RemovePageFromStorage(kSid, storage, page(index), nullptr, nullptr, nullptr, 0);
   };

@@ -397,7 +397,7 @@ TEST_F(Reader, APageThatIsGoneIsReportedAndPassedOver) {
   EXPECT_THAT(m_log.errors, Contains(HasSubstr("Dorvu Error ! - Ignored ")));
 }
 
-TEST_F(Reader, ANewCrossReferenceIsStoredAndClosed) {
+TEST_F(Reader, ANewCrossReferenceIsSavedAndClosed) {
   const LS_OBJID para = Para(m_body);
   AddNewCrossRef(para, {{0, 2}, u"https://example.org", m_body});
 

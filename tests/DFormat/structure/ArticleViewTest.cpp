@@ -120,7 +120,7 @@ TEST_F(ArticleView, PreservingEveryTypeWrapsWhereTheObjectsAre) {
 TEST_F(ArticleView, AGroupListedWithItsChildrenIsWrappedOnce) {
   Build("4[17[a b]]");
   IndexedObjIdPairList work = Pairs("ab");
-  work.InsertUnique({groups['a'], stored::Read(L_LOGetParentId, groups['a'])});
+  work.InsertUnique({groups['a'], from_store::Read(L_LOGetParentId, groups['a'])});
   const LogCapture log;
   SetParentGroup_Veduzurodi(work, L_GT_HEADER, {}, newParents);
 
@@ -189,7 +189,7 @@ TEST_F(ArticleView, AFailedCollectionLeavesWhatItOpenedOpen) {
     L_LARTCloseLArticle(article);
     Build("4[17[a]]");
     const LS_OBJID inner = groups['a'];
-    const LS_OBJID outer = stored::Read(L_LOGetParentId, inner);
+    const LS_OBJID outer = from_store::Read(L_LOGetParentId, inner);
     // The inner group goes just before its walk opens it.
     const OnRecord failure(
         "GetParPicTablesFromGroup : Start", [&] { L_LGDeleteLGroup(inner); }, 2);
@@ -290,7 +290,7 @@ TEST_F(ArticleView, RemovalTakesAlongWhatItEmptiesAndLeavesTheLayout) {
 TEST_F(ArticleView, RemovalOfALostObjectLeavesItsContainerOpen) {
   Build("4[17[a b]]");
   const LS_OBJID inner = groups['a'];
-  const LS_OBJID outer = stored::Read(L_LOGetParentId, inner);
+  const LS_OBJID outer = from_store::Read(L_LOGetParentId, inner);
   const LS_OBJID lostGroup = L_LGAddLGroup(outer);
   L_LGDeleteLGroup(lostGroup);
   L_LPDeleteLPara(ids['b']);

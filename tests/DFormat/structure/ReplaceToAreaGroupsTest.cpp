@@ -10,8 +10,8 @@
 
 namespace {
 
-using stored::Range;
-using stored::Read;
+using from_store::Range;
+using from_store::Read;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -79,7 +79,7 @@ TEST_F(AreaGroups, ARunInTheMiddleDividesTheAreaTheGroupAndTheZone) {
   EXPECT_EQ(Outline(article), "4[17[a] 17[b c] 17[d P e]]");
   EXPECT_THAT(result, ElementsAre(ObjIdPair(groups['b'], Read(L_LOGetParentId, groups['b']))));
   EXPECT_THAT(modified, ElementsAre(area, AreaOf('a'), AreaOf('d')));
-  EXPECT_THAT(stored::Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId),
+  EXPECT_THAT(from_store::Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId),
               ElementsAre(ZoneOf('a'), zone, ZoneOf('d')));
 
   const struct {
@@ -131,7 +131,7 @@ TEST_F(AreaGroups, AFailedSplitLeavesTheOldAreaAndTheNewObjectsOpen) {
        others(StoreChildren(article, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId), groups['b'])) {
     made.push_back(id);
   }
-  for (const LS_OBJID id : stored::Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
+  for (const LS_OBJID id : from_store::Members(physical, L_PPGInitPZoneIterator, L_PPGNextPZoneId)) {
     if (id != zone) made.push_back(id);
   }
   ASSERT_EQ(made.size(), 3u);
@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Letters, FirstLetterInTheSliver,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The page record of a paragraph can hold its top below its bottom; the zone takes the box the store keeps for it.
-TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheStoredBoxNotTheRecordOfWhatMovedIntoIt) {
+TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheBoxInTheStoreNotTheRecordOfWhatMovedIntoIt) {
   Fill("17[a b]");
   EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(Band(200, 300)).ToStore()));
   EXPECT_OK(L_LPSetShape(ids['b'], NupaShape(Band(100, 200)).ToStore()));
@@ -412,7 +412,7 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheStoredBoxNotTheRecordOfWhat
 
 // The store's box of a paragraph can hold its top below its bottom too, where a run on a stored page placed the
 // paragraph in an area that starts below it. Such a box holds no place; the zone takes the box of the letters.
-TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheLettersOfWhatMovedIntoItWhereItsStoredBoxIsUpsideDown) {
+TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheLettersOfWhatMovedIntoItWhereItsBoxInTheStoreIsUpsideDown) {
   Fill("17[a b]");
   EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(Band(200, 300)).ToStore()));
   tagRECT swapped = Band(100, 200);

@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "../../dorvu/StoredPage.h"
+#include "../../dorvu/StorePage.h"
 #include "Nupa/base/StoreCall.h"
 #include "Nupa/geometry/NupaShape.h"
 
-struct StructurePage : stored::PageTest {
+struct StructurePage : from_store::PageTest {
   // Builds the groups of an outline in the article. Each paragraph goes into `area`.
   void Build(std::string_view outline) {
     std::vector<LS_OBJID> path;
@@ -51,7 +51,7 @@ struct StructurePage : stored::PageTest {
         return Joined(StoreChildren(id, L_LARTInitLGrouplikeIterator, L_LARTNextLGrouplikeId));
       case L_OT_LGROUP:
         EXPECT_EQ(L_GetOpenCount(id), 0);
-        return std::to_string(stored::Read(L_LGGetType, id)) + "[" +
+        return std::to_string(from_store::Read(L_LGGetType, id)) + "[" +
                Joined(StoreChildren(id, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId)) + "]";
       case L_OT_LOGICALPAGE:
         return Joined(StoreChildren(id, L_LPGInitArealikeIterator, L_LPGNextArealikeId));
@@ -75,7 +75,9 @@ struct StructurePage : stored::PageTest {
     return text;
   }
 
-  static tagRECT BoxOf(RECERR (*get)(LS_OBJID, _LS_SHAPE*), LS_OBJID id) { return stored::Read(get, id).boundingRect; }
+  static tagRECT BoxOf(RECERR (*get)(LS_OBJID, _LS_SHAPE*), LS_OBJID id) {
+    return from_store::Read(get, id).boundingRect;
+  }
   static tagRECT Band(int32_t top, int32_t bottom) { return {100, top, 900, bottom}; }
   static void SetBand(RECERR (*set)(LS_OBJID, const _LS_SHAPE&), LS_OBJID id, int32_t top, int32_t bottom) {
     EXPECT_OK(set(id, NupaShape(Band(top, bottom)).ToStore()));

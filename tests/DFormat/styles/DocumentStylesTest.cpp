@@ -41,7 +41,7 @@ std::vector<LS_OBJID> PageStylesTiedTo(LS_OBJID docStyle) {
 
 std::vector<std::string> StylesOf(const FormattedPage& page) {
   std::vector<std::string> styles;
-  for (const stored::Paragraph& paragraph : page.Paragraphs()) styles.push_back(paragraph.style);
+  for (const from_store::Paragraph& paragraph : page.Paragraphs()) styles.push_back(paragraph.style);
   return styles;
 }
 
@@ -113,7 +113,7 @@ TEST_F(DocumentStyles, RunningHeaderGetsItsOwnStyle) {
 
   for (size_t i = 0; i < 4; ++i) {
     int headers = 0;
-    for (const LS_OBJID para : stored::Descendants(document.Page(i).LogicalPage(), L_OT_LPARA)) {
+    for (const LS_OBJID para : from_store::Descendants(document.Page(i).LogicalPage(), L_OT_LPARA)) {
       const bool isHeader = std::u16string(Get(L_LPGetText, para)).starts_with(u"Annual");
       EXPECT_EQ(Get(L_LPSGetStyleName, PageStyleOf(para)), std::u16string(isHeader ? u"Header" : u"Body Text"));
       headers += isHeader;
@@ -192,7 +192,7 @@ TEST_F(FirstFinderStyles, ListItemsUnderTheDefaultStyleKeepTheirMarkers) {
   const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
   const std::vector<std::string> markers{"1.", "2.", "3."};
   EXPECT_EQ(page.Markers(), markers);
-  const stored::Paragraph item = page.Paragraph("Clear");
+  const from_store::Paragraph item = page.Paragraph("Clear");
   EXPECT_EQ(item.style, "Normal");
   EXPECT_EQ(item.format.leftIndent, 0);
 
@@ -215,7 +215,7 @@ TEST_F(FirstFinderStyles, HeavierPageReplacesTheDocumentStyleAndFormatsStay) {
     const LS_OBJID style = L_LPGAddLParaStyle(page.LogicalPage());
     L_LPSSetParFormat(style, {.set = L_PF_LEFTINDENT, .leftIndent = indent});
     L_LPSCloseLParaStyle(style);
-    for (const stored::Paragraph& paragraph : page.Paragraphs()) L_LPSetLParaStyle(paragraph.id, style);
+    for (const from_store::Paragraph& paragraph : page.Paragraphs()) L_LPSetLParaStyle(paragraph.id, style);
     return page.Paragraph("Second").id;
   };
   const ScopedSetting mode("Formatter.df.mode", DFM_StyleConsolidation);

@@ -51,7 +51,7 @@ TEST(TableMerger, ChainsEqualTablesAcrossPages) {
 TEST(TableMerger, AFailureKeepsTheLinksMadeBeforeIt) {
   TestDocument document;
   const LS_OBJID tables[] = {AddTablePage(document), AddTablePage(document), AddTablePage(document)};
-  stored::Ids pages = stored::Pages(document.Storage());
+  from_store::Ids pages = from_store::Pages(document.Storage());
   pages.insert(pages.begin() + 2, L_NULL_ID);
 
   const LogCapture log;

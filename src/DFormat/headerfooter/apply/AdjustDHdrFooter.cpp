@@ -33,7 +33,7 @@ void MoveShape(NupaShape& shape, tagPOINT by) {
   for (tagRECT& rect : shape.rects) rect = Translated(rect, by.x, by.y);
 }
 
-void MoveStoredShape(LS_OBJID id, tagPOINT by) {
+void MoveShapeInStore(LS_OBJID id, tagPOINT by) {
   const auto calls = std::ranges::find(kShapeCalls, L_GetObjType(id), &ShapeCalls::type);
   if (calls == std::end(kShapeCalls)) return;
   _LS_SHAPE stored;
@@ -107,6 +107,6 @@ void AdjustDHdrFooter(CDocFormatter& formatter, LS_OBJID articleId, LS_OBJID pag
   const tagPOINT move{page->m_delta.x, isHeader ? 0 : -TallestSheet(formatter, *page, hdrFooter->m_pageIds)};
   if (move.x == 0 && move.y == 0) return;
   MoveShape(hdrFooter->m_shape, move);
-  for (const LS_OBJID areaId : areas) MoveStoredShape(areaId, move);
-  for (const auto& [memberId, groupId] : members) MoveStoredShape(memberId, move);
+  for (const LS_OBJID areaId : areas) MoveShapeInStore(areaId, move);
+  for (const auto& [memberId, groupId] : members) MoveShapeInStore(memberId, move);
 }

@@ -44,10 +44,10 @@ ParaCopy CopyParaToThisPage(CDocFormatter& formatter, LS_OBJID paraId, LS_OBJID 
       CopyAttribute(trace, formatter, source, target, textLength);
     };
   }
-  return CopyStoredParagraph(trace, paraId, areaId, page, copy);
+  return CopyParagraphInStore(trace, paraId, areaId, page, copy);
 }
 
 LS_OBJID CopyAreaToThisPage(LS_OBJID areaId, LS_OBJID logPageId) {
   const DFTrace trace(kDFFormatterSource, "CDocFormatter::CopyAreaToThisPage");
-  return CopyStoredArea(trace, areaId, logPageId, {.reportedAs = &kAreaFailures});
+  return CopyAreaInStore(trace, areaId, logPageId, {.reportedAs = &kAreaFailures});
 }

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "Nupa/store/CopyStored.h"
+#include "Nupa/store/CopyInStore.h"
 #include "dorvu/Types.h"
 
 class CDocFormatter;

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kBandDivisor = 3;         // a header ends within this part of the text height
 constexpr double kFooterDivisor = 1.5;      // and a footer starts below this part
 constexpr int32_t kWideRuleDivisor = 3;     // a rule line wider than this part of the text width ends the header
-constexpr size_t kMaxStoredParas = 6;       // on each side
+constexpr size_t kMaxParasInStore = 6;      // on each side
 constexpr int kMaxNearEmptyParas = 2;       // on each side
 constexpr size_t kMinTextLength = 2;        // a shorter paragraph is near-empty
 constexpr size_t kLongParaLength = 40;      // letters
@@ -146,7 +146,7 @@ struct BottomEdge {
 template <class Edge>
 using Candidates = std::multiset<const DFParaInfo*, Edge>;
 
-void DropStoredCandidates(Candidates<TopEdge>& candidates, const DFParaInfoMap& store) {
+void DropCandidatesInStore(Candidates<TopEdge>& candidates, const DFParaInfoMap& store) {
   for (const DFParaInfo& stored : store) {
     const auto level = candidates.lower_bound(&stored);
     if (level == candidates.end() || (*level)->physicalRect.top != stored.physicalRect.top) continue;
@@ -195,7 +195,7 @@ struct CandidateSearch {
       if (hasRegion && Edge::IsDeeper(regionReach, reach)) reach = regionReach;
       const auto isReached = [&](const DFParaInfo* large) { return Edge::Reaches(reach, para, compact, *large); };
       if (std::ranges::any_of(largeParas, isReached)) return;
-      if (count >= kMaxStoredParas) {
+      if (count >= kMaxParasInStore) {
         ++position;
         continue;
       }
@@ -255,8 +255,8 @@ void FindPossibleHeaderFooters(CPageInfo& page) {
       fromTop.insert(&para);
     }
   }
-  DropStoredCandidates(fromTop, page.m_headerstore);
-  DropStoredCandidates(fromTop, page.m_footerstore);
+  DropCandidatesInStore(fromTop, page.m_headerstore);
+  DropCandidatesInStore(fromTop, page.m_footerstore);
 
   search.Scan(fromTop, page.m_headerstore, HeaderLimit(page));
   search.Review(fromTop, page.m_headerstore);

@@ -25,7 +25,7 @@ bool Logged(RECERR code, const char* callText, int line = __builtin_LINE()) {
   return LogStoreResult(code, {kDFFormatterSource, line, callText}) == RECERR::Ok;
 }
 
-struct StoredRun {
+struct StoreRun {
   LetterArray letters;
   _LS_CHARACTERFORMAT format;
   LS_OBJID fontId;
@@ -35,11 +35,11 @@ struct StoredRun {
 
 // Runs are made to end where rows do, whatever the last reader of the paragraph asked for, so that each rebuilt line
 // is a stored row; the iterator is left as it starts out, ending runs at changes of format only.
-std::vector<StoredRun> ReadRuns(LS_OBJID paraId) {
+std::vector<StoreRun> ReadRuns(LS_OBJID paraId) {
   L_LPSetEndOfTextRun(paraId, kRowEnds, L_FALSE);
   Logged(L_LPInitTextRunIterator(paraId), "L_LPInitTextRunIterator(paraPtr->m_ownID)");
-  std::vector<StoredRun> runs;
-  StoredRun run;
+  std::vector<StoreRun> runs;
+  StoreRun run;
   _LS_COUNTRANGE range;
   bool isRun = false;
   while (Logged(L_LPNextTextRun(paraId, &range, &isRun), "L_LPNextTextRun(paraPtr->m_ownID, &textRange, &isTextRun)") &&
@@ -135,7 +135,7 @@ class LoadedArea {
   }
 
   void RebuildLines(NupaLPara& para) {
-    for (const StoredRun& run : ReadRuns(para.m_ownID)) {
+    for (const StoreRun& run : ReadRuns(para.m_ownID)) {
       if (!m_line) {
         m_line = MakeNode<NupaLTextLine>();
         m_line->m_Parent = m_area;

@@ -32,7 +32,7 @@ void MoveOutline(QPRZ_Shape& shape, const NupaShape& outline, const SideGrowth& 
 void AddRoom(int32_t& room, int32_t amount) { room = std::max(room + amount, 0); }
 
 // An indent or a spacing of a table or a picture.
-struct StoredRoom {
+struct StoreRoom {
   void Add(LS_OBJID id, int32_t amount) const {
     int32_t room = 0;
     if (get(id, &room) != RECERR::Ok) return;
@@ -45,7 +45,7 @@ struct StoredRoom {
 };
 
 struct BlockRooms {
-  StoredRoom left, right, before, after;
+  StoreRoom left, right, before, after;
 };
 
 constexpr BlockRooms kTableRooms{{L_LTGetLeftIndent, L_LTSetLeftIndent},
@@ -107,7 +107,7 @@ void ShiftContent(LS_OBJID areaId, const SideGrowth& growth) {
   }
 }
 
-NupaShape StoredShapeOf(LS_OBJID areaId) {
+NupaShape StoreShapeOf(LS_OBJID areaId) {
   _LS_SHAPE shape;
   L_LAGetShape(areaId, &shape);
   return NupaShape(shape);
@@ -116,7 +116,7 @@ NupaShape StoredShapeOf(LS_OBJID areaId) {
 }  // namespace
 
 void ReshapeArea(LS_OBJID areaId, QPRZ_Shape& newShape, const ReshapeOptions& options) {
-  const NupaShape oldShape = options.oldShape ? NupaShape(*options.oldShape) : StoredShapeOf(areaId);
+  const NupaShape oldShape = options.oldShape ? NupaShape(*options.oldShape) : StoreShapeOf(areaId);
   const tagRECT from = oldShape.boundingRect;
   const tagRECT to = newShape.GetBoundRectangle();
   const SideGrowth growth{from.left - to.left, to.right - from.right, from.top - to.top, to.bottom - from.bottom};

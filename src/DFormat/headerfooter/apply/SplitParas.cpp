@@ -7,7 +7,7 @@
 #include "DFormat/headerfooter/apply/CopyToPage.h"
 #include "DFormat/headerfooter/detect/HFTrace.h"
 #include "DFormat/structure/Ancestors.h"
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 #include "Nupa/store/ParaContents.h"
 #include "dorvu/Store.h"
 

@@ -7,7 +7,7 @@
 
 #include "dorvu/Types.h"
 
-namespace stored {
+namespace from_store {
 
 using Ids = std::vector<LS_OBJID>;
 
@@ -54,4 +54,4 @@ std::vector<_LS_LETTER> ReadLetters(LS_OBJID paragraph);
 std::string OneLineText(std::span<const _LS_LETTER> letters);
 std::vector<Run> ReadRuns(LS_OBJID paragraph);
 
-}  // namespace stored
+}  // namespace from_store

@@ -38,7 +38,7 @@ void AppendAgainThoseBehind(const NupaNodePtr& parent, const Node& put) {
 }
 
 // The node that is registered under the id in the storage of `asking`.
-NupaNodePtr FindStoredNode(const NupaNode& asking, LS_OBJID id);
+NupaNodePtr FindNodeInStorage(const NupaNode& asking, LS_OBJID id);
 // Have `LoadLinks` or `SaveLinks` called once the whole tree is loaded or written.
 void LoadLinksLater(const NupaNode& node);
 void SaveLinksLater(const NupaNode& node);

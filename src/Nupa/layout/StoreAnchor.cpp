@@ -1,6 +1,6 @@
-#include "Nupa/layout/StoredAnchor.h"
+#include "Nupa/layout/StoreAnchor.h"
 
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 
 void LoadAnchor(NupaNode& node, const _LS_ANCHOR& anchor) {
   node.m_anchorType = anchor.flowType;
@@ -13,7 +13,7 @@ void LoadAnchor(NupaNode& node, const _LS_ANCHOR& anchor) {
 void ResolveAnchor(NupaNode& node) {
   if (!node.m_anchor && !node.m_anchorId) return;
   node.m_anchorId = node.AnchorId();
-  node.m_anchor = FindStoredNode(node, node.m_anchorId);
+  node.m_anchor = FindNodeInStorage(node, node.m_anchorId);
 }
 
 std::optional<_LS_ANCHOR> AnchorToSave(NupaNode& node) {

@@ -1,4 +1,4 @@
-#include "Nupa/base/StoredNodes.h"
+#include "Nupa/base/StoreNodes.h"
 
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaStorage.h"
@@ -12,7 +12,7 @@ RECERR LoadStoreText(RECERR (*get)(LS_OBJID, const char16_t**), LS_OBJID id, std
   return code;
 }
 
-NupaNodePtr FindStoredNode(const NupaNode& asking, LS_OBJID id) {
+NupaNodePtr FindNodeInStorage(const NupaNode& asking, LS_OBJID id) {
   return asking.m_storage && id ? asking.m_storage->FindNode(id) : nullptr;
 }
 

@@ -5,7 +5,7 @@
 
 #include "dorvu/Types.h"
 
-namespace stored {
+namespace from_store {
 
 // One paragraph a line, in reading order.
 std::string PageText(LS_OBJID page);
@@ -13,4 +13,4 @@ std::string PageText(LS_OBJID page);
 // The layout and the reading order as two indented trees.
 std::string PageOutline(LS_OBJID page);
 
-}  // namespace stored
+}  // namespace from_store

@@ -1,4 +1,4 @@
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 
 #include <map>
 #include <span>
@@ -6,7 +6,7 @@
 #include "dibrel/Strings.h"
 #include "dorvu/Store.h"
 
-namespace stored {
+namespace from_store {
 namespace {
 
 constexpr char16_t kSoftHyphen = 0x00AD;
@@ -55,7 +55,7 @@ bool IsBlank(char16_t code) { return code == u' ' || code == u'\n' || code == u'
 bool IsGap(char16_t code) { return code == u' ' || code == u'\t'; }
 
 // Valid until the paragraph changes.
-std::span<const _LS_LETTER> StoredLetters(LS_OBJID paragraph) {
+std::span<const _LS_LETTER> LettersInStore(LS_OBJID paragraph) {
   _LS_COUNTRANGE region;
   L_LPGetTextRegion(paragraph, &region);
   const int32_t count = region.high - region.low;
@@ -104,7 +104,7 @@ class ListCounter {
 };
 
 Paragraph ReadParagraph(LS_OBJID id, ListCounter& lists) {
-  Paragraph paragraph{.id = id, .text = OneLineText(StoredLetters(id)), .box = BoxOf(id)};
+  Paragraph paragraph{.id = id, .text = OneLineText(LettersInStore(id)), .box = BoxOf(id)};
   _LS_PARAGRAPHFORMAT& format = paragraph.format;
   L_LPGetParFormat(id, &format, /*inherited=*/true);
   if (format.tabs) paragraph.tabs.assign(format.tabs, format.tabs + format.numberOfTab);
@@ -211,7 +211,7 @@ std::vector<Paragraph> ReadParagraphs(LS_OBJID page) {
 }
 
 std::vector<_LS_LETTER> ReadLetters(LS_OBJID paragraph) {
-  const std::span<const _LS_LETTER> letters = StoredLetters(paragraph);
+  const std::span<const _LS_LETTER> letters = LettersInStore(paragraph);
   return {letters.begin(), letters.end()};
 }
 
@@ -230,4 +230,4 @@ std::vector<Run> ReadRuns(LS_OBJID paragraph) {
   return runs;
 }
 
-}  // namespace stored
+}  // namespace from_store

@@ -18,7 +18,7 @@ inline void PrintTo(const LS_OBJID& id, std::ostream* out) {
 
 inline void PrintTo(const _LS_COUNTRANGE& range, std::ostream* out) { *out << range.low << ".." << range.high; }
 
-namespace stored {
+namespace from_store {
 
 using Ids = std::vector<LS_OBJID>;
 using Range = _LS_COUNTRANGE;
@@ -108,4 +108,4 @@ struct Page {
 
 struct PageTest : testing::Test, Page {};
 
-}  // namespace stored
+}  // namespace from_store

@@ -1,4 +1,4 @@
-#include "Nupa/store/CopyStored.h"
+#include "Nupa/store/CopyInStore.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -201,7 +201,7 @@ class ParagraphCopier {
   LS_OBJID CopyOfFont(LS_OBJID font) {
     LS_OBJID& copy = m_fonts[font];
     if (copy) return copy;
-    copy = CopyStoredFont(m_reporter, font, m_page.logical, m_options.tieFont, &m_madeFonts);
+    copy = CopyFontInStore(m_reporter, font, m_page.logical, m_options.tieFont, &m_madeFonts);
     return copy;
   }
 
@@ -329,14 +329,14 @@ class GroupArticleCopier {
   }
 
   LS_OBJID CopyParagraph(LS_OBJID paragraph) {
-    return CopyStoredParagraph(m_reporter, paragraph, CopyOfArea(AncestorOfType(paragraph, L_OT_LAREA)), m_page,
-                               m_paragraphs)
+    return CopyParagraphInStore(m_reporter, paragraph, CopyOfArea(AncestorOfType(paragraph, L_OT_LAREA)), m_page,
+                                m_paragraphs)
         .id;
   }
 
   LS_OBJID CopyOfArea(LS_OBJID source) {
     LS_OBJID& copy = m_areaCopies[source];
-    if (!copy) m_made.areas.push_back(copy = CopyStoredArea(m_reporter, source, m_page.logical, m_areas));
+    if (!copy) m_made.areas.push_back(copy = CopyAreaInStore(m_reporter, source, m_page.logical, m_areas));
     return copy;
   }
 
@@ -357,8 +357,8 @@ void DeleteCopies(const MadeCopies& made) {
   for (const LS_OBJID word : made.words) DeleteIfThere(L_PWIDeletePWordInfo, word);
 }
 
-ParagraphCopy CopyStoredParagraph(const DFReporter& reporter, LS_OBJID source, LS_OBJID area, PageLayerIds page,
-                                  const ParagraphCopyOptions& options) {
+ParagraphCopy CopyParagraphInStore(const DFReporter& reporter, LS_OBJID source, LS_OBJID area, PageLayerIds page,
+                                   const ParagraphCopyOptions& options) {
   const LS_OBJID textSource = options.textFrom.value_or(source);
   const bool ownText = textSource != source;
   Check(reporter, L_LPOpenLPara(source), {"L_LPOpenLPara(", options.sourceName, ")"});
@@ -404,9 +404,9 @@ ParagraphCopy CopyStoredParagraph(const DFReporter& reporter, LS_OBJID source, L
   return {};
 }
 
-LS_OBJID CopyStoredFont(const DFReporter& reporter, LS_OBJID font, LS_OBJID logicalPage,
-                        const std::function<void(LS_OBJID sourceFont, LS_OBJID copy)>& tie,
-                        std::vector<LS_OBJID>* made) {
+LS_OBJID CopyFontInStore(const DFReporter& reporter, LS_OBJID font, LS_OBJID logicalPage,
+                         const std::function<void(LS_OBJID sourceFont, LS_OBJID copy)>& tie,
+                         std::vector<LS_OBJID>* made) {
   const LS_OBJID copy = reporter.CheckId(L_LPGAddLFont(logicalPage), "newFontId = L_LPGAddLFont( logPageId )");
   if (made) made->push_back(copy);
   _LS_FONTATTR attributes;
@@ -426,8 +426,8 @@ void TieFontInStore(LS_OBJID document, LS_OBJID sourceFont, LS_OBJID copy) {
   }
 }
 
-LS_OBJID CopyStoredArea(const DFReporter& reporter, LS_OBJID source, LS_OBJID logicalPage,
-                        const AreaCopyOptions& options) {
+LS_OBJID CopyAreaInStore(const DFReporter& reporter, LS_OBJID source, LS_OBJID logicalPage,
+                         const AreaCopyOptions& options) {
   reporter.Check(L_LAOpenLArea(source), "L_LAOpenLArea(AreaId)");
   const LS_OBJID copy = reporter.CheckId(L_LPGAddLArea(logicalPage), "newAreaId=L_LPGAddLArea(logPageId)");
   if (options.reportedAs) {

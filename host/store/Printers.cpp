@@ -1,12 +1,12 @@
-#include "stored/Printers.h"
+#include "store/Printers.h"
 
 #include <map>
 
 #include "dibrel/Format.h"
 #include "dorvu/Store.h"
-#include "stored/StoredPage.h"
+#include "store/StorePage.h"
 
-namespace stored {
+namespace from_store {
 namespace {
 
 constexpr size_t kExcerptLength = 48;  // bytes
@@ -176,4 +176,4 @@ std::string PageOutline(LS_OBJID page) {
   return writer.Text();
 }
 
-}  // namespace stored
+}  // namespace from_store

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "Nupa/base/StoreCall.h"
-#include "Nupa/store/CopyStored.h"
+#include "Nupa/store/CopyInStore.h"
 #include "Nupa/store/ParaContents.h"
 #include "dorvu/Store.h"
 #include "support/Format.h"
@@ -14,7 +14,7 @@ namespace {
 using testing::Each;
 using testing::Field;
 
-constexpr DFReporter kReporter("tests/Nupa/CopyStoredTest");
+constexpr DFReporter kReporter("tests/Nupa/CopyInStoreTest");
 
 PageBuilder OneParagraph() {
   PageBuilder page;
@@ -76,7 +76,7 @@ size_t TextLinesOf(LS_OBJID paragraph) {
   return StoreChildren(paragraph, L_LPInitTextElementIterator, L_LPNextTextElement).size();
 }
 
-TEST(CopyStored, EachOptionKeepsOrResetsWhatItNames) {
+TEST(CopyInStore, EachOptionKeepsOrResetsWhatItNames) {
   struct Row {
     const char* what;
     ParagraphCopyOptions paragraph;
@@ -99,8 +99,8 @@ TEST(CopyStored, EachOptionKeepsOrResetsWhatItNames) {
     ParagraphCopyOptions options = row.paragraph;
     options.tieFont = [&](LS_OBJID font, LS_OBJID) { tied.insert(font), ++ties; };
 
-    const LS_OBJID area = CopyStoredArea(kReporter, source.area, source.layers.logical, row.area);
-    const ParagraphCopy copy = CopyStoredParagraph(kReporter, source.paragraph, area, source.layers, options);
+    const LS_OBJID area = CopyAreaInStore(kReporter, source.area, source.layers.logical, row.area);
+    const ParagraphCopy copy = CopyParagraphInStore(kReporter, source.paragraph, area, source.layers, options);
     ASSERT_TRUE(copy.id);
 
     const std::vector<_LS_LETTER> letters = LettersOf(copy.id);
@@ -133,17 +133,17 @@ TEST(CopyStored, EachOptionKeepsOrResetsWhatItNames) {
 }
 
 // The source's text names a font that the store no longer holds: the copy fails at its first run.
-TEST(CopyStored, ACopyThatFailsLeavesNothingHalfMadeUnlessItIsToBeKept) {
+TEST(CopyInStore, ACopyThatFailsLeavesNothingHalfMadeUnlessItIsToBeKept) {
   for (const HalfMadeCopy halfMade : {HalfMadeCopy::Removed, HalfMadeCopy::Kept}) {
     SCOPED_TRACE(halfMade == HalfMadeCopy::Removed ? "removed" : "kept");
     Source source;
     const std::vector<TypedObjId> fonts =
         StoreChildren(source.layers.logical, L_LPGInitLFontIterator, L_LPGNextLFontId);
     for (const TypedObjId& font : fonts) L_LFDeleteLFont(font.id);
-    const LS_OBJID area = CopyStoredArea(kReporter, source.area, source.layers.logical, {});
+    const LS_OBJID area = CopyAreaInStore(kReporter, source.area, source.layers.logical, {});
     const ParagraphCopyOptions options{.tieFont = [](LS_OBJID, LS_OBJID) {}, .halfMade = halfMade};
 
-    EXPECT_THROW(CopyStoredParagraph(kReporter, source.paragraph, area, source.layers, options), RECERR);
+    EXPECT_THROW(CopyParagraphInStore(kReporter, source.paragraph, area, source.layers, options), RECERR);
     EXPECT_EQ(StoreChildren(area, L_LAInitLParlikeIterator, L_LANextLParlikeId).size(),
               halfMade == HalfMadeCopy::Kept ? 1u : 0u);
     const size_t fontsLeft = StoreChildren(source.layers.logical, L_LPGInitLFontIterator, L_LPGNextLFontId).size();

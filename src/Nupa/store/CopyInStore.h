@@ -73,14 +73,14 @@ struct ParagraphCopy {
 
 // Copies a paragraph into an area of a page: its letters are appended to those of the page. A failure to open, make or
 // close a paragraph is thrown, and leaves what was opened open.
-ParagraphCopy CopyStoredParagraph(const DFReporter& reporter, LS_OBJID source, LS_OBJID area, PageLayerIds page,
-                                  const ParagraphCopyOptions& options);
+ParagraphCopy CopyParagraphInStore(const DFReporter& reporter, LS_OBJID source, LS_OBJID area, PageLayerIds page,
+                                   const ParagraphCopyOptions& options);
 
 // The font, on the page, with its attributes, listed in `made` as soon as it is made. A failure is thrown, and leaves
 // the copy as far as it got, still open.
-LS_OBJID CopyStoredFont(const DFReporter& reporter, LS_OBJID font, LS_OBJID logicalPage,
-                        const std::function<void(LS_OBJID sourceFont, LS_OBJID copy)>& tie,
-                        std::vector<LS_OBJID>* made = nullptr);
+LS_OBJID CopyFontInStore(const DFReporter& reporter, LS_OBJID font, LS_OBJID logicalPage,
+                         const std::function<void(LS_OBJID sourceFont, LS_OBJID copy)>& tie,
+                         std::vector<LS_OBJID>* made = nullptr);
 
 // Ties a copy to the document's font that stands for its source, in the store.
 void TieFontInStore(LS_OBJID document, LS_OBJID sourceFont, LS_OBJID copy);
@@ -98,8 +98,8 @@ struct AreaCopyOptions {
 };
 
 // An empty area with the source's background, border and flags. A failure to open, make or close an area is thrown.
-LS_OBJID CopyStoredArea(const DFReporter& reporter, LS_OBJID source, LS_OBJID logicalPage,
-                        const AreaCopyOptions& options);
+LS_OBJID CopyAreaInStore(const DFReporter& reporter, LS_OBJID source, LS_OBJID logicalPage,
+                         const AreaCopyOptions& options);
 
 // Whether the article holds only groups of paragraphs, as a pass makes them: those the copy below can take.
 bool CanCopyGroupArticle(LS_OBJID article);

@@ -68,7 +68,7 @@ class PageLetters {
 
 std::string TextOfParagraphs(const PageLetters& letters, LS_OBJID object) {
   std::string text;
-  for (const LS_OBJID paragraph : stored::Descendants(object, L_OT_LPARA)) {
+  for (const LS_OBJID paragraph : from_store::Descendants(object, L_OT_LPARA)) {
     text += letters.Text(Read(L_LPGetTextRegion, paragraph));
   }
   return text;
@@ -118,7 +118,7 @@ std::vector<std::string> WrongRanges(const FormattedPage& page) {
       wrong.push_back(StrFormat("zone %d..%d: %d letters lie outside its shape", range.low, range.high, outside));
     }
     if (!isTable) continue;
-    const stored::Ids tables = stored::Descendants(area, L_OT_LTABLE);
+    const from_store::Ids tables = from_store::Descendants(area, L_OT_LTABLE);
     if (const LS_OBJID physicalTable = Read(L_PZGetPTableId, zone); physicalTable && !tables.empty()) {
       CompareCells(letters, physicalTable, tables.front(), wrong);
     }
@@ -126,14 +126,14 @@ std::vector<std::string> WrongRanges(const FormattedPage& page) {
   return wrong;
 }
 
-TEST(StoredRanges, NewsletterTableAndItsCellsNameTheirOwnLetters) {
+TEST(StoreRanges, NewsletterTableAndItsCellsNameTheirOwnLetters) {
   const FormattedPage result = Format(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
 
   EXPECT_THAT(WrongRanges(result), IsEmpty());
 }
 
 // A picture and the text beside it become a table of two cells, one of them holding only the picture.
-TEST(StoredRanges, PictureBesideItsCaptionOrNumber) {
+TEST(StoreRanges, PictureBesideItsCaptionOrNumber) {
   struct Case {
     const char* what;
     tagRECT picture;
@@ -157,7 +157,7 @@ TEST(StoredRanges, PictureBesideItsCaptionOrNumber) {
 }
 
 // The recogniser boxed a note inside a block of running text, and the line above the note reaches into its box.
-TEST(StoredRanges, ALineOfTheOuterZoneStaysOutOfTheZoneInsideIt) {
+TEST(StoreRanges, ALineOfTheOuterZoneStaysOutOfTheZoneInsideIt) {
   std::string hocr = "<html><div class='ocr_page' title='bbox 0 0 2550 3300'>";
   const auto addLine = [&hocr](int left, int top, const char* text) {
     hocr += "<span class='ocr_line'>";
@@ -194,7 +194,7 @@ TEST(StoredRanges, ALineOfTheOuterZoneStaysOutOfTheZoneInsideIt) {
 // The catchword at the foot of a book page: the recogniser drew it a zone of its own, as tight as its letters, inside
 // the zone of the running text. Its line, measured a little wider than that zone, stays the catchword's own: taken
 // into the running text, it would leave its zone an empty paragraph.
-TEST(StoredRanges, ACatchwordInAZoneOfItsOwnInsideTheTextStaysInIt) {
+TEST(StoreRanges, ACatchwordInAZoneOfItsOwnInsideTheTextStaysInIt) {
   PageBuilder page;
   page.Zone({1440, 1440, 10800, 13400})
       .Paragraph(
