@@ -24,6 +24,7 @@
 #include "store/Printers.h"
 #include "support/Format.h"
 #include "support/ModelCheckLog.h"
+#include "support/ReadingText.h"
 #include "support/ScopedSetting.h"
 #include "support/SourceTree.h"
 #include "support/TempDirectory.h"
@@ -1233,104 +1234,7 @@ TEST(FormatAgainCells, AnEmptyCellGetsAnEmptyParagraphOnlyWhereThePageShowedOne)
 // against the run before, and the words that a line end split in the first run and that no longer read as one.
 // A run that fails leaves the page as it was. Words and markers must all stay.
 
-using Counts = std::map<std::string, int>;
-
 bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' || code == u'\r' || code == u'\t'; }
-
-// The page as a host reads it: each paragraph's marker and text, its line breaks and tabs as they are, in reading
-// order.
-struct ReadParagraph {
-  std::string marker;
-  std::string text;     // the letters as they are
-  std::string oneLine;  // as `from_store::Paragraph` gives it
-
-  bool IsEmpty() const { return marker.empty() && oneLine.empty(); }
-  std::string Key() const { return marker + "|" + oneLine; }
-};
-using ReadingText = std::vector<ReadParagraph>;
-
-ReadingText ReadText(const FormattedPage& page) {
-  ReadingText text;
-  for (const from_store::Paragraph& paragraph : page.Paragraphs()) {
-    std::u16string letters;
-    for (const _LS_LETTER& letter : from_store::ReadLetters(paragraph.id)) {
-      if (letter.charCode != 0) letters += letter.charCode;
-    }
-    text.push_back({paragraph.marker, Utf8Str(letters), paragraph.text});
-  }
-  return text;
-}
-
-// From the coarsest: a page counts once, in the first kind that tells the two readings apart.
-constexpr std::array<const char*, 6> kTextDifferences = {"words", "markers", "empty", "paragraphs", "order", "lines"};
-
-Counts CountOf(const ReadingText& text, const std::function<void(const ReadParagraph&, Counts&)>& add) {
-  Counts counts;
-  for (const ReadParagraph& paragraph : text) add(paragraph, counts);
-  return counts;
-}
-
-std::vector<std::string> KeysOf(const ReadingText& text, bool raw) {
-  std::vector<std::string> keys;
-  for (const ReadParagraph& paragraph : text) {
-    if (!paragraph.IsEmpty()) keys.push_back(raw ? paragraph.marker + "|" + paragraph.text : paragraph.Key());
-  }
-  return keys;
-}
-
-// The kind of the first difference, or -1 where the page reads the same.
-int TextDifference(const ReadingText& first, const ReadingText& now) {
-  const auto words = [](const ReadParagraph& paragraph, Counts& counts) {
-    std::istringstream in(paragraph.marker + " " + paragraph.oneLine);
-    for (std::string word; in >> word;) ++counts[word];
-  };
-  const auto markers = [](const ReadParagraph& paragraph, Counts& counts) {
-    if (!paragraph.marker.empty()) ++counts[paragraph.marker];
-  };
-  const auto empty = [](const ReadParagraph& paragraph, Counts& counts) { counts["empty"] += paragraph.IsEmpty(); };
-  const auto paragraphs = [](const ReadParagraph& paragraph, Counts& counts) {
-    if (!paragraph.IsEmpty()) ++counts[paragraph.Key()];
-  };
-  int kind = 0;
-  for (const auto& count :
-       {std::function(words), std::function(markers), std::function(empty), std::function(paragraphs)}) {
-    if (CountOf(first, count) != CountOf(now, count)) return kind;
-    ++kind;
-  }
-  if (KeysOf(first, false) != KeysOf(now, false)) return kind;
-  if (KeysOf(first, true) != KeysOf(now, true)) return kind + 1;
-  return -1;
-}
-
-// The first paragraph at which the two readings part, each side as it reads.
-std::string FirstParting(const ReadingText& first, const ReadingText& now) {
-  size_t at = 0;
-  while (at < first.size() && at < now.size() && first[at].marker == now[at].marker && first[at].text == now[at].text)
-    ++at;
-  const auto shown = [at](const ReadingText& text) {
-    if (at >= text.size()) return std::string("(none)");
-    std::string shown = text[at].marker + "|" + text[at].text.substr(0, 160);
-    for (char& code : shown) {
-      if (code == '\n' || code == '\r') code = '/';
-    }
-    return "[" + std::to_string(at) + "] " + shown;
-  };
-  return "\n    was " + shown(first) + "\n    now " + shown(now);
-}
-
-struct TextColumn {
-  std::string name;
-  std::array<int, kTextDifferences.size()> counts{};
-  int failed = 0;
-
-  void Count(const std::string& page, const ReadingText& first, const ReadingText& now) {
-    const int kind = TextDifference(first, now);
-    if (kind < 0) return;
-    ++counts[kind];
-    std::printf("%s, %s: reads otherwise (%s)%s\n", page.c_str(), name.c_str(), kTextDifferences[kind],
-                FirstParting(first, now).c_str());
-  }
-};
 
 struct Reading {
   Counts words;   // as the page's text shows them
@@ -1579,6 +1483,25 @@ constexpr std::array<PageSwitch, 18> kPageSwitches = {{
     {"Formatter.pf.paragraphStyle", "false"},
 }};
 
+// The page as the run that stored it left its physical layer, without the logical page: formatted, it is laid out from
+// the zones that the run stored, as a first run from those zones would be, with no decision of the run kept.
+void KeepOnlyThePhysicalLayer(LS_OBJID page) {
+  LS_OBJID logical{};
+  ASSERT_EQ(L_PGGetLogicalPage(page, &logical), RECERR::Ok);
+  ASSERT_EQ(L_LPGDeleteLLogicalPage(logical), RECERR::Ok);
+}
+
+// The page as if other settings had made it: formatted, it keeps its letters alone and is laid out anew.
+void MarkAsMadeUnderOtherSettings(LS_OBJID page) {
+  LS_OBJID logical{};
+  ASSERT_EQ(L_PGGetLogicalPage(page, &logical), RECERR::Ok);
+  ASSERT_EQ(L_LPGSetPageSettings(logical, 1), RECERR::Ok);
+}
+
+// Each case of the table is also held against the page that a run from the stored zones gives: the page that the
+// run before stored, kept as its physical layer alone and formatted under the same settings. A case that reads as that
+// page is the stored zones' ("zones"): laid out anew, the page starts from the zones that the run before it stored,
+// not from the recognised ones. Any other is the run's own.
 TEST(FormatAgainPages, PageSwitches) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
@@ -1593,10 +1516,44 @@ TEST(FormatAgainPages, PageSwitches) {
       scans.push_back(std::move(pages[index]));
     }
   }
-  std::printf("\n%-52s %8s %8s %8s %8s\n", "switch", "changes", "stays", "ignored", "failed");
-  int staying = 0, ignoring = 0;
+
+  // The pages that read otherwise once laid out anew under the defaults, from the zones that their first run stored.
+  int laidAnewDiffer = 0, layerAloneDiffer = 0;
+  std::vector<ReadingText> laidAnewOf(scans.size()), layerAloneOf(scans.size());
+  for (size_t index = 0; index < scans.size(); ++index) {
+    TestDocument document;
+    PageFormatter& defaults = document.Formatter();
+    const FormattedPage twice(document.AddEmptyPage()), anew(document.AddEmptyPage()), alone(document.AddEmptyPage());
+    CPage scan = scans[index], again = scans[index], third = scans[index];
+    if (defaults.FormatRecognizedPage(&scan, twice.Id()) != RECERR::Ok ||
+        defaults.FormatRecognizedPage(&again, anew.Id()) != RECERR::Ok ||
+        defaults.FormatRecognizedPage(&third, alone.Id()) != RECERR::Ok)
+      continue;
+    MarkAsMadeUnderOtherSettings(anew.Id());
+    KeepOnlyThePhysicalLayer(alone.Id());
+    if (defaults.FormatPageInPlace(twice.Id()) != RECERR::Ok || defaults.FormatPageInPlace(anew.Id()) != RECERR::Ok ||
+        defaults.FormatPageInPlace(alone.Id()) != RECERR::Ok)
+      continue;
+    const ReadingText defaultsTwice = ReadText(twice), laidAnew = ReadText(anew), layerAlone = ReadText(alone);
+    laidAnewOf[index] = laidAnew;
+    layerAloneOf[index] = layerAlone;
+    if (const int kind = TextDifference(defaultsTwice, laidAnew); kind >= 0) {
+      ++laidAnewDiffer;
+      std::printf("%s, laid anew under the defaults: reads otherwise (%s)%s\n", names[index].c_str(),
+                  kTextDifferences[kind], FirstParting(defaultsTwice, laidAnew).c_str());
+    }
+    if (const int kind = TextDifference(laidAnew, layerAlone); kind >= 0) {
+      ++layerAloneDiffer;
+      std::printf("%s, laid anew, against its physical layer alone: reads otherwise (%s)%s\n", names[index].c_str(),
+                  kTextDifferences[kind], FirstParting(laidAnew, layerAlone).c_str());
+    }
+  }
+
+  std::printf("\n%-52s %8s %8s %8s %8s %8s %8s\n", "switch", "changes", "stays", "(zones)", "ignored", "(zones)",
+              "failed");
+  int staying = 0, ignoring = 0, stayingByZones = 0, ignoringByZones = 0;
   for (const PageSwitch& pageSwitch : kPageSwitches) {
-    int changes = 0, stays = 0, ignored = 0, failed = 0;
+    int changes = 0, stays = 0, ignored = 0, failed = 0, staysByZones = 0, ignoredByZones = 0;
     for (size_t index = 0; index < scans.size(); ++index) {
       TestDocument document;
       PageFormatter& defaults = document.Formatter();
@@ -1624,30 +1581,69 @@ TEST(FormatAgainPages, PageSwitches) {
       }
       const ReadingText defaultsTwice = ReadText(twice);
       const ReadingText withSwitch = ReadText(round);
+      // The page that the defaults stored, laid out under the switch from its zones.
+      const auto fromTheStoredZones = [&](bool thenTheDefaults) {
+        const FormattedPage page(document.AddEmptyPage());
+        CPage copy = scans[index];
+        EXPECT_EQ(defaults.FormatRecognizedPage(&copy, page.Id()), RECERR::Ok);
+        if (thenTheDefaults) EXPECT_EQ(switched->FormatPageInPlace(page.Id()), RECERR::Ok);
+        KeepOnlyThePhysicalLayer(page.Id());
+        EXPECT_EQ((thenTheDefaults ? defaults : *switched).FormatPageInPlace(page.Id()), RECERR::Ok);
+        return ReadText(page);
+      };
+      // Ignored by the stored zones: the run reads as the page laid out from them under the switch as a first run
+      // would be, or that page reads alike with the switch and without it. The second holds also where the physical
+      // layer alone lacks what the run reads back into the letters (a marker, a cell's text, a word joined across a
+      // line end).
       if (switchChanges && TextDifference(defaultsTwice, withSwitch) < 0) {
         ++ignored;
-        std::printf("%s, %s again: reads as with the defaults\n", names[index].c_str(), pageSwitch.key);
+        const ReadingText fromZones = fromTheStoredZones(false);
+        const bool byZones =
+            TextDifference(withSwitch, fromZones) < 0 || TextDifference(layerAloneOf[index], fromZones) < 0;
+        ignoredByZones += byZones;
+        std::printf("%s, %s again: reads as with the defaults%s\n", names[index].c_str(), pageSwitch.key,
+                    byZones ? " (zones)" : "");
+        if (!byZones) {
+          std::printf("    from its stored zones, with the switch%s\n",
+                      FirstParting(layerAloneOf[index], fromZones).c_str());
+        }
       }
       if (defaults.FormatPageInPlace(round.Id()) != RECERR::Ok) {
         ++failed;
         continue;
       }
+      // Left by the stored zones: the page reads as the one that the defaults stored, laid out anew under them, or as
+      // the one that the switch stored, laid out under the defaults from its zones; the switch left no decision.
       const ReadingText back = ReadText(round);
       const int kind = TextDifference(defaultsTwice, back);
       if (kind >= 0) {
         ++stays;
-        std::printf("%s, %s then the defaults: reads otherwise (%s)%s\n", names[index].c_str(), pageSwitch.key,
-                    kTextDifferences[kind], FirstParting(defaultsTwice, back).c_str());
+        const bool asLaidAnew = TextDifference(laidAnewOf[index], back) < 0;
+        const ReadingText fromZones = asLaidAnew ? ReadingText{} : fromTheStoredZones(true);
+        const int zonesKind = asLaidAnew ? -1 : TextDifference(fromZones, back);
+        staysByZones += zonesKind < 0;
+        std::printf("%s, %s then the defaults: reads otherwise (%s)%s%s\n", names[index].c_str(), pageSwitch.key,
+                    kTextDifferences[kind], zonesKind < 0 ? " (zones)" : "", FirstParting(defaultsTwice, back).c_str());
+        if (zonesKind >= 0) {
+          std::printf("    against its stored zones (%s)%s\n", kTextDifferences[zonesKind],
+                      FirstParting(fromZones, back).c_str());
+        }
       }
     }
     if (changes == 0) continue;
     staying += stays;
     ignoring += ignored;
-    std::printf("%-52s %8d %8d %8d %8d\n", (std::string(pageSwitch.key) + " " + pageSwitch.value).c_str(), changes,
-                stays, ignored, failed);
+    stayingByZones += staysByZones;
+    ignoringByZones += ignoredByZones;
+    std::printf("%-52s %8d %8d %8d %8d %8d %8d\n", (std::string(pageSwitch.key) + " " + pageSwitch.value).c_str(),
+                changes, stays, staysByZones, ignored, ignoredByZones, failed);
   }
-  std::printf("%zu pages: %d (page, switch) read otherwise back under the defaults, %d ignore the switch\n",
-              scans.size(), staying, ignoring);
+  std::printf(
+      "%zu pages: %d (page, switch) read otherwise back under the defaults (%d as their stored zones give), %d "
+      "ignore the switch (%d as their stored zones give)\n",
+      scans.size(), staying, stayingByZones, ignoring, ignoringByZones);
+  std::printf("laid anew under the defaults: %d pages read otherwise, %d otherwise than their physical layer alone\n",
+              laidAnewDiffer, layerAloneDiffer);
   Counts findings;
   for (std::string finding : check.Findings()) {
     std::erase_if(finding, [](char code) { return code >= '0' && code <= '9'; });
