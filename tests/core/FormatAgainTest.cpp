@@ -571,6 +571,49 @@ TEST(FormatAgainTabs, ATitleBesideItsPageNumberKeepsItsTabAndItsLineEnd) {
   }
 }
 
+// A numbered line in a zone beside a caption further right, under a title: the first run reads the line in its zone,
+// the gap behind the number as a blank, and only then makes a table of the line's area and the caption. The page
+// stores that table, so that a run again reads the line in a table cell, where a gap as wide reads as a tab.
+constexpr std::string_view kNumberedLineBesideACaption = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
+<div class="ocr_carea" title="bbox 745 325 1805 411">
+<span class="ocr_line" title="bbox 745 325 1805 411; baseline 0 -1"><span class="ocrx_word" title="bbox 745 325 947 411; x_font Arial; x_fsize 28">The</span>
+<span class="ocrx_word" title="bbox 986 325 1520 411; x_font Arial; x_fsize 28">Allotment</span>
+<span class="ocrx_word" title="bbox 1561 330 1805 411; x_font Arial; x_fsize 28">Post</span></span>
+</div>
+<div class="ocr_carea" title="bbox 1538 1209 2046 1243">
+<span class="ocr_line" title="bbox 1538 1209 2046 1243; baseline 0 -8"><span class="ocrx_word" title="bbox 1538 1209 1591 1235; x_fsize 9">The</span>
+<span class="ocrx_word" title="bbox 1602 1217 1661 1235; x_fsize 9">new</span>
+<span class="ocrx_word" title="bbox 1668 1209 1753 1243; x_fsize 9">pond,</span>
+<span class="ocrx_word" title="bbox 1765 1217 1829 1235; x_fsize 9">seen</span>
+<span class="ocrx_word" title="bbox 1841 1209 1910 1243; x_fsize 9">from</span>
+<span class="ocrx_word" title="bbox 1922 1209 1966 1235; x_fsize 9">the</span>
+<span class="ocrx_word" title="bbox 1976 1214 2046 1243; x_fsize 9">gate.</span></span>
+</div>
+<div class="ocr_carea" title="bbox 300 568 1197 2010">
+<span class="ocr_line" title="bbox 304 1508 1188 1550; baseline 0 -10"><span class="ocrx_word" title="bbox 304 1510 331 1541; x_fsize 11">1.</span>
+<span class="ocrx_word" title="bbox 377 1508 474 1540; x_fsize 11">Clear</span>
+<span class="ocrx_word" title="bbox 486 1508 540 1540; x_fsize 11">the</span>
+<span class="ocrx_word" title="bbox 555 1508 644 1540; x_fsize 11">ditch</span>
+<span class="ocrx_word" title="bbox 658 1508 757 1550; x_fsize 11">along</span>
+<span class="ocrx_word" title="bbox 770 1508 824 1540; x_fsize 11">the</span>
+<span class="ocrx_word" title="bbox 838 1508 933 1540; x_fsize 11">north</span>
+<span class="ocrx_word" title="bbox 947 1508 1053 1547; x_fsize 11">fence,</span>
+<span class="ocrx_word" title="bbox 1069 1518 1106 1540; x_fsize 11">so</span>
+<span class="ocrx_word" title="bbox 1120 1508 1188 1540; x_fsize 11">that</span></span>
+</div>
+</div></body></html>)";
+
+TEST(FormatAgainTabs, AGapThatThePageShowedAsABlankStaysOneInATableCellThatTheRunMadeAfterReadingTheLine) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kNumberedLineBesideACaption, "caption").front()));
+  ASSERT_EQ(page.Tables().size(), 1u) << page;
+  const std::u16string first = LettersOf(page);
+  ASSERT_NE(first.find(u"1. Clear the ditch"), std::u16string::npos) << Utf8Str(first);
+
+  ExpectLettersStay(document, page, 3);
+}
+
 // A note whose first line hangs out to the left of the lines under it, its first word parted from the rest by a wide
 // gap: the first run puts a tab for the left indent in front of the gap's tab, and each run after it gives back that
 // one tab, none more.
