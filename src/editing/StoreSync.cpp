@@ -100,10 +100,10 @@ void WriteGroupMembers(const NupaLGroup& group) {
   wanted.remove_if([&group](const NupaNodePtr& member) {
     return !IdOrNull(member) || (member.Is(NodeType::Group) && member->m_Parent != &group);
   });
-  const NodeList stored = MembersInStore(group);
-  if (stored == wanted) return;
+  const NodeList inStore = MembersInStore(group);
+  if (inStore == wanted) return;
 
-  for (const NupaNodePtr& member : stored) {
+  for (const NupaNodePtr& member : inStore) {
     if (!member.Is(NodeType::Group)) NUPA_STORE_CALL(CallsFor(*member).remove(group.m_ownID, member->m_ownID));
   }
   LS_OBJID previous;

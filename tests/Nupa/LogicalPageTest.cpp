@@ -161,13 +161,13 @@ TEST_F(LogicalPage, FontsAreFoundByTheirPresentAttributes) {
   EXPECT_EQ(page->FindOrAddLFont({u"Tahoma", L_FF_SWISS}), font);
   // Of the stored fonts only the first entry with the removed font's id goes, and none for a font without one.
   font->m_ownID = {1, 2, 3};
-  const TypedObjId stored{L_OT_LFONT, font->m_ownID}, unstored{L_OT_LFONT, L_NULL_ID};
-  page->m_fontIds = {unstored, stored, stored};
+  const TypedObjId inStore{L_OT_LFONT, font->m_ownID}, notInStore{L_OT_LFONT, L_NULL_ID};
+  page->m_fontIds = {notInStore, inStore, inStore};
   page->RemoveLFont(font);
   EXPECT_THAT(page->m_list, ElementsAre(other));
   EXPECT_EQ(page->m_fontMap.size(), 1u);
   page->RemoveLFont(other);
-  EXPECT_THAT(page->m_fontIds, ElementsAre(unstored, stored));
+  EXPECT_THAT(page->m_fontIds, ElementsAre(notInStore, inStore));
 }
 
 TEST_F(LogicalPage, AStyleDumpNamesItsFontsFaceAndFamilyButNoPitch) {
@@ -274,9 +274,9 @@ TEST_F(LogicalPage, AGroupMovesInTheTreeAndInTheStore) {
   EXPECT_THAT(source->m_groupLikeList, IsEmpty());
   EXPECT_THAT(target->m_groupLikeList, ElementsAre(first, moved, last));
   EXPECT_EQ(target->m_list, target->m_groupLikeList);
-  const auto stored = StoreChildren(target->m_ownID, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
-  ASSERT_EQ(stored.size(), 3u);
-  EXPECT_EQ(stored[1].id, moved->m_ownID);
+  const auto inStore = StoreChildren(target->m_ownID, L_LGInitLGrouplikeIterator, L_LGNextLGrouplikeId);
+  ASSERT_EQ(inStore.size(), 3u);
+  EXPECT_EQ(inStore[1].id, moved->m_ownID);
 
   // Behind no sibling is first, in the reading order as in the store.
   last->MoveTo(target, nullptr);

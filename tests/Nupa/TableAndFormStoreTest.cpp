@@ -214,7 +214,7 @@ TEST_F(TableAndFormStore, SingleObjectsAreAddedInsertedAndDeleted) {
     SCOPED_TRACE(NodeTypeName(type));
     const NupaNodePtr last = CreateNupaNode(type);
     const NupaNodePtr first = CreateNupaNode(type);
-    const auto stored = [&, type = type] {
+    const auto inStore = [&, type = type] {
       std::vector<LS_OBJID> ids;
       for (const NupaNodePtr& node : CollectNodesOfType(*Reload(area.As<NupaLArea>()), type))
         ids.push_back(node->m_ownID);
@@ -222,9 +222,9 @@ TEST_F(TableAndFormStore, SingleObjectsAreAddedInsertedAndDeleted) {
     };
     last->AddToStore(parent);
     first->InsertInStore(parent, nullptr);
-    EXPECT_THAT(stored(), ElementsAre(first->m_ownID, last->m_ownID));
+    EXPECT_THAT(inStore(), ElementsAre(first->m_ownID, last->m_ownID));
     EXPECT_EQ(first->DeleteInStore(), RECERR::Ok);
-    EXPECT_THAT(stored(), ElementsAre(last->m_ownID));
+    EXPECT_THAT(inStore(), ElementsAre(last->m_ownID));
   }
   EXPECT_THAT(m_log.errors, IsEmpty());
 }

@@ -248,6 +248,34 @@ TEST(TextLines, OfAStoredPageSayWhereTheirFirstWordGoesOnFromTheLineBefore) {
   }
 }
 
+// The run that stored the page ended a line whose paragraph went on in the next column with two blanks, the second made
+// the paragraph's end. A run that keeps the stored paragraphs keeps both; one that lays the page out anew takes the
+// mark back, and the line ends with one blank, as before the storing run.
+TEST(TextLines, OfAStoredPageEndALineThatWentOnInTheNextColumnWithTwoBlanksOnlyWhereItKeepsItsParagraphs) {
+  const struct {
+    const char* name;
+    StoredPage::Keeps keeps;
+    std::u16string firstLine;
+  } cases[] = {
+      {"keeping the paragraphs", StoredPage::Keeps::Decisions, u"one areas  "},
+      {"laid out anew", StoredPage::Keeps::Letters, u"one areas "},
+  };
+  for (const auto& [name, keeps, firstLine] : cases) {
+    SCOPED_TRACE(name);
+    const TypedText text({});
+    const Ref<NupaLArea> area = TypedText::Area(20, 5);
+    LetterArray letters = TypedText::Letters({"one areas ", "of the"});
+    letters.insert(letters.begin() + 10, BareLetter(u'\r', L_MU_ENDOFLINE | L_MU_ENDOFPARA));
+    StoredPage stored(keeps);
+    stored.AddParagraph(0, {.end = 11, .lastLetter = 8, .place = 0});
+    stored.AddParagraph(11, {.end = letters.Count(), .lastLetter = letters.Count() - 1, .place = 1});
+
+    text.detector.AnalyzeTextLine(letters, {.textAreas = {area}, .stored = &stored});
+
+    EXPECT_THAT(TextsOf(*area), ElementsAre(firstLine, u"of the "));
+  }
+}
+
 TEST(TextLines, AreMeasuredAgainOnlyUpToTheirLastLineEnd) {
   const TypedText text({"wide words"});
   NupaLTextLine& line = text.Line(0);

@@ -1526,6 +1526,25 @@ constexpr std::array<PageSwitch, 18> kPageSwitches = {{
     {"Formatter.pf.paragraphStyle", "false"},
 }};
 
+// The page as the run that stored it left its physical layer, without the logical page: formatted, it is laid out from
+// the zones that the run stored, as a first run from those zones would be, with no decision of the run kept.
+void KeepOnlyThePhysicalLayer(LS_OBJID page) {
+  LS_OBJID logical{};
+  ASSERT_EQ(L_PGGetLogicalPage(page, &logical), RECERR::Ok);
+  ASSERT_EQ(L_LPGDeleteLLogicalPage(logical), RECERR::Ok);
+}
+
+// The page as if other settings had made it: formatted, it keeps its letters alone and is laid out anew.
+void MarkAsMadeUnderOtherSettings(LS_OBJID page) {
+  LS_OBJID logical{};
+  ASSERT_EQ(L_PGGetLogicalPage(page, &logical), RECERR::Ok);
+  ASSERT_EQ(L_LPGSetPageSettings(logical, 1), RECERR::Ok);
+}
+
+// Each case of the table is also held against the page that a run from the stored zones gives: the page that the
+// run before stored, kept as its physical layer alone and formatted under the same settings. A case that reads as that
+// page is the stored zones' ("zones"): laid out anew, the page starts from the zones that the run before it stored,
+// not from the recognised ones. Any other is the run's own.
 TEST(FormatAgainPages, PageSwitches) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
@@ -1540,10 +1559,44 @@ TEST(FormatAgainPages, PageSwitches) {
       scans.push_back(std::move(pages[index]));
     }
   }
-  std::printf("\n%-52s %8s %8s %8s %8s\n", "switch", "changes", "stays", "ignored", "failed");
-  int staying = 0, ignoring = 0;
+
+  // The pages that read otherwise once laid out anew under the defaults, from the zones that their first run stored.
+  int laidAnewDiffer = 0, layerAloneDiffer = 0;
+  std::vector<ReadingText> laidAnewOf(scans.size()), layerAloneOf(scans.size());
+  for (size_t index = 0; index < scans.size(); ++index) {
+    TestDocument document;
+    PageFormatter& defaults = document.Formatter();
+    const FormattedPage twice(document.AddEmptyPage()), anew(document.AddEmptyPage()), alone(document.AddEmptyPage());
+    CPage scan = scans[index], again = scans[index], third = scans[index];
+    if (defaults.FormatRecognizedPage(&scan, twice.Id()) != RECERR::Ok ||
+        defaults.FormatRecognizedPage(&again, anew.Id()) != RECERR::Ok ||
+        defaults.FormatRecognizedPage(&third, alone.Id()) != RECERR::Ok)
+      continue;
+    MarkAsMadeUnderOtherSettings(anew.Id());
+    KeepOnlyThePhysicalLayer(alone.Id());
+    if (defaults.FormatPageInPlace(twice.Id()) != RECERR::Ok || defaults.FormatPageInPlace(anew.Id()) != RECERR::Ok ||
+        defaults.FormatPageInPlace(alone.Id()) != RECERR::Ok)
+      continue;
+    const ReadingText defaultsTwice = ReadText(twice), laidAnew = ReadText(anew), layerAlone = ReadText(alone);
+    laidAnewOf[index] = laidAnew;
+    layerAloneOf[index] = layerAlone;
+    if (const int kind = TextDifference(defaultsTwice, laidAnew); kind >= 0) {
+      ++laidAnewDiffer;
+      std::printf("%s, laid anew under the defaults: reads otherwise (%s)%s\n", names[index].c_str(),
+                  kTextDifferences[kind], FirstParting(defaultsTwice, laidAnew).c_str());
+    }
+    if (const int kind = TextDifference(laidAnew, layerAlone); kind >= 0) {
+      ++layerAloneDiffer;
+      std::printf("%s, laid anew, against its physical layer alone: reads otherwise (%s)%s\n", names[index].c_str(),
+                  kTextDifferences[kind], FirstParting(laidAnew, layerAlone).c_str());
+    }
+  }
+
+  std::printf("\n%-52s %8s %8s %8s %8s %8s %8s\n", "switch", "changes", "stays", "(zones)", "ignored", "(zones)",
+              "failed");
+  int staying = 0, ignoring = 0, stayingByZones = 0, ignoringByZones = 0;
   for (const PageSwitch& pageSwitch : kPageSwitches) {
-    int changes = 0, stays = 0, ignored = 0, failed = 0;
+    int changes = 0, stays = 0, ignored = 0, failed = 0, staysByZones = 0, ignoredByZones = 0;
     for (size_t index = 0; index < scans.size(); ++index) {
       TestDocument document;
       PageFormatter& defaults = document.Formatter();
@@ -1571,30 +1624,69 @@ TEST(FormatAgainPages, PageSwitches) {
       }
       const ReadingText defaultsTwice = ReadText(twice);
       const ReadingText withSwitch = ReadText(round);
+      // The page that the defaults stored, laid out under the switch from its zones.
+      const auto fromTheStoredZones = [&](bool thenTheDefaults) {
+        const FormattedPage page(document.AddEmptyPage());
+        CPage copy = scans[index];
+        EXPECT_EQ(defaults.FormatRecognizedPage(&copy, page.Id()), RECERR::Ok);
+        if (thenTheDefaults) EXPECT_EQ(switched->FormatPageInPlace(page.Id()), RECERR::Ok);
+        KeepOnlyThePhysicalLayer(page.Id());
+        EXPECT_EQ((thenTheDefaults ? defaults : *switched).FormatPageInPlace(page.Id()), RECERR::Ok);
+        return ReadText(page);
+      };
+      // Ignored by the stored zones: the run reads as the page laid out from them under the switch as a first run
+      // would be, or that page reads alike with the switch and without it. The second holds also where the physical
+      // layer alone lacks what the run reads back into the letters (a marker, a cell's text, a word joined across a
+      // line end).
       if (switchChanges && TextDifference(defaultsTwice, withSwitch) < 0) {
         ++ignored;
-        std::printf("%s, %s again: reads as with the defaults\n", names[index].c_str(), pageSwitch.key);
+        const ReadingText fromZones = fromTheStoredZones(false);
+        const bool byZones =
+            TextDifference(withSwitch, fromZones) < 0 || TextDifference(layerAloneOf[index], fromZones) < 0;
+        ignoredByZones += byZones;
+        std::printf("%s, %s again: reads as with the defaults%s\n", names[index].c_str(), pageSwitch.key,
+                    byZones ? " (zones)" : "");
+        if (!byZones) {
+          std::printf("    from its stored zones, with the switch%s\n",
+                      FirstParting(layerAloneOf[index], fromZones).c_str());
+        }
       }
       if (defaults.FormatPageInPlace(round.Id()) != RECERR::Ok) {
         ++failed;
         continue;
       }
+      // Left by the stored zones: the page reads as the one that the defaults stored, laid out anew under them, or as
+      // the one that the switch stored, laid out under the defaults from its zones; the switch left no decision.
       const ReadingText back = ReadText(round);
       const int kind = TextDifference(defaultsTwice, back);
       if (kind >= 0) {
         ++stays;
-        std::printf("%s, %s then the defaults: reads otherwise (%s)%s\n", names[index].c_str(), pageSwitch.key,
-                    kTextDifferences[kind], FirstParting(defaultsTwice, back).c_str());
+        const bool asLaidAnew = TextDifference(laidAnewOf[index], back) < 0;
+        const ReadingText fromZones = asLaidAnew ? ReadingText{} : fromTheStoredZones(true);
+        const int zonesKind = asLaidAnew ? -1 : TextDifference(fromZones, back);
+        staysByZones += zonesKind < 0;
+        std::printf("%s, %s then the defaults: reads otherwise (%s)%s%s\n", names[index].c_str(), pageSwitch.key,
+                    kTextDifferences[kind], zonesKind < 0 ? " (zones)" : "", FirstParting(defaultsTwice, back).c_str());
+        if (zonesKind >= 0) {
+          std::printf("    against its stored zones (%s)%s\n", kTextDifferences[zonesKind],
+                      FirstParting(fromZones, back).c_str());
+        }
       }
     }
     if (changes == 0) continue;
     staying += stays;
     ignoring += ignored;
-    std::printf("%-52s %8d %8d %8d %8d\n", (std::string(pageSwitch.key) + " " + pageSwitch.value).c_str(), changes,
-                stays, ignored, failed);
+    stayingByZones += staysByZones;
+    ignoringByZones += ignoredByZones;
+    std::printf("%-52s %8d %8d %8d %8d %8d %8d\n", (std::string(pageSwitch.key) + " " + pageSwitch.value).c_str(),
+                changes, stays, staysByZones, ignored, ignoredByZones, failed);
   }
-  std::printf("%zu pages: %d (page, switch) read otherwise back under the defaults, %d ignore the switch\n",
-              scans.size(), staying, ignoring);
+  std::printf(
+      "%zu pages: %d (page, switch) read otherwise back under the defaults (%d as their stored zones give), %d "
+      "ignore the switch (%d as their stored zones give)\n",
+      scans.size(), staying, stayingByZones, ignoring, ignoringByZones);
+  std::printf("laid anew under the defaults: %d pages read otherwise, %d otherwise than their physical layer alone\n",
+              laidAnewDiffer, layerAloneDiffer);
   Counts findings;
   for (std::string finding : check.Findings()) {
     std::erase_if(finding, [](char code) { return code >= '0' && code <= '9'; });

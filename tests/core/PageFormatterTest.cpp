@@ -268,7 +268,7 @@ TEST_F(PageFormatterTest, CheckpointsDumpTheTreeAndHandThePageToTheConversionMod
   const ScopedSetting debug("Formatter.pf.debug", true), dump("Formatter.pf.debug.dump", true);
   const ScopedSetting where("Formatter.pf.debug.dump.dumpDir", directory.Path().string());
   const ScopedSetting xml("Formatter.pf.debug.dump.afterPF", directory.Path("after.xml").string());
-  const ScopedSetting stored("Formatter.pf.debug.dump.dorvuAfterPF", "stored");
+  const ScopedSetting dumpMode("Formatter.pf.debug.dump.dorvuAfterPF", "stored");
 
   document.Add(PageSaying("Dumped"));
   kRecRegisterInternalModule("ConvInfo.dlc", {});

@@ -74,8 +74,8 @@ std::string TextOfParagraphs(const PageLetters& letters, LS_OBJID object) {
   return text;
 }
 
-std::string Describe(const char* what, _LS_COUNTRANGE range, const std::string& stored, const std::string& own) {
-  return StrFormat("%s %d..%d reads \"%s\" where its own text is \"%s\"", what, range.low, range.high, stored.c_str(),
+std::string Describe(const char* what, _LS_COUNTRANGE range, const std::string& inStore, const std::string& own) {
+  return StrFormat("%s %d..%d reads \"%s\" where its own text is \"%s\"", what, range.low, range.high, inStore.c_str(),
                    own.c_str());
 }
 
@@ -91,9 +91,9 @@ void CompareCells(const PageLetters& letters, LS_OBJID physicalTable, LS_OBJID l
       LS_OBJID logical{};
       L_LTGetLCell(logicalTable, row, column, &logical);
       const _LS_COUNTRANGE range = Read(L_PCGetRange, physical);
-      const std::string stored = range.low < range.high ? letters.Text(range) : "";
+      const std::string inStore = range.low < range.high ? letters.Text(range) : "";
       const std::string own = logical ? TextOfParagraphs(letters, logical) : "";
-      if (stored != own) wrong.push_back(Describe(StrFormat("cell %d,%d", row, column).c_str(), range, stored, own));
+      if (inStore != own) wrong.push_back(Describe(StrFormat("cell %d,%d", row, column).c_str(), range, inStore, own));
     }
   }
 }
@@ -111,9 +111,9 @@ std::vector<std::string> WrongRanges(const FormattedPage& page) {
     const bool isTable = type == L_ZONE_TABLE || type == L_ZONE_NUMBERED_TABLE;
     if (!area || L_GetObjType(area) != L_OT_LAREA || !(isText || isTable)) continue;
     const _LS_COUNTRANGE range = Read(L_PZGetRange, zone);
-    const std::string stored = letters.Text(range);
+    const std::string inStore = letters.Text(range);
     const std::string own = TextOfParagraphs(letters, area);
-    if (stored != own) wrong.push_back(Describe("zone", range, stored, own));
+    if (inStore != own) wrong.push_back(Describe("zone", range, inStore, own));
     if (const int32_t outside = letters.CountOutside(range, Read(L_PZGetShape, zone))) {
       wrong.push_back(StrFormat("zone %d..%d: %d letters lie outside its shape", range.low, range.high, outside));
     }

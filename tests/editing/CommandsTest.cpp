@@ -186,16 +186,16 @@ TEST_F(ZoneCommands, ACopyLeavesItsSourceAsItIsAndRecordsTheLettersItTook) {
   area->m_letterArray.Append(pageLetters.Slice(0, 3));  // as when the area is being rebuilt
   const Ref<NupaLPara> para = FindFirstNode<NupaLPara>(*area);
   ASSERT_TRUE(para);
-  const _LS_COUNTRANGE stored = para->m_Range;
+  const _LS_COUNTRANGE saved = para->m_Range;
   para->m_Range.high = pageLetters.Count() + 10;  // past the page's letters
 
   ZoneAreaSets changes;
   BuildDuplicateZoneAreaSets(changes, {area}, ZES_OldZonesCut | ZES_NewZonesFilled, &editor);
-  para->m_Range = stored;
+  para->m_Range = saved;
   ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(area->m_letterArray.Count(), 3);
   EXPECT_EQ(changes.front().SoleNewArea()->m_letterArray.Count(), 0);
-  EXPECT_TRUE(editor.m_pageRanges.contains({stored.low, pageLetters.Count()}));
+  EXPECT_TRUE(editor.m_pageRanges.contains({saved.low, pageLetters.Count()}));
 }
 
 TEST_F(ZoneCommands, ATableAreaWithoutATableKeepsItsWordsWhenAZoneIsDrawnInIt) {
@@ -688,10 +688,10 @@ TEST(ZoneCut, LettersThatNoParagraphNamesBetweenTheParagraphsOfAnAreaAreNotCarri
                                  session.ParagraphNode("Last")->m_Range.high};
     const LS_OBJID last = session.ParagraphNode("Last")->m_ownID;
     const _LS_COUNTRANGE lastRange = session.ParagraphNode("Last")->m_Range;
-    const _LS_LETTER* stored = nullptr;
+    const _LS_LETTER* fromStore = nullptr;
     int32_t count = 0;
-    ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), kOk);
-    const std::vector<_LS_LETTER> letters(stored, stored + count);
+    ASSERT_EQ(L_PPGGetLetters(physical, &fromStore, &count), kOk);
+    const std::vector<_LS_LETTER> letters(fromStore, fromStore + count);
     // What the pass leaves: the letters of an undone edit at the page's end, then the last paragraph's, moved behind.
     ASSERT_EQ(L_PPGAddLetters(physical, letters.data() + area.low, area.high - area.low), kOk);
     ASSERT_EQ(L_PPGGetNumberOfLetters(physical, &count), kOk);
@@ -764,10 +764,10 @@ TEST(ZoneCut, AListItemKeepsItsNumberInFrontOfWhatAPictureLeavesOfIt) {
     const tagRECT picture = {covered.left - 20, covered.top - 20, covered.right + 10, covered.bottom + 20};
 
     EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({picture})), Each(kOk));
-    std::vector<std::string> stored;
+    std::vector<std::string> inStore;
     for (const from_store::Paragraph& paragraph : session.InStore().Paragraphs())
-      stored.push_back(paragraph.TextWithMarker());
-    EXPECT_EQ(stored, texts);
+      inStore.push_back(paragraph.TextWithMarker());
+    EXPECT_EQ(inStore, texts);
   }
 }
 

@@ -475,9 +475,9 @@ TEST(DocumentEdits, TextMadeAPictureKeepsItsRangeThroughARedactionUndoneAndRedon
   const LS_OBJID picture = session.Zone("Page");
   session.Do(Command(MI_ChangeZoneType, picture).Int(L_ZONE_GRAPHIC));
   const auto range = [&] {
-    _LS_COUNTRANGE stored{};
-    EXPECT_EQ(L_PZGetRange(picture, &stored), RECERR::Ok);
-    return std::pair(stored.low, stored.high);
+    _LS_COUNTRANGE fromStore{};
+    EXPECT_EQ(L_PZGetRange(picture, &fromStore), RECERR::Ok);
+    return std::pair(fromStore.low, fromStore.high);
   };
   const auto letters = [&] { return session.Editor().m_physPage->m_letterArray.Count(); };
   const auto before = range();
@@ -1333,9 +1333,9 @@ TEST(DocumentEdits, AZoneCutBehindALineEndHyphenShowsItOnceAndKeepsTheWordsOnEit
     const from_store::Paragraph hyphenated = page.Paragraph(c.text.substr(0, c.text.find(' ')));
     _LS_COUNTRANGE range;
     ASSERT_EQ(L_LPGetTextRegion(hyphenated.id, &range), RECERR::Ok);
-    const _LS_LETTER* stored = nullptr;
-    ASSERT_EQ(L_LPGetLetters(hyphenated.id, &stored, {0, range.high - range.low}), RECERR::Ok);
-    const std::span<const _LS_LETTER> letters(stored, static_cast<size_t>(range.high - range.low));
+    const _LS_LETTER* fromStore = nullptr;
+    ASSERT_EQ(L_LPGetLetters(hyphenated.id, &fromStore, {0, range.high - range.low}), RECERR::Ok);
+    const std::span<const _LS_LETTER> letters(fromStore, static_cast<size_t>(range.high - range.low));
     const auto hyphen = std::ranges::find(letters, u'-', &_LS_LETTER::charCode);
     ASSERT_NE(hyphen, letters.end());
     EXPECT_EQ((hyphen->makeUp & L_MU_SOFTHYPHEN) != 0, c.staysSoft);

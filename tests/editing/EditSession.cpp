@@ -91,8 +91,8 @@ std::vector<std::string> Findings(NupaNode& page) {
 }  // namespace
 
 std::vector<std::string> CheckFindings(LS_OBJID page) {
-  const LoadedPage stored(page);
-  return Findings(*stored.page);
+  const LoadedPage loaded(page);
+  return Findings(*loaded.page);
 }
 
 Command::Command(QMVMessageId id, LS_OBJID object)
@@ -168,9 +168,9 @@ EditSession::Codes EditSession::Do(const QMVMessageList& messages) {
 
 void EditSession::ExpectStoreEqualsModel() const {
   if (!m_editor->m_pageRoot) return;
-  const LoadedPage stored(m_editor->m_pageRoot->m_ownID);
-  const std::string inStore = DescribePage(*stored.page), inModel = DescribePage(*m_editor->m_pageRoot);
-  std::vector<std::string> findings = Findings(*stored.page);
+  const LoadedPage loaded(m_editor->m_pageRoot->m_ownID);
+  const std::string inStore = DescribePage(*loaded.page), inModel = DescribePage(*m_editor->m_pageRoot);
+  std::vector<std::string> findings = Findings(*loaded.page);
   std::erase_if(findings, [this](const std::string& finding) { return tolerated.contains(finding); });
   if (passOver) passOver(findings);
   if (!report) {

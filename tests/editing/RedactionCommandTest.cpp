@@ -484,10 +484,10 @@ void GiveVirtualLettersReadings(LS_OBJID storage) {
   LS_OBJID virtualPage = L_NULL_ID, physical = L_NULL_ID;
   ASSERT_EQ(L_SGetVirtualPage(storage, &virtualPage), RECERR::Ok);
   ASSERT_EQ(L_PGGetPhysicalPage(virtualPage, &physical), RECERR::Ok);
-  const _LS_LETTER* stored = nullptr;
+  const _LS_LETTER* fromStore = nullptr;
   int32_t count = 0;
-  ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), RECERR::Ok);
-  std::vector<_LS_LETTER> letters(stored, stored + count);
+  ASSERT_EQ(L_PPGGetLetters(physical, &fromStore, &count), RECERR::Ok);
+  std::vector<_LS_LETTER> letters(fromStore, fromStore + count);
   std::u16string readings;
   for (_LS_LETTER& letter : letters) {
     letter.numOfChoices = 1;

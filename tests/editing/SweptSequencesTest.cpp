@@ -450,10 +450,10 @@ TEST(SweptSequences, ABareHyphenMarkedSoftHidesInFrontOfABreakAndShowsBeforeAGap
   EXPECT_EQ(BareHyphensOf(page.Id()).shown + BareHyphensOf(page.Id()).hidden, 0) << "no hyphen marked soft";
 
   const LS_OBJID physical = PhysicalPageOf(page.Id());
-  const _LS_LETTER* stored = nullptr;
+  const _LS_LETTER* fromStore = nullptr;
   int32_t count = 0;
-  ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), RECERR::Ok);
-  std::vector<_LS_LETTER> letters(stored, stored + count);
+  ASSERT_EQ(L_PPGGetLetters(physical, &fromStore, &count), RECERR::Ok);
+  std::vector<_LS_LETTER> letters(fromStore, fromStore + count);
   std::vector<size_t> hyphens;
   for (size_t at = 0; at + 1 < letters.size(); ++at) {
     if (letters[at].charCode == u'-') hyphens.push_back(at);

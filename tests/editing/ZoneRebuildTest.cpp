@@ -187,10 +187,10 @@ TEST_F(TableGrid, CarriedColoursReachTheStoreWhenTheGridIsRefused) {
                        "Dosn't contains - PTable", "Incorrect m_list in Table Area", "Dosn't contains - PCell"};
   EXPECT_THAT(session.Do(ChangeGrid()), ElementsAre(RECERR::NotSupported));
   for (const Ref<NupaPCell>& cell : CollectNodes<NupaPCell>(*Table())) {
-    uint32_t stored = 0;
-    L_PCGetBackgroundColor(cell->m_ownID, &stored);
+    uint32_t fromStore = 0;
+    L_PCGetBackgroundColor(cell->m_ownID, &fromStore);
     EXPECT_EQ(cell->m_backgroundColor, kRed);
-    EXPECT_EQ(stored, kRed);
+    EXPECT_EQ(fromStore, kRed);
   }
 }
 
@@ -254,11 +254,11 @@ TEST_F(TableGrid, ALetterThatAColumnLineCutsInHalfGoesWithItsWordOnly) {
     _LS_SHAPE shape;
     L_PTGetShape(table, &shape);
     int32_t count = 0;
-    const int32_t* stored = nullptr;
-    L_PTGetCols(table, &count, &stored);
+    const int32_t* fromStore = nullptr;
+    L_PTGetCols(table, &count, &fromStore);
     ASSERT_EQ(count, 2);
     const int32_t first = middle - shape.boundingRect.left;
-    const int32_t widths[] = {first, stored[0] + stored[1] - first};
+    const int32_t widths[] = {first, fromStore[0] + fromStore[1] - first};
     L_PTSetCols(table, count, widths);
     page.Reload();
 

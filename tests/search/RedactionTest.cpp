@@ -326,8 +326,8 @@ TEST(Redaction, OfMarkedTextSpansLinesAndPages) {
 FormattedPage AddPageWithTraces(TestDocument& document) {
   const FormattedPage page = document.Add(PageWith("See www.secret.com or www.example.com now"));
   const LS_OBJID physicalPage = PhysicalPageOf(page.Id());
-  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
-  std::vector<_LS_LETTER> letters(stored.begin(), stored.end());
+  const std::span<const _LS_LETTER> fromStore = LettersOfPage(page.Id());
+  std::vector<_LS_LETTER> letters(fromStore.begin(), fromStore.end());
   constexpr int32_t kWord = 8;
   for (int32_t i = 0; i < 6; ++i) {
     letters.push_back({.charCode = letters[kWord + i].charCode});
@@ -563,8 +563,8 @@ TEST(Redaction, BlacksOutEveryHitOfATwoColumnPageAndNothingAroundThem) {
 }
 
 std::vector<_LS_LETTER> LettersOf(const FormattedPage& page) {
-  const std::span<const _LS_LETTER> stored = LettersOfPage(page.Id());
-  return {stored.begin(), stored.end()};
+  const std::span<const _LS_LETTER> fromStore = LettersOfPage(page.Id());
+  return {fromStore.begin(), fromStore.end()};
 }
 
 // A word at the top of the scan is blacked out down from the image's edge, where the box of its font size starts

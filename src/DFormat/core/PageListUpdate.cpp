@@ -57,10 +57,10 @@ void MarkNeighboursChanged(CDocFormatter& formatter, LS_OBJID pageId) {
 }
 
 bool MarkVanishedPages(CDocFormatter& formatter, const std::vector<LS_OBJID>& pages) {
-  const std::set<LS_OBJID> stored(pages.begin(), pages.end());
+  const std::set<LS_OBJID> inStore(pages.begin(), pages.end());
   bool marked = false;
   for (const auto& [pageId, page] : formatter.m_pageMap) {
-    if (stored.contains(pageId)) continue;
+    if (inStore.contains(pageId)) continue;
     MarkNeighboursChanged(formatter, pageId);
     formatter.MarkForRemovePage(pageId);
     marked = true;

@@ -86,13 +86,13 @@ void CDocFormatter::RegisterToUpdatePageChangedPages(uint32_t formatFlags) {
 
   for (auto& [pageId, page] : m_pageMap) {
     if (page.IsMarkedForRemoval()) continue;
-    const uint32_t stored = page.GetPageState(PageList());
-    const bool stale = ((stored ^ page.m_pagestate) & kWatchedPageStates) || !(stored & L_PS_LOADED);
-    page.m_pagestate |= stored;
+    const uint32_t inStore = page.GetPageState(PageList());
+    const bool stale = ((inStore ^ page.m_pagestate) & kWatchedPageStates) || !(inStore & L_PS_LOADED);
+    page.m_pagestate |= inStore;
     const bool hasLogicalPage = HasLogicalPage(trace, page);
 
     if (stale) AddWorkingPage(pageId);
-    if (hasLogicalPage && (stale || !(stored & L_PS_FORMATTED))) ForceToFormatPage(pageId, formatFlags);
+    if (hasLogicalPage && (stale || !(inStore & L_PS_FORMATTED))) ForceToFormatPage(pageId, formatFlags);
   }
 }
 

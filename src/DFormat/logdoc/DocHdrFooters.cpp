@@ -185,13 +185,13 @@ void CLogDoc::FollowSavedHdrFooters(std::span<const LS_OBJID> hdrFooterIds) {
       continue;
     }
     const Ref<NupaDHdrFooter>& hdrFooter = *known;
-    const std::set<LS_OBJID> stored = SavedPagesOf(id);
+    const std::set<LS_OBJID> saved = SavedPagesOf(id);
     std::set<LS_OBJID> added;
-    for (const LS_OBJID pageId : stored) {
+    for (const LS_OBJID pageId : saved) {
       if (!hdrFooter->m_savedPageIds.contains(pageId)) added.insert(pageId);
     }
     for (const LS_OBJID pageId : TiedIds(hdrFooter->m_savedPageIds)) {
-      if (stored.contains(pageId)) continue;
+      if (saved.contains(pageId)) continue;
       hdrFooter->m_savedPageIds.erase(pageId);
       hdrFooter->m_pageIds.erase(pageId);
       const bool isHeader = hdrFooter->m_hdrfooter == L_HDRFOO_HEADER;

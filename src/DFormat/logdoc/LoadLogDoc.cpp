@@ -49,9 +49,9 @@ Ref<Style> LastDefaultStyle(const std::set<Ref<Style>>& styles) {
 }
 
 template <class T>
-Ref<T> StoreNow(CLogDoc& document, Ref<T> object, std::set<Ref<T>>& stored) {
+Ref<T> StoreNow(CLogDoc& document, Ref<T> object, std::set<Ref<T>>& saved) {
   object->WriteTree(document.m_ownID, CLogDoc::kType);
-  stored.insert(object);
+  saved.insert(object);
   return object;
 }
 

@@ -238,14 +238,14 @@ void FollowFolds(CLogDoc&, const Ref<NupaDFont>&, const UpdateFolds&) {}
 template <class T>
 struct KindSets {
   std::set<Ref<T>>& live;
-  std::set<Ref<T>>& stored;
+  std::set<Ref<T>>& saved;
 };
 
 // An object made since the last save stays: no walk finds it, and the next save is to write it.
 template <class T>
 void KeepOnlyUnsaved(KindSets<T> sets) {
   std::erase_if(sets.live, [](const Ref<T>& object) { return object->IsInStore(); });
-  sets.stored.clear();
+  sets.saved.clear();
 }
 
 // Whatever the step did before a failure stays done.
@@ -261,7 +261,7 @@ void UpdateObject(CLogDoc& document, LS_OBJID id, KindSets<T> sets, UpdateFolds&
     Reread(*object);
     object->RegisterInStorage();
     sets.live.insert(object);
-    sets.stored.insert(object);
+    sets.saved.insert(object);
     Enter(document, object, folds);
   });
   if (result != RECERR::Ok && object) document.RemoveChild(object);
@@ -278,9 +278,9 @@ void UpdateKind(CLogDoc& document, const std::vector<TypedObjId>& ids, KindSets<
 // A font or style that has left the store is no longer handed out, by its key or by its pages' ids, and nothing
 // folds into it: the next save would not write it, and what took it up would link to nothing. Unsaved ones stay.
 template <class KeyMap, class T>
-void DropDeparted(KeyMap& byKey, std::map<LS_OBJID, Ref<T>>& byId, const std::vector<TypedObjId>& stored) {
+void DropDeparted(KeyMap& byKey, std::map<LS_OBJID, Ref<T>>& byId, const std::vector<TypedObjId>& saved) {
   std::set<LS_OBJID> idsInStore;
-  for (const TypedObjId& entry : stored) idsInStore.insert(entry.id);
+  for (const TypedObjId& entry : saved) idsInStore.insert(entry.id);
   const auto departed = [&](const auto& entry) {
     return entry.second && entry.second->IsInStore() && !idsInStore.contains(entry.second->m_ownID);
   };

@@ -17,9 +17,9 @@ constexpr int32_t kNoLetter = -1;
 bool ShowsOnThePage(const _LS_LETTER& letter) { return !ChrUIsSpace(letter.charCode) || letter.firstChoiceIdx != 0; }
 
 NupaShape ReadShape(RECERR (*get)(LS_OBJID, _LS_SHAPE*), LS_OBJID id, const char* text) {
-  _LS_SHAPE stored;
-  kReplaceReporter.Check(get(id, &stored), text);
-  return NupaShape(stored);
+  _LS_SHAPE fromStore;
+  kReplaceReporter.Check(get(id, &fromStore), text);
+  return NupaShape(fromStore);
 }
 
 // The first of the page's three stores that knows the paragraph gives its record.

@@ -47,9 +47,10 @@ constexpr ContainerCalls kMultiColumn{
 
 void ReadShape(const DFTrace& trace, LS_OBJID obj, RECERR (*get)(LS_OBJID, _LS_SHAPE*), const char* text,
                QPRZ_Shape& shape) {
-  _LS_SHAPE stored;
-  trace.Check(get(obj, &stored), text);
-  shape.SetShape(TRectBaseShape{stored.boundingRect, {stored.rects, static_cast<size_t>(stored.numberOfRects)}});
+  _LS_SHAPE fromStore;
+  trace.Check(get(obj, &fromStore), text);
+  shape.SetShape(
+      TRectBaseShape{fromStore.boundingRect, {fromStore.rects, static_cast<size_t>(fromStore.numberOfRects)}});
 }
 
 tagRECT RuleLineBox(const DFTrace& trace, LS_OBJID ruleLine) {

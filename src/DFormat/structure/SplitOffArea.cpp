@@ -138,9 +138,9 @@ NupaShape CopyAreaAttributes(const AreaRun& run, const PieceShaper& shapeOf, LS_
   copy(L_LAGetType, "L_LAGetType( areaId, &aType )", L_LASetType, "L_LASetType( newAreaId, aType )");
   kReporter.Check(L_LASetShape(area, shapeOf(run.areaShape).ToStore()), "L_LASetShape( newAreaId, tempShape )");
 
-  _LS_SHAPE stored;
-  kReporter.Check(L_LAGetOriginalShape(run.area, &stored), "L_LAGetOriginalShape( areaId, &aShape )");
-  NupaShape originalShape = shapeOf(NupaShape(stored));
+  _LS_SHAPE fromStore;
+  kReporter.Check(L_LAGetOriginalShape(run.area, &fromStore), "L_LAGetOriginalShape( areaId, &aShape )");
+  NupaShape originalShape = shapeOf(NupaShape(fromStore));
   kReporter.Check(L_LASetOriginalShape(area, originalShape.ToStore()), "L_LASetOriginalShape( newAreaId, tempShape )");
 
   copy(L_LAGetAnchor, "L_LAGetAnchor( areaId, &anAnchor )", L_LASetAnchor, "L_LASetAnchor( newAreaId, anAnchor )");

@@ -62,9 +62,9 @@ class StylePass {
 
   void AddPageStyles(const CPageInfo& page) {
     for (const auto& [styleId, weight] : page.m_parastylemap) {
-      _LS_PARAGRAPHFORMAT stored;
-      m_reporter.Check(L_LPSGetParFormat(styleId, &stored), "L_LPSGetParFormat( psIt->first , &lparformat)");
-      const NupaParaFormat format = stored;
+      _LS_PARAGRAPHFORMAT fromStore;
+      m_reporter.Check(L_LPSGetParFormat(styleId, &fromStore), "L_LPSGetParFormat( psIt->first , &lparformat)");
+      const NupaParaFormat format = fromStore;
       LS_OBJID charStyleId;
       m_reporter.Check(L_LPSGetLCharStyle(styleId, &charStyleId), "L_LPSGetLCharStyle( psIt->first , &lcharStyleId)");
       m_consolidation.AddParaFormat(styleId, format, weight,

@@ -77,9 +77,9 @@ DFStyleFinderCharFormat2* GetDominantCharFormat(DFCharFindClusterer2& runs) {
 
 NupaParaFormat ReadParaFormat(LS_OBJID paraId) {
   CheckedOpen opened(kReporter, paraId, L_LPOpenLPara, L_LPCloseLPara, "L_LPOpenLPara(paraId)");
-  _LS_PARAGRAPHFORMAT stored;
-  kReporter.Check(L_LPGetParFormat(paraId, &stored, false), "L_LPGetParFormat(paraId, &aParFormat, L_FALSE)");
-  NupaParaFormat format = stored;
+  _LS_PARAGRAPHFORMAT fromStore;
+  kReporter.Check(L_LPGetParFormat(paraId, &fromStore, false), "L_LPGetParFormat(paraId, &aParFormat, L_FALSE)");
+  NupaParaFormat format = fromStore;
   opened.Close("L_LPCloseLPara(paraId)");
   return format;
 }
@@ -183,9 +183,9 @@ DFStyleFinderParFormat2* StyleSelector::AddParaElement(LS_OBJID pageId, DFStyleF
   element.InitFontSize();
   ApplyIgnoreRules(element);
 
-  DFStyleFinderParFormat2* stored = m_paraClusterers[type].AddElements(element);
-  if (dominant != nullptr) dominant->paraElement = stored;
-  return stored;
+  DFStyleFinderParFormat2* added = m_paraClusterers[type].AddElements(element);
+  if (dominant != nullptr) dominant->paraElement = added;
+  return added;
 }
 
 void StyleSelector::ProcessLinkedParas() {

@@ -29,9 +29,9 @@ int32_t GridLine(const std::vector<int32_t>& sizes, int32_t origin, int64_t inde
   return std::accumulate(sizes.begin(), sizes.begin() + std::clamp<int64_t>(index, 0, std::ssize(sizes)), origin);
 }
 
-void StoreLine(_LS_LINEATTR& stored, const _LS_LINEATTR& line) {
+void StoreLine(_LS_LINEATTR& toStore, const _LS_LINEATTR& line) {
   if (line.type == L_LINE_NOSET) return;
-  stored = line.type == L_LINE_NONE ? _LS_LINEATTR{L_LINE_NONE, 0, L_C_DefBackground} : line;
+  toStore = line.type == L_LINE_NONE ? _LS_LINEATTR{L_LINE_NONE, 0, L_C_DefBackground} : line;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class IObjDump;
 
 struct NupaCharFormat : _LS_CHARACTERFORMAT {
   NupaCharFormat() = default;
-  NupaCharFormat(const _LS_CHARACTERFORMAT& stored) : _LS_CHARACTERFORMAT(stored) {}
+  NupaCharFormat(const _LS_CHARACTERFORMAT& fromStore) : _LS_CHARACTERFORMAT(fromStore) {}
 
   bool Has(uint32_t field) const { return (set & field) != 0; }
 
@@ -72,8 +72,8 @@ struct NupaFontAttr {
   _LE_FONTFAMILY family = L_FFDONTCARE;
   _LE_FONTPITCH pitch = L_FP_DEFAULT;
 
-  static NupaFontAttr FromStore(const _LS_FONTATTR& stored) {
-    return {stored.name ? stored.name : u"", stored.family, stored.pitch};
+  static NupaFontAttr FromStore(const _LS_FONTATTR& fromStore) {
+    return {fromStore.name ? fromStore.name : u"", fromStore.family, fromStore.pitch};
   }
   // Points into this record.
   _LS_FONTATTR ToStore() const { return {name.c_str(), family, pitch}; }

@@ -13,9 +13,9 @@ RECERR LogStoreResult(RECERR code, const StoreCallSite& site) {
 }
 
 RECERR LoadStoreShape(RECERR (*get)(LS_OBJID, _LS_SHAPE*), LS_OBJID id, NupaShape& shape, const StoreCallSite& site) {
-  _LS_SHAPE stored;
-  const RECERR code = LogStoreResult(get(id, &stored), site);
-  if (code == RECERR::Ok) shape = NupaShape(stored);
+  _LS_SHAPE fromStore;
+  const RECERR code = LogStoreResult(get(id, &fromStore), site);
+  if (code == RECERR::Ok) shape = NupaShape(fromStore);
   return code;
 }
 

@@ -6,9 +6,9 @@
 
 RECERR LoadStoreText(RECERR (*get)(LS_OBJID, const char16_t**), LS_OBJID id, std::u16string& text,
                      const StoreCallSite& site) {
-  const char16_t* stored = nullptr;
-  const RECERR code = LogStoreResult(get(id, &stored), site);
-  if (code == RECERR::Ok) text = TextOrEmpty(stored);
+  const char16_t* fromStore = nullptr;
+  const RECERR code = LogStoreResult(get(id, &fromStore), site);
+  if (code == RECERR::Ok) text = TextOrEmpty(fromStore);
   return code;
 }
 

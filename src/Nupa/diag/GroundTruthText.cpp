@@ -87,9 +87,9 @@ std::vector<StyledLetter> ReadLetters(LS_OBJID paragraph) {
   for (bool isRun = false; Succeeded(L_LPNextTextRun(paragraph, &range, &isRun)) && isRun;) {
     const Writer::TextStyle style{Read(L_LPGetTextRunFormat, paragraph, true),
                                   Read(L_LFGetAttr, Read(L_LPGetTextRunLFontId, paragraph, true))};
-    const _LS_LETTER* stored = Read(L_LPGetLetters, paragraph, range);
-    const int32_t count = stored ? range.high - range.low : 0;
-    for (const _LS_LETTER& letter : std::span(stored, count)) {
+    const _LS_LETTER* fromStore = Read(L_LPGetLetters, paragraph, range);
+    const int32_t count = fromStore ? range.high - range.low : 0;
+    for (const _LS_LETTER& letter : std::span(fromStore, count)) {
       const bool isParagraphMark = letter.charCode == u'\n' && (letter.makeUp & L_MU_ENDOFPARA);
       letters.push_back({letter, style, !isParagraphMark, !(isParagraphMark && count == 1)});
     }

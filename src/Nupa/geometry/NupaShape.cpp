@@ -41,8 +41,8 @@ tagRECT Transposed(const tagRECT& rect) { return {rect.top, rect.left, rect.bott
 int64_t CoveredLength(const NupaShape& shape, int32_t x, int32_t top, int32_t bottom, bool transpose) {
   const tagRECT line{x, top, x, bottom};
   if (top >= bottom) return 0;
-  for (const tagRECT& stored : shape.rects) {
-    const tagRECT rect = transpose ? Transposed(stored) : stored;
+  for (const tagRECT& fromStore : shape.rects) {
+    const tagRECT rect = transpose ? Transposed(fromStore) : fromStore;
     if (!TouchesHorizontally(rect, line) || !OverlapsVertically(rect, line)) continue;
     return VerticalOverlap(rect, line) + CoveredLength(shape, x, rect.bottom, bottom, transpose) +
            CoveredLength(shape, x, top, rect.top, transpose);
@@ -57,8 +57,9 @@ float LineCoverRatio(const NupaShape& shape, const tagRECT& line, bool transpose
 
 }  // namespace
 
-NupaShape::NupaShape(const _LS_SHAPE& stored) : boundingRect(stored.boundingRect) {
-  if (stored.rects && stored.numberOfRects > 0) rects.assign(stored.rects, stored.rects + stored.numberOfRects);
+NupaShape::NupaShape(const _LS_SHAPE& fromStore) : boundingRect(fromStore.boundingRect) {
+  if (fromStore.rects && fromStore.numberOfRects > 0)
+    rects.assign(fromStore.rects, fromStore.rects + fromStore.numberOfRects);
 }
 
 _LS_SHAPE NupaShape::ToStore() const { return {boundingRect, static_cast<int32_t>(rects.size()), rects.data()}; }

@@ -26,7 +26,7 @@ class NupaShape {
   NupaShape() = default;
   // One rectangle.
   explicit NupaShape(const tagRECT& rect) : boundingRect(rect), rects{rect} {}
-  explicit NupaShape(const _LS_SHAPE& stored);
+  explicit NupaShape(const _LS_SHAPE& fromStore);
   // Points into this shape: for handing it to the store.
   _LS_SHAPE ToStore() const;
 

@@ -30,14 +30,14 @@ using Objects = std::set<Ref<T>>;
 // An object whose load fails leaves the document's children. A font is listed before it loads and stays listed, so
 // that the next write gives the store's font what was read of it; the other kinds are listed once they have loaded.
 template <class T>
-void LoadObjects(NupaLogDoc& document, const std::vector<TypedObjId>& ids, Objects<T>& current, Objects<T>& stored) {
+void LoadObjects(NupaLogDoc& document, const std::vector<TypedObjId>& ids, Objects<T>& current, Objects<T>& saved) {
   constexpr bool kListedFirst = std::is_same_v<T, NupaDFont>;
   for (const TypedObjId& entry : ids) {
     const Ref<T> object = CreateChildNode<T>(document, entry.id);
     try {
       if (kListedFirst) {
         current.insert(object);
-        stored.insert(object);
+        saved.insert(object);
       }
       if constexpr (requires { object->LoadAndRegister(); }) {
         object->LoadAndRegister();
@@ -46,7 +46,7 @@ void LoadObjects(NupaLogDoc& document, const std::vector<TypedObjId>& ids, Objec
       }
       if (!kListedFirst) {
         current.insert(object);
-        stored.insert(object);
+        saved.insert(object);
       }
     } catch (...) {
       document.RemoveChild(object);
@@ -55,9 +55,9 @@ void LoadObjects(NupaLogDoc& document, const std::vector<TypedObjId>& ids, Objec
 }
 
 template <class T, class Delete>
-void WriteOrDelete(LS_OBJID documentId, const Objects<T>& current, Objects<T>& stored, Delete deleteInStore) {
+void WriteOrDelete(LS_OBJID documentId, const Objects<T>& current, Objects<T>& saved, Delete deleteInStore) {
   Objects<T> all = current;
-  all.insert(stored.begin(), stored.end());
+  all.insert(saved.begin(), saved.end());
   for (const Ref<T>& object : all) {
     if (current.contains(object)) {
       object->WriteTree(documentId, T::kType);
@@ -65,7 +65,7 @@ void WriteOrDelete(LS_OBJID documentId, const Objects<T>& current, Objects<T>& s
       deleteInStore(object->m_ownID);
     }
   }
-  stored = current;
+  saved = current;
 }
 
 void DumpUnloadedArticle(std::FILE* file, int depth, int index, LS_OBJID id) {
@@ -265,9 +265,9 @@ void NupaLogDoc::InsertPageArticles(LS_OBJID pageId, LS_OBJID articleId) {
 // here still name them until the page is read again. Named as the article to insert after, a deleted one would make the
 // store refuse the page's article, and so the articles of every page behind it: they would drop out of the sequence.
 std::optional<LS_OBJID> NupaLogDoc::LastSavedArticle(const std::list<LS_OBJID>& articles) {
-  const auto stored = std::ranges::find_if(articles.rbegin(), articles.rend(),
-                                           [](LS_OBJID id) { return L_GetObjType(id) == L_OT_LARTICLE; });
-  return stored == articles.rend() ? std::nullopt : std::optional(*stored);
+  const auto saved = std::ranges::find_if(articles.rbegin(), articles.rend(),
+                                          [](LS_OBJID id) { return L_GetObjType(id) == L_OT_LARTICLE; });
+  return saved == articles.rend() ? std::nullopt : std::optional(*saved);
 }
 
 // A page that is not listed comes behind all that are.

@@ -104,8 +104,8 @@ void NupaLogPage::LoadChildren(const NupaLoadFilter& filter) {
   for (const TypedObjId& style : accepted(L_OT_LCHARSTYLE, m_charStyleIds)) LoadChild(*this, style, filter);
   for (const TypedObjId& style : accepted(L_OT_LPARASTYLE, m_paraStyleIds)) LoadChild(*this, style, filter);
   LoadAcceptedChildren(*this, m_arealikeIds, filter);
-  for (const TypedObjId& stored : accepted(L_OT_LFRAMED, m_extraFramedIds)) {
-    const Ref<NupaLFramed> frame = CreateChildNode<NupaLFramed>(*this, stored.id);
+  for (const TypedObjId& inStore : accepted(L_OT_LFRAMED, m_extraFramedIds)) {
+    const Ref<NupaLFramed> frame = CreateChildNode<NupaLFramed>(*this, inStore.id);
     frame->m_extraFrame = true;
     frame->Load(filter);
   }
@@ -168,8 +168,8 @@ void NupaLogPage::RemoveLFont(Ref<NupaLFont> font) {
   if (m_fontMap.erase(font->m_fontAttr) == 0) ForgetFont(m_fontMap, font);
   EraseNode(m_list, font);
   if (!font->IsInStore()) return;
-  const auto stored = std::ranges::find(m_fontIds, font->m_ownID, &TypedObjId::id);
-  if (stored != m_fontIds.end()) m_fontIds.erase(stored);
+  const auto inStore = std::ranges::find(m_fontIds, font->m_ownID, &TypedObjId::id);
+  if (inStore != m_fontIds.end()) m_fontIds.erase(inStore);
 }
 
 GroupPlace NupaLogPage::FindGroupOfNode(const NupaNode& node) const {

@@ -10,14 +10,14 @@ using TiedIds = std::set<LS_OBJID>;
 // Calls `tie` for each id that only `current` has and `untie` for each that only `stored` has, in id order. Afterwards
 // the two are equal.
 template <class Tie, class Untie>
-void SyncTiedIds(const TiedIds& current, TiedIds& stored, Tie tie, Untie untie) {
+void SyncTiedIds(const TiedIds& current, TiedIds& saved, Tie tie, Untie untie) {
   TiedIds all = current;
-  all.insert(stored.begin(), stored.end());
+  all.insert(saved.begin(), saved.end());
   for (const LS_OBJID& id : all) {
-    if (!stored.contains(id)) tie(id);
+    if (!saved.contains(id)) tie(id);
     if (!current.contains(id)) untie(id);
   }
-  stored = current;
+  saved = current;
 }
 
 TiedIds TiedIdsOf(const std::vector<TypedObjId>& objects);

@@ -11,8 +11,8 @@
 
 namespace {
 
-void CopySizes(const int32_t* stored, int32_t count, std::vector<int32_t>& sizes) {
-  if (stored) std::copy_n(stored, std::clamp<ptrdiff_t>(count, 0, std::ssize(sizes)), sizes.begin());
+void CopySizes(const int32_t* fromStore, int32_t count, std::vector<int32_t>& sizes) {
+  if (fromStore) std::copy_n(fromStore, std::clamp<ptrdiff_t>(count, 0, std::ssize(sizes)), sizes.begin());
 }
 
 }  // namespace

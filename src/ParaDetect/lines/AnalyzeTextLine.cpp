@@ -246,9 +246,12 @@ class LineAnalysis {
   // lost, and this run would make its mark of the first blank: one blank fewer, and a line fewer where the document
   // pass reads the paragraph's lines at their ends. So the mark stays in the line and is taken back as any mark that
   // ends one. A mark behind a blank is one made of a blank, since a mark is put behind a letter only where that is no
-  // blank; an empty paragraph's mark begins a stored paragraph of its own. Returns the end of the line.
+  // blank; an empty paragraph's mark begins a stored paragraph of its own. Only a run that keeps the stored paragraphs
+  // takes it in: the first blank is the one that parted the word from the next column, which a run that lays the page
+  // out anew may not go on in. It skips the mark as any other, so the line ends with one blank, as it did before the
+  // storing run, and puts its own behind it where its paragraph goes on elsewhere. Returns the end of the line.
   int32_t TakeInMarkMadeOfBlank(int32_t end) {
-    if (!ReadsStoredLines() || !m_letters.Holds(end)) return end;
+    if (!ReadsStoredLines() || !m_input.stored->KeepsDecisions() || !m_letters.Holds(end)) return end;
     if (!IsBreakMark(m_letters[end]) || m_letters[end - 1].charCode != u' ' || m_madeLines.At(end)) return end;
     const std::optional<int32_t> paragraph = m_input.stored->ParagraphHolding(end - 1);
     return paragraph && m_input.stored->ParagraphHolding(end) == paragraph ? end + 1 : end;

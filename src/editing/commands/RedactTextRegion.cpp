@@ -49,22 +49,22 @@ NodeSet RecordRanges(CRTPageFormatter& editor, _LS_COUNTRANGE reach) {
   return recorded;
 }
 
-void TakeOverText(NupaNode& node, const NupaStorage& stored) {
-  if (const NupaNodePtr twin = stored.FindNode(node.m_ownID)) {
+void TakeOverText(NupaNode& node, const NupaStorage& fromStore) {
+  if (const NupaNodePtr twin = fromStore.FindNode(node.m_ownID)) {
     node.m_Range = twin->m_Range;
     if (node.Is(NodeType::PWordInfo)) node.CopyAttributes(twin);
     if (NupaLCrossRef* link = node.As<NupaLCrossRef>()) link->m_URL = twin.As<NupaLCrossRef>()->m_URL;
   }
-  for (const NupaNodePtr& child : node.m_list) TakeOverText(*child, stored);
+  for (const NupaNodePtr& child : node.m_list) TakeOverText(*child, fromStore);
 }
 
 // In place: the areas and the undo history refer to these very nodes.
 void RefreshText(NupaPageHeader& page) {
   {
     const ScopedNodeOwner twins;
-    NupaStorage stored;
-    NupaPageHeader::LoadFromPage(page.m_ownID, &stored);
-    TakeOverText(page, stored);
+    NupaStorage fromStore;
+    NupaPageHeader::LoadFromPage(page.m_ownID, &fromStore);
+    TakeOverText(page, fromStore);
   }
   ReloadLetters(*page.m_physPage);
   ReloadTextRuns(page);

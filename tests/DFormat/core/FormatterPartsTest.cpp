@@ -45,15 +45,15 @@ TEST(DFProgress, ReportsOnlyGrowthAndAStopLastsForItsSegment) {
 }
 
 TEST(CPageInfo, WritesOnlyTheFormattersStateBitsAndClearsNone) {
-  const LS_OBJID stored = L_NewDorvuPage();
-  L_PGSetPageState(stored, L_PS_HAS_TEXT | L_PS_STYLES);
-  CPageInfo page(stored);
+  const LS_OBJID storePage = L_NewDorvuPage();
+  L_PGSetPageState(storePage, L_PS_HAS_TEXT | L_PS_STYLES);
+  CPageInfo page(storePage);
   page.m_pagestate = L_PS_FORMATTED | L_PS_NEW_PAGE | L_PS_PAGE_FORMATTED;
   page.WritePageState(nullptr);
   EXPECT_EQ(page.GetPageState(), L_PS_HAS_TEXT | L_PS_STYLES | L_PS_FORMATTED);
   page.SetPageState(L_PS_LOADED, nullptr, CPageInfo::kWholeState);
   EXPECT_EQ(page.GetPageState(), L_PS_LOADED);
-  L_CloseDorvuPage(stored);
+  L_CloseDorvuPage(storePage);
 }
 
 // Given the page list, a record reads and writes its own page's state, also from a position that another page now holds

@@ -282,11 +282,11 @@ TEST_F(RunningHeaders, AParagraphWhoseEndShowsNoBoxStaysInTheBody) {
     ASSERT_EQ(L_LPGetTextRegion(page.Paragraph("The").id, &range), RECERR::Ok);
     LS_OBJID physical;
     L_PGGetPhysicalPage(page.Id(), &physical);
-    const _LS_LETTER* stored = nullptr;
+    const _LS_LETTER* fromStore = nullptr;
     int32_t count = 0;
-    ASSERT_EQ(L_PPGGetLetters(physical, &stored, &count), RECERR::Ok);
+    ASSERT_EQ(L_PPGGetLetters(physical, &fromStore, &count), RECERR::Ok);
     ASSERT_GE(range.high - range.low, 2);
-    std::vector<_LS_LETTER> end(stored + range.high - 2, stored + range.high);
+    std::vector<_LS_LETTER> end(fromStore + range.high - 2, fromStore + range.high);
     end[0].makeUp |= L_MU_ENDOFLINE;
     end[1].SetRect({});
     ASSERT_EQ(L_PPGModifyLetters(physical, range.high - 2, end.data(), 2), RECERR::Ok);

@@ -46,7 +46,7 @@ TEST_F(DocHdrFooters, AreSavedAsStretchesAndShowOnTheSamePagesAfterALoad) {
   const struct {
     const char* shown;
     uint32_t where;
-    const char* stored;
+    const char* saved;
     uint32_t savedWhere;
   } cases[] = {
       {".xxx.", 0, ".xxx.", kEvery},
@@ -72,7 +72,7 @@ TEST_F(DocHdrFooters, AreSavedAsStretchesAndShowOnTheSamePagesAfterALoad) {
     const Ref<NupaDHdrFooter> header = document->AddDocHeaderPages(m_article, Pages(test.shown), test.where, {});
     document->Save();
 
-    EXPECT_EQ(Drawn(header->m_savedPageIds), test.stored);
+    EXPECT_EQ(Drawn(header->m_savedPageIds), test.saved);
     EXPECT_EQ(header->m_wherevisible, test.savedWhere);
     EXPECT_EQ(Drawn(header->m_pageIds), test.shown);
     EXPECT_EQ(ShownOn(*Load(), m_article), test.shown);
@@ -160,15 +160,15 @@ TEST_F(DocHdrFooters, AnEmptyPageListLeavesAnExistingHeaderAsItWas) {
 
 // Stored documents may hold more than a header and a footer for one article; only the first two count.
 TEST_F(DocHdrFooters, AnArticlesHeaderAndFooterAreAmongItsFirstTwoObjects) {
-  const auto store = [&](LS_OBJID stored, std::string_view drawn) {
-    L_DHFSetLArticleId(stored, m_article);
-    L_DHFSetWhereVisible(stored, kEvery);
+  const auto store = [&](LS_OBJID saved, std::string_view drawn) {
+    L_DHFSetLArticleId(saved, m_article);
+    L_DHFSetWhereVisible(saved, kEvery);
     for (const LS_OBJID page : Pages(drawn)) {
       LS_OBJID logicalPage;
       L_PGGetLogicalPage(page, &logicalPage);
-      L_DHFAddLLogicalPage(stored, logicalPage);
+      L_DHFAddLLogicalPage(saved, logicalPage);
     }
-    return stored;
+    return saved;
   };
   store(L_DDAddHdr(m_document), "x....");
   store(L_DDAddHdr(m_document), ".x...");

@@ -92,9 +92,9 @@ class LogDoc : public LogDocFixture {
   }
 
   // The loaded style's format changes in memory only: its entry stays under the key it had.
-  static void IndentInMemory(const CLogDoc& document, LS_OBJID stored, int32_t indent) {
+  static void IndentInMemory(const CLogDoc& document, LS_OBJID saved, int32_t indent) {
     for (const Ref<NupaDParaStyle>& style : document.m_paraStyles) {
-      if (style->m_ownID == stored) style->m_paraFormat = Indented(indent);
+      if (style->m_ownID == saved) style->m_paraFormat = Indented(indent);
     }
   }
 
@@ -374,8 +374,8 @@ TEST_F(LogDoc, UpdateLogsItsFailedStoreCallsAsTheLogicalDocumentsOwn) {
   };
   std::vector<Record> failures;
   const Ref<CLogDoc> document = Load();
-  const LS_OBJID stored = document->m_ownID;
-  document->m_ownID = {stored.sectionId, 0, 999999};  // nothing in the store
+  const LS_OBJID saved = document->m_ownID;
+  document->m_ownID = {saved.sectionId, 0, 999999};  // nothing in the store
   const L_LOGSINK previous = L_SetLogSink([&](const _LS_LOGRECORD& record) {
     if (record.isError)
       failures.push_back({std::string(record.module), std::string(record.source), std::string(record.text),
@@ -385,7 +385,7 @@ TEST_F(LogDoc, UpdateLogsItsFailedStoreCallsAsTheLogicalDocumentsOwn) {
   EXPECT_THROW(document->Update(), RECERR);
   EXPECT_NE(LastStoreResult(), RECERR::Ok);
   L_SetLogSink(previous);
-  document->m_ownID = stored;
+  document->m_ownID = saved;
 
   std::vector<std::string> texts;
   for (const Record& failure : failures) {

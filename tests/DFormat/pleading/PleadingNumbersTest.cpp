@@ -60,14 +60,14 @@ class PleadingPaper : public testing::Test {
   std::vector<DocHeader> FormatHeaders() const {
     EXPECT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
     std::vector<DocHeader> headers;
-    for (const TypedObjId& stored :
+    for (const TypedObjId& inStore :
          StoreChildren(document.Document(), L_DDInitDHdrFooterIterator, L_DDNextDHdrFooterId)) {
       DocHeader& header = headers.emplace_back();
-      for (const TypedObjId& page : StoreChildren(stored.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
+      for (const TypedObjId& page : StoreChildren(inStore.id, L_DHFInitLLogicalPageIterator, L_DHFNextLLogicalPageId)) {
         header.pages.push_back(page.id.pageId - document.Page(0).Id().pageId + 1);
       }
       LS_OBJID article;
-      L_DHFGetLArticleId(stored.id, &article);
+      L_DHFGetLArticleId(inStore.id, &article);
       for (const LS_OBJID para : from_store::Descendants(article, L_OT_LPARA)) {
         const char16_t* text = nullptr;
         L_LPGetText(para, &text);

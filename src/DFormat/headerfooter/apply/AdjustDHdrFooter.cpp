@@ -36,9 +36,9 @@ void MoveShape(NupaShape& shape, tagPOINT by) {
 void MoveShapeInStore(LS_OBJID id, tagPOINT by) {
   const auto calls = std::ranges::find(kShapeCalls, L_GetObjType(id), &ShapeCalls::type);
   if (calls == std::end(kShapeCalls)) return;
-  _LS_SHAPE stored;
-  kReporter.Check(calls->get(id, &stored), calls->getText);
-  NupaShape shape(stored);
+  _LS_SHAPE fromStore;
+  kReporter.Check(calls->get(id, &fromStore), calls->getText);
+  NupaShape shape(fromStore);
   MoveShape(shape, by);
   kReporter.Check(calls->set(id, shape.ToStore()), calls->setText);
 }

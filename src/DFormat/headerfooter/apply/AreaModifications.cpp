@@ -19,15 +19,15 @@ bool Crosses(const tagRECT& box, std::optional<int32_t> line) { return line && b
 
 // True when the area has changed.
 bool ClipBodyArea(LS_OBJID areaId, const BodyLimits& limits) {
-  _LS_SHAPE stored;
-  L_LAGetShape(areaId, &stored);
-  tagRECT box = stored.boundingRect;
+  _LS_SHAPE fromStore;
+  L_LAGetShape(areaId, &fromStore);
+  tagRECT box = fromStore.boundingRect;
   if (Crosses(box, limits.top)) box.top = *limits.top;
   if (Crosses(box, limits.bottom)) box.bottom = *limits.bottom;
 
   uint32_t flags = 0;
   L_LAGetFlags(areaId, &flags);
-  if (box == stored.boundingRect || (flags & L_AF_LINE_NUMBERS)) return false;
+  if (box == fromStore.boundingRect || (flags & L_AF_LINE_NUMBERS)) return false;
   QPRZ_Shape shape(box);
   ReshapeArea(areaId, shape, {.keepOutline = true});
   return true;

@@ -147,10 +147,10 @@ template <class Edge>
 using Candidates = std::multiset<const DFParaInfo*, Edge>;
 
 void DropCandidatesInStore(Candidates<TopEdge>& candidates, const DFParaInfoMap& store) {
-  for (const DFParaInfo& stored : store) {
-    const auto level = candidates.lower_bound(&stored);
-    if (level == candidates.end() || (*level)->physicalRect.top != stored.physicalRect.top) continue;
-    const auto same = std::ranges::find(level, candidates.end(), stored.id, &DFParaInfo::id);
+  for (const DFParaInfo& inStore : store) {
+    const auto level = candidates.lower_bound(&inStore);
+    if (level == candidates.end() || (*level)->physicalRect.top != inStore.physicalRect.top) continue;
+    const auto same = std::ranges::find(level, candidates.end(), inStore.id, &DFParaInfo::id);
     if (same != candidates.end()) candidates.erase(same);
   }
 }
@@ -178,9 +178,9 @@ void TraceCandidate(const char* label, const DFParaInfo& para) {
 struct CandidateSearch {
   template <class Edge>
   void Scan(Candidates<Edge>& candidates, DFParaInfoMap& store, int32_t limit) const {
-    const tagRECT stored = BoxAround(store);
-    int32_t regionLeft = stored.left;
-    int32_t regionReach = Edge::Inner(stored);
+    const tagRECT inStore = BoxAround(store);
+    int32_t regionLeft = inStore.left;
+    int32_t regionReach = Edge::Inner(inStore);
     size_t count = store.size();
     int nearEmptyCount = 0;
     for (auto position = candidates.begin(); position != candidates.end();) {

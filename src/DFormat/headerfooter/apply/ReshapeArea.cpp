@@ -70,10 +70,10 @@ void ShiftBlock(LS_OBJID id, const BlockRooms& rooms, const SideGrowth& growth, 
 }
 
 void ShiftParagraph(LS_OBJID id, const SideGrowth& growth, PlaceInArea place) {
-  _LS_PARAGRAPHFORMAT stored;
-  kReporter.Check(L_LPGetParFormat(id, &stored, L_TRUE),
+  _LS_PARAGRAPHFORMAT fromStore;
+  kReporter.Check(L_LPGetParFormat(id, &fromStore, L_TRUE),
                   "L_LPGetParFormat( parpictableId , &paragraphFormat , L_TRUE )");
-  NupaParaFormat format = stored;
+  NupaParaFormat format = fromStore;
   if (format.Has(L_PF_LEFTINDENT)) AddRoom(format.leftIndent, growth.left);
   // Tab stops count from the area's left side, as the indent does, so they move with the indent, as the reflow moves
   // them too; moving them the other way would put each one twice the distance off its column.
