@@ -63,6 +63,10 @@ void CopyLetters(CRTPageFormatter& editor, NupaLArea& source, NupaLArea& area) {
   }
   editor.m_pageRanges.insert({range.low, std::min(range.high, pageLetters.Count())});
   CleanLetters(area.m_letterArray, BlankLines::Remove);
+  // A list item's marker is an attribute of its paragraph, not one of the page's letters: the copy, formatted from its
+  // letters alone, would show every item of a list without its marker. Each is spelled again in front of its item, as
+  // in a zone that an edit cuts or makes anew.
+  if (!source.IsTable()) InsertBulletLettersByPlace(pageLetters, source, area);
 }
 
 void Duplicate(CZoneAreaSet& set, CRTPageFormatter* editor) {

@@ -309,31 +309,51 @@ TEST(DocumentEdits, ListItemsLeftByADeletionKeepTheirMarkersWhenThePageIsFormatt
   }
 }
 
-// Two numbered lists, each in a zone of its own, and a small picture drawn beside them. Formatted again, into another
-// page or in place, every item keeps the marker it showed: the edit took none of them.
+// Two numbered lists and a small picture drawn beside them, over none of their text: in a zone of its own each, or
+// under a title as wide as the page with a rule line between them, where the area of the second reaches across the
+// column beyond the zone of its items, and the picture drawn in that area makes the area anew from a copy of its
+// letters. A list marker is no letter but an attribute of its item: every item keeps the marker it showed, right after
+// the edit and formatted again, into another page or in place.
 TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsFormattedAgain) {
-  PageBuilder builder;
-  builder.Zone({1440, 1440, 10800, 3200})
-      .Paragraph("1. Clear the ditch along the north fence.\n2. Paint the tool shed and mend its door.")
+  constexpr const char* kFirstList =
+      "1. Clear the ditch along the north fence.\n2. Paint the tool shed and mend its door.";
+  constexpr const char* kSecondList = "1. Turn the compost and cover the heaps.\n2. Sweep the yard before the frost.";
+  PageBuilder apart;
+  apart.Zone({1440, 1440, 10800, 3200}).Paragraph(kFirstList).Tight();
+  apart.Zone({1440, 4400, 10800, 6200}).Paragraph(kSecondList).Tight();
+  PageBuilder underTitle;
+  underTitle.Zone({1440, 1440, 10800, 2000})
+      .Paragraph("Jobs for the autumn work day on the second Saturday of the month, with soup for all at noon")
       .Tight();
-  builder.Zone({1440, 4400, 10800, 6200})
-      .Paragraph("1. Turn the compost and cover the heaps.\n2. Sweep the yard before the frost.")
-      .Tight();
-  TestDocument document;
-  const FormattedPage page = document.Add(builder);
-  const std::vector<std::string> markers = page.Markers();
-  ASSERT_THAT(markers, ElementsAre("1.", "2.", "1.", "2.")) << page;
-  {
-    EditSession session(document, page.Id());
-    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{8000, 8000, 9000, 9000}})), Each(RECERR::Ok));
-    ASSERT_EQ(page.Markers(), markers) << page;
+  underTitle.Zone({1440, 2400, 5800, 3600}).Paragraph(kFirstList).Tight();
+  underTitle.Rule({1440, 4000}, {10800, 4000});
+  underTitle.Zone({1440, 4400, 5800, 5600}).Paragraph(kSecondList).Tight();
+  const struct {
+    const char* name;
+    const PageBuilder& builder;
+    tagRECT picture;
+  } cases[] = {
+      {"lists in zones of their own", apart, {8000, 8000, 9000, 9000}},
+      {"a picture in the area of a list", underTitle, {9000, 4600, 10000, 5400}},
+  };
+  for (const auto& [name, builder, picture] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(builder);
+    const std::vector<std::string> markers = page.Markers();
+    ASSERT_THAT(markers, ElementsAre("1.", "2.", "1.", "2.")) << page;
+    {
+      EditSession session(document, page.Id());
+      EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({picture})), Each(RECERR::Ok));
+      ASSERT_EQ(page.Markers(), markers) << page;
+    }
+    const std::vector<std::string> texts = page.Texts();
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(copy.Texts(), texts) << copy;
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts) << page;
   }
-  const std::vector<std::string> texts = page.Texts();
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
 }
 
 // A running head of a page number and a section's title, in zones of their own a little apart in height, over the
