@@ -1216,6 +1216,40 @@ TEST(FormatAgainOrder, APageReadsItsParagraphsInTheOrderOfItsStoredReadingOrder)
   EXPECT_THAT(check.Findings(), testing::IsEmpty());
 }
 
+// An old book's page: a running head with its number, the text in two zones, a note in the margin beside the first,
+// and the catchword at the foot in two zones of its own. The first run joins the text zones into one area, and the
+// catchword's into another, which it reads after the note. The page stores those two areas as its zones, and formatted
+// again the catchword's now meets the text's: joined, the catchword would read in the text's block, ahead of the note.
+constexpr std::string_view kCatchwordUnderTheText = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 1124 1833; scan_res 300 300">
+<div class="ocr_carea" title="bbox 305 107 631 158"><span class="ocr_line" title="bbox 305 107 631 158; baseline 0 -10"><span class="ocrx_word" title="bbox 305 107 551 158; x_fsize 12">LIBER</span></span></div>
+<div class="ocr_carea" title="bbox 865 125 895 164"><span class="ocr_line" title="bbox 865 125 895 164; baseline 0 -5"><span class="ocrx_word" title="bbox 865 125 895 164; x_fsize 9">5</span></span></div>
+<div class="ocr_carea" title="bbox 97 172 884 604"><span class="ocr_line" title="bbox 97 172 884 238; baseline 0 -23"><span class="ocrx_word" title="bbox 97 173 231 216; x_fsize 13">ficiem</span></span></div>
+<div class="ocr_carea" title="bbox 906 229 1030 326">
+<span class="ocr_line" title="bbox 907 229 1030 270; baseline 0 -3"><span class="ocrx_word" title="bbox 907 229 1030 270; x_fsize 10">Superfi-</span></span>
+<span class="ocr_line" title="bbox 906 286 967 326; baseline 0 -7"><span class="ocrx_word" title="bbox 906 286 967 326; x_fsize 10">cies.</span></span>
+</div>
+<div class="ocr_carea" title="bbox 100 603 882 1518"><span class="ocr_line" title="bbox 179 603 882 657; baseline 0 -14"><span class="ocrx_word" title="bbox 179 603 292 644; x_fsize 13">Aliàs</span></span></div>
+<div class="ocr_carea" title="bbox 756 1513 880 1563"><span class="ocr_line" title="bbox 756 1513 880 1563; baseline 0 -6"><span class="ocrx_word" title="bbox 756 1513 880 1563; x_fsize 12">lineis</span></span></div>
+<div class="ocr_carea" title="bbox 570 1532 666 1568"><span class="ocr_line" title="bbox 570 1532 666 1568; baseline 0 -12"><span class="ocrx_word" title="bbox 570 1532 595 1558; x_fsize 9">a</span></span></div>
+</div></body></html>)";
+
+TEST(FormatAgainOrder, ACatchwordThatTheFirstRunReadAfterANoteStaysThereThoughItsZoneNowMeetsTheText) {
+  const ModelCheckLog check;
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page = document.Add(std::move(ParseHocr(kCatchwordUnderTheText, "catchword").front()));
+  const Words texts = ParagraphTexts(page);
+  ASSERT_EQ(texts.size(), 5u) << page;
+  ASSERT_EQ(texts[3], "Superficies.") << page;
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) EXPECT_EQ(ParagraphTexts(again), texts) << again;
+  EXPECT_THAT(check.Findings(), testing::IsEmpty());
+}
+
 // A page of an old book under its running head: a note in the margin beside the first lines of the text, each line a
 // zone of its own. The first run makes a table of note and lines, and leaves two cells of the column between them
 // empty, without a paragraph. Formatted again, the stored table comes back with those cells, and an empty cell would
