@@ -96,6 +96,8 @@ bool StoredPage::BeginsOnItsOwn(const NupaLTextLine& line) {
 
 bool StoredPage::HoldsLine(const NupaLTextLine& line) { return line.stored.paragraph >= 0; }
 
+bool StoredPage::ShowedNoTab(const NupaLTextLine& line) { return HoldsLine(line) && !line.stored.showsTab; }
+
 bool StoredPage::GoesOn(const NupaLTextLine& line, const NupaLTextLine& before) {
   return line.stored.paragraph >= 0 && !line.stored.startsParagraph &&
          line.stored.paragraph == before.stored.paragraphOfEnd;

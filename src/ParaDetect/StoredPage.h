@@ -95,6 +95,9 @@ class StoredPage {
   static bool BeginsOnItsOwn(const NupaLTextLine& line);
   // Whether a stored paragraph holds the line.
   static bool HoldsLine(const NupaLTextLine& line);
+  // Whether a stored paragraph holds the line and the page showed no tab in it: each of its blanks stays a blank,
+  // however wide a gap it spans.
+  static bool ShowedNoTab(const NupaLTextLine& line);
   // Whether the line goes on in the stored paragraph that holds the end of the line before it.
   static bool GoesOn(const NupaLTextLine& line, const NupaLTextLine& before);
   // Whether the page showed the second line's text right behind the first's, in one paragraph: a line set behind

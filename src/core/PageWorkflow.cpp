@@ -125,6 +125,7 @@ class NormalWorkflow {
     CROD detector(&m_header, m_lists.textAreas, m_lists.setAside, &m_settings, &m_formatter.m_hintMan);
     if (const StoredPage* stored = m_formatter.StoredPageOfRun()) {
       detector.m_storedReadingPlace = [stored](const NupaLPara& para) { return stored->PlaceOf(para.m_storedLine); };
+      detector.m_zonesAreStoredAreas = stored->KeepsDecisions();
     }
     Guarded("Error in rod.DetectLayout!", [&] { DetectLayout(detector); });
     if (Stopped()) return;

@@ -2,6 +2,9 @@
 //
 //   MORVAT_DERIVED_PAGES=path/to/pages core_tests --gtest_filter='FormatAgainDerivedPages.*'
 //
+// MORVAT_DERIVED_ONLY=text keeps the pages whose name holds the text; MORVAT_DERIVED_WRITE=folder writes the hOCR of
+// each page made there.
+//
 // Each page is cut into its halves and quarters, has zones dropped, moved or scaled, is set beside or above the next
 // page of its folder, or keeps only its small zones (catchwords, marginal notes, page numbers). Each page so made is
 // formatted, then again in place twice and into a new page, in a document of the pages made alike from one folder
@@ -357,7 +360,14 @@ TEST(FormatAgainDerivedPages, Table) {
     const Derived& each = derived[index];
     ++pagesByKind[each.kind];
     documents[each.folder + ", " + each.kind].push_back(index);
-    CPage scan = std::move(ParseHocr(HocrOf(each.page), each.page.name).front());
+    const std::string hocr = HocrOf(each.page);
+    if (const char* written = std::getenv("MORVAT_DERIVED_WRITE")) {
+      std::string file = each.page.name;
+      std::ranges::replace_if(
+          file, [](char code) { return code == '/' || code == ' '; }, '_');
+      std::ofstream(std::filesystem::path(written) / (file + ".hocr")) << hocr;
+    }
+    CPage scan = std::move(ParseHocr(hocr, each.page.name).front());
     scans.push_back(scan);
     TestDocument document;
     PageFormatter& formatter = document.Formatter();

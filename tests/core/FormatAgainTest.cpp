@@ -571,6 +571,49 @@ TEST(FormatAgainTabs, ATitleBesideItsPageNumberKeepsItsTabAndItsLineEnd) {
   }
 }
 
+// A numbered line in a zone beside a caption further right, under a title: the first run reads the line in its zone,
+// the gap behind the number as a blank, and only then makes a table of the line's area and the caption. The page
+// stores that table, so that a run again reads the line in a table cell, where a gap as wide reads as a tab.
+constexpr std::string_view kNumberedLineBesideACaption = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
+<div class="ocr_carea" title="bbox 745 325 1805 411">
+<span class="ocr_line" title="bbox 745 325 1805 411; baseline 0 -1"><span class="ocrx_word" title="bbox 745 325 947 411; x_font Arial; x_fsize 28">The</span>
+<span class="ocrx_word" title="bbox 986 325 1520 411; x_font Arial; x_fsize 28">Allotment</span>
+<span class="ocrx_word" title="bbox 1561 330 1805 411; x_font Arial; x_fsize 28">Post</span></span>
+</div>
+<div class="ocr_carea" title="bbox 1538 1209 2046 1243">
+<span class="ocr_line" title="bbox 1538 1209 2046 1243; baseline 0 -8"><span class="ocrx_word" title="bbox 1538 1209 1591 1235; x_fsize 9">The</span>
+<span class="ocrx_word" title="bbox 1602 1217 1661 1235; x_fsize 9">new</span>
+<span class="ocrx_word" title="bbox 1668 1209 1753 1243; x_fsize 9">pond,</span>
+<span class="ocrx_word" title="bbox 1765 1217 1829 1235; x_fsize 9">seen</span>
+<span class="ocrx_word" title="bbox 1841 1209 1910 1243; x_fsize 9">from</span>
+<span class="ocrx_word" title="bbox 1922 1209 1966 1235; x_fsize 9">the</span>
+<span class="ocrx_word" title="bbox 1976 1214 2046 1243; x_fsize 9">gate.</span></span>
+</div>
+<div class="ocr_carea" title="bbox 300 568 1197 2010">
+<span class="ocr_line" title="bbox 304 1508 1188 1550; baseline 0 -10"><span class="ocrx_word" title="bbox 304 1510 331 1541; x_fsize 11">1.</span>
+<span class="ocrx_word" title="bbox 377 1508 474 1540; x_fsize 11">Clear</span>
+<span class="ocrx_word" title="bbox 486 1508 540 1540; x_fsize 11">the</span>
+<span class="ocrx_word" title="bbox 555 1508 644 1540; x_fsize 11">ditch</span>
+<span class="ocrx_word" title="bbox 658 1508 757 1550; x_fsize 11">along</span>
+<span class="ocrx_word" title="bbox 770 1508 824 1540; x_fsize 11">the</span>
+<span class="ocrx_word" title="bbox 838 1508 933 1540; x_fsize 11">north</span>
+<span class="ocrx_word" title="bbox 947 1508 1053 1547; x_fsize 11">fence,</span>
+<span class="ocrx_word" title="bbox 1069 1518 1106 1540; x_fsize 11">so</span>
+<span class="ocrx_word" title="bbox 1120 1508 1188 1540; x_fsize 11">that</span></span>
+</div>
+</div></body></html>)";
+
+TEST(FormatAgainTabs, AGapThatThePageShowedAsABlankStaysOneInATableCellThatTheRunMadeAfterReadingTheLine) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kNumberedLineBesideACaption, "caption").front()));
+  ASSERT_EQ(page.Tables().size(), 1u) << page;
+  const std::u16string first = LettersOf(page);
+  ASSERT_NE(first.find(u"1. Clear the ditch"), std::u16string::npos) << Utf8Str(first);
+
+  ExpectLettersStay(document, page, 3);
+}
+
 // A note whose first line hangs out to the left of the lines under it, its first word parted from the rest by a wide
 // gap: the first run puts a tab for the left indent in front of the gap's tab, and each run after it gives back that
 // one tab, none more.
@@ -1170,6 +1213,40 @@ TEST(FormatAgainOrder, APageReadsItsParagraphsInTheOrderOfItsStoredReadingOrder)
     EXPECT_EQ(again.FirstWords(), (Words{"Right", "Left"})) << again;
     EXPECT_EQ(ParagraphTexts(again), texts);
   }
+  EXPECT_THAT(check.Findings(), testing::IsEmpty());
+}
+
+// An old book's page: a running head with its number, the text in two zones, a note in the margin beside the first,
+// and the catchword at the foot in two zones of its own. The first run joins the text zones into one area, and the
+// catchword's into another, which it reads after the note. The page stores those two areas as its zones, and formatted
+// again the catchword's now meets the text's: joined, the catchword would read in the text's block, ahead of the note.
+constexpr std::string_view kCatchwordUnderTheText = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 1124 1833; scan_res 300 300">
+<div class="ocr_carea" title="bbox 305 107 631 158"><span class="ocr_line" title="bbox 305 107 631 158; baseline 0 -10"><span class="ocrx_word" title="bbox 305 107 551 158; x_fsize 12">LIBER</span></span></div>
+<div class="ocr_carea" title="bbox 865 125 895 164"><span class="ocr_line" title="bbox 865 125 895 164; baseline 0 -5"><span class="ocrx_word" title="bbox 865 125 895 164; x_fsize 9">5</span></span></div>
+<div class="ocr_carea" title="bbox 97 172 884 604"><span class="ocr_line" title="bbox 97 172 884 238; baseline 0 -23"><span class="ocrx_word" title="bbox 97 173 231 216; x_fsize 13">ficiem</span></span></div>
+<div class="ocr_carea" title="bbox 906 229 1030 326">
+<span class="ocr_line" title="bbox 907 229 1030 270; baseline 0 -3"><span class="ocrx_word" title="bbox 907 229 1030 270; x_fsize 10">Superfi-</span></span>
+<span class="ocr_line" title="bbox 906 286 967 326; baseline 0 -7"><span class="ocrx_word" title="bbox 906 286 967 326; x_fsize 10">cies.</span></span>
+</div>
+<div class="ocr_carea" title="bbox 100 603 882 1518"><span class="ocr_line" title="bbox 179 603 882 657; baseline 0 -14"><span class="ocrx_word" title="bbox 179 603 292 644; x_fsize 13">Aliàs</span></span></div>
+<div class="ocr_carea" title="bbox 756 1513 880 1563"><span class="ocr_line" title="bbox 756 1513 880 1563; baseline 0 -6"><span class="ocrx_word" title="bbox 756 1513 880 1563; x_fsize 12">lineis</span></span></div>
+<div class="ocr_carea" title="bbox 570 1532 666 1568"><span class="ocr_line" title="bbox 570 1532 666 1568; baseline 0 -12"><span class="ocrx_word" title="bbox 570 1532 595 1558; x_fsize 9">a</span></span></div>
+</div></body></html>)";
+
+TEST(FormatAgainOrder, ACatchwordThatTheFirstRunReadAfterANoteStaysThereThoughItsZoneNowMeetsTheText) {
+  const ModelCheckLog check;
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page = document.Add(std::move(ParseHocr(kCatchwordUnderTheText, "catchword").front()));
+  const Words texts = ParagraphTexts(page);
+  ASSERT_EQ(texts.size(), 5u) << page;
+  ASSERT_EQ(texts[3], "Superficies.") << page;
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) EXPECT_EQ(ParagraphTexts(again), texts) << again;
   EXPECT_THAT(check.Findings(), testing::IsEmpty());
 }
 

@@ -15,6 +15,7 @@ struct StoredLine {
     joined.lastLetter = next.lastLetter;
     joined.endsInLineBreak = next.endsInLineBreak;
     joined.endsInSoftHyphen = next.endsInSoftHyphen;
+    joined.showsTab = showsTab || next.showsTab;
     return joined;
   }
 
@@ -37,4 +38,6 @@ struct StoredLine {
   // Its last shown letter is a hyphen that the page showed soft: its word goes on in another line or paragraph. A fact
   // of the page's letters too.
   bool endsInSoftHyphen = false;
+  // Its letters hold a tab: the run that stored the page set a stop in it.
+  bool showsTab = false;
 };

@@ -188,15 +188,20 @@ class LineAnalysis {
     for (int32_t position = start; position < std::min(count, m_letters.Count());) {
       if (const NupaNodePtr made = m_madeLines.At(position)) {
         start = position = FillMadeLine(*made, start);
+        m_stretchHoldsTab = false;
         continue;
       }
       _LS_LETTER& letter = m_letters[position++];
-      if (letter.charCode == u'\t') letter.charCode = u' ';
+      if (letter.charCode == u'\t') {
+        letter.charCode = u' ';
+        m_stretchHoldsTab = true;
+      }
       if (EndsLine(letter) || (position == count && FreesLetters())) {
         position = TakeInMarkMadeOfBlank(position);
         const StoredLineEnd stored = ReadsStoredLines() ? StoredPage::EndOfLine(m_letters, position) : StoredLineEnd{};
         const int32_t end = FreesLetters() ? TakeBackBreakMark(start, position) : position;
         AnalyseStretch({std::exchange(start, position), end}, stored);
+        m_stretchHoldsTab = false;
         if (ReadsStoredLines()) NoteWordGoingOn(stored, position);
         if (FreesLetters()) start = position = SkipBreakMarks(position);
       }
@@ -269,8 +274,12 @@ class LineAnalysis {
 
   static bool IsMarkBehindLineEnd(const _LS_LETTER& letter) { return IsBreakMark(letter) || IsLeadingTabMark(letter); }
 
+  // A tab in front of the line's first words says that the page set a stop in the line that follows.
   int32_t SkipMarks(int32_t position, bool (*isMark)(const _LS_LETTER&)) {
-    while (m_letters.Holds(position) && isMark(m_letters[position]) && !m_madeLines.At(position)) ++position;
+    while (m_letters.Holds(position) && isMark(m_letters[position]) && !m_madeLines.At(position)) {
+      m_stretchHoldsTab |= IsLeadingTabMark(m_letters[position]);
+      ++position;
+    }
     return position;
   }
 
@@ -290,6 +299,7 @@ class LineAnalysis {
     line.stored = m_input.stored->LineOf(first, last, end);
     line.stored.continuesWord = m_wordGoesOnIn && m_input.stored->ParagraphHolding(first) == m_wordGoesOnIn;
     line.stored.endsInSoftHyphen = IsSoftHyphen(*lastShown);
+    line.stored.showsTab = m_stretchHoldsTab;
   }
 
   // The stored paragraph in which the word that ends the stretch up to `end` goes on into the next line, if it does.
@@ -398,6 +408,9 @@ class LineAnalysis {
   const Ref<NupaLTextLine> m_givenLine;
   TextLines m_linesWithBullets;
   std::optional<int32_t> m_wordGoesOnIn;  // the stored paragraph of the word that ends the last stretch, going on
+  // A tab stood among the letters of the stretch read so far, or in front of them, before the analysis made a blank of
+  // it or skipped it.
+  bool m_stretchHoldsTab = false;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ParaDetect/lines/BuildTabStops.h"
 
 #include "Nupa/table/NupaLCell.h"
+#include "ParaDetect/StoredPage.h"
 #include "ParaDetect/lines/LineLetters.h"
 
 namespace {
@@ -74,6 +75,10 @@ bool IsTabGap(const NupaLTextLine& line, int32_t gap, int32_t position) {
 }
 
 void MakeGapTabs(NupaLTextLine& line, int32_t start) {
+  // Measured again in the zones that the page stored, a gap may read otherwise than the first run read it, as in a
+  // table cell that the first run made of the line's area only after it had read the line: a gap that the page showed
+  // as a blank would become a tab.
+  if (StoredPage::ShowedNoTab(line)) return;
   int32_t previousRight = 0;
   _LS_LETTER* lastSpace = nullptr;
   for (int32_t position = start; position < line.m_letters.Count(); ++position) {

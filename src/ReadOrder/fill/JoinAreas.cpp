@@ -200,6 +200,10 @@ void JoinAreasInColumn(CROD& rod, const NupaLColumn& column) {
 
 void JoinAreas(CROD& rod, const Ref<NupaLFramed>& frame) {
   if (!frame || frame->HasFlag(LFT_FormZone)) return;
+  // The run that stored the page joined what it read as one block and kept the rest apart. Measured in the joined
+  // zones, two areas may now meet that it read apart, with others between them: joined, their paragraphs would read
+  // as one block.
+  if (rod.m_zonesAreStoredAreas) return;
   const std::vector<Ref<NupaLColumn>> columns = CollectNodes<NupaLColumn>(*frame);
   if (columns.size() > kMaxColumns) return;
   for (const Ref<NupaLColumn>& column : columns) JoinAreasInColumn(rod, *column);
