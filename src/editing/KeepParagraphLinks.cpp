@@ -38,6 +38,8 @@ class CParagraphLinkUndoElement final : public CNodeUndoElement {
 
   void Undo(CRTPageFormatter& editor) override { Apply(editor, m_before); }
   void Redo(CRTPageFormatter& editor) override { Apply(editor, m_after); }
+
+ private:
   void Apply(CRTPageFormatter& editor, const Ref<NupaLPara>& link) {
     NupaLPara& para = *m_node->As<NupaLPara>();
     para.m_para2Link = link;
@@ -46,42 +48,38 @@ class CParagraphLinkUndoElement final : public CNodeUndoElement {
     editor.ReportModified(m_node);
   }
 
- private:
   Ref<NupaLPara> m_before, m_after;
 };
+
+// The paragraph that took the text of the one that `from` went on in and that left the page: of a text area, since only
+// such a paragraph goes on from a column to the next, beginning with the same letter, and gone on in from no other
+// paragraph. Not `from` itself, which may hold that text now.
+Ref<NupaLPara> CopyOf(const NupaLPara& from, const std::vector<Ref<NupaLPara>>& paras,
+                      const std::set<const NupaLPara*>& linkedTo, const LetterArray& letters) {
+  const std::optional<LetterKey> first = FirstShownLetter(*from.m_para2Link, letters);
+  if (!first) return nullptr;
+  for (const Ref<NupaLPara>& para : paras) {
+    if (para.get() == &from || linkedTo.contains(para.get()) || !para->m_Parent.Is(NodeType::Area)) continue;
+    if (FirstShownLetter(*para, letters) == first) return para;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 void KeepParagraphLinks(CRTPageFormatter& editor) {
   if (!editor.m_logPage || !editor.m_physPage) return;
   const std::vector<Ref<NupaLPara>> paras = CollectNodes<NupaLPara>(*editor.m_logPage);
-  const std::set<const NupaLPara*> onPage = [&] {
-    std::set<const NupaLPara*> set;
-    for (const Ref<NupaLPara>& para : paras) set.insert(para.get());
-    return set;
-  }();
-  std::set<const NupaLPara*> linkedTo;
+  std::set<const NupaLPara*> onPage, linkedTo;
+  for (const Ref<NupaLPara>& para : paras) onPage.insert(para.get());
   for (const Ref<NupaLPara>& para : paras) {
     if (para->m_para2Link && onPage.contains(para->m_para2Link.get())) linkedTo.insert(para->m_para2Link.get());
   }
-  const LetterArray& letters = editor.m_physPage->m_letterArray;
   for (const Ref<NupaLPara>& para : paras) {
     if (!para->m_para2Link || onPage.contains(para->m_para2Link.get())) continue;
-    // Only a paragraph of a text area goes on from a column to the next.
-    Ref<NupaLPara> copy;
-    if (const std::optional<LetterKey> first = FirstShownLetter(*para->m_para2Link, letters)) {
-      for (const Ref<NupaLPara>& other : paras) {
-        if (other == para || linkedTo.contains(other.get()) || !other->m_Parent.Is(NodeType::Area)) continue;
-        if (FirstShownLetter(*other, letters) == first) {
-          copy = other;
-          break;
-        }
-      }
-    }
+    const Ref<NupaLPara> copy = CopyOf(*para, paras, linkedTo, editor.m_physPage->m_letterArray);
     if (copy) linkedTo.insert(copy.get());
-    auto element = std::make_unique<CParagraphLinkUndoElement>(para, copy);
-    CParagraphLinkUndoElement& pushed =
-        static_cast<CParagraphLinkUndoElement&>(editor.m_undoList.PushFront(std::move(element)));
-    pushed.Redo(editor);
+    CUndoElement& element = editor.m_undoList.PushFront(std::make_unique<CParagraphLinkUndoElement>(para, copy));
+    element.Redo(editor);
   }
 }
