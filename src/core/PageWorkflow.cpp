@@ -25,6 +25,7 @@
 #include "core/PageLog.h"
 #include "core/logpage/BuildLogPage.h"
 #include "core/logpage/StartLogPage.h"
+#include "core/simple/BlanksOfMarks.h"
 #include "core/simple/SimplePage.h"
 #include "dorvu/Page.h"
 #include "input/forms/FormInput.h"
@@ -220,6 +221,7 @@ void FormatEmptyPage(PageFormatterImpl& formatter) {
 }
 
 void FormatSimply(PageFormatterImpl& formatter) {
+  if (formatter.StoredPageOfRun()) GiveBackTheBlanksOfMarks(formatter.m_physPage->m_letterArray);
   formatter.m_logPage = PFMain(*formatter.m_pageHeader);
   formatter.m_pageIsWhole = true;
 }

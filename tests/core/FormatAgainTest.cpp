@@ -484,6 +484,38 @@ TEST(FormatAgainSettings, UnderTheSimpleLayoutATableCellKeepsTheTextOfTheStoredP
   }
 }
 
+// One zone of two paragraphs: a run of the full layout ends the first with a mark made of its last blank. The simple
+// layout makes one paragraph of the zone and no marks; on the stored page it reads the zone's letters as a first run
+// under it does, without a line break where the first paragraph ended.
+TEST(FormatAgainSettings, UnderTheSimpleLayoutAStoredPageReadsAsAFirstRunUnderIt) {
+  TestDocument document;
+  UniquePageFormatter simple;
+  {
+    const ScopedSetting setting("Formatter.pf.simplePF", "true");
+    simple.reset(PageFormatter::Create(kGetSID()));
+  }
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 4000})
+      .Paragraph("The river rose all night and by the morning it stood at the doors.", kBody.SpaceAfter(480))
+      .Paragraph("The mill was closed for a week.", kBody.FirstIndent(720));
+  const FormattedPage page = document.Add(builder);
+  ASSERT_EQ(page.Paragraphs().size(), 2u) << page;
+  const FormattedPage first(document.AddEmptyPage());
+  CPage scan = builder.Build();
+  ASSERT_EQ(simple->FormatRecognizedPage(&scan, first.Id()), RECERR::Ok);
+  const ReadingText firstRun = ReadText(first);
+  ASSERT_EQ(firstRun.size(), 1u) << first;
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(simple->FormatPage(page.Id(), copy.Id()), RECERR::Ok) << page;
+  ASSERT_EQ(simple->FormatPageInPlace(page.Id()), RECERR::Ok) << page;
+  for (const FormattedPage& again : {copy, page}) {
+    const ReadingText text = ReadText(again);
+    ASSERT_EQ(text.size(), 1u) << again;
+    EXPECT_EQ(text[0].text, firstRun[0].text);
+  }
+}
+
 // Here no physical cell holds the picture any more, so it cannot go back: the run fails and leaves the page as it was.
 TEST(FormatAgainRefusal, APictureThatCannotBeGivenBackLeavesThePageAsItWas) {
   TestDocument document;

@@ -28,10 +28,6 @@ constexpr _LS_COUNTRANGE kNoRange{-1, -1};
 // The make-up bits that say what ends with a letter.
 constexpr uint32_t kEndBits = 0x3F;
 
-bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0; }
-// The line feed of a paragraph's end or the carriage return of a soft break, as a page that was formatted before holds
-// them.
-bool IsBreakMark(const _LS_LETTER& letter) { return letter.charCode == u'\n' || letter.charCode == u'\r'; }
 // The tab that the tab-stop step puts in front of a line's first words, as a page that was formatted before holds it.
 // A tab made of a space keeps the space's box, and a form's tabs have boxes too.
 bool IsLeadingTabMark(const _LS_LETTER& letter) { return letter.charCode == u'\t' && !HasLetterBox(letter); }

@@ -10,6 +10,10 @@
 inline constexpr uint32_t kBeforeInsertedBreak = 0x100;
 
 constexpr bool HasLetterBox(const _LS_LETTER& letter) { return letter.Rect() != tagRECT{}; }
+constexpr bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0; }
+// The line feed of a paragraph's end or the carriage return of a soft break, as a page that was formatted before holds
+// them.
+constexpr bool IsBreakMark(const _LS_LETTER& letter) { return letter.charCode == u'\n' || letter.charCode == u'\r'; }
 // A space that stands for a row of dots or the like.
 constexpr bool IsLeaderSpace(const _LS_LETTER& letter) { return letter.charCode == u' ' && letter.firstChoiceIdx != 0; }
 constexpr bool IsPlainSpace(const _LS_LETTER& letter) { return letter.charCode == u' ' && letter.firstChoiceIdx == 0; }
