@@ -10,6 +10,7 @@
 #include "dibrel/Log.h"
 #include "dorvu/Store.h"
 #include "editing/KeepListNumbers.h"
+#include "editing/KeepParagraphLinks.h"
 #include "editing/MessageDispatch.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
@@ -99,6 +100,7 @@ void CRTPageFormatter::ExecuteMessage(const QMVMessage& message) {
   try {
     DispatchMessage(*this, message);
     KeepListNumbers(*this, listNumbers);
+    if (isLevel) KeepParagraphLinks(*this);
   } catch (...) {
     // What the message did before it failed stays in the store: its level is closed so that undo can take it back,
     // where it would be dropped unclosed with the next one, and the links of the nodes it made are written.

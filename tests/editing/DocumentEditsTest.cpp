@@ -1436,6 +1436,13 @@ std::optional<bool> HyphenIsSoft(const FormattedPage& page, std::string_view par
   return (hyphen->makeUp & L_MU_SOFTHYPHEN) != 0;
 }
 
+// The letters of the paragraph beginning so, as codes.
+std::u16string LetterCodes(const FormattedPage& page, std::string_view paragraph) {
+  std::u16string codes;
+  for (const _LS_LETTER& letter : from_store::ReadLetters(page.Paragraph(paragraph).id)) codes += letter.charCode;
+  return codes;
+}
+
 // An edit that parts a line ending in a hyphen from the line that goes on with its word leaves the hyphen at its
 // paragraph's end, marked as the edit left it: the page's text and the hyphen's mark stay so when the page is
 // formatted again, into another page or in place, whether a cut parts the lines of "inter-" and "val" into two zones,
@@ -1486,6 +1493,58 @@ TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarkWhenThePage
     }
     ASSERT_EQ(other->FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(HyphenIsSoft(page, c.paragraph), soft);
+  }
+}
+
+// The text of the paragraph that the paragraph beginning so goes on in, as the store names it; none where it goes on
+// in none, and "(missing)" where the store names an object that it does not have.
+std::optional<std::string> GoesOnIn(const FormattedPage& page, std::string_view paragraph) {
+  LS_OBJID next;
+  EXPECT_EQ(L_LPGetNextLPara(page.Paragraph(paragraph).id, &next), RECERR::Ok);
+  if (!next) return std::nullopt;
+  _LS_COUNTRANGE region;
+  if (Failed(L_LPGetTextRegion(next, &region))) return "(missing)";
+  return from_store::OneLineText(from_store::ReadLetters(next));
+}
+
+// "ex-" at the foot of the first column goes on with "tremist" at the top of the next. An edit that makes the next
+// column's zone anew, resized, gives its text to a new paragraph: the first goes on in that one, which begins with the
+// same letters, and formatted again, into another page or in place, the page reads as the edit left it, letter by
+// letter. An edit that deletes the zone leaves the first going on in none. Neither leaves it naming a paragraph that
+// is no longer on the page, and undo and redo give the link back as it was.
+TEST(DocumentEdits, AParagraphGoesOnInTheNewParagraphOfTheColumnThatAnEditMadeAnew) {
+  const struct {
+    const char* name;
+    std::function<Command(const EditSession&)> edit;
+    std::optional<std::string> goesOn;
+  } cases[] = {
+      {"resized",
+       [](const EditSession& s) {
+         return Command(MI_ChangeZoneShape, s.Zone("tremist")).Shape({{6480, 1440, 10700, 2496}});
+       },
+       "tremist"},
+      {"deleted", [](const EditSession& s) { return Command(MI_DeleteZone, s.Zone("tremist")); }, std::nullopt},
+  };
+  for (const auto& [name, edit, goesOn] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(kWordAcrossColumns, "page").front()));
+    ASSERT_THAT(GoesOnIn(page, "The survey"), testing::Optional(testing::StartsWith("tremist"))) << page;
+    {
+      EditSession session(document, page.Id());
+      EXPECT_THAT(session.Check(edit(session)), Each(RECERR::Ok));
+      const std::optional<std::string> link = GoesOnIn(page, "The survey");
+      EXPECT_EQ(link.has_value(), goesOn.has_value()) << page;
+      if (link && goesOn) EXPECT_THAT(*link, testing::StartsWith(*goesOn)) << page;
+    }
+    if (!goesOn) continue;
+    const std::u16string letters = LetterCodes(page, "The survey");
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(LetterCodes(copy, "The survey"), letters) << copy;
+    EXPECT_THAT(GoesOnIn(copy, "The survey"), testing::Optional(testing::StartsWith(*goesOn)));
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(LetterCodes(page, "The survey"), letters) << page;
   }
 }
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-// It keeps the box of the blank that it was made of, and follows a letter of the line that it ends.
+// It ends a line, keeps the box of the blank that it was made of, and follows a letter of the line.
 bool IsMadeOfBlank(const LetterArray& letters, int32_t position) {
-  if (position == 0 || !HasLetterBox(letters[position])) return false;
+  if (position == 0 || !EndsLine(letters[position]) || !HasLetterBox(letters[position])) return false;
   const _LS_LETTER& before = letters[position - 1];
   return (before.makeUp & kBeforeInsertedBreak) == 0 && !EndsLine(before) && !IsBreakMark(before);
 }

@@ -1,0 +1,85 @@
+#include "editing/KeepParagraphLinks.h"
+
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "Nupa/base/Letters.h"
+#include "Nupa/base/NodeTree.h"
+#include "Nupa/base/StoreCall.h"
+#include "Nupa/base/StoreNodes.h"
+#include "Nupa/logical/NupaLPara.h"
+#include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPhysPage.h"
+#include "dorvu/Store.h"
+#include "editing/undo/NodeUndoElements.h"
+
+namespace {
+
+// A letter is known by its place and its code: an edit that makes a zone anew gives it copies of the page's letters.
+using LetterKey = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
+
+std::optional<LetterKey> FirstShownLetter(const NupaLPara& para, const LetterArray& letters) {
+  const int32_t end = std::min(para.m_Range.high, letters.Count());
+  for (int32_t position = std::max(para.m_Range.low, 0); position < end; ++position) {
+    const _LS_LETTER& letter = letters[position];
+    if (IsShownCode(letter.charCode)) return LetterKey{letter.l, letter.t, letter.r, letter.b, letter.charCode};
+  }
+  return std::nullopt;
+}
+
+// The paragraph that the link names, before and after the edit; the link reaches the store when the message ends, and
+// one taken away is taken away there at once.
+class CParagraphLinkUndoElement final : public CNodeUndoElement {
+ public:
+  CParagraphLinkUndoElement(const Ref<NupaLPara>& para, Ref<NupaLPara> after)
+      : CNodeUndoElement(UndoKind::Modify, para), m_before(para->m_para2Link), m_after(std::move(after)) {}
+
+  void Undo(CRTPageFormatter& editor) override { Apply(editor, m_before); }
+  void Redo(CRTPageFormatter& editor) override { Apply(editor, m_after); }
+
+ private:
+  void Apply(CRTPageFormatter& editor, const Ref<NupaLPara>& link) {
+    NupaLPara& para = *m_node->As<NupaLPara>();
+    para.m_para2Link = link;
+    if (para.IsInStore() && !IdOrNull(link)) NUPA_STORE_CALL(L_LPSetNextLPara(para.m_ownID, L_NULL_ID));
+    para.SaveLinks();
+    editor.ReportModified(m_node);
+  }
+
+  Ref<NupaLPara> m_before, m_after;
+};
+
+// The paragraph that took the text of the one that `from` went on in and that left the page: of a text area, since only
+// such a paragraph goes on from a column to the next, beginning with the same letter, and gone on in from no other
+// paragraph. Not `from` itself, which may hold that text now.
+Ref<NupaLPara> CopyOf(const NupaLPara& from, const std::vector<Ref<NupaLPara>>& paras,
+                      const std::set<const NupaLPara*>& linkedTo, const LetterArray& letters) {
+  const std::optional<LetterKey> first = FirstShownLetter(*from.m_para2Link, letters);
+  if (!first) return nullptr;
+  for (const Ref<NupaLPara>& para : paras) {
+    if (para.get() == &from || linkedTo.contains(para.get()) || !para->m_Parent.Is(NodeType::Area)) continue;
+    if (FirstShownLetter(*para, letters) == first) return para;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void KeepParagraphLinks(CRTPageFormatter& editor) {
+  if (!editor.m_logPage || !editor.m_physPage) return;
+  const std::vector<Ref<NupaLPara>> paras = CollectNodes<NupaLPara>(*editor.m_logPage);
+  std::set<const NupaLPara*> onPage, linkedTo;
+  for (const Ref<NupaLPara>& para : paras) onPage.insert(para.get());
+  for (const Ref<NupaLPara>& para : paras) {
+    if (para->m_para2Link && onPage.contains(para->m_para2Link.get())) linkedTo.insert(para->m_para2Link.get());
+  }
+  for (const Ref<NupaLPara>& para : paras) {
+    if (!para->m_para2Link || onPage.contains(para->m_para2Link.get())) continue;
+    const Ref<NupaLPara> copy = CopyOf(*para, paras, linkedTo, editor.m_physPage->m_letterArray);
+    if (copy) linkedTo.insert(copy.get());
+    CUndoElement& element = editor.m_undoList.PushFront(std::make_unique<CParagraphLinkUndoElement>(para, copy));
+    element.Redo(editor);
+  }
+}
