@@ -221,7 +221,7 @@ void FormatEmptyPage(PageFormatterImpl& formatter) {
 }
 
 void FormatSimply(PageFormatterImpl& formatter) {
-  if (formatter.StoredPageOfRun()) GiveBackTheBlanksOfMarks(formatter.m_physPage->m_letterArray);
+  if (formatter.StoredPageOfRun()) GiveBackTheBlanksOfMarks(*formatter.m_physPage);
   formatter.m_logPage = PFMain(*formatter.m_pageHeader);
   formatter.m_pageIsWhole = true;
 }

@@ -1282,6 +1282,42 @@ TEST(FormatAgainOrder, ACatchwordThatTheFirstRunReadAfterANoteStaysThereThoughIt
   EXPECT_THAT(check.Findings(), testing::IsEmpty());
 }
 
+// Two pages of an old book side by side: the left page's head, text and two notes in its margin, one under the
+// other, and the right page's head and a note in its own margin. The first run reads the left notes apart, the right
+// note between them. Formatted again from the zones that it stored, the two left notes stand in one frame, which the
+// layout would make a single area, and whose group would read both notes as one block.
+constexpr std::string_view kNotesInBothMargins = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2242 1837; scan_res 300 300">
+<div class="ocr_carea" title="bbox 403 177 872 216"><span class="ocr_line" title="bbox 403 177 872 216; baseline 0 4"><span class="ocrx_word" title="bbox 403 185 486 216; x_fsize 9">DE</span></span></div>
+<div class="ocr_carea" title="bbox 224 190 253 224"><span class="ocr_line" title="bbox 224 190 253 224; baseline 0 1"><span class="ocrx_word" title="bbox 224 190 253 224; x_fsize 8">4</span></span></div>
+<div class="ocr_carea" title="bbox 247 229 1043 1575">
+<span class="ocr_line" title="bbox 252 442 1031 513; baseline 0 -11"><span class="ocrx_word" title="bbox 252 460 351 513; x_fsize 15">Itaq</span></span>
+<span class="ocr_line" title="bbox 252 495 1033 559; baseline 0 -5"><span class="ocrx_word" title="bbox 252 512 362 551; x_fsize 15">ctum</span>
+<span class="ocrx_word" title="bbox 751 495 913 553; x_fsize 15">loquar,</span></span>
+</div>
+<div class="ocr_carea" title="bbox 82 464 230 502"><span class="ocr_line" title="bbox 82 464 230 502; baseline 0 -2"><span class="ocrx_word" title="bbox 82 464 230 502; x_fsize 9">Punctum.</span></span></div>
+<div class="ocr_carea" title="bbox 124 997 230 1044"><span class="ocr_line" title="bbox 124 997 230 1044; baseline 0 -4"><span class="ocrx_word" title="bbox 124 997 230 1044; x_fsize 11">Linea.</span></span></div>
+<div class="ocr_carea" title="bbox 1423 107 1749 158"><span class="ocr_line" title="bbox 1423 107 1749 158; baseline 0 -10"><span class="ocrx_word" title="bbox 1423 107 1669 158; x_fsize 12">LIBER</span></span></div>
+<div class="ocr_carea" title="bbox 2024 229 2148 326"><span class="ocr_line" title="bbox 2025 229 2148 270; baseline 0 -3"><span class="ocrx_word" title="bbox 2025 229 2148 270; x_fsize 10">Superfi-</span></span></div>
+</div></body></html>)";
+
+TEST(FormatAgainOrder, NotesThatThePageReadApartStayApartThoughTheLayoutSetsThemInOneFrame) {
+  const ModelCheckLog check;
+  TestDocument document;
+  PageFormatter& formatter = document.Formatter();
+  const FormattedPage page = document.Add(std::move(ParseHocr(kNotesInBothMargins, "margins").front()));
+  const Words texts = ParagraphTexts(page);
+  ASSERT_THAT(texts,
+              testing::ElementsAre(testing::_, testing::_, testing::_, testing::_, "Punctum.", "Superfi-", "Linea."))
+      << page;
+
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(formatter.FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  ASSERT_EQ(formatter.FormatPageInPlace(page.Id()), RECERR::Ok);
+  for (const FormattedPage& again : {copy, page}) EXPECT_EQ(ParagraphTexts(again), texts) << again;
+  EXPECT_THAT(check.Findings(), testing::IsEmpty());
+}
+
 // A page of an old book under its running head: a note in the margin beside the first lines of the text, each line a
 // zone of its own. The first run makes a table of note and lines, and leaves two cells of the column between them
 // empty, without a paragraph. Formatted again, the stored table comes back with those cells, and an empty cell would

@@ -7,6 +7,7 @@
 #include "dorvu/Paragraph.h"
 #include "dorvu/Store.h"
 #include "morvat/PageExports.h"
+#include "morvat/PageFormatter.h"
 #include "support/Format.h"
 #include "support/ScopedSetting.h"
 
@@ -155,6 +156,39 @@ TEST(FormText, ThatStartsWithALineEndKeepsIt) {
     L_PPGGetLetters(layer, &letters, &count);
     ASSERT_GT(count, 0);
     EXPECT_EQ(letters[0].charCode, text.front());
+  }
+}
+
+// A fill text of many cells is a tab with a box. The simple layout shows the form's letters as they stand, also on a
+// page formatted again, whichever layout stored it: the tab is the form's, not one that a run made of a blank.
+TEST(FormText, OfAFillTextOfManyCellsKeepsItsTabUnderTheSimpleLayoutOnAPageFormattedAgain) {
+  const ScopedSettingsCollection collection;
+  FormBuilder form;
+  form.AddText<CWZRegTextObject>("Order now", {300, 100, 1500, 150});
+  auto& comb = form.Add<CWZCombObject>("date", {300, 300, 700, 400});
+  form.AddText<CWZFillTextObject>("", {300, 300, 400, 400}, &comb).m_fillRecord.cellCount = 120;
+  form.AddText<CWZRegTextObject>("-", {500, 300, 600, 400}, &comb);
+  const FormFile file;
+  file.Write(form.Page());
+  const ScopedSetting read("Formatter.pf.readLFR", Utf8Str(file.WidePath()));
+  UniquePageFormatter simple;
+  {
+    const ScopedSetting setting("Formatter.pf.simplePF", "true");
+    simple.reset(PageFormatter::Create(kGetSID()));
+  }
+  TestDocument document;
+  CPage recognised = RecognisedPage();
+  ASSERT_EQ(simple->FormatRecognizedPage(&recognised, document.AddEmptyPage()), RECERR::Ok);
+  const std::string firstRun = document.Page(0).Text();
+  ASSERT_EQ(firstRun, "Order now\t-\n");
+
+  for (const bool storedSimply : {true, false}) {
+    SCOPED_TRACE(storedSimply ? "stored by the simple layout" : "stored by the full layout");
+    CPage page = RecognisedPage();
+    const LS_OBJID id = document.AddEmptyPage();
+    ASSERT_EQ((storedSimply ? *simple : document.Formatter()).FormatRecognizedPage(&page, id), RECERR::Ok);
+    ASSERT_EQ(simple->FormatPageInPlace(id), RECERR::Ok);
+    EXPECT_EQ(FormattedPage(id).Text(), firstRun);
   }
 }
 

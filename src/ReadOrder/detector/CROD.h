@@ -73,7 +73,7 @@ class CROD {
   // Of a stored page that an earlier run formatted: where it read each of its paragraphs.
   StoredReadingPlace m_storedReadingPlace;
   // A stored page whose decisions the run keeps: each of its zones is an area that the run which stored it left apart
-  // from the others, having joined into it the zones that it took in.
+  // from the others, having joined into it the zones that it took in. No two are joined or merged into one.
   bool m_zonesAreStoredAreas = false;
 
   // The settings' switches, as far as this page allows them.

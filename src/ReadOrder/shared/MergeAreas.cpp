@@ -39,6 +39,8 @@ bool IsFreeOfOtherZones(const CROD& rod, const NupaShape& shape, const NodeList&
 }
 
 std::optional<MergePlan> PlanMerge(const CROD& rod, const NodeList& areas) {
+  // As in joining areas: each zone of the page is an area that the run which stored it kept apart.
+  if (rod.m_zonesAreStoredAreas && areas.size() > 1) return std::nullopt;
   if (!std::ranges::all_of(areas, IsMergeable) || !RunLeftToRightTogether(areas)) return std::nullopt;
   if (std::ranges::count(areas, HeaderMark(areas.front()), HeaderMark) != std::ssize(areas)) return std::nullopt;
 
