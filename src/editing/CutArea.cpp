@@ -56,6 +56,10 @@ void TakeLettersOutside(NupaLArea& area, const LetterArray& pageLetters, const N
   }
   RemoveLettersInShape(area.m_letterArray, region);
   CleanLetters(area.m_letterArray, BlankLines::Remove);
+  // A list item's marker is an attribute of its paragraph, not one of the page's letters: formatted again from its
+  // letters alone, the area would show every item of a list without its marker, also where the region covers none of
+  // their text. Each is spelled again in front of its item, as in a zone that an edit cuts or makes anew.
+  if (!area.IsTable() && area.m_pZone) InsertBulletLettersByPlace(pageLetters, area, area);
 }
 
 void DeleteParagraphs(CRTPageFormatter& editor, const NupaLArea& area) {

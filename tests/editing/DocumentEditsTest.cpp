@@ -309,11 +309,12 @@ TEST(DocumentEdits, ListItemsLeftByADeletionKeepTheirMarkersWhenThePageIsFormatt
   }
 }
 
-// Two numbered lists and a small picture drawn beside them, over none of their text: in a zone of its own each, or
-// under a title as wide as the page with a rule line between them, where the area of the second reaches across the
-// column beyond the zone of its items, and the picture drawn in that area makes the area anew from a copy of its
-// letters. A list marker is no letter but an attribute of its item: every item keeps the marker it showed, right after
-// the edit and formatted again, into another page or in place.
+// Two numbered lists and an edit beside them, over none of their text: a small picture drawn on the page with each list
+// in a zone of its own, or, under a title as wide as the page with a rule line between the lists, where the area of
+// the second reaches across the column beyond the zone of its items, a picture drawn in that area, which makes the
+// area anew from a copy of its letters, or a note beside it made taller into that area, which cuts the area back and
+// formats what is left of it. A list marker is no letter but an attribute of its item: every item keeps the marker it
+// showed, right after the edit and formatted again, into another page or in place.
 TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsFormattedAgain) {
   constexpr const char* kFirstList =
       "1. Clear the ditch along the north fence.\n2. Paint the tool shed and mend its door.";
@@ -328,15 +329,24 @@ TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsForma
   underTitle.Zone({1440, 2400, 5800, 3600}).Paragraph(kFirstList).Tight();
   underTitle.Rule({1440, 4000}, {10800, 4000});
   underTitle.Zone({1440, 4400, 5800, 5600}).Paragraph(kSecondList).Tight();
+  PageBuilder withANote = underTitle;
+  withANote.Zone({9000, 7400, 10500, 8000}).Paragraph("Other note").Tight();
+  const auto picture = [](const tagRECT& shape) {
+    return [shape](const EditSession&) { return Command(MI_CreateNewGraphicZone).Shape({shape}); };
+  };
   const struct {
     const char* name;
     const PageBuilder& builder;
-    tagRECT picture;
+    std::function<Command(const EditSession&)> edit;
   } cases[] = {
-      {"lists in zones of their own", apart, {8000, 8000, 9000, 9000}},
-      {"a picture in the area of a list", underTitle, {9000, 4600, 10000, 5400}},
+      {"lists in zones of their own", apart, picture({8000, 8000, 9000, 9000})},
+      {"a picture in the area of a list", underTitle, picture({9000, 4600, 10000, 5400})},
+      {"a note made taller into the area of a list", withANote,
+       [](const EditSession& s) {
+         return Command(MI_ResizingPTLO, s.TLO("Other")).Shape({{9000, 4600, 10500, 8000}});
+       }},
   };
-  for (const auto& [name, builder, picture] : cases) {
+  for (const auto& [name, builder, edit] : cases) {
     SCOPED_TRACE(name);
     TestDocument document;
     const FormattedPage page = document.Add(builder);
@@ -344,7 +354,7 @@ TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsForma
     ASSERT_THAT(markers, ElementsAre("1.", "2.", "1.", "2.")) << page;
     {
       EditSession session(document, page.Id());
-      EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({picture})), Each(RECERR::Ok));
+      EXPECT_THAT(session.Do(edit(session)), Each(RECERR::Ok));
       ASSERT_EQ(page.Markers(), markers) << page;
     }
     const std::vector<std::string> texts = page.Texts();
