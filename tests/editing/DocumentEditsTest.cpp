@@ -1679,6 +1679,51 @@ TEST(DocumentEdits, AParagraphGoesOnInTheNewParagraphOfTheColumnThatAnEditMadeAn
   }
 }
 
+// The text of the paragraph that the store names as the one that the paragraph beginning so goes on from; none where
+// it names none, and "(missing)" where it names an object that the store does not have.
+std::optional<std::string> GoesOnFrom(const FormattedPage& page, std::string_view paragraph) {
+  LS_OBJID previous;
+  EXPECT_EQ(L_LPGetPrevLPara(page.Paragraph(paragraph).id, &previous), RECERR::Ok);
+  if (!previous) return std::nullopt;
+  if (!L_IsValidObj(previous)) return "(missing)";
+  return from_store::OneLineText(from_store::ReadLetters(previous));
+}
+
+// The store keeps the link of "ex-" to "tremist" on both paragraphs. An edit that makes the first column's zone anew,
+// resized, or deletes it, takes its paragraph away: "tremist" goes on from none then, and undo gives the link back.
+// Named as going on from an object that the store no longer has, the paragraph was left out of the document's styles.
+TEST(DocumentEdits, AParagraphGoesOnFromNoneWhenAnEditTookAwayTheOneItWentOnFrom) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_StyleConsolidation));
+  const struct {
+    const char* name;
+    std::function<Command(const EditSession&)> edit;
+  } cases[] = {
+      {"resized",
+       [](const EditSession& s) {
+         return Command(MI_ChangeZoneShape, s.Zone("The survey")).Shape({{1460, 1440, 5760, 2496}});
+       }},
+      {"deleted", [](const EditSession& s) { return Command(MI_DeleteZone, s.Zone("The survey")); }},
+  };
+  for (const auto& [name, edit] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(kWordAcrossColumns, "page").front()));
+    ASSERT_THAT(GoesOnFrom(page, "tremist"), testing::Optional(testing::StartsWith("The survey"))) << page;
+    {
+      EditSession session(document, page.Id());
+      EXPECT_THAT(session.Check(edit(session)), Each(RECERR::Ok));
+      EXPECT_EQ(GoesOnFrom(page, "tremist"), std::nullopt) << page;
+      session.Undo();
+      EXPECT_THAT(GoesOnFrom(page, "tremist"), testing::Optional(testing::StartsWith("The survey"))) << page;
+      session.Redo();
+    }
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    LS_OBJID style = L_NULL_ID;
+    EXPECT_EQ(L_LPGetLParaStyle(page.Paragraph("tremist").id, &style), RECERR::Ok);
+    EXPECT_TRUE(style) << page;
+  }
+}
+
 // Within a section the document's formatter keeps its record of a page that an edit changes until the page is read
 // again. An edit cuts the running footer's paragraph from the page, which then leaves the document: the regrouping
 // logs the footer paragraph that the record still names and that is no longer in its group, and gives the rest of the

@@ -18,7 +18,7 @@ using Counts = std::map<std::string, int>;
 
 // The page as a host reads it: each paragraph's marker and text, its line breaks and tabs as they are, in reading
 // order.
-struct ReadParagraph {
+struct HostParagraph {
   std::string marker;
   std::string text;     // the letters as they are
   std::string oneLine;  // as `from_store::Paragraph` gives it
@@ -26,7 +26,7 @@ struct ReadParagraph {
   bool IsEmpty() const { return marker.empty() && oneLine.empty(); }
   std::string Key() const { return marker + "|" + oneLine; }
 };
-using ReadingText = std::vector<ReadParagraph>;
+using ReadingText = std::vector<HostParagraph>;
 
 inline ReadingText ReadText(const FormattedPage& page) {
   ReadingText text;
@@ -44,15 +44,15 @@ inline ReadingText ReadText(const FormattedPage& page) {
 inline constexpr std::array<const char*, 6> kTextDifferences = {"words",      "markers", "empty",
                                                                 "paragraphs", "order",   "lines"};
 
-inline Counts CountOf(const ReadingText& text, const std::function<void(const ReadParagraph&, Counts&)>& add) {
+inline Counts CountOf(const ReadingText& text, const std::function<void(const HostParagraph&, Counts&)>& add) {
   Counts counts;
-  for (const ReadParagraph& paragraph : text) add(paragraph, counts);
+  for (const HostParagraph& paragraph : text) add(paragraph, counts);
   return counts;
 }
 
 inline std::vector<std::string> KeysOf(const ReadingText& text, bool raw) {
   std::vector<std::string> keys;
-  for (const ReadParagraph& paragraph : text) {
+  for (const HostParagraph& paragraph : text) {
     if (!paragraph.IsEmpty()) keys.push_back(raw ? paragraph.marker + "|" + paragraph.text : paragraph.Key());
   }
   return keys;
@@ -60,15 +60,15 @@ inline std::vector<std::string> KeysOf(const ReadingText& text, bool raw) {
 
 // The kind of the first difference, or -1 where the page reads the same.
 inline int TextDifference(const ReadingText& first, const ReadingText& now) {
-  const auto words = [](const ReadParagraph& paragraph, Counts& counts) {
+  const auto words = [](const HostParagraph& paragraph, Counts& counts) {
     std::istringstream in(paragraph.marker + " " + paragraph.oneLine);
     for (std::string word; in >> word;) ++counts[word];
   };
-  const auto markers = [](const ReadParagraph& paragraph, Counts& counts) {
+  const auto markers = [](const HostParagraph& paragraph, Counts& counts) {
     if (!paragraph.marker.empty()) ++counts[paragraph.marker];
   };
-  const auto empty = [](const ReadParagraph& paragraph, Counts& counts) { counts["empty"] += paragraph.IsEmpty(); };
-  const auto paragraphs = [](const ReadParagraph& paragraph, Counts& counts) {
+  const auto empty = [](const HostParagraph& paragraph, Counts& counts) { counts["empty"] += paragraph.IsEmpty(); };
+  const auto paragraphs = [](const HostParagraph& paragraph, Counts& counts) {
     if (!paragraph.IsEmpty()) ++counts[paragraph.Key()];
   };
   int kind = 0;
