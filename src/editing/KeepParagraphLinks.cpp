@@ -65,6 +65,37 @@ Ref<NupaLPara> CopyOf(const NupaLPara& from, const std::vector<Ref<NupaLPara>>& 
   return nullptr;
 }
 
+// The store keeps each link twice, as the next paragraph of one and the previous of the other, and the model only the
+// first: a paragraph that went on from one that the edit took away, with its area or zone, still names it as its
+// previous. This takes that name away, and undo writes it back.
+class CPreviousParagraphUndoElement final : public CNodeUndoElement {
+ public:
+  CPreviousParagraphUndoElement(const Ref<NupaLPara>& para, LS_OBJID before)
+      : CNodeUndoElement(UndoKind::Modify, para), m_before(before) {}
+
+  void Undo(CRTPageFormatter&) override { Apply(m_before); }
+  void Redo(CRTPageFormatter&) override { Apply(L_NULL_ID); }
+
+ private:
+  void Apply(LS_OBJID previous) {
+    const LS_OBJID para = m_node->m_ownID;
+    if (!para.IsNull()) NUPA_STORE_CALL(L_LPSetPrevLPara(para, previous));
+  }
+
+  LS_OBJID m_before;
+};
+
+// The previous paragraph that the store names for this one, where that is no longer in the store.
+std::optional<LS_OBJID> RemovedPrevious(const NupaLPara& para) {
+  if (!para.IsInStore()) return std::nullopt;
+  LS_OBJID previous = L_NULL_ID;
+  if (Failed(NUPA_STORE_CALL(L_LPGetPrevLPara(para.m_ownID, &previous))) || previous.IsNull() ||
+      L_IsValidObj(previous)) {
+    return std::nullopt;
+  }
+  return previous;
+}
+
 }  // namespace
 
 void KeepParagraphLinks(CRTPageFormatter& editor) {
@@ -80,6 +111,13 @@ void KeepParagraphLinks(CRTPageFormatter& editor) {
     const Ref<NupaLPara> copy = CopyOf(*para, paras, linkedTo, editor.m_physPage->m_letterArray);
     if (copy) linkedTo.insert(copy.get());
     CUndoElement& element = editor.m_undoList.PushFront(std::make_unique<CParagraphLinkUndoElement>(para, copy));
+    element.Redo(editor);
+  }
+  for (const Ref<NupaLPara>& para : paras) {
+    const std::optional<LS_OBJID> removed = RemovedPrevious(*para);
+    if (!removed) continue;
+    CUndoElement& element =
+        editor.m_undoList.PushFront(std::make_unique<CPreviousParagraphUndoElement>(para, *removed));
     element.Redo(editor);
   }
 }

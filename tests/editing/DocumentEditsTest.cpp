@@ -888,7 +888,14 @@ TEST(DocumentEdits, ATitleMadeFooterTextThatThePassFindsAsTheHeaderStaysInTheHea
   }
 }
 
-// A picture drawn beside the text and the page number made a picture: formatted again, the page holds all its text in
+// A formatter whose page settings differ from the defaults in a switch that changes no first run here: a page that
+// another formatter stored is laid out anew under it, from its stored zones.
+UniquePageFormatter FormatterUnderOtherPageSettings() {
+  const ScopedSetting setting("Formatter.pf.fm.calcCharSpace", "false");
+  return UniquePageFormatter(PageFormatter::Create(kGetSID()));
+}
+
+// A picture drawn beside the text and the page number made a picture: laid out anew, the page holds all its text in
 // one table cell, title, body and page number. A swap then sets it between pages with the running header and footer.
 // A table's paragraphs never carry a running header or footer, so neither lists the page, and its body stays out of
 // both groups.
@@ -905,7 +912,7 @@ TEST(DocumentEdits, TextThatFormattingAgainPutInATableJoinsNoRunningHeaderOrFoot
     session.Do(Command(MI_AddRect).Rect({7400, 1860, 8300, 4392}).Int(L_ZONE_GRAPHIC));
     session.Do(Command(MI_ChangeZoneType, session.Zone("Page")).Int(L_ZONE_GRAPHIC));
   }
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(pages[3]), RECERR::Ok);
+  ASSERT_EQ(FormatterUnderOtherPageSettings()->FormatPageInPlace(pages[3]), RECERR::Ok);
   ASSERT_THAT(FormattedPage(pages[3]).Outline(), HasSubstr("table 1 x 2"));
 
   ASSERT_EQ(ChangePageOrder(0, document.Storage(), pages[1], pages[3], nullptr, nullptr), RECERR::Ok);
@@ -1130,9 +1137,9 @@ std::vector<std::pair<tagRECT, _LS_SHAPE>> PhysicalCells(LS_OBJID page) {
   return cells;
 }
 
-// With a picture added beside it and a cut into its text, the letter is formatted again as a table of two rows whose
-// lower left slot no cell covers. The store makes a cell for every slot, so the next run reads a cell that no run gave
-// a shape: that cell must still sit in its slot, and so must the empty paragraph that the run gives it, run after run.
+// With a picture added beside it and a cut into its text, the letter laid out anew is a table of two rows whose lower
+// left slot no cell covers. The store makes a cell for every slot, so the next run reads a cell that no run gave a
+// shape: that cell must still sit in its slot, and so must the empty paragraph that the run gives it, run after run.
 TEST(DocumentEdits, ATableCellThatTheGridLeftEmptyStaysInItsSlotWhenThePageIsFormattedAgain) {
   const ModelCheckLog check;
   TestDocument document;
@@ -1142,7 +1149,7 @@ TEST(DocumentEdits, ATableCellThatTheGridLeftEmptyStaysInItsSlotWhenThePageIsFor
     session.Do(Command(MI_AddRect).Rect({7987, 4997, 8754, 5764}).Int(L_ZONE_GRAPHIC));
     session.Do(Command(MI_SubRect).Rect({2983, 2502, 5523, 3633}));
   }
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  ASSERT_EQ(FormatterUnderOtherPageSettings()->FormatPageInPlace(page.Id()), RECERR::Ok);
   const auto shapeless = [](const std::pair<tagRECT, _LS_SHAPE>& cell) { return cell.second.numberOfRects == 0; };
   ASSERT_EQ(std::ranges::count_if(PhysicalCells(page.Id()), shapeless), 1) << page;
   const size_t firstRun = check.Findings().size();
@@ -1506,6 +1513,120 @@ TEST(DocumentEdits, AHyphenThatAnEditLeftAtAParagraphsEndKeepsItsMarkWhenThePage
   }
 }
 
+// A page of text with a note in the margin beside its first lines and another beside its last.
+constexpr std::string_view kNotesInTheMargin = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 1169 1889; scan_res 300 300">
+<div class="ocr_carea" title="bbox 185 157 369 327">
+<span class="ocr_line" title="bbox 185 157 369 212">
+<span class="ocrx_word" title="bbox 185 157 369 212; x_fsize 12">A</span>
+</span>
+<span class="ocr_line" title="bbox 192 203 357 251">
+<span class="ocrx_word" title="bbox 192 203 357 251; x_fsize 12">note</span>
+</span>
+<span class="ocr_line" title="bbox 190 242 367 293">
+<span class="ocrx_word" title="bbox 190 242 367 293; x_fsize 12">beside</span>
+</span>
+<span class="ocr_line" title="bbox 189 288 330 327">
+<span class="ocrx_word" title="bbox 189 288 330 327; x_fsize 12">it.</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 355 172 1120 1376">
+<span class="ocr_line" title="bbox 378 172 1119 221">
+<span class="ocrx_word" title="bbox 378 172 742 221; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 748 172 1119 221; x_fsize 12">one</span>
+</span>
+<span class="ocr_line" title="bbox 376 275 1118 325">
+<span class="ocrx_word" title="bbox 376 275 740 325; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 746 275 1117 325; x_fsize 12">two</span>
+</span>
+<span class="ocr_line" title="bbox 372 388 1118 444">
+<span class="ocrx_word" title="bbox 372 388 738 444; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 744 388 1116 444; x_fsize 12">three</span>
+</span>
+<span class="ocr_line" title="bbox 370 493 1117 550">
+<span class="ocrx_word" title="bbox 370 493 737 550; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 743 493 1117 550; x_fsize 12">four</span>
+</span>
+<span class="ocr_line" title="bbox 369 606 1111 667">
+<span class="ocrx_word" title="bbox 369 606 733 667; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 739 606 1110 667; x_fsize 12">five</span>
+</span>
+<span class="ocr_line" title="bbox 367 718 1110 771">
+<span class="ocrx_word" title="bbox 367 718 731 771; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 737 718 1108 771; x_fsize 12">six</span>
+</span>
+<span class="ocr_line" title="bbox 364 830 1108 891">
+<span class="ocrx_word" title="bbox 364 830 730 891; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 736 830 1108 891; x_fsize 12">seven</span>
+</span>
+<span class="ocr_line" title="bbox 362 940 1105 1004">
+<span class="ocrx_word" title="bbox 362 940 726 1004; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 732 940 1103 1004; x_fsize 12">eight</span>
+</span>
+<span class="ocr_line" title="bbox 362 1056 1105 1112">
+<span class="ocrx_word" title="bbox 362 1056 726 1112; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 732 1056 1103 1112; x_fsize 12">nine</span>
+</span>
+<span class="ocr_line" title="bbox 357 1163 1103 1223">
+<span class="ocrx_word" title="bbox 357 1163 723 1223; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 729 1163 1101 1223; x_fsize 12">ten</span>
+</span>
+<span class="ocr_line" title="bbox 358 1270 1098 1334">
+<span class="ocrx_word" title="bbox 358 1270 721 1334; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 727 1270 1096 1334; x_fsize 12">eleven</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 161 1373 346 1577">
+<span class="ocr_line" title="bbox 164 1373 309 1421">
+<span class="ocrx_word" title="bbox 164 1373 309 1421; x_fsize 12">A</span>
+</span>
+<span class="ocr_line" title="bbox 164 1410 346 1465">
+<span class="ocrx_word" title="bbox 164 1410 346 1465; x_fsize 12">second</span>
+</span>
+<span class="ocr_line" title="bbox 161 1455 336 1499">
+<span class="ocrx_word" title="bbox 161 1455 336 1499; x_fsize 12">note</span>
+</span>
+<span class="ocr_line" title="bbox 161 1492 334 1545">
+<span class="ocrx_word" title="bbox 161 1492 334 1545; x_fsize 12">near</span>
+</span>
+<span class="ocr_line" title="bbox 162 1531 225 1577">
+<span class="ocrx_word" title="bbox 162 1531 225 1577; x_fsize 12">foot.</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 351 1381 1097 1540">
+<span class="ocr_line" title="bbox 429 1381 1096 1442">
+<span class="ocrx_word" title="bbox 429 1381 756 1442; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 762 1381 1095 1442; x_fsize 12">twelve</span>
+</span>
+<span class="ocr_line" title="bbox 356 1477 1096 1540">
+<span class="ocrx_word" title="bbox 356 1477 719 1540; x_fsize 12">Line</span>
+<span class="ocrx_word" title="bbox 725 1477 1094 1540; x_fsize 12">thirteen</span>
+</span>
+</div>
+</div></body></html>)";
+
+// A cut through the middle of the text parts it into two areas, each with a note beside it. The run that stored the
+// page read each note apart from the text; formatted again, into another page or in place, the page reads as the edit
+// left it: the notes and the two parts stay areas of their own, and no table of rows takes a note and the text beside
+// it in, which would read the second note before the part of the text that it stands beside.
+TEST(DocumentEdits, NotesBesideATextThatAnEditCutInTwoReadAsTheEditLeftThemWhenThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kNotesInTheMargin, "notes").front()));
+  ASSERT_TRUE(page.Tables().empty()) << page;
+  {
+    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
+    EXPECT_THAT(session.Do(Command(MI_SubRect).Rect({1665, 4079, 5396, 4139})), Each(RECERR::Ok));
+  }
+  const std::vector<std::string> texts = page.Texts();
+  ASSERT_THAT(texts, Contains(testing::StartsWith("Line seven"))) << page;
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  EXPECT_TRUE(copy.Tables().empty()) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
 // The text of the paragraph that the paragraph beginning so goes on in, as the store names it; none where it goes on
 // in none, and "(missing)" where the store names an object that it does not have.
 std::optional<std::string> GoesOnIn(const FormattedPage& page, std::string_view paragraph) {
@@ -1555,6 +1676,51 @@ TEST(DocumentEdits, AParagraphGoesOnInTheNewParagraphOfTheColumnThatAnEditMadeAn
     EXPECT_THAT(GoesOnIn(copy, "The survey"), testing::Optional(testing::StartsWith(*goesOn)));
     ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
     EXPECT_EQ(LetterCodes(page, "The survey"), letters) << page;
+  }
+}
+
+// The text of the paragraph that the store names as the one that the paragraph beginning so goes on from; none where
+// it names none, and "(missing)" where it names an object that the store does not have.
+std::optional<std::string> GoesOnFrom(const FormattedPage& page, std::string_view paragraph) {
+  LS_OBJID previous;
+  EXPECT_EQ(L_LPGetPrevLPara(page.Paragraph(paragraph).id, &previous), RECERR::Ok);
+  if (!previous) return std::nullopt;
+  if (!L_IsValidObj(previous)) return "(missing)";
+  return from_store::OneLineText(from_store::ReadLetters(previous));
+}
+
+// The store keeps the link of "ex-" to "tremist" on both paragraphs. An edit that makes the first column's zone anew,
+// resized, or deletes it, takes its paragraph away: "tremist" goes on from none then, and undo gives the link back.
+// Named as going on from an object that the store no longer has, the paragraph was left out of the document's styles.
+TEST(DocumentEdits, AParagraphGoesOnFromNoneWhenAnEditTookAwayTheOneItWentOnFrom) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_StyleConsolidation));
+  const struct {
+    const char* name;
+    std::function<Command(const EditSession&)> edit;
+  } cases[] = {
+      {"resized",
+       [](const EditSession& s) {
+         return Command(MI_ChangeZoneShape, s.Zone("The survey")).Shape({{1460, 1440, 5760, 2496}});
+       }},
+      {"deleted", [](const EditSession& s) { return Command(MI_DeleteZone, s.Zone("The survey")); }},
+  };
+  for (const auto& [name, edit] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(kWordAcrossColumns, "page").front()));
+    ASSERT_THAT(GoesOnFrom(page, "tremist"), testing::Optional(testing::StartsWith("The survey"))) << page;
+    {
+      EditSession session(document, page.Id());
+      EXPECT_THAT(session.Check(edit(session)), Each(RECERR::Ok));
+      EXPECT_EQ(GoesOnFrom(page, "tremist"), std::nullopt) << page;
+      session.Undo();
+      EXPECT_THAT(GoesOnFrom(page, "tremist"), testing::Optional(testing::StartsWith("The survey"))) << page;
+      session.Redo();
+    }
+    ASSERT_EQ(DocFormatter(0, document.Storage(), nullptr, nullptr), RECERR::Ok);
+    LS_OBJID style = L_NULL_ID;
+    EXPECT_EQ(L_LPGetLParaStyle(page.Paragraph("tremist").id, &style), RECERR::Ok);
+    EXPECT_TRUE(style) << page;
   }
 }
 

@@ -17,6 +17,10 @@ bool IsPictureLike(const Ref<NupaLColumn>& column) {
 
 bool TryConvert2Table(CROD& rod, NupaLFramed& frame, NupaLMultiColumn& multiColumn) {
   const ColumnList& columns = multiColumn.m_columns;
+  // A stored page formatted again under its page settings: each of its zones is an area that the run which stored it
+  // kept apart, and a table that it made it stored as a table. Areas that it read one after another, made a table
+  // now, would read row by row: a note in the margin before the text beside which it stands.
+  if (rod.m_zonesAreStoredAreas) return false;
   if (!rod.m_detectLayoutTable || columns.size() < 2 || std::any_of(columns.begin(), columns.end(), IsPictureLike) ||
       AnyNodeOverlaps(frame.m_frames, multiColumn.m_shape)) {
     return false;
