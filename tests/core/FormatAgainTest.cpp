@@ -997,6 +997,34 @@ TEST(FormatAgainJoins, AHyphenThatEndsAParagraphStaysPlain) {
   }
 }
 
+// A report's column ends in "es-", and the word goes on at the top of the column beside it. The first run ends the
+// paragraph at the hyphen, links it on into the next column's and makes the hyphen soft, with a blank behind it that
+// ends the line too. Formatted again, that blank would be a line of its own with no word, and be lost.
+constexpr std::string_view kWordGoingOnInTheNextColumn = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2550 6600; scan_res 300 300">
+<div class="ocr_carea" title="bbox 267 280 1233 737"><span class="ocr_line" title="bbox 267 280 1194 331; baseline 0 -12"><span class="ocrx_word" title="bbox 267 280 426 331; x_fsize 14">tweets,</span></span></div>
+<div class="ocr_carea" title="bbox 190 2310 2207 2357"><span class="ocr_line" title="bbox 190 2310 2207 2357; baseline 0 -11"><span class="ocrx_word" title="bbox 190 2310 326 2357; x_fsize 12">Figure</span></span></div>
+<div class="ocr_carea" title="bbox 2364 3222 2393 3248"><span class="ocr_line" title="bbox 2364 3222 2393 3248; baseline 0 -6"><span class="ocrx_word" title="bbox 2364 3222 2393 3248; x_fsize 7">29</span></span></div>
+<div class="ocr_carea" title="bbox 297 3580 1211 4679"><span class="ocr_line" title="bbox 297 3580 1157 3627; baseline 0 -11"><span class="ocrx_word" title="bbox 297 3580 372 3627; x_fsize 13">this</span></span></div>
+<div class="ocr_carea" title="bbox 1339 3580 2253 4274"><span class="ocr_line" title="bbox 1339 3580 2207 3628; baseline 0 -11"><span class="ocrx_word" title="bbox 1339 3580 1489 3628; x_fsize 13">tremist</span></span></div>
+<div class="ocr_photo" title="bbox 310 5051 1188 5809"></div>
+<div class="ocr_carea" title="bbox 297 5932 1211 6327">
+<span class="ocr_line" title="bbox 297 5932 1142 5982; baseline 0 -12"><span class="ocrx_word" title="bbox 297 5932 343 5982; x_fsize 13">In</span></span>
+<span class="ocr_line" title="bbox 297 6220 1159 6270; baseline 0 -12"><span class="ocrx_word" title="bbox 1094 6220 1159 6270; x_fsize 13">es-</span></span>
+</div>
+</div></body></html>)";
+
+TEST(FormatAgainLineEnds, TheBlankBehindASoftHyphenThatEndsAParagraphLinkedOnStays) {
+  const ModelCheckLog check;
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kWordGoingOnInTheNextColumn, "columns").front()));
+  const std::u16string first = LettersOf(page);
+  ASSERT_NE(first.find(u"es- \n"), std::u16string::npos) << Utf8Str(first);
+
+  ExpectLettersStay(document, page, 3);
+  EXPECT_THAT(check.Findings(), testing::IsEmpty());
+}
+
 // The texts of the page's paragraphs, in reading order.
 Words ParagraphTexts(const FormattedPage& page) {
   Words texts;
