@@ -484,35 +484,63 @@ TEST(FormatAgainSettings, UnderTheSimpleLayoutATableCellKeepsTheTextOfTheStoredP
   }
 }
 
-// One zone of two paragraphs: a run of the full layout ends the first with a mark made of its last blank. The simple
-// layout makes one paragraph of the zone and no marks; on the stored page it reads the zone's letters as a first run
-// under it does, without a line break where the first paragraph ended.
+// One zone as a run of the full layout stores it. The simple layout makes one paragraph of the zone and no marks; on
+// the stored page it reads the zone's letters as a first run under it does: without a line break where a paragraph
+// ended on a mark made of its last blank, and without one behind a line-end hyphen that had no blank behind it, where
+// the full layout broke the line by hand, so that the word reads on into the next line.
+struct SimpleLayoutCase {
+  const char* name;
+  std::function<void(PageBuilder&)> build;
+  const char* storedShows;  // what the stored page shows of the zone's marks
+};
+
 TEST(FormatAgainSettings, UnderTheSimpleLayoutAStoredPageReadsAsAFirstRunUnderIt) {
-  TestDocument document;
+  const std::vector<SimpleLayoutCase> cases = {
+      {"a paragraph's end made of a blank",
+       [](PageBuilder& builder) {
+         builder.Zone({1440, 1440, 10800, 4000})
+             .Paragraph("The river rose all night and by the morning it stood at the doors.", kBody.SpaceAfter(480))
+             .Paragraph("The mill was closed for a week.", kBody.FirstIndent(720));
+       },
+       "doors.\n"},
+      {"a line break behind a hyphen",
+       [](PageBuilder& builder) {
+         builder.Zone({1440, 1440, 10800, 4000})
+             .Paragraph(
+                 "Over the hill and far away\nwe went along the water-\nside to the old mill\nand back by night.");
+       },
+       "water-\rside"},
+  };
   UniquePageFormatter simple;
   {
     const ScopedSetting setting("Formatter.pf.simplePF", "true");
     simple.reset(PageFormatter::Create(kGetSID()));
   }
-  PageBuilder builder;
-  builder.Zone({1440, 1440, 10800, 4000})
-      .Paragraph("The river rose all night and by the morning it stood at the doors.", kBody.SpaceAfter(480))
-      .Paragraph("The mill was closed for a week.", kBody.FirstIndent(720));
-  const FormattedPage page = document.Add(builder);
-  ASSERT_EQ(page.Paragraphs().size(), 2u) << page;
-  const FormattedPage first(document.AddEmptyPage());
-  CPage scan = builder.Build();
-  ASSERT_EQ(simple->FormatRecognizedPage(&scan, first.Id()), RECERR::Ok);
-  const ReadingText firstRun = ReadText(first);
-  ASSERT_EQ(firstRun.size(), 1u) << first;
+  for (const SimpleLayoutCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    TestDocument document;
+    PageBuilder builder;
+    test.build(builder);
+    const FormattedPage page = document.Add(builder);
+    const ReadingText stored = ReadText(page);
+    ASSERT_TRUE(std::ranges::any_of(stored, [&](const HostParagraph& paragraph) {
+      return paragraph.text.find(test.storedShows) != std::string::npos;
+    })) << page;
+    const FormattedPage first(document.AddEmptyPage());
+    CPage scan = builder.Build();
+    ASSERT_EQ(simple->FormatRecognizedPage(&scan, first.Id()), RECERR::Ok);
+    const ReadingText firstRun = ReadText(first);
+    ASSERT_EQ(firstRun.size(), 1u) << first;
 
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(simple->FormatPage(page.Id(), copy.Id()), RECERR::Ok) << page;
-  ASSERT_EQ(simple->FormatPageInPlace(page.Id()), RECERR::Ok) << page;
-  for (const FormattedPage& again : {copy, page}) {
-    const ReadingText text = ReadText(again);
-    ASSERT_EQ(text.size(), 1u) << again;
-    EXPECT_EQ(text[0].text, firstRun[0].text);
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(simple->FormatPage(page.Id(), copy.Id()), RECERR::Ok) << page;
+    ASSERT_EQ(simple->FormatPageInPlace(page.Id()), RECERR::Ok) << page;
+    for (const FormattedPage& again : {copy, page}) {
+      const ReadingText text = ReadText(again);
+      ASSERT_EQ(text.size(), 1u) << again;
+      EXPECT_EQ(text[0].text, firstRun[0].text);
+      EXPECT_EQ(text[0].oneLine, firstRun[0].oneLine);
+    }
   }
 }
 

@@ -264,15 +264,6 @@ class LineAnalysis {
     return paragraph && m_input.stored->ParagraphHolding(end) == paragraph;
   }
 
-  // A break put behind a letter took over its line end, and a hyphen's softness with it: a hyphen ends a line without a
-  // space only when its word goes on in the next line. The letter gets them back and ends the line as it did before.
-  static void GiveBackLineEnd(_LS_LETTER& letter, const _LS_LETTER& mark) {
-    letter.makeUp &= ~kBeforeInsertedBreak;
-    letter.makeUp |= mark.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK);
-    if (!EndsLine(letter)) letter.makeUp |= L_MU_ENDOFLINE;
-    if (letter.charCode == u'-') letter.makeUp |= L_MU_SOFTHYPHEN;
-  }
-
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
   // space, the marks of empty paragraphs, and the tab in front of a line's first words. They hold no text, and this run
   // writes the marks it needs anew: kept, the tab would turn into a space, and the next tab go in front of it, one
