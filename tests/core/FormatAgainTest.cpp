@@ -484,35 +484,63 @@ TEST(FormatAgainSettings, UnderTheSimpleLayoutATableCellKeepsTheTextOfTheStoredP
   }
 }
 
-// One zone of two paragraphs: a run of the full layout ends the first with a mark made of its last blank. The simple
-// layout makes one paragraph of the zone and no marks; on the stored page it reads the zone's letters as a first run
-// under it does, without a line break where the first paragraph ended.
+// One zone as a run of the full layout stores it. The simple layout makes one paragraph of the zone and no marks; on
+// the stored page it reads the zone's letters as a first run under it does: without a line break where a paragraph
+// ended on a mark made of its last blank, and without one behind a line-end hyphen that had no blank behind it, where
+// the full layout broke the line by hand, so that the word reads on into the next line.
+struct SimpleLayoutCase {
+  const char* name;
+  std::function<void(PageBuilder&)> build;
+  const char* storedShows;  // what the stored page shows of the zone's marks
+};
+
 TEST(FormatAgainSettings, UnderTheSimpleLayoutAStoredPageReadsAsAFirstRunUnderIt) {
-  TestDocument document;
+  const std::vector<SimpleLayoutCase> cases = {
+      {"a paragraph's end made of a blank",
+       [](PageBuilder& builder) {
+         builder.Zone({1440, 1440, 10800, 4000})
+             .Paragraph("The river rose all night and by the morning it stood at the doors.", kBody.SpaceAfter(480))
+             .Paragraph("The mill was closed for a week.", kBody.FirstIndent(720));
+       },
+       "doors.\n"},
+      {"a line break behind a hyphen",
+       [](PageBuilder& builder) {
+         builder.Zone({1440, 1440, 10800, 4000})
+             .Paragraph(
+                 "Over the hill and far away\nwe went along the water-\nside to the old mill\nand back by night.");
+       },
+       "water-\rside"},
+  };
   UniquePageFormatter simple;
   {
     const ScopedSetting setting("Formatter.pf.simplePF", "true");
     simple.reset(PageFormatter::Create(kGetSID()));
   }
-  PageBuilder builder;
-  builder.Zone({1440, 1440, 10800, 4000})
-      .Paragraph("The river rose all night and by the morning it stood at the doors.", kBody.SpaceAfter(480))
-      .Paragraph("The mill was closed for a week.", kBody.FirstIndent(720));
-  const FormattedPage page = document.Add(builder);
-  ASSERT_EQ(page.Paragraphs().size(), 2u) << page;
-  const FormattedPage first(document.AddEmptyPage());
-  CPage scan = builder.Build();
-  ASSERT_EQ(simple->FormatRecognizedPage(&scan, first.Id()), RECERR::Ok);
-  const ReadingText firstRun = ReadText(first);
-  ASSERT_EQ(firstRun.size(), 1u) << first;
+  for (const SimpleLayoutCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    TestDocument document;
+    PageBuilder builder;
+    test.build(builder);
+    const FormattedPage page = document.Add(builder);
+    const ReadingText stored = ReadText(page);
+    ASSERT_TRUE(std::ranges::any_of(stored, [&](const HostParagraph& paragraph) {
+      return paragraph.text.find(test.storedShows) != std::string::npos;
+    })) << page;
+    const FormattedPage first(document.AddEmptyPage());
+    CPage scan = builder.Build();
+    ASSERT_EQ(simple->FormatRecognizedPage(&scan, first.Id()), RECERR::Ok);
+    const ReadingText firstRun = ReadText(first);
+    ASSERT_EQ(firstRun.size(), 1u) << first;
 
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(simple->FormatPage(page.Id(), copy.Id()), RECERR::Ok) << page;
-  ASSERT_EQ(simple->FormatPageInPlace(page.Id()), RECERR::Ok) << page;
-  for (const FormattedPage& again : {copy, page}) {
-    const ReadingText text = ReadText(again);
-    ASSERT_EQ(text.size(), 1u) << again;
-    EXPECT_EQ(text[0].text, firstRun[0].text);
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(simple->FormatPage(page.Id(), copy.Id()), RECERR::Ok) << page;
+    ASSERT_EQ(simple->FormatPageInPlace(page.Id()), RECERR::Ok) << page;
+    for (const FormattedPage& again : {copy, page}) {
+      const ReadingText text = ReadText(again);
+      ASSERT_EQ(text.size(), 1u) << again;
+      EXPECT_EQ(text[0].text, firstRun[0].text);
+      EXPECT_EQ(text[0].oneLine, firstRun[0].oneLine);
+    }
   }
 }
 
@@ -995,6 +1023,34 @@ TEST(FormatAgainJoins, AHyphenThatEndsAParagraphStaysPlain) {
     EXPECT_FALSE(HidesAHyphenAtAParagraphsEnd(again));
     EXPECT_EQ(LettersInStore(again), letters);
   }
+}
+
+// A report's column ends in "es-", and the word goes on at the top of the column beside it. The first run ends the
+// paragraph at the hyphen, links it on into the next column's and makes the hyphen soft, with a blank behind it that
+// ends the line too. Formatted again, that blank would be a line of its own with no word, and be lost.
+constexpr std::string_view kWordGoingOnInTheNextColumn = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2550 6600; scan_res 300 300">
+<div class="ocr_carea" title="bbox 267 280 1233 737"><span class="ocr_line" title="bbox 267 280 1194 331; baseline 0 -12"><span class="ocrx_word" title="bbox 267 280 426 331; x_fsize 14">tweets,</span></span></div>
+<div class="ocr_carea" title="bbox 190 2310 2207 2357"><span class="ocr_line" title="bbox 190 2310 2207 2357; baseline 0 -11"><span class="ocrx_word" title="bbox 190 2310 326 2357; x_fsize 12">Figure</span></span></div>
+<div class="ocr_carea" title="bbox 2364 3222 2393 3248"><span class="ocr_line" title="bbox 2364 3222 2393 3248; baseline 0 -6"><span class="ocrx_word" title="bbox 2364 3222 2393 3248; x_fsize 7">29</span></span></div>
+<div class="ocr_carea" title="bbox 297 3580 1211 4679"><span class="ocr_line" title="bbox 297 3580 1157 3627; baseline 0 -11"><span class="ocrx_word" title="bbox 297 3580 372 3627; x_fsize 13">this</span></span></div>
+<div class="ocr_carea" title="bbox 1339 3580 2253 4274"><span class="ocr_line" title="bbox 1339 3580 2207 3628; baseline 0 -11"><span class="ocrx_word" title="bbox 1339 3580 1489 3628; x_fsize 13">tremist</span></span></div>
+<div class="ocr_photo" title="bbox 310 5051 1188 5809"></div>
+<div class="ocr_carea" title="bbox 297 5932 1211 6327">
+<span class="ocr_line" title="bbox 297 5932 1142 5982; baseline 0 -12"><span class="ocrx_word" title="bbox 297 5932 343 5982; x_fsize 13">In</span></span>
+<span class="ocr_line" title="bbox 297 6220 1159 6270; baseline 0 -12"><span class="ocrx_word" title="bbox 1094 6220 1159 6270; x_fsize 13">es-</span></span>
+</div>
+</div></body></html>)";
+
+TEST(FormatAgainLineEnds, TheBlankBehindASoftHyphenThatEndsAParagraphLinkedOnStays) {
+  const ModelCheckLog check;
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kWordGoingOnInTheNextColumn, "columns").front()));
+  const std::u16string first = LettersOf(page);
+  ASSERT_NE(first.find(u"es- \n"), std::u16string::npos) << Utf8Str(first);
+
+  ExpectLettersStay(document, page, 3);
+  EXPECT_THAT(check.Findings(), testing::IsEmpty());
 }
 
 // The texts of the page's paragraphs, in reading order.

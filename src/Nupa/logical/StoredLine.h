@@ -16,6 +16,7 @@ struct StoredLine {
     joined.endsInLineBreak = next.endsInLineBreak;
     joined.endsInSoftHyphen = next.endsInSoftHyphen;
     joined.showsTab = showsTab || next.showsTab;
+    joined.showsBlankBehindSoftHyphen = next.showsBlankBehindSoftHyphen;
     return joined;
   }
 
@@ -40,4 +41,6 @@ struct StoredLine {
   bool endsInSoftHyphen = false;
   // Its letters hold a tab: the run that stored the page set a stop in it.
   bool showsTab = false;
+  // It ends in a soft hyphen with a blank behind it in its paragraph, which ends the line as well.
+  bool showsBlankBehindSoftHyphen = false;
 };

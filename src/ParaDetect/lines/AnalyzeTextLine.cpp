@@ -253,13 +253,15 @@ class LineAnalysis {
     return paragraph && m_input.stored->ParagraphHolding(end) == paragraph ? end + 1 : end;
   }
 
-  // A break put behind a letter took over its line end, and a hyphen's softness with it: a hyphen ends a line without a
-  // space only when its word goes on in the next line. The letter gets them back and ends the line as it did before.
-  static void GiveBackLineEnd(_LS_LETTER& letter, const _LS_LETTER& mark) {
-    letter.makeUp &= ~kBeforeInsertedBreak;
-    letter.makeUp |= mark.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK);
-    if (!EndsLine(letter)) letter.makeUp |= L_MU_ENDOFLINE;
-    if (letter.charCode == u'-') letter.makeUp |= L_MU_SOFTHYPHEN;
+  // The run that stored the page ended a paragraph that it linked on into another at a soft hyphen, with a blank behind
+  // the hyphen that ends the line as well as the hyphen does. Read as a stretch of its own, the blank holds no word and
+  // makes no line: the paragraph's end puts it back.
+  bool ShowsBlankBehindSoftHyphen(int32_t end) const {
+    if (!m_letters.Holds(end) || end == 0) return false;
+    const _LS_LETTER& blank = m_letters[end];
+    if (blank.charCode != u' ' || !EndsLine(blank) || !IsSoftHyphen(m_letters[end - 1])) return false;
+    const std::optional<int32_t> paragraph = m_input.stored->ParagraphHolding(end - 1);
+    return paragraph && m_input.stored->ParagraphHolding(end) == paragraph;
   }
 
   // The marks that an earlier run put right behind a line's end: the line feed of a paragraph whose text ends without a
@@ -295,6 +297,7 @@ class LineAnalysis {
     line.stored = m_input.stored->LineOf(first, last, end);
     line.stored.continuesWord = m_wordGoesOnIn && m_input.stored->ParagraphHolding(first) == m_wordGoesOnIn;
     line.stored.endsInSoftHyphen = IsSoftHyphen(*lastShown);
+    line.stored.showsBlankBehindSoftHyphen = ShowsBlankBehindSoftHyphen(low + static_cast<int32_t>(letters.size()));
     line.stored.showsTab = m_stretchHoldsTab;
   }
 

@@ -14,6 +14,14 @@ constexpr bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & (L_M
 // The line feed of a paragraph's end or the carriage return of a soft break, as a page that was formatted before holds
 // them.
 constexpr bool IsBreakMark(const _LS_LETTER& letter) { return letter.charCode == u'\n' || letter.charCode == u'\r'; }
+// A break put behind a letter took over its line end, and a hyphen's softness with it: a hyphen ends a line without a
+// space only when its word goes on in the next line. The letter gets them back and ends the line as it did before.
+constexpr void GiveBackLineEnd(_LS_LETTER& letter, const _LS_LETTER& mark) {
+  letter.makeUp &= ~kBeforeInsertedBreak;
+  letter.makeUp |= mark.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK);
+  if (!EndsLine(letter)) letter.makeUp |= L_MU_ENDOFLINE;
+  if (letter.charCode == u'-') letter.makeUp |= L_MU_SOFTHYPHEN;
+}
 // A space that stands for a row of dots or the like.
 constexpr bool IsLeaderSpace(const _LS_LETTER& letter) { return letter.charCode == u' ' && letter.firstChoiceIdx != 0; }
 constexpr bool IsPlainSpace(const _LS_LETTER& letter) { return letter.charCode == u' ' && letter.firstChoiceIdx == 0; }

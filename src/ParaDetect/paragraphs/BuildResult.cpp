@@ -129,6 +129,11 @@ class ParaWriter {
     } else if (last.charCode != u'-') {
       m_pool.push_back(BareLetter(u'\n', L_MU_ENDOFPARA));
     } else if (m_para.m_para2Link || KeepsSoftHyphenOfStoredPage(last)) {
+      // The blank that the stored page showed behind the hyphen is a letter of the page, which line analysis read as
+      // no line.
+      if (KeepsSoftHyphenOfStoredPage(last) && m_lastLine->stored.showsBlankBehindSoftHyphen) {
+        AppendToLastLine(BareLetter(u' ', L_MU_ENDOFLINE));
+      }
       AppendToLastLine(BareLetter(u'\n', kLineAndParaEnd));
     } else {
       // No word runs on from here, so the hyphen is a real one.
