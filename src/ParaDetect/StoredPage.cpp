@@ -48,8 +48,11 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
 }
 
 StoredLineEnd StoredPage::EndOfLine(const LetterArray& letters, int32_t end) {
-  return {.breaksLine = (letters[end - 1].makeUp & L_MU_SOFTBREAK) != 0,
-          .endsInSoftHyphen = EndsInSoftHyphen(letters.Slice(0, end))};
+  const _LS_LETTER& last = letters[end - 1];
+  return {.breaksLine = (last.makeUp & L_MU_SOFTBREAK) != 0,
+          .endsInSoftHyphen = EndsInSoftHyphen(letters.Slice(0, end)),
+          .endsParagraphAtPlainHyphen = end >= 2 && IsBreakMark(last) && (last.makeUp & L_MU_ENDOFPARA) != 0 &&
+                                        (letters[end - 2].makeUp & kBeforeInsertedBreak) != 0};
 }
 
 _LE_BULLETTYPE StoredPage::MarkerAt(int32_t position) const {

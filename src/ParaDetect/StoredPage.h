@@ -38,6 +38,8 @@ struct StoredLineEnd {
   bool breaksLine = false;
   // It ends in a soft hyphen: its last word goes on in the next line.
   bool endsInSoftHyphen = false;
+  // It ends in a paragraph's end put behind a hyphen, which the page showed as a plain one.
+  bool endsParagraphAtPlainHyphen = false;
 };
 
 class StoredPage {

@@ -3,6 +3,7 @@
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/table/NupaLTable.h"
 #include "ParaDetect/TypedText.h"
+#include "ParaDetect/lines/LineLetters.h"
 #include "ParaDetect/paragraphs/CreateResult.h"
 #include "ParaDetect/paragraphs/LinkParagraphs.h"
 #include "ParaDetect/paragraphs/ParaLines.h"
@@ -107,6 +108,38 @@ TEST(Result, ALineEndWithinAStoredParagraphReadsAsThePageShowedItWhereThisRunBre
 }
 
 // A paragraph with text whose lines bring no letter writes nothing, not even an end mark, and its range is empty.
+// A paragraph that ends at a line-end hyphen ends with the hyphen made plain and its end put behind it. Where the
+// hyphen was soft and the paragraph behind begins with the line made right behind the hyphen's, the hyphen keeps on
+// record that its word went on there; behind it may instead stand the lines of another paragraph, such as a side
+// note's.
+TEST(Result, AParagraphsEndBehindAHyphenNotesWhetherTheWordWentOnInTheParagraphBehind) {
+  struct Case {
+    const char* name;
+    uint32_t hyphen;
+    int32_t nextLine;  // the made number of the first line behind, the hyphen's line being 1
+    bool goesOn;
+  };
+  for (const Case& each :
+       {Case{"the hyphen's next line", L_MU_SOFTHYPHEN, 2, true}, Case{"another line", L_MU_SOFTHYPHEN, 3, false},
+        Case{"a line that no analysis made", L_MU_SOFTHYPHEN, 0, false}, Case{"a plain hyphen", 0, 2, false}}) {
+    SCOPED_TRACE(each.name);
+    const TypedText text({"ab gin-", "ger ale"});
+    LetterArray& first = text.Line(0).m_letters;
+    first.pop_back();
+    first.back().makeUp = each.hyphen | L_MU_ENDOFLINE;
+    text.Line(0).m_madeNumber = 1;
+    text.Line(1).m_madeNumber = each.nextLine;
+    for (const Ref<NupaLTextLine>& line : text.lines) WrapLinesInPara(*text.area, {line});
+
+    CreateResult(*text.area, text.Areas(), {}, {});
+
+    const LetterArray& pool = text.area->m_letterArray;
+    ASSERT_EQ(pool.Text(), u"ab gin-\nger ale\n");
+    EXPECT_EQ(pool[6].makeUp & (kBeforeInsertedBreak | L_MU_SOFTHYPHEN), kBeforeInsertedBreak);
+    EXPECT_EQ((pool[6].makeUp & kWordGoesOnBehindEnd) != 0, each.goesOn);
+  }
+}
+
 TEST(Result, AParagraphWhoseLinesHoldNoLetterKeepsAnEmptyRange) {
   struct Case {
     size_t emptied;

@@ -135,7 +135,8 @@ TEST(TextLines, TheLineEndsOfAnEarlierRunEndTheirLinesOnce) {
 // On a page formatted before, a hyphen at a line end keeps its softness where its word goes on in the next line: a soft
 // hyphen that ends the line, or a hyphen whose line an edit ended with a blank that keeps the hyphen's softness. A
 // paragraph's end parts the word, and so does the blank that its mark becomes, which joins no word; the hyphen in front
-// of it keeps the mark it has, soft where an edit cut the word's tail off into another paragraph.
+// of it keeps the mark it has, soft where an edit cut the word's tail off into another paragraph. A run that lays the
+// page out anew takes back a paragraph's end that the storing run put behind a hyphen whose word went on behind it.
 TEST(TextLines, OnAPageFormattedBeforeAHyphenAtALineEndStaysSoftWhereItsWordGoesOn) {
   constexpr uint32_t kSoftEnd = L_MU_ENDOFLINE | L_MU_SOFTHYPHEN;
   constexpr uint32_t kAllEnds = L_MU_ENDOFLINE | L_MU_ENDOFPARA | L_MU_ENDOFWORD | L_MU_ENDOFZONE;
@@ -145,6 +146,7 @@ TEST(TextLines, OnAPageFormattedBeforeAHyphenAtALineEndStaysSoftWhereItsWordGoes
     uint32_t hyphen;
     bool joins;       // the line's end joins the hyphen's word to the next line
     bool softHyphen;  // as the hyphen ends up
+    StoredPage::Keeps keeps = StoredPage::Keeps::Decisions;
   };
   const Case cases[] = {
       {"a soft hyphen", {}, kSoftEnd, true, true},
@@ -156,6 +158,25 @@ TEST(TextLines, OnAPageFormattedBeforeAHyphenAtALineEndStaysSoftWhereItsWordGoes
       {"a plain paragraph's end", {BareLetter(u'\n', L_MU_ENDOFLINE | L_MU_ENDOFPARA)}, L_MU_SOFTHYPHEN, false, true},
       // A run that ended the paragraph at the hyphen made it a plain one, and put the paragraph's end behind it.
       {"a paragraph's end put behind the hyphen", {BareLetter(u'\n', kAllEnds)}, kBeforeInsertedBreak, false, false},
+      {"laid out anew, a paragraph's end put behind the hyphen",
+       {BareLetter(u'\n', kAllEnds)},
+       kBeforeInsertedBreak,
+       false,
+       false,
+       StoredPage::Keeps::Letters},
+      // The word went on in the letters behind the paragraph's end. A run that keeps the stored paragraphs keeps the
+      // end; one that lays the page out anew takes it back.
+      {"a paragraph's end put behind the hyphen, the word going on behind it",
+       {BareLetter(u'\n', kAllEnds)},
+       kBeforeInsertedBreak | kWordGoesOnBehindEnd,
+       false,
+       false},
+      {"laid out anew, a paragraph's end put behind the hyphen, the word going on behind it",
+       {BareLetter(u'\n', kAllEnds)},
+       kBeforeInsertedBreak | kWordGoesOnBehindEnd,
+       true,
+       true,
+       StoredPage::Keeps::Letters},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,11 +186,14 @@ TEST(TextLines, OnAPageFormattedBeforeAHyphenAtALineEndStaysSoftWhereItsWordGoes
     letters[7].makeUp = c.hyphen;
     letters.insert(letters.begin() + 8, c.behindHyphen.begin(), c.behindHyphen.end());
 
-    const StoredPage stored;
+    const StoredPage stored(c.keeps);
     text.detector.AnalyzeTextLine(letters, {.textAreas = {area}, .stored = &stored});
 
     const TextLines lines = LinesOf(*area);
     ASSERT_EQ(lines.size(), 2u);
+    if (c.joins) EXPECT_EQ(lines[0]->m_letters.back().makeUp & L_MU_ENDOFPARA, 0u) << "no paragraph's end is left";
+    if ((c.hyphen & kBeforeInsertedBreak) != 0)
+      EXPECT_FALSE(lines[0]->stored.endsInSoftHyphen) << "the page showed it plain";
     if (!c.joins) EXPECT_EQ(lines[0]->m_letters.back().makeUp & L_MU_SOFTHYPHEN, 0u) << "its end joins no word";
     EXPECT_EQ((lines[0]->m_letters[7].makeUp & L_MU_SOFTHYPHEN) != 0, c.softHyphen);
   }

@@ -491,7 +491,8 @@ TEST(FormatAgainSettings, UnderTheSimpleLayoutATableCellKeepsTheTextOfTheStoredP
 struct SimpleLayoutCase {
   const char* name;
   std::function<void(PageBuilder&)> build;
-  const char* storedShows;  // what the stored page shows of the zone's marks
+  const char* storedShows;   // what the stored page shows of the zone's marks
+  bool softHyphens = false;  // recognition marked the hyphens soft
 };
 
 TEST(FormatAgainSettings, UnderTheSimpleLayoutAStoredPageReadsAsAFirstRunUnderIt) {
@@ -510,6 +511,14 @@ TEST(FormatAgainSettings, UnderTheSimpleLayoutAStoredPageReadsAsAFirstRunUnderIt
                  "Over the hill and far away\nwe went along the water-\nside to the old mill\nand back by night.");
        },
        "water-\rside"},
+      // The run that stored the page ended the first paragraph at the hyphen, whose word goes on in the next.
+      {"a paragraph's end behind a hyphen",
+       [](PageBuilder& builder) {
+         builder.Zone({1440, 1440, 10800, 4000})
+             .Paragraph("The river rose all night and by the morning it stood at the water-", kBody.SpaceAfter(480))
+             .Paragraph("side of the mill.", kBody.FirstIndent(720));
+       },
+       "water-\n", true},
   };
   UniquePageFormatter simple;
   {
@@ -521,13 +530,16 @@ TEST(FormatAgainSettings, UnderTheSimpleLayoutAStoredPageReadsAsAFirstRunUnderIt
     TestDocument document;
     PageBuilder builder;
     test.build(builder);
-    const FormattedPage page = document.Add(builder);
+    CPage scan = builder.Build();
+    for (LETTER& letter : scan.Letters().GetText()) {
+      if (test.softHyphens && letter.code == u'-') letter.attributes |= LETTER::kSoftHyphen;
+    }
+    const FormattedPage page = document.Add(scan);
     const ReadingText stored = ReadText(page);
     ASSERT_TRUE(std::ranges::any_of(stored, [&](const HostParagraph& paragraph) {
       return paragraph.text.find(test.storedShows) != std::string::npos;
     })) << page;
     const FormattedPage first(document.AddEmptyPage());
-    CPage scan = builder.Build();
     ASSERT_EQ(simple->FormatRecognizedPage(&scan, first.Id()), RECERR::Ok);
     const ReadingText firstRun = ReadText(first);
     ASSERT_EQ(firstRun.size(), 1u) << first;

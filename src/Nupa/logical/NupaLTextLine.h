@@ -162,6 +162,9 @@ class NupaLTextLine : public NupaNode, public FrameDecoration {
   // The kind of list whose marker an edit spelled back in front of the line's letters, from the paragraphs that it
   // took the letters from; none on a line that no edit made.
   _LE_BULLETTYPE m_spelledMarker = L_BULT_NONE;
+  // Its place among the lines that line analysis made of the page's letters, from 1, in the order of the letters; 0
+  // for a line that it did not make so. The line behind one that ends in a soft hyphen is the one its word goes on in.
+  int32_t m_madeNumber = 0;
   std::list<PDBullets> m_bullets;
   int32_t HasBullet = 0;  // x of the text behind its marker; 0 without one
   bool WasBulletOrNumbering = false;

@@ -221,9 +221,11 @@ class LineAnalysis {
     _LS_LETTER& mark = m_letters[end - 1];
     if (!IsBreakMark(mark)) return end;
     // A line break put behind a letter is taken back. A paragraph's end put behind a line-end hyphen parted its word
-    // there, and the page showed the hyphen as a plain one: the mark becomes a blank, as any paragraph's end does.
-    if (end - 1 > start && (m_letters[end - 2].makeUp & kBeforeInsertedBreak) != 0 &&
-        (mark.makeUp & L_MU_ENDOFPARA) == 0) {
+    // there, and the page showed the hyphen as a plain one: the mark becomes a blank, as any paragraph's end does,
+    // unless the run lays the page out anew and the word went on behind it. Then the hyphen is soft again, as the
+    // page's lines came, and the word reads whole where this run joins the two paragraphs.
+    const bool laysOutAnew = ReadsStoredLines() && !m_input.stored->KeepsDecisions();
+    if (end - 1 > start && TakesBackMarkBehind(m_letters[end - 2], mark, laysOutAnew)) {
       GiveBackLineEnd(m_letters[end - 2], mark);
       return end - 1;
     }
@@ -296,7 +298,8 @@ class LineAnalysis {
     const int32_t last = low + static_cast<int32_t>(std::prev(lastShown.base()) - letters.begin());
     line.stored = m_input.stored->LineOf(first, last, end);
     line.stored.continuesWord = m_wordGoesOnIn && m_input.stored->ParagraphHolding(first) == m_wordGoesOnIn;
-    line.stored.endsInSoftHyphen = IsSoftHyphen(*lastShown);
+    // A hyphen that ended a paragraph plain is soft again once this run takes the paragraph's end back.
+    line.stored.endsInSoftHyphen = IsSoftHyphen(*lastShown) && !end.endsParagraphAtPlainHyphen;
     line.stored.showsBlankBehindSoftHyphen = ShowsBlankBehindSoftHyphen(low + static_cast<int32_t>(letters.size()));
     line.stored.showsTab = m_stretchHoldsTab;
   }
@@ -344,9 +347,10 @@ class LineAnalysis {
     if (!line->m_Parent && !m_givenLine) line->ReleaseReferences();
   }
 
-  Ref<NupaLTextLine> MakeLine(_LS_COUNTRANGE range) const {
+  Ref<NupaLTextLine> MakeLine(_LS_COUNTRANGE range) {
     const Ref<NupaLTextLine> line = MakeNode<NupaLTextLine>();
     line->m_Range = range;
+    line->m_madeNumber = ++m_linesMade;
     AppendLetters(*line, m_letters.Slice(range.low, range.high));
     CloneTextElements(*line, m_elements);
     return line;
@@ -406,6 +410,7 @@ class LineAnalysis {
   const bool m_findBullets;
   const Ref<NupaLTextLine> m_givenLine;
   TextLines m_linesWithBullets;
+  int32_t m_linesMade = 0;
   std::optional<int32_t> m_wordGoesOnIn;  // the stored paragraph of the word that ends the last stretch, going on
   // A tab stood among the letters of the stretch read so far, or in front of them, before the analysis made a blank of
   // it or skipped it.

@@ -8,6 +8,10 @@
 
 // On the letter before a break that was put behind it, in place of the marks below it that the break has taken over.
 inline constexpr uint32_t kBeforeInsertedBreak = 0x100;
+// Beside it, on the hyphen before a paragraph's end that was put behind it: the letters behind the end are those of the
+// line that the hyphen's word went on in, as the page's lines came. A run that lays the page out anew and joins the two
+// paragraphs joins the word again.
+inline constexpr uint32_t kWordGoesOnBehindEnd = 0x200;
 
 constexpr bool HasLetterBox(const _LS_LETTER& letter) { return letter.Rect() != tagRECT{}; }
 constexpr bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK)) != 0; }
@@ -17,10 +21,18 @@ constexpr bool IsBreakMark(const _LS_LETTER& letter) { return letter.charCode ==
 // A break put behind a letter took over its line end, and a hyphen's softness with it: a hyphen ends a line without a
 // space only when its word goes on in the next line. The letter gets them back and ends the line as it did before.
 constexpr void GiveBackLineEnd(_LS_LETTER& letter, const _LS_LETTER& mark) {
-  letter.makeUp &= ~kBeforeInsertedBreak;
+  letter.makeUp &= ~(kBeforeInsertedBreak | kWordGoesOnBehindEnd);
   letter.makeUp |= mark.makeUp & (L_MU_ENDOFLINE | L_MU_SOFTBREAK);
   if (!EndsLine(letter)) letter.makeUp |= L_MU_ENDOFLINE;
   if (letter.charCode == u'-') letter.makeUp |= L_MU_SOFTHYPHEN;
+}
+// Whether the break mark was put behind the letter and is taken back, the letter ending its line again: a line break
+// always; a paragraph's end only by a run that lays the page out anew, and only where the hyphen's word went on behind
+// it. Elsewhere the letters behind a paragraph's end are another paragraph's, such as a side note's, and the mark
+// parts them from the hyphen as a blank.
+constexpr bool TakesBackMarkBehind(const _LS_LETTER& letter, const _LS_LETTER& mark, bool laysOutAnew) {
+  if ((letter.makeUp & kBeforeInsertedBreak) == 0) return false;
+  return (mark.makeUp & L_MU_ENDOFPARA) == 0 || (laysOutAnew && (letter.makeUp & kWordGoesOnBehindEnd) != 0);
 }
 // A space that stands for a row of dots or the like.
 constexpr bool IsLeaderSpace(const _LS_LETTER& letter) { return letter.charCode == u' ' && letter.firstChoiceIdx != 0; }

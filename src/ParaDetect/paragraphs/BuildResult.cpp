@@ -33,7 +33,8 @@ void MakeBreakOf(_LS_LETTER& letter, char16_t code, uint32_t mark) {
 
 class ParaWriter {
  public:
-  ParaWriter(NupaLPara& para, NupaNode& owner, LetterArray& pool) : m_para(para), m_owner(owner), m_pool(pool) {}
+  ParaWriter(NupaLPara& para, NupaNode& owner, LetterArray& pool, const NupaLPara* next)
+      : m_para(para), m_owner(owner), m_pool(pool), m_next(next) {}
 
   void Write() {
     m_para.m_Range.low = m_pool.Count();
@@ -136,10 +137,21 @@ class ParaWriter {
       }
       AppendToLastLine(BareLetter(u'\n', kLineAndParaEnd));
     } else {
-      // No word runs on from here, so the hyphen is a real one.
-      last.makeUp = (last.makeUp & ~(kAllEnds | L_MU_SOFTHYPHEN)) | kBeforeInsertedBreak;
+      // No word runs on from here, so the hyphen is a real one. A soft one keeps on record that its word went on in
+      // the paragraph behind, where that begins with the hyphen's next line.
+      const bool goesOn = IsSoftHyphen(last) && NextBeginsWithNextLine();
+      last.makeUp = (last.makeUp & ~(kAllEnds | L_MU_SOFTHYPHEN | kWordGoesOnBehindEnd)) | kBeforeInsertedBreak;
+      if (goesOn) last.makeUp |= kWordGoesOnBehindEnd;
       AppendToLastLine(BareLetter(u'\n', kAllEnds));
     }
+  }
+
+  // The paragraph written next begins with the line that line analysis made right behind this one's last line.
+  bool NextBeginsWithNextLine() const {
+    if (!m_next || !m_next->m_hasText || !m_lastLine || m_lastLine->m_madeNumber == 0) return false;
+    if (m_next->m_list.empty()) return false;
+    const NupaLTextLine* first = m_next->m_list.front()->As<NupaLTextLine>();
+    return first && first->m_madeNumber == m_lastLine->m_madeNumber + 1;
   }
 
   void AppendToLastLine(const _LS_LETTER& letter) {
@@ -150,9 +162,12 @@ class ParaWriter {
   NupaLPara& m_para;
   NupaNode& m_owner;
   LetterArray& m_pool;
+  const NupaLPara* m_next;
   NupaLTextLine* m_lastLine = nullptr;
 };
 
 }  // namespace
 
-void BuildResult(NupaLPara& para, NupaNode& owner, LetterArray& pool) { ParaWriter(para, owner, pool).Write(); }
+void BuildResult(NupaLPara& para, NupaNode& owner, LetterArray& pool, const NupaLPara* next) {
+  ParaWriter(para, owner, pool, next).Write();
+}

@@ -16,7 +16,10 @@ namespace {
 constexpr int32_t kMaxUnindentedField = 36;  // twips
 
 void BuildParasOf(const NupaNode& container, NupaNode& owner, LetterArray& pool) {
-  for (const Ref<NupaLPara>& para : ParasOf(container)) BuildResult(*para, owner, pool);
+  const auto paras = ParasOf(container);
+  for (size_t i = 0; i < paras.size(); ++i) {
+    BuildResult(*paras[i], owner, pool, i + 1 < paras.size() ? paras[i + 1].get() : nullptr);
+  }
 }
 
 // Null unless the element stands directly in its cell or area.

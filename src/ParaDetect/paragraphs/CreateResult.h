@@ -7,8 +7,8 @@
 class StoredPage;
 
 // Appends the paragraph's text to the pool, with its line breaks and its paragraph mark. The runs of its lines become
-// its own children, their word information the owner's.
-void BuildResult(NupaLPara& para, NupaNode& owner, LetterArray& pool);
+// its own children, their word information the owner's. `next` is the paragraph written right behind it, if known.
+void BuildResult(NupaLPara& para, NupaNode& owner, LetterArray& pool, const NupaLPara* next = nullptr);
 // Does so for all paragraphs, and makes paragraphs for empty cells, empty areas and loose form fields. Nothing happens
 // unless the owner is a physical page or an area. Of a stored page formatted again, an empty cell gets an empty
 // paragraph only where the page showed one: its table may come back with more cells than the run that stored it

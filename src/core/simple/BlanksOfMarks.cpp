@@ -18,13 +18,12 @@ bool IsMadeOfBlank(const LetterArray& letters, int32_t position) {
   return (before.makeUp & kBeforeInsertedBreak) == 0 && !EndsLine(before) && !IsBreakMark(before);
 }
 
-// A line break that ends a line and was put behind a letter with no blank behind it, taking over the letter's line
-// end. A paragraph's end put there ended its paragraph at a hyphen that the run read as a real one: the letters behind
-// it are the next paragraph's, which may be another column's or a side note's.
-bool IsLineBreakBehindLetter(const LetterArray& letters, int32_t position) {
+// A mark that ends a line and was put behind a letter with no blank behind it, taking over the letter's line end, which
+// this layout takes back as line analysis does when it lays a page out anew: a line break, or a paragraph's end behind
+// a hyphen whose word went on in the letters behind it.
+bool IsMarkTakenBackBehindLetter(const LetterArray& letters, int32_t position) {
   const _LS_LETTER& mark = letters[position];
-  return position > 0 && EndsLine(mark) && (mark.makeUp & L_MU_ENDOFPARA) == 0 &&
-         (letters[position - 1].makeUp & kBeforeInsertedBreak) != 0;
+  return position > 0 && EndsLine(mark) && TakesBackMarkBehind(letters[position - 1], mark, true);
 }
 
 std::vector<_LS_COUNTRANGE> LettersOfForms(const NupaPhysPage& page) {
@@ -81,23 +80,23 @@ void GiveBackTheBlanksOfMarks(NupaPhysPage& page) {
     return std::ranges::any_of(
         forms, [&](const _LS_COUNTRANGE& form) { return form.low <= position && position < form.high; });
   };
-  std::vector<int32_t> lineBreaksBehindLetters;
+  std::vector<int32_t> marksBehindLetters;
   for (int32_t position = 0; position < letters.Count(); ++position) {
     _LS_LETTER& letter = letters[position];
     if (inForm(position)) continue;
     if (letter.charCode == u'\t' && HasLetterBox(letter)) {
       letter.charCode = u' ';
-    } else if (IsBreakMark(letter) && IsLineBreakBehindLetter(letters, position)) {
+    } else if (IsBreakMark(letter) && IsMarkTakenBackBehindLetter(letters, position)) {
       // As line analysis takes it back; the end of a table cell's letters stays where they end.
       _LS_LETTER& before = letters[position - 1];
       GiveBackLineEnd(before, letter);
       before.makeUp |= letter.makeUp & L_MU_ENDOFZONE;
-      lineBreaksBehindLetters.push_back(position);
+      marksBehindLetters.push_back(position);
     } else if (IsBreakMark(letter) && IsMadeOfBlank(letters, position)) {
       // As line analysis takes the mark back: a paragraph's end parts the words around it.
       if ((letter.makeUp & L_MU_ENDOFPARA) != 0) letter.makeUp &= ~L_MU_SOFTHYPHEN;
       letter.charCode = u' ';
     }
   }
-  RemoveLetters(page, lineBreaksBehindLetters);
+  RemoveLetters(page, marksBehindLetters);
 }
