@@ -133,10 +133,18 @@ struct AttributeCopier {
 };
 
 // Returns the original shape that the new area was given.
-NupaShape CopyAreaAttributes(const AreaRun& run, const PieceShaper& shapeOf, LS_OBJID area) {
+NupaShape CopyAreaAttributes(const CPageInfo& page, const AreaRun& run, const PieceShaper& shapeOf, LS_OBJID area,
+                             std::span<const TypedObjId> objects) {
   const AttributeCopier copy{run.area, area};
   copy(L_LAGetType, "L_LAGetType( areaId, &aType )", L_LASetType, "L_LASetType( newAreaId, aType )");
-  kReporter.Check(L_LASetShape(area, shapeOf(run.areaShape).ToStore()), "L_LASetShape( newAreaId, tempShape )");
+  NupaShape shape = shapeOf(run.areaShape);
+  // As its zone below: text that moves out on one side of the run but stands on the other, a note beside it, would
+  // have an area with no place on the page, or one away from all of its letters. The area takes the box around them.
+  if (!shape.IsSet() || MissesTheLettersOf(page, shape, objects)) {
+    const NupaShape boxes = BoxesOf(page, objects);
+    if (boxes.IsSet()) shape = NupaShape(boxes.boundingRect);
+  }
+  kReporter.Check(L_LASetShape(area, shape.ToStore()), "L_LASetShape( newAreaId, tempShape )");
 
   _LS_SHAPE fromStore;
   kReporter.Check(L_LAGetOriginalShape(run.area, &fromStore), "L_LAGetOriginalShape( areaId, &aShape )");
@@ -178,7 +186,7 @@ void SetZoneDefaults(LS_OBJID zone) {
 
 void TransferAttributes(const CPageInfo& page, const AreaRun& run, const PieceShaper& shapeOf,
                         const SplitOffObjects& made, std::span<const TypedObjId> objects) {
-  const NupaShape originalShape = CopyAreaAttributes(run, shapeOf, made.area);
+  const NupaShape originalShape = CopyAreaAttributes(page, run, shapeOf, made.area, objects);
   const std::optional<_LS_COUNTRANGE> range = TextRangeOf(objects);
 
   if (run.zone) {

@@ -324,8 +324,8 @@ TEST_F(AreaGroups, ARecordGivesTheRectangleAndTheStoreTheLetters) {
 }
 
 // The cut takes what lies below the run for what follows it. A note that follows the run but stands higher on the page
-// would leave its new zone without any shape, while the zone names the note's letters.
-TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheBoxOfWhatMovedIntoIt) {
+// would leave its new area and zone without any shape, while the zone names the note's letters.
+TEST_F(AreaGroups, AnAreaAndZoneWhoseCutLeavesNothingTakeTheBoxOfWhatMovedIntoThem) {
   Fill("17[a b]");
   EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(Band(200, 300)).ToStore()));
   EXPECT_OK(L_LPSetShape(ids['b'], NupaShape(Band(100, 200)).ToStore()));
@@ -337,6 +337,41 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheBoxOfWhatMovedIntoIt) {
   EXPECT_EQ(Outline(logical), "(a) (b)");
   EXPECT_EQ(Read(L_PZGetRange, ZoneOf('b')), (Range{10, 20}));
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 200));
+  EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf('b')), Band(100, 200));
+}
+
+// The reader keeps a paragraph's record between its neighbours in the area: its bottom goes up to the top of the
+// paragraph after it. A footer line that the page reads before the text above it gets a record whose top lies below its
+// bottom, and a paragraph read before one beside it, at the same height, a record with no height. The run's band is
+// then its box in the store, so that it keeps an area where it stands, and what moves out behind it, standing above it
+// or beside it, gets the box around its own paragraph.
+struct RecordWithNoHeight : AreaGroups {
+  // `first` and `second` are the boxes of the run's paragraph and of the one behind it, `recorded` the run's record.
+  void TakeOut(const tagRECT& first, const tagRECT& second, const tagRECT& recorded) {
+    Fill("17[a b]");
+    SetBand(L_LASetShape, area, 100, 400);
+    EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(first).ToStore()));
+    EXPECT_OK(L_LPSetShape(ids['b'], NupaShape(second).ToStore()));
+    record->m_tempparas.PushBack({.id = ids['a'], .logicalRect = recorded, .range = {0, 10}});
+    const LS_OBJID zone = AddZone();
+    SetBand(L_PZSetShape, zone, 100, 400);
+
+    Replace("a");
+
+    EXPECT_EQ(Outline(logical), "(a) (b)");
+    EXPECT_EQ(BoxOf(L_LAGetShape, area), Band(300, 400));
+    EXPECT_EQ(BoxOf(L_PZGetShape, zone), Band(300, 400));
+    EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf('b')), second);
+    EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), second);
+  }
+};
+
+TEST_F(RecordWithNoHeight, OfAFooterReadBeforeTheTextAboveItGivesTheRunTheBandOfItsParagraph) {
+  TakeOut(Band(300, 400), Band(100, 250), Band(300, 100));
+}
+
+TEST_F(RecordWithNoHeight, OfAParagraphReadBeforeTheOneBesideItGivesTheRunTheBandOfItsParagraph) {
+  TakeOut({100, 300, 400, 400}, {500, 300, 900, 400}, {100, 300, 400, 300});
 }
 
 // On a page formatted again after an edit, a paragraph can stand below the zone and area that the run put it in: the
@@ -432,22 +467,17 @@ TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesTheLettersOfWhatMovedIntoItWhe
   EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), (tagRECT{200, 120, 690, 179}));
 }
 
-// The refit cuts the old zone down to the band of the run. Where the run stands outside its zone, or the page record
-// of its paragraph holds its top below its bottom, as a paragraph's can after its page was edited and formatted again,
-// nothing of the zone is left while it still gets the run's letters: it takes the boxes of those letters.
+// The refit cuts the old zone down to the band of the run. Where the run stands outside its zone, as it can after its
+// page was edited and formatted again, nothing of the zone is left while it still gets the run's letters: it takes the
+// boxes of those letters.
 struct MissedZone : AreaGroups {
-  void RefitWithLettersOfA(int32_t zoneTop, bool swappedRecord, const tagRECT& splitOffZone) {
+  void RefitWithLettersOfA(int32_t zoneTop, const tagRECT& splitOffZone) {
     Fill("17[a b]");
     const LS_OBJID zone = AddZone();
     SetBand(L_PZSetShape, zone, zoneTop, 800);
     std::vector<_LS_LETTER> letters(10);
     for (int32_t i = 0; i < 10; ++i) letters[i].SetRect({200 + 50 * i, 120 + i, 240 + 50 * i, 170 + i});
     EXPECT_OK(L_PPGModifyLetters(physical, 0, letters.data(), 10));
-    if (swappedRecord) {
-      tagRECT swapped = Band(100, 200);
-      std::swap(swapped.top, swapped.bottom);
-      record->m_tempparas.PushBack({.id = ids['a'], .logicalRect = swapped, .range = {0, 10}});
-    }
 
     Replace("a");
 
@@ -461,15 +491,11 @@ struct MissedZone : AreaGroups {
 };
 
 TEST_F(MissedZone, AZoneThatTheRunMissesTakesTheBoxOfTheLettersThatStayInIt) {
-  RefitWithLettersOfA(600, false, Band(600, 800));
+  RefitWithLettersOfA(600, Band(600, 800));
 }
 
 TEST_F(MissedZone, AZoneThatTheBandLeavesAwayFromTheRunsLettersTakesTheBoxOfTheLettersThatStayInIt) {
-  RefitWithLettersOfA(185, false, Band(200, 800));
-}
-
-TEST_F(MissedZone, AZoneLeftNothingByAnUpsideDownRecordTakesTheBoxOfTheLettersThatStayInIt) {
-  RefitWithLettersOfA(80, true, Band(100, 800));
+  RefitWithLettersOfA(185, Band(200, 800));
 }
 
 TEST_F(AreaGroups, WithoutAnOldZoneTheNewOneTakesTheOriginalShape) {
