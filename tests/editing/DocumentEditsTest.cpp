@@ -37,7 +37,6 @@
 
 namespace {
 
-using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
@@ -1626,49 +1625,6 @@ TEST(DocumentEdits, NotesBesideATextThatAnEditCutInTwoReadAsTheEditLeftThemWhenT
   EXPECT_TRUE(copy.Tables().empty()) << copy;
   ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
   EXPECT_EQ(page.Texts(), texts) << page;
-}
-
-// A zone of three words a line, the middle word of four lines cut out: the blank behind each first word spans the gap
-// to the cut word, and the blank in front of each last word reaches back over the cut's edge. The pieces that the cut
-// leaves, the zone around it and the last words in its notch, keep those blanks; formatted again, into another page or
-// in place, every letter stands in its zone.
-std::string ZoneOfThreeWordsALine() {
-  std::string lines;
-  const char* const words[] = {"alpha", "beta", "gamma"};
-  const int lefts[] = {200, 480, 750}, rights[] = {450, 720, 1000};
-  for (int line = 0; line < 10; ++line) {
-    const int top = 200 + 60 * line;
-    lines += StrFormat(R"(<span class="ocr_line" title="bbox 200 %d 1000 %d">)", top, top + 50);
-    for (int word = 0; word < 3; ++word) {
-      lines += StrFormat(R"(<span class="ocrx_word" title="bbox %d %d %d %d; x_fsize 12">%s%d</span> )", lefts[word],
-                         top, rights[word], top + 50, words[word], line);
-    }
-    lines += "</span>\n";
-  }
-  return R"(<html><body><div class="ocr_page" title="bbox 0 0 1169 1889; scan_res 300 300">)"
-         R"(<div class="ocr_carea" title="bbox 200 200 1000 790">)" +
-         lines + "</div></div></body></html>";
-}
-
-TEST(DocumentEdits, LettersThatACutCoversPartlyStandInTheirZoneWhenThePageIsFormattedAgain) {
-  const ModelCheckLog check;
-  TestDocument document;
-  const FormattedPage page = document.Add(std::move(ParseHocr(ZoneOfThreeWordsALine(), "notch").front()));
-  {
-    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
-    EXPECT_THAT(session.Do(Command(MI_SubRect).Rect({2256, 1536, 3504, 2640})), Each(RECERR::Ok));
-  }
-  const std::string text = page.Text();
-  ASSERT_THAT(text, Not(HasSubstr("beta3"))) << page;
-  ASSERT_THAT(text, AllOf(HasSubstr("alpha3"), HasSubstr("gamma3"))) << page;
-  const size_t before = check.Findings().size();
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  for (const FormattedPage& again : {copy, page}) EXPECT_EQ(again.Text(), text) << again;
-  const std::vector<std::string> findings = check.Findings();
-  EXPECT_THAT(std::vector(findings.begin() + static_cast<std::ptrdiff_t>(before), findings.end()),
-              Not(Contains(HasSubstr("Letter out of zone"))));
 }
 
 // The text of the paragraph that the paragraph beginning so goes on in, as the store names it; none where it goes on

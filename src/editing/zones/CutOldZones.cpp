@@ -1,9 +1,5 @@
 // What is left of the zones that an edit cuts into.
-#include <optional>
-
-#include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
-#include "Nupa/geometry/Rect.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -14,27 +10,9 @@
 
 namespace {
 
-// A letter that the cut covers half of or less stays with the piece that holds the rest of it, and the part of its box
-// under the cut goes with the cut: a blank between a word kept and one cut out spans the gap to the cut word, and the
-// letters of a line may reach a little over the cut's edge. Left whole, the box would stand out of its zone.
-void TakeBoxesOutOfTheCut(LetterArray& letters, const NupaShape& piece, const NupaShape& cut) {
-  for (_LS_LETTER& letter : letters) {
-    const tagRECT box = letter.Rect();
-    if (!LetterHasRect(letter) || Covers(piece, box) || !Overlaps(cut, NupaShape(box))) continue;
-    std::optional<tagRECT> kept;
-    for (const tagRECT& rect : piece.rects) {
-      const tagRECT part = Intersection(box, rect);
-      if (HasSurface(part) && (!kept || RectSurface(part) > RectSurface(*kept))) kept = part;
-    }
-    if (!kept) continue;
-    letter.baseLine = static_cast<int16_t>(letter.baseLine - (kept->top - box.top));
-    letter.SetRect(*kept);
-  }
-}
-
 // False when the piece holds none of the zone's text.
 bool AddPiece(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZone>& oldZone, const NupaShape& zoneShape,
-              const NupaShape& areaShape, const NupaShape& cut, CarriedText text) {
+              const NupaShape& areaShape, CarriedText text) {
   const auto [zone, area] = change.CreateZoneAreaPair();
   zone->CopyZoneData(oldZone);
   zone->m_shape = zoneShape;
@@ -48,11 +26,7 @@ bool AddPiece(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZon
     change.RemoveNew(zone, area);
     return false;
   }
-  if (area->IsTable()) {
-    ParseTableZone(editor, *zone, area->m_letterArray);
-  } else {
-    TakeBoxesOutOfTheCut(area->m_letterArray, zoneShape, cut);
-  }
+  if (area->IsTable()) ParseTableZone(editor, *zone, area->m_letterArray);
   return true;
 }
 
@@ -67,13 +41,13 @@ bool CutZone(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZone
   if (pieces.size() > 1) {
     const CarriedText text = zone->m_zoneType == L_ZONE_TEXT ? CarriedText::Reflowed : CarriedText::AsItIs;
     for (const NupaShape& piece : pieces) {
-      if (piece.IsSet()) AddPiece(editor, change, zone, piece, piece, cutShape, text);
+      if (piece.IsSet()) AddPiece(editor, change, zone, piece, piece, text);
     }
     change.m_doneSteps = ZES_NewZonesFilled;
   } else if (pieces.size() == 1 && !remainder.IsSet()) {
     DeleteZoneWithUndo(editor, zone, Emptied::Remove, PartCodes::Add);
   } else if (pieces.size() == 1 &&
-             AddPiece(editor, change, zone, remainder, zone->m_pArea->m_shape, cutShape, CarriedText::WithBullets)) {
+             AddPiece(editor, change, zone, remainder, zone->m_pArea->m_shape, CarriedText::WithBullets)) {
     change.m_doneSteps = ZES_NewZonesFilled;
   }
   return true;
