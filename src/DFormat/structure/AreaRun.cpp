@@ -58,10 +58,10 @@ std::optional<tagRECT> MemberRect(const CPageInfo& page, LS_OBJID member) {
     if (const DFParaInfo* record = FindParaRecord(page, member)) {
       // The reader keeps a paragraph's record between its neighbours in the area, so the record holds its top below
       // its bottom where the paragraph stands lower on the page than the one after it, as a footer line read before
-      // the lines above it does. Its band would leave nothing of the area, which keeps the run with no place on the
-      // page, and would give what moves out on either side the area's whole height: the paragraph's box in the store
-      // gives the band instead.
-      if (record->logicalRect.top <= record->logicalRect.bottom) return record->logicalRect;
+      // the lines above it does, and at its bottom where the one after it stands beside it. Its band would leave
+      // nothing of the area, which keeps the run with no place on the page, and would give what moves out on either
+      // side the area's whole height: the paragraph's box in the store gives the band instead.
+      if (record->logicalRect.top < record->logicalRect.bottom) return record->logicalRect;
       const TypedObjId paragraph{L_OT_LPARA, member};
       const NupaShape boxes = BoxesOf(page, std::span(&paragraph, 1));
       return boxes.IsSet() ? boxes.boundingRect : record->logicalRect;

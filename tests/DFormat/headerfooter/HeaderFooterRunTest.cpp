@@ -8,9 +8,11 @@
 #include "dibrel/Format.h"
 #include "dorvu/Store.h"
 #include "morvat/DocFormatter.h"
+#include "morvat/PageFormatter.h"
 #include "support/Format.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSetting.h"
+#include "zontak/Hocr.h"
 
 namespace {
 
@@ -313,6 +315,56 @@ TEST_F(RunningHeaders, APageWithoutBodyTextKeepsThem) {
   Run();
   EXPECT_THAT(Describe(document), ElementsAre("F 1-4: Page 14", "H 1-4: " + std::string(kRunningTitle)));
   EXPECT_THAT(GroupTexts(document.Page(1), L_GT_DOC_FOOTER), ElementsAre("Page 12"));
+}
+
+// A line of hOCR whose words share its width evenly.
+std::string HocrLine(int left, int top, int right, int bottom, std::string_view text) {
+  std::vector<std::string> words;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    words.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  const int width = (right - left) / static_cast<int>(words.size());
+  std::string line = StrFormat("<span class=\"ocr_line\" title=\"bbox %d %d %d %d\">", left, top, right, bottom);
+  for (size_t i = 0; i < words.size(); ++i) {
+    const int start = left + static_cast<int>(i) * width;
+    line += StrFormat("<span class=\"ocrx_word\" title=\"bbox %d %d %d %d; x_fsize 18\">%s</span>", start, top,
+                      start + width - 12, bottom, words[i].c_str());
+  }
+  return line + "</span>";
+}
+
+// The zone lists the page's last lines, a footer's, before the text above them, as a zone that goes on from the page
+// before can: the page reads the footer before that text in one area. Taken out of the area by the pass, the footer
+// keeps an area where it stands, and the page formatted again reads as the pass left it.
+TEST(RunningFooters, AFooterThatThePageReadsBeforeTheTextAboveItKeepsAnAreaWhereItStands) {
+  std::string zone = HocrLine(72, 1860, 1325, 1915, "alpha beta gamma delta epsilon zeta eta theta") +
+                     HocrLine(75, 1920, 461, 1980, "three ways.");
+  const char* const lines[] = {"iota kappa lambda my ny xi omikron pi", "sigma tau ypsilon phi chi psi omega alpha",
+                               "one two three four five six seven eight",
+                               "nine ten eleven twelve thirteen fourteen fifteen"};
+  for (int i = 0; i < 4; ++i) zone += HocrLine(65, 960 + 60 * i, 1315, 1015 + 60 * i, lines[i]);
+  const std::string hocr =
+      "<div class=\"ocr_page\" title=\"bbox 0 0 1820 2530; scan_res 300 300\">"
+      "<div class=\"ocr_carea\" title=\"bbox 61 960 1327 1980\">" +
+      zone + "</div></div>";
+  TestDocument document;
+  for (int copy = 0; copy < 2; ++copy) document.Add(std::move(ParseHocr(hocr, "footer first").front()));
+  {
+    const ScopedSetting mode("Formatter.df.mode", "4");
+    ASSERT_EQ(DocFormatter(kSid, document.Storage(), nullptr, nullptr), RECERR::Ok);
+  }
+  const FormattedPage page = document.Page(1);
+  ASSERT_THAT(GroupTexts(page, L_GT_DOC_FOOTER), ElementsAre(testing::EndsWith("three ways."))) << page;
+  const std::vector<FormattedBlock> areas = page.Areas();
+  const auto footer = std::ranges::find(areas, std::vector<std::string>{"alpha"}, &FormattedBlock::firstWords);
+  ASSERT_NE(footer, areas.end()) << page;
+  EXPECT_EQ(footer->box.top, page.Paragraph("alpha").box.top) << page;
+  const std::vector<std::string> passed = page.Texts();
+
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), passed) << page;
 }
 
 }  // namespace

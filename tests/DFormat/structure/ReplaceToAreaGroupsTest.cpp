@@ -340,26 +340,38 @@ TEST_F(AreaGroups, AnAreaAndZoneWhoseCutLeavesNothingTakeTheBoxOfWhatMovedIntoTh
   EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf('b')), Band(100, 200));
 }
 
-// The reader keeps a paragraph's record between its neighbours in the area: a footer line that the page reads before
-// the text above it gets a record whose top lies below its bottom. The run's band is then its box in the store, so that
-// the footer keeps an area where it stands, and the text behind it, above, gets the box around its own paragraph.
-TEST_F(AreaGroups, AnUpsideDownRecordGivesTheRunTheBandOfItsParagraphOnThePage) {
-  Fill("17[a b]");
-  SetBand(L_LASetShape, area, 100, 400);
-  SetBand(L_LPSetShape, ids['a'], 300, 400);
-  SetBand(L_LPSetShape, ids['b'], 100, 250);
-  tagRECT betweenNeighbours = Band(300, 100);
-  record->m_tempparas.PushBack({.id = ids['a'], .logicalRect = betweenNeighbours, .range = {0, 10}});
-  const LS_OBJID zone = AddZone();
-  SetBand(L_PZSetShape, zone, 100, 400);
+// The reader keeps a paragraph's record between its neighbours in the area: its bottom goes up to the top of the
+// paragraph after it. A footer line that the page reads before the text above it gets a record whose top lies below its
+// bottom, and a paragraph read before one beside it, at the same height, a record with no height. The run's band is
+// then its box in the store, so that it keeps an area where it stands, and what moves out behind it, standing above it
+// or beside it, gets the box around its own paragraph.
+struct RecordWithNoHeight : AreaGroups {
+  // `first` and `second` are the boxes of the run's paragraph and of the one behind it, `recorded` the run's record.
+  void TakeOut(const tagRECT& first, const tagRECT& second, const tagRECT& recorded) {
+    Fill("17[a b]");
+    SetBand(L_LASetShape, area, 100, 400);
+    EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(first).ToStore()));
+    EXPECT_OK(L_LPSetShape(ids['b'], NupaShape(second).ToStore()));
+    record->m_tempparas.PushBack({.id = ids['a'], .logicalRect = recorded, .range = {0, 10}});
+    const LS_OBJID zone = AddZone();
+    SetBand(L_PZSetShape, zone, 100, 400);
 
-  Replace("a");
+    Replace("a");
 
-  EXPECT_EQ(Outline(logical), "(a) (b)");
-  EXPECT_EQ(BoxOf(L_LAGetShape, area), Band(300, 400));
-  EXPECT_EQ(BoxOf(L_PZGetShape, zone), Band(300, 400));
-  EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf('b')), Band(100, 250));
-  EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), Band(100, 250));
+    EXPECT_EQ(Outline(logical), "(a) (b)");
+    EXPECT_EQ(BoxOf(L_LAGetShape, area), Band(300, 400));
+    EXPECT_EQ(BoxOf(L_PZGetShape, zone), Band(300, 400));
+    EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf('b')), second);
+    EXPECT_EQ(BoxOf(L_PZGetShape, ZoneOf('b')), second);
+  }
+};
+
+TEST_F(RecordWithNoHeight, OfAFooterReadBeforeTheTextAboveItGivesTheRunTheBandOfItsParagraph) {
+  TakeOut(Band(300, 400), Band(100, 250), Band(300, 100));
+}
+
+TEST_F(RecordWithNoHeight, OfAParagraphReadBeforeTheOneBesideItGivesTheRunTheBandOfItsParagraph) {
+  TakeOut({100, 300, 400, 400}, {500, 300, 900, 400}, {100, 300, 400, 300});
 }
 
 // On a page formatted again after an edit, a paragraph can stand below the zone and area that the run put it in: the
