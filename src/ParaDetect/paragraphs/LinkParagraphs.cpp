@@ -96,12 +96,15 @@ void LinkParagraphs(NupaNode& container) {
 
 void LinkContinuedPara(NupaLPara& previous, NupaLPara& next) {
   if (!previous.m_lastLine || !next.m_firstLine) return;
-  // On a stored page formatted again, a paragraph that the page showed beginning on its own, not going on from the
-  // column before, stays so, whatever this run makes of the columns. The page may be cut into other columns than the
-  // run that stored it found: a heading that a document pass parted off from the running header above it may end one
-  // column and the text under it begin the next. Linked, the heading would end in one more blank with a line end, which
-  // reads as a line of its own, and the document pass would give the text of its section the heading's style.
-  if (StoredPage::BeginsOnItsOwn(*next.m_firstLine)) return;
+  // On a stored page formatted again, two paragraphs that the page showed apart stay so, whatever this run makes of
+  // the columns: one that began on its own, not going on from the column before, and one that ended on its own or went
+  // on in another paragraph. The page may be cut into other columns than the run that stored it found: a heading that a
+  // document pass parted off from the running header above it may end one column and the text under it begin the next;
+  // an area that the pass cut a running footer off may now stand under another column, its last paragraph at that
+  // column's foot where a caption stood before. Linked, the heading would end in one more blank with a line end, which
+  // reads as a line of its own, and the document pass would give the text of its section the heading's style; the
+  // paragraph would end in a blank that the page did not show.
+  if (StoredPage::ShowedApart(*previous.m_lastLine, *next.m_firstLine)) return;
   if (!RunsOn(previous, next)) return;
   previous.m_para2Link = &next;
   next.LinkedPara = true;
