@@ -1,8 +1,10 @@
 #include "ParaDetect/paragraphs/LinkParagraphs.h"
 
+#include "Nupa/base/Letters.h"
 #include "Nupa/layout/NupaLMultiColumn.h"
 #include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TextTree.h"
+#include "ParaDetect/lines/LineLetters.h"
 
 namespace {
 
@@ -73,6 +75,18 @@ void LinkColumns(const NupaLMultiColumn& multiColumn) {
   }
 }
 
+// The edit's letters are copies of the page's: a letter is known by its box and its code.
+bool IsSameLetter(const _LS_LETTER& letter, const _LS_LETTER& other) {
+  return letter.Rect() == other.Rect() && letter.charCode == other.charCode;
+}
+
+// -1 where the line shows none.
+int32_t LastShownPosition(const NupaLTextLine& line) {
+  int32_t position = line.m_letters.Count() - 1;
+  while (position >= 0 && !IsShownCode(line.m_letters[position].charCode)) --position;
+  return position;
+}
+
 bool StartsWithTab(const NupaLTextLine& line) {
   return !line.m_letters.empty() && line.m_letters.front().charCode == u'\t';
 }
@@ -109,6 +123,29 @@ void LinkContinuedPara(NupaLPara& previous, NupaLPara& next) {
   previous.m_para2Link = &next;
   next.LinkedPara = true;
   PrepareSeam(EndingLine(previous));
+}
+
+void LinkOnAsBefore(const NodeList& areas, const NupaLArea::GoesOn& goesOn) {
+  const Ref<NupaLPara> next = goesOn.next.As<NupaLPara>();
+  if (!next) return;
+  for (const Ref<NupaLArea>& area : AreasIn(areas)) {
+    // Only a column's last paragraph goes on in the next column.
+    const std::vector<Ref<NupaLPara>> paras = ParasOf(*area);
+    if (paras.empty()) continue;
+    NupaLPara& last = *paras.back();
+    const TextLines lines = LinesOf(last);
+    if (lines.empty()) continue;
+    NupaLTextLine& line = *lines.back();
+    const int32_t end = LastShownPosition(line);
+    if (end < 0 || !IsSameLetter(line.m_letters[end], goesOn.end)) continue;
+    // The edit carried the seam and the paragraph's end that the page showed behind the letter over as blanks, and
+    // cutting the seam away ended the line at a plain hyphen, as where a word was cut off behind it. The line ends
+    // with the letter as the page showed it, a hyphen soft, and gets the seam that linking gives it.
+    RemoveLetterRange(line, end + 1, line.m_letters.Count());
+    line.m_letters[end].makeUp = goesOn.end.makeUp;
+    last.m_para2Link = next;
+    PrepareSeam(line);
+  }
 }
 
 void MarkTabLineBreaks(NupaLArea& area) {
