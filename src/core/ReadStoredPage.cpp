@@ -33,15 +33,6 @@ std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& para
   return continuations;
 }
 
-// Where the paragraph's first shown letter stands in the page's letters; none for a paragraph that shows none.
-std::optional<int32_t> FirstShownLetter(const NupaLPara& para, const LetterArray& letters) {
-  const int32_t end = std::min(para.m_Range.high, letters.Count());
-  for (int32_t first = std::max(para.m_Range.low, 0); first < end; ++first) {
-    if (IsShownCode(letters[first].charCode)) return first;
-  }
-  return std::nullopt;
-}
-
 // Recognition ends the letters of each table cell with the zone-end mark, and the simple layout takes the letters up to
 // each such mark as one cell's. The run that stored the page wrote its own ends in their place, with the mark also
 // behind a paragraph that ends in a real hyphen: read back so, a page formatted again by the simple layout would give a
@@ -100,7 +91,7 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
   for (const Ref<NupaLPara>& para : paras) {
     if (!placed.insert(para.get()).second) continue;
     const int32_t end = std::min(para->m_Range.high, letters.Count());
-    const std::optional<int32_t> first = FirstShownLetter(*para, letters);
+    const std::optional<int32_t> first = letters.FirstShown(para->m_Range);
     if (!first) {
       const bool inCell = para->m_Parent && para->m_Parent->Is(NodeType::Cell);
       if (inCell && keepsDecisions) stored.AddEmptyCellParagraph(para->Box());
@@ -111,7 +102,7 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
     const bool showsAlignment = keepsDecisions && para->m_Format.Has(L_PF_ALIGNMENT);
     const _LE_ALIGNMENT alignment = showsAlignment ? para->m_Format.alignment : L_ALIGN_NOSET;
     const std::optional<int32_t> goesOnIn =
-        para->m_para2Link ? FirstShownLetter(*para->m_para2Link, letters) : std::nullopt;
+        para->m_para2Link ? letters.FirstShown(para->m_para2Link->m_Range) : std::nullopt;
     stored.AddParagraph(*first, {.end = end,
                                  .lastLetter = last,
                                  .place = place++,

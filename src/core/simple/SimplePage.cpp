@@ -1,9 +1,7 @@
 #include "core/simple/SimplePage.h"
 
-#include <algorithm>
 #include <optional>
 
-#include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/geometry/NupaNodeShapeObject.h"
@@ -196,12 +194,11 @@ ZoneReadingPlaces ReadingPlacesOfZones(const NupaPhysPage& page, const StoredPag
   ZoneReadingPlaces places;
   const LetterArray& letters = page.m_letterArray;
   for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(page)) {
-    const int32_t end = std::min(zone->m_Range.high, letters.Count());
-    int32_t first = std::max(zone->m_Range.low, 0);
-    while (first < end && !IsShownCode(letters[first].charCode)) ++first;
-    if (first >= end) continue;
-    if (const std::optional<size_t> place = stored.PlaceOf(stored.LineOf(first, first)))
+    const std::optional<int32_t> first = letters.FirstShown(zone->m_Range);
+    if (!first) continue;
+    if (const std::optional<size_t> place = stored.PlaceOf(stored.LineOf(*first, *first))) {
       places.emplace(zone.get(), *place);
+    }
   }
   return places;
 }
