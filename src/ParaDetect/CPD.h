@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Nupa/base/Ref.h"
+#include "Nupa/layout/NupaLArea.h"
 #include "dorvu/Types.h"
 
 class FormatterSettingImpl;
@@ -39,6 +40,8 @@ struct ParaDetectInput {
   Ref<NupaPageHeader> page{};
   bool normalWorkflow = false;         // a whole page, not one area
   const StoredPage* stored = nullptr;  // of the stored page that the run formats again
+  // Of the one area that an edit made anew, where its text went on in another column; null elsewhere.
+  const NupaLArea::GoesOn* goesOn = nullptr;
 };
 
 class CPD {

@@ -216,6 +216,7 @@ class Workflow {
     Pass("Before_LinkParagraphs");
     const Ref<NupaPageHeader> header = m_input.owner->m_Parent.As<NupaPageHeader>();
     if (m_input.owner.Is<NupaPhysPage>() && header && header->m_logPage) LinkParagraphs(*header->m_logPage);
+    if (m_input.goesOn) LinkOnAsBefore(m_areas, *m_input.goesOn);
     ForEachArea(MarkTabLineBreaks);
 
     Pass("Before_ProofingSBSAs");

@@ -15,6 +15,7 @@ void StoredPage::AddParagraph(int32_t start, StoredParagraph paragraph) {
   kept.end = std::max(kept.end, paragraph.end);
   kept.lastLetter = std::max(kept.lastLetter, paragraph.lastLetter);
   kept.continuesAnother |= paragraph.continuesAnother;
+  if (kept.goesOnIn < 0) kept.goesOnIn = paragraph.goesOnIn;
   // One that shows no alignment leaves the other's.
   if (paragraph.alignment == L_ALIGN_NOSET || m_alignmentsDisagree.contains(start)) return;
   if (kept.alignment == L_ALIGN_NOSET) {
@@ -42,6 +43,7 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
     line.startsContinuation = line.startsParagraph && m_paragraphs.at(*start).continuesAnother;
   }
   line.paragraphOfEnd = ParagraphHolding(lastLetter).value_or(-1);
+  if (line.paragraphOfEnd >= 0) line.goesOnIn = m_paragraphs.at(line.paragraphOfEnd).goesOnIn;
   line.lastLetter = lastLetter;
   line.endsInLineBreak = end.breaksLine;
   return line;
@@ -95,6 +97,12 @@ bool StoredPage::BeginsParagraph(const NupaLTextLine& line) { return line.stored
 
 bool StoredPage::BeginsOnItsOwn(const NupaLTextLine& line) {
   return line.stored.startsParagraph && !line.stored.startsContinuation;
+}
+
+bool StoredPage::ShowedApart(const NupaLTextLine& last, const NupaLTextLine& first) {
+  if (BeginsOnItsOwn(first)) return true;
+  const bool holdsEnd = last.stored.paragraphOfEnd >= 0;
+  return holdsEnd && BeginsParagraph(first) && last.stored.goesOnIn != first.stored.paragraph;
 }
 
 bool StoredPage::HoldsLine(const NupaLTextLine& line) { return line.stored.paragraph >= 0; }

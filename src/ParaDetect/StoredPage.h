@@ -1,8 +1,8 @@
 // The record of a stored page: what a page that an earlier run formatted and stored showed, read once when the page is
 // formatted again, so that the run keeps it. It holds the page's paragraphs in reading order, each with its letters,
-// whether another paragraph goes on in it, its alignment and list marker, and the line breaks within it, and answers
-// the run's questions about them. A line carries the answers that concern it alone (`StoredLine`); the questions that
-// compare lines take those.
+// whether another paragraph goes on in it and which one it goes on in, its alignment and list marker, and the line
+// breaks within it, and answers the run's questions about them. A line carries the answers that concern it alone
+// (`StoredLine`); the questions that compare lines take those.
 #pragma once
 
 #include <map>
@@ -28,6 +28,8 @@ struct StoredParagraph {
   size_t place = 0;         // in the stored page's reading order, from 0
   // Another paragraph of the page goes on in it, as one at the foot of a column goes on at the top of the next.
   bool continuesAnother = false;
+  // Where the stored paragraph that it goes on in begins; -1 for none.
+  int32_t goesOnIn = -1;
   _LE_ALIGNMENT alignment = L_ALIGN_NOSET;
 };
 
@@ -95,6 +97,10 @@ class StoredPage {
   static bool BeginsParagraph(const NupaLTextLine& line);
   // Whether the line begins a stored paragraph that no other goes on in: the page showed it beginning on its own.
   static bool BeginsOnItsOwn(const NupaLTextLine& line);
+  // Whether the page showed the paragraph that ends with `last` and the one that begins with `first` apart: the second
+  // began on its own, or the first went on in none or in another paragraph. Lines that no stored paragraph holds show
+  // nothing of it.
+  static bool ShowedApart(const NupaLTextLine& last, const NupaLTextLine& first);
   // Whether a stored paragraph holds the line.
   static bool HoldsLine(const NupaLTextLine& line);
   // Whether a stored paragraph holds the line and the page showed no tab in it: each of its blanks stays a blank,

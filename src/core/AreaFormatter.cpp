@@ -93,6 +93,7 @@ RECERR AreaFormatter(PageFormatterImpl& formatter, const Ref<NupaLArea>& area, c
   // The markers that the edit spelled back are those that the page showed: a number that no longer follows on from
   // the item before, as "4." behind "2." where a picture took the third item, is still the item's marker.
   const std::map<int32_t, _LE_BULLETTYPE> spelledMarkers = std::exchange(area->m_spelledMarkers, {});
+  const std::optional<NupaLArea::GoesOn> goesOn = std::exchange(area->m_goesOn, std::nullopt);
   TextLineInput lines{.textElements = TakeRunsAndWords(*area),
                       .defaultRun = defaultRun,
                       .spelledMarkers = spelledMarkers.empty() ? nullptr : &spelledMarkers};
@@ -109,7 +110,8 @@ RECERR AreaFormatter(PageFormatterImpl& formatter, const Ref<NupaLArea>& area, c
                         .textAreas = lines.textAreas,
                         .tableAreas = lines.tableAreas,
                         .defaultRun = defaultRun,
-                        .dropFonts = lines.dropFonts};
+                        .dropFonts = lines.dropFonts,
+                        .goesOn = goesOn ? &*goesOn : nullptr};
   GuardedStep(kWorkflowLog, settings, "pPD.PDMainWorkFlow!", [&] { detector.PDMainWorkFlow(input); });
   kWorkflowLog.Log("End CPD::PDMainWorkFlow");
   kWorkflowLog.Log("End AreaFormatter");

@@ -32,6 +32,15 @@ std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& para
   return continuations;
 }
 
+// Where the paragraph's first shown letter stands in the page's letters; none for a paragraph that shows none.
+std::optional<int32_t> FirstShownLetter(const NupaLPara& para, const LetterArray& letters) {
+  const int32_t end = std::min(para.m_Range.high, letters.Count());
+  for (int32_t first = std::max(para.m_Range.low, 0); first < end; ++first) {
+    if (IsShownCode(letters[first].charCode)) return first;
+  }
+  return std::nullopt;
+}
+
 // Recognition ends the letters of each table cell with the zone-end mark, and the simple layout takes the letters up to
 // each such mark as one cell's. The run that stored the page wrote its own ends in their place, with the mark also
 // behind a paragraph that ends in a real hyphen: read back so, a page formatted again by the simple layout would give a
@@ -89,11 +98,9 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
   size_t place = 0;
   for (const Ref<NupaLPara>& para : paras) {
     if (!placed.insert(para.get()).second) continue;
-    const int32_t low = std::max(para->m_Range.low, 0);
     const int32_t end = std::min(para->m_Range.high, letters.Count());
-    int32_t first = low;
-    while (first < end && !IsShownCode(letters[first].charCode)) ++first;
-    if (first >= end) {
+    const std::optional<int32_t> first = FirstShownLetter(*para, letters);
+    if (!first) {
       const bool inCell = para->m_Parent && para->m_Parent->Is(NodeType::Cell);
       if (inCell && keepsDecisions) stored.AddEmptyCellParagraph(para->Box());
       continue;
@@ -102,11 +109,14 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
     while (!IsShownCode(letters[last].charCode)) --last;
     const bool showsAlignment = keepsDecisions && para->m_Format.Has(L_PF_ALIGNMENT);
     const _LE_ALIGNMENT alignment = showsAlignment ? para->m_Format.alignment : L_ALIGN_NOSET;
-    stored.AddParagraph(first, {.end = end,
-                                .lastLetter = last,
-                                .place = place++,
-                                .continuesAnother = continuations.contains(para.get()),
-                                .alignment = alignment});
+    const std::optional<int32_t> goesOnIn =
+        para->m_para2Link ? FirstShownLetter(*para->m_para2Link, letters) : std::nullopt;
+    stored.AddParagraph(*first, {.end = end,
+                                 .lastLetter = last,
+                                 .place = place++,
+                                 .continuesAnother = continuations.contains(para.get()),
+                                 .goesOnIn = goesOnIn.value_or(-1),
+                                 .alignment = alignment});
   }
   for (ZoneLetters& beyond : ParagraphLettersBeyondTheirZone(page)) stored.AddLettersBeyondZones(std::move(beyond));
   return stored;

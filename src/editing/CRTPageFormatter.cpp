@@ -88,6 +88,7 @@ void CRTPageFormatter::ExecuteMessage(const QMVMessage& message) {
   const QMVMessageId id = message.GetId();
   const bool isLevel = IsUndoLevel(id);
   const auto finish = [&] {
+    m_linksBefore.clear();
     if (isLevel) m_undoList.CloseLevel();
     if (!m_pageRoot) return;
     if (isLevel || id == MI_Undo || id == MI_Redo) SettlePage(*m_pageRoot);
@@ -97,6 +98,7 @@ void CRTPageFormatter::ExecuteMessage(const QMVMessage& message) {
   if (isLevel) m_undoList.OpenLevel();
   const std::vector<ShownListNumber> listNumbers =
       isLevel && m_logPage ? ShownListNumbers(*m_logPage) : std::vector<ShownListNumber>();
+  if (isLevel && m_logPage && m_physPage) m_linksBefore = ShownParagraphLinks(*m_logPage, m_physPage->m_letterArray);
   try {
     DispatchMessage(*this, message);
     KeepListNumbers(*this, listNumbers);

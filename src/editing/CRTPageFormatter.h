@@ -9,6 +9,7 @@
 
 #include "Nupa/base/NodeOwner.h"
 #include "Nupa/base/Ref.h"
+#include "Nupa/layout/NupaLArea.h"
 #include "editing/undo/CUndoList.h"
 #include "manager/QMVCommandProcessor.h"
 
@@ -58,6 +59,9 @@ class CRTPageFormatter final : public QMVCommandProcessor {
   std::set<_LS_COUNTRANGE> m_pageRanges;  // the letters that paragraphs and rebuilt areas have taken
   CUndoList m_undoList{this};
   QMVMessage m_result{MT_Notification, MI_EndCommand};
+  // While a message runs: each paragraph of the page that went on in another before it, by the last letter that it
+  // showed, so that an area that the message makes anew goes on where its text went on.
+  std::vector<NupaLArea::GoesOn> m_linksBefore;
 
  private:
   void ExecuteMessage(const QMVMessage& message);

@@ -12,6 +12,7 @@
 #include "editing/AreaTrim.h"
 #include "editing/Deletion.h"
 #include "editing/Edits.h"
+#include "editing/KeepParagraphLinks.h"
 #include "editing/MakeRoom.h"
 #include "editing/StoreSync.h"
 #include "editing/undo/NodeUndoElements.h"
@@ -87,6 +88,7 @@ void FormatLetters(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
   if (area->m_pZone) RecordZone(editor, area->m_pZone);
   const Ref<NupaTextRun> defaultRun = MakeNode<NupaTextRun>();
   area->m_Range = {0, area->m_letterArray.Count()};
+  NoteWhereTextGoesOn(editor, *area);
   Quietly([&] { RunAreaFormatter(area, defaultRun, editor.m_physPage->m_fontMap); });
   // The formatter leaves the text's logical fonts in the area, where the store keeps none: written there, the text
   // would lose its font in the store. Merged, not moved: this is the page's own text again, and it takes back the

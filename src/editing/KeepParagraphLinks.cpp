@@ -1,5 +1,6 @@
 #include "editing/KeepParagraphLinks.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -20,11 +21,21 @@ namespace {
 // A letter is known by its place and its code: an edit that makes a zone anew gives it copies of the page's letters.
 using LetterKey = std::tuple<int32_t, int32_t, int32_t, int32_t, char16_t>;
 
+LetterKey KeyOf(const _LS_LETTER& letter) { return {letter.l, letter.t, letter.r, letter.b, letter.charCode}; }
+
 std::optional<LetterKey> FirstShownLetter(const NupaLPara& para, const LetterArray& letters) {
   const int32_t end = std::min(para.m_Range.high, letters.Count());
   for (int32_t position = std::max(para.m_Range.low, 0); position < end; ++position) {
     const _LS_LETTER& letter = letters[position];
-    if (IsShownCode(letter.charCode)) return LetterKey{letter.l, letter.t, letter.r, letter.b, letter.charCode};
+    if (IsShownCode(letter.charCode)) return KeyOf(letter);
+  }
+  return std::nullopt;
+}
+
+std::optional<_LS_LETTER> LastShownLetter(const NupaLPara& para, const LetterArray& letters) {
+  const int32_t begin = std::max(para.m_Range.low, 0);
+  for (int32_t position = std::min(para.m_Range.high, letters.Count()) - 1; position >= begin; --position) {
+    if (IsShownCode(letters[position].charCode)) return letters[position];
   }
   return std::nullopt;
 }
@@ -119,5 +130,28 @@ void KeepParagraphLinks(CRTPageFormatter& editor) {
     CUndoElement& element =
         editor.m_undoList.PushFront(std::make_unique<CPreviousParagraphUndoElement>(para, *removed));
     element.Redo(editor);
+  }
+}
+
+std::vector<NupaLArea::GoesOn> ShownParagraphLinks(const NupaLogPage& logPage, const LetterArray& pageLetters) {
+  std::vector<NupaLArea::GoesOn> links;
+  for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(logPage)) {
+    if (!para->m_para2Link) continue;
+    if (const std::optional<_LS_LETTER> end = LastShownLetter(*para, pageLetters)) {
+      links.push_back({*end, para->m_para2Link});
+    }
+  }
+  return links;
+}
+
+void NoteWhereTextGoesOn(const CRTPageFormatter& editor, NupaLArea& area) {
+  if (!area.IsText()) return;
+  for (const NupaLArea::GoesOn& link : editor.m_linksBefore) {
+    const LetterKey end = KeyOf(link.end);
+    const auto isEnd = [&end](const _LS_LETTER& letter) { return KeyOf(letter) == end; };
+    if (std::ranges::any_of(area.m_letterArray, isEnd)) {
+      area.m_goesOn = link;
+      return;
+    }
   }
 }

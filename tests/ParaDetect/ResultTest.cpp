@@ -215,6 +215,49 @@ TEST(Linking, NeedsAnOpenSentenceAndKeepsTheWordsApart) {
   }
 }
 
+// On a stored page formatted again, the paragraph at a column's foot goes on in the one at the next column's top only
+// where the page showed it going on there. A run that cuts the page into other columns may set there a paragraph that
+// ended on its own, while the top of the next column went on from another, such as a caption that ended the column
+// before; linked, it would end in a blank that the page did not show.
+TEST(Linking, OnAStoredPageOnlyWhereThePageShowedTheFirstGoingOnInTheSecond) {
+  constexpr int32_t kNone = -1, kNext = 5, kOther = 20;
+  struct Case {
+    const char* page;
+    int32_t endOfPrevious;  // where the stored paragraph that holds the first line begins; kNone: none holds it
+    int32_t goesOnIn;
+    bool nextIsStored;
+    bool nextIsContinued;
+    bool linked;
+  };
+  for (const Case& each :
+       {Case{"a first run", kNone, kNone, false, false, true},
+        Case{"the page showed the two linked", 0, kNext, true, true, true},
+        Case{"the first ended on its own, the second went on from another", 0, kNone, true, true, false},
+        Case{"the first went on in another", 0, kOther, true, true, false},
+        Case{"the second began on its own", 0, kNone, true, false, false},
+        Case{"the second began on its own, no stored paragraph holds the first", kNone, kNone, true, false, false}}) {
+    const TypedText text({"runs", "On"});
+    for (const Ref<NupaLTextLine>& line : text.lines) WrapLinesInPara(*text.area, {line});
+    CalcParaValues(*text.area);
+    StoredLine& previous = text.Line(0).stored;
+    previous.paragraph = previous.paragraphOfEnd = each.endOfPrevious;
+    previous.startsParagraph = each.endOfPrevious != kNone;
+    previous.goesOnIn = each.goesOnIn;
+    if (each.nextIsStored) {
+      StoredLine& next = text.Line(1).stored;
+      next.paragraph = next.paragraphOfEnd = kNext;
+      next.startsParagraph = true;
+      next.startsContinuation = each.nextIsContinued;
+    }
+
+    LinkContinuedPara(text.Para(0), text.Para(1));
+    CreateResult(*text.area, text.Areas(), {}, {});
+
+    EXPECT_EQ(text.Para(1).LinkedPara, each.linked) << each.page;
+    EXPECT_EQ(text.area->m_letterArray.Text(), each.linked ? u"runs \nOn\n" : u"runs\nOn\n") << each.page;
+  }
+}
+
 TEST(NumericContent, IsReadWithTheSeparatorOfTheTablesLanguage) {
   constexpr int32_t kGerman = 1;
   struct Case {

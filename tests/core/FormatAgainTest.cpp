@@ -1065,6 +1065,59 @@ TEST(FormatAgainLineEnds, TheBlankBehindASoftHyphenThatEndsAParagraphLinkedOnSta
   EXPECT_THAT(check.Findings(), testing::IsEmpty());
 }
 
+// A report's page, cut down. The first run joins the text under the picture, which ends in "ex-", and the running
+// footer under it into one area below the columns, and links the line at the first column's top on into the second
+// column. A document pass of the page twice takes the footer out of that area; formatted again, the page is cut into
+// other columns, which set the text under the picture at the first column's foot, above the one that the page showed
+// going on from elsewhere.
+constexpr std::string_view kTextUnderAPictureAboveAFooter = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
+<div class="ocr_carea" title="bbox 297 280 1211 1379"><span class="ocr_line" title="bbox 297 455 1025 502; baseline 0 -11"><span class="ocrx_word" title="bbox 297 455 372 502; x_fsize 13">had</span></span></div>
+<div class="ocr_carea" title="bbox 1339 280 2253 974"><span class="ocr_line" title="bbox 1339 280 2207 328; baseline 0 -11"><span class="ocrx_word" title="bbox 1339 280 1489 328; x_fsize 13">tremist</span></span></div>
+<div class="ocr_carea" title="bbox 1339 1071 2253 1815"><span class="ocr_line" title="bbox 1339 1071 2181 1117; baseline 0 -11"><span class="ocrx_word" title="bbox 1339 1071 1615 1117; x_fsize 12">Significantly,</span></span></div>
+<div class="ocr_photo" title="bbox 310 1751 1188 2509"></div>
+<div class="ocr_carea" title="bbox 1339 1913 2253 2605">
+<span class="ocr_line" title="bbox 1339 1971 2169 2021; baseline 0 -12"><span class="ocrx_word" title="bbox 1339 1971 1554 2021; x_fsize 13">Indonesia</span><span class="ocrx_word" title="bbox 1878 1971 1946 2021; x_fsize 13">the</span></span>
+<span class="ocr_line" title="bbox 1339 2029 2236 2079; baseline 0 -12"><span class="ocrx_word" title="bbox 1339 2029 1385 2079; x_fsize 13">of</span><span class="ocrx_word" title="bbox 1941 2029 2121 2079; x_fsize 13">schools,</span></span>
+</div>
+<div class="ocr_carea" title="bbox 297 2632 1211 3027">
+<span class="ocr_line" title="bbox 297 2690 1141 2740; baseline 0 -12"><span class="ocrx_word" title="bbox 297 2690 322 2740; x_fsize 13">a</span></span>
+<span class="ocr_line" title="bbox 297 2747 1163 2797; baseline 0 -12"><span class="ocrx_word" title="bbox 297 2747 340 2797; x_fsize 13">ly</span></span>
+<span class="ocr_line" title="bbox 297 2862 1160 2912; baseline 0 -12"><span class="ocrx_word" title="bbox 297 2862 531 2912; x_fsize 13">statements</span><span class="ocrx_word" title="bbox 1065 2862 1160 2912; x_fsize 13">they</span></span>
+<span class="ocr_line" title="bbox 297 2920 1159 2970; baseline 0 -12"><span class="ocrx_word" title="bbox 555 2920 767 2970; x_fsize 13">intolerant</span><span class="ocrx_word" title="bbox 781 2920 944 2970; x_fsize 13">content</span><span class="ocrx_word" title="bbox 957 2920 1080 2970; x_fsize 13">being</span></span>
+<span class="ocr_line" title="bbox 297 2977 1211 3027; baseline 0 -12"><span class="ocrx_word" title="bbox 297 2977 454 3027; x_fsize 13">poused</span><span class="ocrx_word" title="bbox 524 2977 592 3027; x_fsize 13">the</span><span class="ocrx_word" title="bbox 606 2977 753 3027; x_fsize 13">offline</span><span class="ocrx_word" title="bbox 767 2977 890 3027; x_fsize 13">space</span><span class="ocrx_word" title="bbox 904 2977 959 3027; x_fsize 13">by</span><span class="ocrx_word" title="bbox 973 2977 1127 3027; x_fsize 13">violent</span><span class="ocrx_word" title="bbox 1140 2977 1211 3027; x_fsize 13">ex-</span></span>
+</div>
+<div class="ocr_carea" title="bbox 1379 2709 1405 2766"><span class="ocr_line" title="bbox 1379 2709 1405 2766; baseline 0 -13"><span class="ocrx_word" title="bbox 1379 2709 1405 2766; x_fsize 15">&quot;</span></span></div>
+<div class="ocr_carea" title="bbox 80 3220 1653 3254"><span class="ocr_line" title="bbox 80 3220 1653 3254; baseline 0 -8"><span class="ocrx_word" title="bbox 80 3220 192 3254; x_fsize 9">Gender</span></span></div>
+</div></body></html>)";
+
+TEST(FormatAgainLineEnds, AParagraphThatThePageShowedEndingOnItsOwnIsNotLinkedOnWhenAPassLeftOtherColumns) {
+  const ModelCheckLog check;
+  const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+  TestDocument document;
+  for (int copy = 0; copy < 2; ++copy) {
+    document.Add(std::move(ParseHocr(kTextUnderAPictureAboveAFooter, "report").front()));
+  }
+  ASSERT_EQ(DocFormatter(kGetSID(), document.Storage(), nullptr, nullptr), RECERR::Ok);
+  const FormattedPage page = document.Page(1);
+  const auto passed = LettersInStore(page);
+  const auto endsInHyphen = [](const from_store::Paragraph& paragraph) { return paragraph.text.ends_with("ex-"); };
+  const auto linkOf = [&](const FormattedPage& formatted) {
+    const std::vector<from_store::Paragraph> paragraphs = formatted.Paragraphs();
+    const auto found = std::ranges::find_if(paragraphs, endsInHyphen);
+    EXPECT_NE(found, paragraphs.end()) << formatted;
+    LS_OBJID next = L_NULL_ID;
+    if (found != paragraphs.end()) L_LPGetNextLPara(found->id, &next);
+    return next;
+  };
+  ASSERT_EQ(linkOf(page), L_NULL_ID) << page;
+
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(LettersInStore(page), passed) << page;
+  EXPECT_EQ(linkOf(page), L_NULL_ID) << page;
+  EXPECT_THAT(check.Findings(), testing::IsEmpty());
+}
+
 // The texts of the page's paragraphs, in reading order.
 Words ParagraphTexts(const FormattedPage& page) {
   Words texts;

@@ -69,6 +69,20 @@ TEST(StoredPageRecord, AParagraphThatNoArticleReadsComesBehindThoseItReads) {
   EXPECT_THAT(page.Places(ReadStoredPage(*page.page, StoredPage::Keeps::Decisions).value()), ElementsAre(2, 1, 0));
 }
 
+// A line tells where the stored paragraph that holds its end went on, by where that paragraph begins; one that the
+// page showed going on in none, and the paragraph that another went on in, tell none.
+TEST(StoredPageRecord, TellsALineWhereItsParagraphWentOn) {
+  const StoredPageOfWords page({u"one", u"two", u"three"});
+  page.paras[0]->m_para2Link = page.paras[2];
+  const StoredPage stored = ReadStoredPage(*page.page, StoredPage::Keeps::Decisions).value();
+  std::vector<int32_t> goesOnIn;
+  for (const Ref<NupaLPara>& para : page.paras) {
+    goesOnIn.push_back(stored.LineOf(para->m_Range.low, para->m_Range.high - 2).goesOnIn);
+  }
+  EXPECT_THAT(goesOnIn, ElementsAre(page.paras[2]->m_Range.low, -1, -1));
+  EXPECT_TRUE(stored.LineOf(page.paras[2]->m_Range.low, page.paras[2]->m_Range.high - 2).startsContinuation);
+}
+
 // Two stored paragraphs that begin at the same letter are one: an unaligned one leaves the other's alignment, two that
 // disagree leave none.
 TEST(StoredPageRecord, TwoParagraphsOfOneStartShowTheAlignmentThatThoseAlignedAgreeOn) {

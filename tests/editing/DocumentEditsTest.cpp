@@ -1689,11 +1689,21 @@ std::optional<std::string> GoesOnFrom(const FormattedPage& page, std::string_vie
   return from_store::OneLineText(from_store::ReadLetters(previous));
 }
 
-// The store keeps the link of "ex-" to "tremist" on both paragraphs. An edit that makes the first column's zone anew,
-// resized, or deletes it, takes its paragraph away: "tremist" goes on from none then, and undo gives the link back.
-// Named as going on from an object that the store no longer has, the paragraph was left out of the document's styles.
-TEST(DocumentEdits, AParagraphGoesOnFromNoneWhenAnEditTookAwayTheOneItWentOnFrom) {
-  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_StyleConsolidation));
+// The beginning of the paragraph that holds the text, by which the helpers above find it.
+std::string ParagraphHolding(const FormattedPage& page, std::string_view text) {
+  for (const std::string& paragraph : page.Texts()) {
+    if (paragraph.find(text) != std::string::npos) return paragraph.substr(0, 12);
+  }
+  ADD_FAILURE() << "no paragraph holds " << text;
+  return std::string(text);
+}
+
+// "ex-" at the foot of the first column goes on with "tremist" at the top of the next. An edit that makes the first
+// column's zone anew, resized, cut in two, with a picture drawn over some of its words or some cut out, formats that
+// zone's text alone: its paragraph that ends in "ex-" still goes on in "tremist", in the store both ways, and ends as
+// the page showed it, with the hyphen soft and the seam behind it, so that a host reads one word. Formatted again, into
+// another page or in place, it reads so still, and undo and redo give back each link as it was.
+TEST(DocumentEdits, AParagraphWhoseColumnAnEditMadeAnewGoesOnInTheNextColumnAsThePageShowedIt) {
   const struct {
     const char* name;
     std::function<Command(const EditSession&)> edit;
@@ -1701,6 +1711,67 @@ TEST(DocumentEdits, AParagraphGoesOnFromNoneWhenAnEditTookAwayTheOneItWentOnFrom
       {"resized",
        [](const EditSession& s) {
          return Command(MI_ChangeZoneShape, s.Zone("The survey")).Shape({{1460, 1440, 5760, 2496}});
+       }},
+      {"cut in two",
+       [](const EditSession&) {
+         return Command(MI_SubRect).Rect({1400, 1930, 5800, 2000});
+       }},
+      {"picture over words",
+       [](const EditSession&) {
+         return Command(MI_CreateNewGraphicZone).Shape({{4224, 1430, 5770, 1640}});
+       }},
+      {"words cut out",
+       [](const EditSession&) {
+         return Command(MI_SubRect).Rect({1430, 1720, 3200, 1925});
+       }},
+  };
+  for (const auto& [name, edit] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(kWordAcrossColumns, "page").front()));
+    const auto lastLine = [](const std::u16string& codes) {
+      return codes.substr(std::min(codes.rfind(u"offline"), codes.size()));
+    };
+    const std::u16string shown = lastLine(LetterCodes(page, "The survey"));
+    ASSERT_EQ(shown, u"offline space by violent ex- \n") << page;
+    const auto goesOnAsShown = [&](const FormattedPage& formatted) {
+      const std::string paragraph = ParagraphHolding(formatted, "violent ex-");
+      EXPECT_THAT(GoesOnIn(formatted, paragraph), testing::Optional(testing::StartsWith("tremist"))) << formatted;
+      EXPECT_THAT(GoesOnFrom(formatted, "tremist"), testing::Optional(testing::EndsWith("violent ex-"))) << formatted;
+      EXPECT_EQ(HyphenIsSoft(formatted, paragraph), true) << formatted;
+      EXPECT_EQ(lastLine(LetterCodes(formatted, paragraph)), shown) << formatted;
+    };
+    {
+      EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
+      EXPECT_THAT(session.Check(edit(session)), Each(RECERR::Ok));
+      goesOnAsShown(page);
+      session.Undo();
+      EXPECT_THAT(GoesOnIn(page, "The survey"), testing::Optional(testing::StartsWith("tremist"))) << page;
+      EXPECT_THAT(GoesOnFrom(page, "tremist"), testing::Optional(testing::StartsWith("The survey"))) << page;
+      session.Redo();
+    }
+    goesOnAsShown(page);
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    goesOnAsShown(copy);
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    goesOnAsShown(page);
+  }
+}
+
+// The store keeps the link of "ex-" to "tremist" on both paragraphs. An edit that makes the first column's zone anew
+// without the line of "ex-", resized, or deletes it, takes its paragraph away: "tremist" goes on from none then, and
+// undo gives the link back. Named as going on from an object that the store no longer has, the paragraph was left out
+// of the document's styles.
+TEST(DocumentEdits, AParagraphGoesOnFromNoneWhenAnEditTookAwayTheOneItWentOnFrom) {
+  const ScopedSetting mode("Formatter.df.mode", std::to_string(DFM_StyleConsolidation));
+  const struct {
+    const char* name;
+    std::function<Command(const EditSession&)> edit;
+  } cases[] = {
+      {"resized above its last line",
+       [](const EditSession& s) {
+         return Command(MI_ChangeZoneShape, s.Zone("The survey")).Shape({{1460, 1440, 5760, 2250}});
        }},
       {"deleted", [](const EditSession& s) { return Command(MI_DeleteZone, s.Zone("The survey")); }},
   };

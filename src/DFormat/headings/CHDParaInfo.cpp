@@ -28,9 +28,13 @@ _LS_CHARACTERFORMAT WithRoundedSize(_LS_CHARACTERFORMAT format) {
   return format;
 }
 
+// Empty for a run with no font of its own, as style consolidation reads one. The letters of a page that has no font,
+// such as the empty paragraphs of a blank form's cells, have none; failing on them would end the heading pass of the
+// whole document, in every later pass too, while the document pass answers Ok.
 std::u16string RunFontName(LS_OBJID paraId) {
   LS_OBJID fontId;
   kReporter.Check(L_LPGetTextRunLFontId(paraId, &fontId, L_FALSE), "L_LPGetTextRunLFontId(m_objId, &fontId, FALSE)");
+  if (!fontId) return {};
   _LS_FONTATTR font;
   kReporter.Check(L_LFGetAttr(fontId, &font), "L_LFGetAttr(fontId, &fontAttr)");
   return std::u16string(TextOrEmpty(font.name));

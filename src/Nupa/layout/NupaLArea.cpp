@@ -119,6 +119,7 @@ void NupaLArea::ReleaseReferences() {
   m_pZone.reset();
   m_pImage.reset();
   m_groupNode.reset();
+  m_goesOn.reset();
   NupaNode::ReleaseReferences();
 }
 
@@ -129,6 +130,7 @@ void NupaLArea::ClearLinks() {
   m_prevArea.reset();
   m_nextArea.reset();
   m_groupNode.reset();
+  m_goesOn.reset();
   NupaNode::ClearLinks();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Nupa/base/LetterArray.h"
@@ -139,6 +140,13 @@ class NupaLArea : public NupaDecoratedNode {
   // The list markers that an edit spelled back into `m_letterArray`, by their first letter: the lines that begin
   // there keep them when the area is formatted again.
   std::map<int32_t, _LE_BULLETTYPE> m_spelledMarkers;
+  // Where an edit made the area anew from letters one of which ended a paragraph that went on in another column: that
+  // letter and the paragraph that it went on in. Formatting the area links the paragraph that ends with it on there.
+  struct GoesOn {
+    _LS_LETTER end;
+    NupaNodePtr next;
+  };
+  std::optional<GoesOn> m_goesOn;
   int32_t m_mostFontSize = 0;
   int32_t m_LSP = 0;  // line spacing
   _LE_ALIGNMENT m_alignment = L_ALIGN_NOSET;

@@ -13,6 +13,7 @@ struct StoredLine {
     StoredLine joined = *this;
     joined.paragraphOfEnd = next.paragraphOfEnd;
     joined.lastLetter = next.lastLetter;
+    joined.goesOnIn = next.goesOnIn;
     joined.endsInLineBreak = next.endsInLineBreak;
     joined.endsInSoftHyphen = next.endsInSoftHyphen;
     joined.showsTab = showsTab || next.showsTab;
@@ -24,6 +25,9 @@ struct StoredLine {
   // none does.
   int32_t paragraph = -1;
   int32_t paragraphOfEnd = -1;
+  // Where in the page's letters the stored paragraph that the one holding its last shown letter goes on in begins, as
+  // one at the foot of a column goes on at the top of the next; -1 where that one goes on in none.
+  int32_t goesOnIn = -1;
   // Where its last shown letter stands in the page's letters; -1 for a line that no stored paragraph holds.
   int32_t lastLetter = -1;
   bool startsParagraph = false;

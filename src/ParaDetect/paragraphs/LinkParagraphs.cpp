@@ -1,8 +1,10 @@
 #include "ParaDetect/paragraphs/LinkParagraphs.h"
 
+#include "Nupa/base/Letters.h"
 #include "Nupa/layout/NupaLMultiColumn.h"
 #include "ParaDetect/StoredPage.h"
 #include "ParaDetect/TextTree.h"
+#include "ParaDetect/lines/LineLetters.h"
 
 namespace {
 
@@ -73,6 +75,18 @@ void LinkColumns(const NupaLMultiColumn& multiColumn) {
   }
 }
 
+// The edit's letters are copies of the page's: a letter is known by its box and its code.
+bool IsSameLetter(const _LS_LETTER& letter, const _LS_LETTER& other) {
+  return letter.Rect() == other.Rect() && letter.charCode == other.charCode;
+}
+
+// -1 where the line shows none.
+int32_t LastShownPosition(const NupaLTextLine& line) {
+  int32_t position = line.m_letters.Count() - 1;
+  while (position >= 0 && !IsShownCode(line.m_letters[position].charCode)) --position;
+  return position;
+}
+
 bool StartsWithTab(const NupaLTextLine& line) {
   return !line.m_letters.empty() && line.m_letters.front().charCode == u'\t';
 }
@@ -96,16 +110,42 @@ void LinkParagraphs(NupaNode& container) {
 
 void LinkContinuedPara(NupaLPara& previous, NupaLPara& next) {
   if (!previous.m_lastLine || !next.m_firstLine) return;
-  // On a stored page formatted again, a paragraph that the page showed beginning on its own, not going on from the
-  // column before, stays so, whatever this run makes of the columns. The page may be cut into other columns than the
-  // run that stored it found: a heading that a document pass parted off from the running header above it may end one
-  // column and the text under it begin the next. Linked, the heading would end in one more blank with a line end, which
-  // reads as a line of its own, and the document pass would give the text of its section the heading's style.
-  if (StoredPage::BeginsOnItsOwn(*next.m_firstLine)) return;
+  // On a stored page formatted again, two paragraphs that the page showed apart stay so, whatever this run makes of
+  // the columns: one that began on its own, not going on from the column before, and one that ended on its own or went
+  // on in another paragraph. The page may be cut into other columns than the run that stored it found: a heading that a
+  // document pass parted off from the running header above it may end one column and the text under it begin the next;
+  // an area that the pass cut a running footer off may now stand under another column, its last paragraph at that
+  // column's foot where a caption stood before. Linked, the heading would end in one more blank with a line end, which
+  // reads as a line of its own, and the document pass would give the text of its section the heading's style; the
+  // paragraph would end in a blank that the page did not show.
+  if (StoredPage::ShowedApart(*previous.m_lastLine, *next.m_firstLine)) return;
   if (!RunsOn(previous, next)) return;
   previous.m_para2Link = &next;
   next.LinkedPara = true;
   PrepareSeam(EndingLine(previous));
+}
+
+void LinkOnAsBefore(const NodeList& areas, const NupaLArea::GoesOn& goesOn) {
+  const Ref<NupaLPara> next = goesOn.next.As<NupaLPara>();
+  if (!next) return;
+  for (const Ref<NupaLArea>& area : AreasIn(areas)) {
+    // Only a column's last paragraph goes on in the next column.
+    const std::vector<Ref<NupaLPara>> paras = ParasOf(*area);
+    if (paras.empty()) continue;
+    NupaLPara& last = *paras.back();
+    const TextLines lines = LinesOf(last);
+    if (lines.empty()) continue;
+    NupaLTextLine& line = *lines.back();
+    const int32_t end = LastShownPosition(line);
+    if (end < 0 || !IsSameLetter(line.m_letters[end], goesOn.end)) continue;
+    // The edit carried the seam and the paragraph's end that the page showed behind the letter over as blanks, and
+    // cutting the seam away ended the line at a plain hyphen, as where a word was cut off behind it. The line ends
+    // with the letter as the page showed it, a hyphen soft, and gets the seam that linking gives it.
+    RemoveLetterRange(line, end + 1, line.m_letters.Count());
+    line.m_letters[end].makeUp = goesOn.end.makeUp;
+    last.m_para2Link = next;
+    PrepareSeam(line);
+  }
 }
 
 void MarkTabLineBreaks(NupaLArea& area) {

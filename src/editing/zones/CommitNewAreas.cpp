@@ -11,6 +11,7 @@
 #include "editing/AreaFonts.h"
 #include "editing/AreaText.h"
 #include "editing/Edits.h"
+#include "editing/KeepParagraphLinks.h"
 #include "editing/StoreSync.h"
 #include "editing/zones/NewAreaContent.h"
 #include "editing/zones/ZonePasses.h"
@@ -39,6 +40,7 @@ bool AddText(CRTPageFormatter& editor, const Ref<NupaLArea>& area) {
     AddLogicalTable(*area, table);
   }
   const Ref<NupaTextRun> defaultRun = MakeNode<NupaTextRun>();
+  NoteWhereTextGoesOn(editor, *area);
   Quietly([&] { FormatAreaLetters(*editor.m_physPage, area, defaultRun); });
   MergeAreaFonts(editor, *area, defaultRun);
   AddAreaLettersToPage(editor, area, defaultRun, editor.m_physPage.get());

@@ -10,6 +10,7 @@
 #include "editing/AreaFonts.h"
 #include "editing/AreaText.h"
 #include "editing/Edits.h"
+#include "editing/KeepParagraphLinks.h"
 #include "editing/NodeLookup.h"
 #include "editing/StoreSync.h"
 #include "editing/undo/NodeUndoElements.h"
@@ -35,7 +36,10 @@ class AreaRebuild {
   }
 
   // In the model only.
-  void Format() { FormatAreaLetters(*m_editor.m_physPage, m_area, m_defaultRun); }
+  void Format() {
+    NoteWhereTextGoesOn(m_editor, *m_area);
+    FormatAreaLetters(*m_editor.m_physPage, m_area, m_defaultRun);
+  }
 
   // Undoes the whole command.
   void Abandon() {

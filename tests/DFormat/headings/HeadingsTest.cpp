@@ -521,13 +521,38 @@ TEST_F(Headings, TheTextAloneRejectsSomeParagraphs) {
   }
 }
 
-TEST_F(Headings, ARunWithoutAFontEndsTheEvaluation) {
+// A run may have no font of its own, as the letters of a page that has none; it reads as a font without a name. A
+// font that the store no longer holds ends the evaluation.
+TEST_F(Headings, ARunWithoutAFontReadsAsANamelessFont) {
   const FormattedPage page = AddPage({});
   CHDPageInfo infos;
   HDBulletCounter bullets;
-  EXPECT_ANY_THROW(
-      infos.AddObjectInfos({{L_OT_LPARA, AppendParagraph(page, {{u"Results"}}, false), L_OT_LGROUP}}, bullets));
+  infos.AddObjectInfos({{L_OT_LPARA, AppendParagraph(page, {{u"1 Results", 14, L_FS_BOLD}}, false), L_OT_LGROUP}},
+                       bullets);
+  ASSERT_EQ(infos.Paragraphs().size(), 1U);
+  EXPECT_EQ(infos.Paragraphs()[0]->m_headingLevel, kHeadingCandidate);
+  EXPECT_EQ(infos.Paragraphs()[0]->m_numberLevel, 1);
+
+  const LS_OBJID gone = L_LPGAddLFont(page.LogicalPage());
+  L_LFCloseLFont(gone);
+  L_LFDeleteLFont(gone);
+  const LS_OBJID para = AppendParagraph(page, {{u"2 Scope"}}, false);
+  _LS_COUNTRANGE letters;
+  L_LPGetTextRegion(para, &letters);
+  L_LPGSetLFontId(page.LogicalPage(), letters, gone);
+  EXPECT_ANY_THROW(infos.AddObjectInfos({{L_OT_LPARA, para, L_OT_LGROUP}}, bullets));
   log.errors.clear();
+}
+
+// A blank form: recognition gives a ruled table whose cells hold no letters, so the page has no font, and the empty
+// paragraph of each cell a run with none of its own. The pass still finds the headings of the other pages.
+TEST_F(Headings, APageOfEmptyCellsLeavesTheOtherPagesTheirHeadings) {
+  AddPage("1 Intro", "Annual Report");
+  PageBuilder form;
+  form.Table({1440, 1440, 10800, 4000}, {{"", ""}, {"", ""}});
+  document.Add(form);
+  AddPage("2 Scope");
+  EXPECT_THAT(Outline(), ElementsAre("Title: Annual Report", "Heading 1: 1 Intro", "Heading 1: 2 Scope"));
 }
 
 TEST_F(Headings, AutomaticNumbersAreCountedFromEachRestart) {
