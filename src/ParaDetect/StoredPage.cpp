@@ -74,6 +74,17 @@ bool StoredPage::LiesBeyondEveryZone(int32_t position) const {
   });
 }
 
+std::optional<LS_OBJID> StoredPage::ZoneNaming(_LS_COUNTRANGE letters) const {
+  std::optional<LS_OBJID> naming;
+  for (const auto& [zone, named] : m_zoneLetters) {
+    if (named.low > letters.low || letters.high > named.high) continue;
+    // Zones whose letters overlap do not say which of them holds these.
+    if (naming) return std::nullopt;
+    naming = zone;
+  }
+  return naming;
+}
+
 bool StoredPage::ShowedEmptyParagraphIn(const tagRECT& cell) const {
   return std::ranges::any_of(m_emptyCellParagraphs, [&](const tagRECT& box) {
     return Contains(cell, tagPOINT{CenterX(box), CenterY(box)});

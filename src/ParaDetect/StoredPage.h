@@ -63,6 +63,8 @@ class StoredPage {
   void AddMarker(int32_t position, _LE_BULLETTYPE kind) { m_markers.try_emplace(position, kind); }
   // An empty paragraph of a table cell, by its box.
   void AddEmptyCellParagraph(const tagRECT& box) { m_emptyCellParagraphs.push_back(box); }
+  // The letters that a text zone of the stored page names, by the zone's id.
+  void AddZoneLetters(LS_OBJID zone, _LS_COUNTRANGE letters) { m_zoneLetters.emplace_back(zone, letters); }
   // Letters of a paragraph that no zone or cell of the stored page names.
   void AddLettersBeyondZones(ZoneLetters letters) {
     m_rangesBeyondZones.push_back(letters.letters);
@@ -85,6 +87,8 @@ class StoredPage {
   std::optional<size_t> PlaceOf(const StoredLine& line) const;
   // Whether no zone or cell of the stored page names the letter, which a stored paragraph holds.
   bool LiesBeyondEveryZone(int32_t position) const;
+  // The text zone of the stored page that names all the letters of the range; none where no one zone does.
+  std::optional<LS_OBJID> ZoneNaming(_LS_COUNTRANGE letters) const;
   // Once, for font mapping, which sets them in lines of their zones: the record keeps no zone beyond that, which layout
   // detection may merge into another or take away.
   std::vector<ZoneLetters> TakeLettersBeyondZones() { return std::exchange(m_lettersBeyondZones, {}); }
@@ -129,4 +133,5 @@ class StoredPage {
   std::vector<ZoneLetters> m_lettersBeyondZones;
   std::vector<_LS_COUNTRANGE> m_rangesBeyondZones;  // of those letters, also once font mapping took them
   std::vector<tagRECT> m_emptyCellParagraphs;
+  std::vector<std::pair<LS_OBJID, _LS_COUNTRANGE>> m_zoneLetters;
 };

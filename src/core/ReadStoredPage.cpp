@@ -8,6 +8,7 @@
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/logical/NupaLPara.h"
 #include "Nupa/logical/NupaLogPage.h"
+#include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Nupa/table/NupaLCell.h"
@@ -119,6 +120,11 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
                                  .alignment = alignment});
   }
   for (ZoneLetters& beyond : ParagraphLettersBeyondTheirZone(page)) stored.AddLettersBeyondZones(std::move(beyond));
+  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*page.m_physPage)) {
+    if (IsPlainTextZone(zone->m_zoneType) && zone->m_Range.low >= 0 && zone->m_Range.high > zone->m_Range.low) {
+      stored.AddZoneLetters(zone->m_ownID, zone->m_Range);
+    }
+  }
   return stored;
 }
 

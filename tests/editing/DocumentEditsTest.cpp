@@ -434,6 +434,82 @@ TEST(DocumentEdits, ParagraphsSideBySideOnARowStayApartWhenAnEditElsewhereOnTheP
   EXPECT_EQ(page.Texts(), texts) << page;
 }
 
+// A garden text, the third line of which a picture's lower edge will run through: the line's first words reach high,
+// its other words stand low on it, but for the ascenders of "hohe".
+constexpr std::string_view kLineAlongAnEdge = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 1700 2200; scan_res 300 300">
+<div class="ocr_carea" title="bbox 200 200 1500 580">
+<span class="ocr_line" title="bbox 200 200 1500 240">
+<span class="ocrx_word" title="bbox 200 200 300 240; x_fsize 12">Der</span>
+<span class="ocrx_word" title="bbox 320 200 520 240; x_fsize 12">Garten</span>
+<span class="ocrx_word" title="bbox 540 200 660 240; x_fsize 12">liegt</span>
+<span class="ocrx_word" title="bbox 700 200 800 240; x_fsize 12">still</span>
+<span class="ocrx_word" title="bbox 900 200 1050 240; x_fsize 12">unter</span>
+<span class="ocrx_word" title="bbox 1100 200 1250 240; x_fsize 12">alten</span>
+<span class="ocrx_word" title="bbox 1300 200 1500 240; x_fsize 12">Baumen.</span>
+</span>
+<span class="ocr_line" title="bbox 200 280 1500 320">
+<span class="ocrx_word" title="bbox 200 280 300 320; x_fsize 12">Dort</span>
+<span class="ocrx_word" title="bbox 320 280 470 320; x_fsize 12">wachst</span>
+<span class="ocrx_word" title="bbox 490 280 590 320; x_fsize 12">viel</span>
+<span class="ocrx_word" title="bbox 650 280 850 320; x_fsize 12">Salbei</span>
+<span class="ocrx_word" title="bbox 920 280 1060 320; x_fsize 12">neben</span>
+<span class="ocrx_word" title="bbox 1080 280 1220 320; x_fsize 12">Minze</span>
+<span class="ocrx_word" title="bbox 1240 280 1320 320; x_fsize 12">und</span>
+<span class="ocrx_word" title="bbox 1340 280 1500 320; x_fsize 12">Thymian.</span>
+</span>
+<span class="ocr_line" title="bbox 400 340 1500 420">
+<span class="ocrx_word" title="bbox 400 340 470 420; x_fsize 20">Wer</span>
+<span class="ocrx_word" title="bbox 490 340 580 420; x_fsize 20">nur</span>
+<span class="ocrx_word" title="bbox 600 392 720 420; x_fsize 12">unser</span>
+<span class="ocrx_word" title="bbox 740 392 900 420; x_fsize 12">warmer</span>
+<span class="ocrx_word" title="bbox 920 360 1040 410; x_fsize 12">hohe</span>
+<span class="ocrx_word" title="bbox 1060 392 1150 420; x_fsize 12">nun</span>
+<span class="ocrx_word" title="bbox 1170 392 1240 420; x_fsize 12">am</span>
+<span class="ocrx_word" title="bbox 1260 392 1380 420; x_fsize 12">sonnigen</span>
+<span class="ocrx_word" title="bbox 1400 392 1500 420; x_fsize 12">Ga-</span>
+</span>
+<span class="ocr_line" title="bbox 200 460 1500 500">
+<span class="ocrx_word" title="bbox 200 460 300 500; x_fsize 12">len</span>
+<span class="ocrx_word" title="bbox 320 460 450 500; x_fsize 12">steht,</span>
+<span class="ocrx_word" title="bbox 470 460 620 500; x_fsize 12">findet</span>
+<span class="ocrx_word" title="bbox 640 460 760 500; x_fsize 12">dort</span>
+<span class="ocrx_word" title="bbox 780 460 900 500; x_fsize 12">auch</span>
+<span class="ocrx_word" title="bbox 920 460 1100 500; x_fsize 12">Rosmarin</span>
+<span class="ocrx_word" title="bbox 1120 460 1220 500; x_fsize 12">und</span>
+<span class="ocrx_word" title="bbox 1240 460 1500 500; x_fsize 12">Lavendel.</span>
+</span>
+<span class="ocr_line" title="bbox 200 540 900 580">
+<span class="ocrx_word" title="bbox 200 540 400 580; x_fsize 12">Abends</span>
+<span class="ocrx_word" title="bbox 420 540 600 580; x_fsize 12">duftet</span>
+<span class="ocrx_word" title="bbox 620 540 700 580; x_fsize 12">es</span>
+<span class="ocrx_word" title="bbox 720 540 900 580; x_fsize 12">stark.</span>
+</span>
+</div>
+</div></body></html>)";
+
+// A picture whose lower edge runs through a line gives each of the line's letters to the text beside the picture or to
+// the text below it, by how far it reaches over the edge. The part below holds most of the line, from its first words
+// left of the picture to the hyphen of a word that goes on into the next line, and has its middle beside the picture.
+// Formatted again, into another page or in place, the page reads as the edit left it: that part stays in its
+// paragraph, and the word reads whole.
+TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
+  {
+    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+    // In twips, over "Salbei" and up to the third line's middle.
+    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}})), Each(RECERR::Ok));
+  }
+  const std::vector<std::string> texts = page.Texts();
+  ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer oe nun am sonnigen Ga-len steht"))) << page;
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
 // A host that has failures leave the call sees a run on a stored page break off with an exception. What that run
 // knew of the stored page goes with it: the next page, read for the first time, is formatted as by a fresh formatter,
 // and its line that begins where the stored page had a list marker gets no marker of its own.

@@ -194,6 +194,8 @@ NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
   return boxes;
 }
 
+NupaShape BoxAround(const NupaShape& boxes) { return boxes.IsSet() ? NupaShape(boxes.boundingRect) : NupaShape(); }
+
 NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
   const _LS_LETTER* letters = nullptr;
   int32_t count = 0;

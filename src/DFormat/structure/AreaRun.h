@@ -47,6 +47,10 @@ std::vector<std::span<const TypedObjId>> PiecesOfOwnLetters(const CPageInfo& pag
 // its top below its bottom, or its left right of its right, the box of its letters.
 NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 
+// The one rectangle around the boxes; an unset shape where there are none. A zone or an area is a rectangle, or
+// rectangles stacked edge to edge, which the boxes of two paragraphs with a gap between are not.
+NupaShape BoxAround(const NupaShape& boxes);
+
 // One rectangle around the letters of each paragraph among the objects, from the page's letters.
 NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 

@@ -36,8 +36,7 @@ class RefitShaper {
   RefitShaper(const CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed, PiecePlace place)
       : m_run(run) {
     if (place != PiecePlace::AroundItsObjects) return;
-    const NupaShape boxes = BoxesOf(page, stayed);
-    m_box = boxes.IsSet() ? NupaShape(boxes.boundingRect) : NupaShape();
+    m_box = BoxAround(BoxesOf(page, stayed));
   }
 
   NupaShape operator()(const NupaShape& shape) const { return m_box ? *m_box : WithinBand(shape, m_run); }
@@ -52,8 +51,8 @@ void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> 
   // The band of the run can leave nothing of the zone, or only a part away from all of the run's letters: on a page
   // formatted again after an edit, a paragraph can stand in an area whose zone lies elsewhere, or its box can hold its
   // top below its bottom. The zone would name the run's letters and have no place on the page where they stand; it
-  // takes the boxes of those letters.
-  if (!shape.IsSet() || MissesTheLettersOf(page, shape, stayed)) shape = LetterBoxesOf(page, stayed);
+  // takes the box around those letters.
+  if (!shape.IsSet() || MissesTheLettersOf(page, shape, stayed)) shape = BoxAround(LetterBoxesOf(page, stayed));
   kReplaceReporter.Check(L_PZSetShape(run.zone, shape.ToStore()), "L_PZSetShape( zoneId, tempShape )");
   if (const auto record = page.m_zoneInfos.find(run.zone); record != page.m_zoneInfos.end()) {
     record->second.rect = shape.boundingRect;

@@ -8,6 +8,7 @@
 #include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/geometry/NodeMeasures.h"
+#include "Nupa/layout/NupaLArea.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "ParaDetect/CPD.h"
 #include "ParaDetect/StoredPage.h"
@@ -88,6 +89,25 @@ struct LineHome {
   NupaNodePtr container;
   bool liesInTextArea = false;
 };
+
+bool HasZone(const NupaLArea& area, LS_OBJID zone) {
+  const auto isIt = [zone](const NupaNodePtr& each) { return each && each->m_ownID == zone; };
+  return isIt(area.m_pZone) || std::ranges::any_of(area.m_pZoneList, isIt);
+}
+
+// On a page formatted again, the store names the zone of each letter. An edit formats each area that it makes from
+// that area's letters alone, and where its cut runs along a line, the line's letters go to one side or the other by
+// how far each reaches over the edge: the part on one side may have its middle on the other. Taken by its middle, that
+// part would leave its paragraph for the area beside, and a word that went on from it into the next line would read
+// as two. A line whose letters one zone of the stored page names stays in that zone's area where it reaches into it.
+NupaNodePtr StoredZoneHome(const NupaLTextLine& line, _LS_COUNTRANGE range, const TextLineInput& input) {
+  const std::optional<LS_OBJID> zone = input.stored->ZoneNaming(range);
+  if (!zone) return nullptr;
+  for (const Ref<NupaLArea>& area : NodesOf<NupaLArea>(input.textAreas)) {
+    if (HasZone(*area, *zone)) return Overlaps(area->m_shape, line.m_shape) ? area : nullptr;
+  }
+  return nullptr;
+}
 
 LineHome FindHome(const NupaLTextLine& line, const TextLineInput& input) {
   for (const bool orOverlapping : {false, true}) {
@@ -372,7 +392,9 @@ class LineAnalysis {
   }
 
   void Place(const Ref<NupaLTextLine>& line, _LS_COUNTRANGE range) {
-    LineHome home = FindHome(*line, m_input);
+    LineHome home;
+    if (ReadsStoredLines() && !m_givenLine) home = {StoredZoneHome(*line, range, m_input), true};
+    if (!home.container) home = FindHome(*line, m_input);
     if (!home.container && !m_givenLine) home.container = LastResortHome(*line, m_input);
     if (!home.container) return;
 

@@ -340,6 +340,22 @@ TEST_F(AreaGroups, AnAreaAndZoneWhoseCutLeavesNothingTakeTheBoxOfWhatMovedIntoTh
   EXPECT_EQ(BoxOf(L_LAGetShape, AreaOf('b')), Band(100, 200));
 }
 
+// Two paragraphs that follow the run but stand above it, with a gap between them: the new zone is the one rectangle
+// around them, as the new area is. Their own boxes, with the gap, are no shape that a zone can have.
+TEST_F(AreaGroups, AZoneWhoseCutLeavesNothingTakesOneBoxAroundTheParagraphsThatMovedIntoIt) {
+  Fill("17[a b c]");
+  EXPECT_OK(L_LPSetShape(ids['a'], NupaShape(Band(300, 400)).ToStore()));
+  EXPECT_OK(L_LPSetShape(ids['b'], NupaShape(Band(100, 150)).ToStore()));
+  EXPECT_OK(L_LPSetShape(ids['c'], NupaShape(Band(200, 250)).ToStore()));
+  SetBand(L_PZSetShape, AddZone(), 80, 400);
+
+  Replace("a");
+
+  EXPECT_EQ(Outline(logical), "(a) (b c)");
+  EXPECT_THAT(NupaShape(Read(L_PZGetShape, ZoneOf('b'))).rects, ElementsAre(Band(100, 250)));
+  EXPECT_THAT(NupaShape(Read(L_LAGetShape, AreaOf('b'))).rects, ElementsAre(Band(100, 250)));
+}
+
 // The reader keeps a paragraph's record between its neighbours in the area: its bottom goes up to the top of the
 // paragraph after it. A footer line that the page reads before the text above it gets a record whose top lies below its
 // bottom, and a paragraph read before one beside it, at the same height, a record with no height. The run's band is
@@ -496,6 +512,23 @@ TEST_F(MissedZone, AZoneThatTheRunMissesTakesTheBoxOfTheLettersThatStayInIt) {
 
 TEST_F(MissedZone, AZoneThatTheBandLeavesAwayFromTheRunsLettersTakesTheBoxOfTheLettersThatStayInIt) {
   RefitWithLettersOfA(185, Band(200, 800));
+}
+
+// A run of two paragraphs, one line each with a gap between, outside its zone: the zone takes the one box around
+// their letters.
+TEST_F(MissedZone, AZoneThatARunOfTwoParagraphsMissesTakesOneBoxAroundTheirLetters) {
+  Fill("17[a b c]");
+  const LS_OBJID zone = AddZone();
+  SetBand(L_PZSetShape, zone, 600, 800);
+  std::vector<_LS_LETTER> letters(20);
+  for (int32_t i = 0; i < 20; ++i)
+    letters[i].SetRect({200 + 50 * (i % 10), 120 + 100 * (i / 10), 240 + 50 * (i % 10), 170 + 100 * (i / 10)});
+  EXPECT_OK(L_PPGModifyLetters(physical, 0, letters.data(), 20));
+
+  Replace("ab");
+
+  EXPECT_EQ(Outline(logical), "(a b) (c)");
+  EXPECT_THAT(NupaShape(Read(L_PZGetShape, zone)).rects, ElementsAre(tagRECT{200, 120, 690, 270}));
 }
 
 TEST_F(AreaGroups, WithoutAnOldZoneTheNewOneTakesTheOriginalShape) {
