@@ -488,11 +488,11 @@ constexpr std::string_view kLineAlongAnEdge = R"(<html><body>
 </div>
 </div></body></html>)";
 
-// A picture whose lower edge runs through a line gives each of the line's letters to the text beside the picture or to
-// the text below it, by how far it reaches over the edge. The part below holds most of the line, from its first words
-// left of the picture to the hyphen of a word that goes on into the next line, and has its middle beside the picture.
-// Formatted again, into another page or in place, the page reads as the edit left it: that part stays in its
-// paragraph, and the word reads whole.
+// A picture whose lower edge runs through a line gives the text below it the line's letters that reach down over the
+// edge, which are most of the line, from its first words left of the picture to the hyphen of a word that goes on into
+// the next line; "hohe", clear of the picture, its ascenders beside it and its small letters below, goes whole with
+// them. That part of the line has its middle beside the picture. Formatted again, into another page or in place, the
+// page reads as the edit left it: that part stays in its paragraph, and the word reads whole.
 TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenThePageIsFormattedAgain) {
   TestDocument document;
   const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
@@ -502,7 +502,7 @@ TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenTheP
     EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}})), Each(RECERR::Ok));
   }
   const std::vector<std::string> texts = page.Texts();
-  ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer oe nun am sonnigen Ga-len steht"))) << page;
+  ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer hohe nun am sonnigen Ga-len steht"))) << page;
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
   EXPECT_EQ(copy.Texts(), texts) << copy;

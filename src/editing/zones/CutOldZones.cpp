@@ -3,6 +3,7 @@
 #include <iterator>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -23,18 +24,49 @@ constexpr double kHalf = 0.5;
 
 using PieceIndex = std::optional<size_t>;
 
-// The share of the letter's box that each piece covers.
-std::vector<double> CoverRatios(const _LS_LETTER& letter, std::span<const NupaShape> pieces) {
-  std::vector<double> ratios;
-  for (const NupaShape& piece : pieces) ratios.push_back(GetShapeCoverRatio(piece, letter.Rect()));
-  return ratios;
-}
-
 PieceIndex MostCovering(const std::vector<double>& covered) {
   const auto most = std::ranges::max_element(covered);
   if (most == covered.end() || *most <= 0.0) return std::nullopt;
   return static_cast<size_t>(most - covered.begin());
 }
+
+bool IsWordLetter(const _LS_LETTER& letter) { return LetterHasRect(letter) && !IsWhitespaceCode(letter.charCode); }
+bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & L_MU_ENDOFLINE) != 0; }
+
+// The letters [first, end) of a line or a word, and the box of those with one.
+struct Span {
+  size_t first;
+  size_t end;
+};
+
+// What of each letter's box each piece covers.
+class PieceCover {
+ public:
+  PieceCover(std::span<const _LS_LETTER> letters, std::span<const NupaShape> pieces) {
+    for (const _LS_LETTER& letter : letters) {
+      m_ratios.emplace_back();
+      for (const NupaShape& piece : pieces) m_ratios.back().push_back(GetShapeCoverRatio(piece, letter.Rect()));
+      m_surfaces.push_back(RectSurface(letter.Rect()));
+    }
+  }
+
+  const std::vector<double>& Ratios(size_t letter) const { return m_ratios[letter]; }
+
+  // Of the letters that have a piece, the surface that each piece covers.
+  std::vector<double> Covered(Span letters, const std::vector<PieceIndex>& shares) const {
+    std::vector<double> covered(m_ratios.empty() ? 0 : m_ratios.front().size(), 0.0);
+    for (size_t letter = letters.first; letter < letters.end; ++letter) {
+      if (!shares[letter]) continue;
+      for (size_t piece = 0; piece < covered.size(); ++piece)
+        covered[piece] += m_ratios[letter][piece] * m_surfaces[letter];
+    }
+    return covered;
+  }
+
+ private:
+  std::vector<std::vector<double>> m_ratios;
+  std::vector<double> m_surfaces;
+};
 
 // A piece keeps each letter that it covers by more than half. Where what the cut leaves is more than one piece, pieces
 // also meet along edges that the cut did not draw: a band of the zone beside the cut ends a piece of its own where the
@@ -49,52 +81,45 @@ PieceIndex MostCovering(const std::vector<double>& covered) {
 //     +---------------------+
 //
 // A line across such an edge would have its letters shared out letter by letter, each by where most of its box lies:
-// a word that stands clear of the cut would be parted between two zones, and a letter that both pieces cover by half
-// kept by neither. So a letter that no piece covers by more than half, though together they do, goes to the one that
-// covers most of it, and a word that the cut does not reach goes whole to the piece that covers most of it.
+// a word that stands clear of the cut, its tall letters above the edge and its small ones below, would be parted
+// between two zones, and a letter that both pieces cover by half kept by neither. So a letter that no piece covers by
+// more than half, though together they do, goes to the one that covers most of it, and a word clear of the cut that
+// the pieces share goes whole to the piece that holds most of its line, where the rest of the line's text is read.
 std::vector<PieceIndex> ShareOutLetters(std::span<const _LS_LETTER> letters, std::span<const NupaShape> pieces,
                                         const NupaShape& cut) {
+  const PieceCover cover(letters, pieces);
   std::vector<PieceIndex> shares;
-  std::vector<std::vector<double>> covered;
-  for (const _LS_LETTER& letter : letters) {
-    const std::vector<double> ratios = CoverRatios(letter, pieces);
+  for (size_t letter = 0; letter < letters.size(); ++letter) {
+    const std::vector<double>& ratios = cover.Ratios(letter);
     const auto own = std::ranges::find_if(ratios, [](double ratio) { return ratio > kHalf; });
     const double together = std::accumulate(ratios.begin(), ratios.end(), 0.0);
     if (own != ratios.end()) {
       shares.push_back(static_cast<size_t>(own - ratios.begin()));
     } else {
-      shares.push_back(HasSurface(letter.Rect()) && together > kHalf ? MostCovering(ratios) : std::nullopt);
+      shares.push_back(HasSurface(letters[letter].Rect()) && together > kHalf ? MostCovering(ratios) : std::nullopt);
     }
-    covered.emplace_back();
-    for (const double ratio : ratios) covered.back().push_back(ratio * RectSurface(letter.Rect()));
   }
 
-  const auto isWordLetter = [](const _LS_LETTER& letter) {
-    return LetterHasRect(letter) && !IsWhitespaceCode(letter.charCode);
-  };
-  for (size_t first = 0; first < letters.size();) {
-    size_t end = first;
-    std::optional<tagRECT> box;
-    while (end < letters.size() && isWordLetter(letters[end])) {
-      box = Union(box.value_or(letters[end].Rect()), letters[end].Rect());
-      if (letters[end++].makeUp & L_MU_ENDOFLINE) break;
+  const std::vector<PieceIndex> byLetter = shares;
+  for (Span line{0, 0}; line.first < letters.size(); line.first = line.end) {
+    line.end = line.first;
+    while (line.end < letters.size() && !EndsLine(letters[line.end++])) {
     }
-    if (end == first) {
-      ++first;
-      continue;
-    }
-    if (!Overlaps(cut, NupaShape(*box))) {
-      std::vector<double> word(pieces.size(), 0.0);
-      for (size_t letter = first; letter < end; ++letter) {
-        if (!shares[letter]) continue;
-        for (size_t piece = 0; piece < pieces.size(); ++piece) word[piece] += covered[letter][piece];
+    const PieceIndex lineHolder = MostCovering(cover.Covered(line, byLetter));
+    for (Span word{line.first, line.first}; word.first < line.end; word.first = std::max(word.end, word.first + 1)) {
+      word.end = word.first;
+      std::optional<tagRECT> box;
+      std::set<size_t> holders;
+      for (; word.end < line.end && IsWordLetter(letters[word.end]); ++word.end) {
+        box = Union(box.value_or(letters[word.end].Rect()), letters[word.end].Rect());
+        if (byLetter[word.end]) holders.insert(*byLetter[word.end]);
       }
-      const PieceIndex piece = MostCovering(word);
-      for (size_t letter = first; letter < end; ++letter) {
-        if (shares[letter]) shares[letter] = piece;
+      if (holders.size() < 2 || Overlaps(cut, NupaShape(*box))) continue;
+      const PieceIndex holder = lineHolder ? lineHolder : MostCovering(cover.Covered(word, byLetter));
+      for (size_t letter = word.first; letter < word.end; ++letter) {
+        if (shares[letter]) shares[letter] = holder;
       }
     }
-    first = end;
   }
   return shares;
 }
