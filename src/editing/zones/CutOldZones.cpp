@@ -33,7 +33,7 @@ PieceIndex MostCovering(const std::vector<double>& covered) {
 bool IsWordLetter(const _LS_LETTER& letter) { return LetterHasRect(letter) && !IsWhitespaceCode(letter.charCode); }
 bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & L_MU_ENDOFLINE) != 0; }
 
-// The letters [first, end) of a line or a word, and the box of those with one.
+// The letters [first, end) of a line or a word.
 struct Span {
   size_t first;
   size_t end;
