@@ -1777,8 +1777,9 @@ std::string ParagraphHolding(const FormattedPage& page, std::string_view text) {
 // "ex-" at the foot of the first column goes on with "tremist" at the top of the next. An edit that makes the first
 // column's zone anew, resized, cut in two, with a picture drawn over some of its words or some cut out, formats that
 // zone's text alone: its paragraph that ends in "ex-" still goes on in "tremist", in the store both ways, and ends as
-// the page showed it, with the hyphen soft and the seam behind it, so that a host reads one word. Formatted again, into
-// another page or in place, it reads so still, and undo and redo give back each link as it was.
+// the page showed it, with the hyphen soft and the seam behind it, so that a host reads one word; so too where the
+// same edit makes the next column's zone anew. Formatted again, into another page or in place, it reads so still, and
+// undo and redo give back each link as it was.
 TEST(DocumentEdits, AParagraphWhoseColumnAnEditMadeAnewGoesOnInTheNextColumnAsThePageShowedIt) {
   const struct {
     const char* name;
@@ -1799,6 +1800,14 @@ TEST(DocumentEdits, AParagraphWhoseColumnAnEditMadeAnewGoesOnInTheNextColumnAsTh
       {"words cut out",
        [](const EditSession&) {
          return Command(MI_SubRect).Rect({1430, 1720, 3200, 1925});
+       }},
+      {"both columns cut in two",
+       [](const EditSession&) {
+         return Command(MI_SubRect).Rect({1400, 1930, 10900, 2000});
+       }},
+      {"picture over words of both columns",
+       [](const EditSession&) {
+         return Command(MI_CreateNewGraphicZone).Shape({{4224, 1720, 10800, 1925}});
        }},
   };
   for (const auto& [name, edit] : cases) {

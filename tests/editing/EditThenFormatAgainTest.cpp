@@ -1,7 +1,9 @@
 // Opt-in, over a folder of pages (MORVAT_EDIT_AGAIN_PAGES) and the samples: each of ten edits on each page, and the
 // page read right after the edit against the page formatted again, into a fresh page and in place. An edit wins on
 // every later run: the page reads as the edit left it, and no letter under a picture drawn over text reads as text.
-// Prints each page and edit that reads otherwise, and a table of them by edit.
+// Prints each page and edit that reads otherwise, and a table of them by edit. Column "unlinked" counts the edits after
+// which, or after formatting again, a paragraph no longer goes on in the one that it went on in on the first run,
+// though the two still end and begin so on the page: a host reads the word or sentence across their seam parted.
 
 #include <gmock/gmock.h>
 
@@ -10,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "EditSession.h"
@@ -21,6 +24,7 @@
 #include "dibrel/Format.h"
 #include "dibrel/Strings.h"
 #include "dorvu/Names.h"
+#include "dorvu/Paragraph.h"
 #include "morvat/PageFormatter.h"
 #include "support/SourceTree.h"
 #include "zontak/Hocr.h"
@@ -72,6 +76,41 @@ Counts WordsOf(const Reading& reading) {
     for (std::string word; in >> word;) ++words[word];
   }
   return words;
+}
+
+// A paragraph that goes on in another: the last letters of the one and the first of the other.
+using Link = std::pair<std::string, std::string>;
+
+constexpr size_t kLinkLetters = 24;
+
+std::string Head(const std::string& text) { return text.substr(0, kLinkLetters); }
+std::string Tail(const std::string& text) { return text.substr(text.size() - std::min(text.size(), kLinkLetters)); }
+
+std::set<Link> LinksOf(LS_OBJID page) {
+  const std::vector<from_store::Paragraph> paragraphs = FormattedPage(page).Paragraphs();
+  std::set<Link> links;
+  for (const from_store::Paragraph& paragraph : paragraphs) {
+    LS_OBJID next = L_NULL_ID;
+    if (Failed(L_LPGetNextLPara(paragraph.id, &next)) || !next) continue;
+    const auto found = std::ranges::find(paragraphs, next, &from_store::Paragraph::id);
+    if (found != paragraphs.end()) links.insert({Tail(paragraph.text), Head(found->text)});
+  }
+  return links;
+}
+
+// The first run's links whose two paragraphs still end and begin so on the page, and that the page does not show.
+std::set<Link> LinksLost(const std::set<Link>& first, LS_OBJID page) {
+  std::set<std::string> ends, starts;
+  for (const from_store::Paragraph& paragraph : FormattedPage(page).Paragraphs()) {
+    ends.insert(Tail(paragraph.text));
+    starts.insert(Head(paragraph.text));
+  }
+  const std::set<Link> now = LinksOf(page);
+  std::set<Link> lost;
+  for (const Link& link : first) {
+    if (ends.contains(link.first) && starts.contains(link.second) && !now.contains(link)) lost.insert(link);
+  }
+  return lost;
 }
 
 // From the coarsest: an edit counts once, in the first kind that tells the two readings apart.
@@ -238,7 +277,7 @@ const std::vector<std::pair<const char*, Edit>>& Edits() {
 }
 
 struct Row {
-  int edits = 0, skipped = 0, differ = 0, covered = 0;
+  int edits = 0, skipped = 0, differ = 0, covered = 0, unlinked = 0;
   std::array<int, kDifferences.size()> counts{};
 };
 
@@ -258,6 +297,7 @@ TEST(EditThenFormatAgain, Table) {
         Row& row = rows[kind];
         TestDocument document;
         const FormattedPage page = document.Add(CPage(scans[index]));
+        const std::set<Link> firstLinks = LinksOf(page.Id());
         std::optional<QMVMessage> command;
         bool failed = false;
         {
@@ -278,13 +318,21 @@ TEST(EditThenFormatAgain, Table) {
         }
         ++row.edits;
         const Reading edited = Read(page.Id());
+        std::set<Link> lost = LinksLost(firstLinks, page.Id());
         if (ShowsMarks()) std::printf("OUTLINE edited\n%s\n", page.Outline().c_str());
         const LS_OBJID fresh = document.AddEmptyPage();
         const RECERR intoFresh = document.Formatter().FormatPage(page.Id(), fresh);
         const Reading copy = Read(fresh);
+        lost.merge(LinksLost(firstLinks, fresh));
         if (ShowsMarks()) std::printf("OUTLINE again\n%s\n", FormattedPage(fresh).Outline().c_str());
         const RECERR inPlace = document.Formatter().FormatPageInPlace(page.Id());
         const Reading again = Read(page.Id());
+        lost.merge(LinksLost(firstLinks, page.Id()));
+        if (!lost.empty()) ++row.unlinked;
+        for (const auto& [end, start] : lost) {
+          std::printf("%s, %s: no longer goes on: \"%s\" | \"%s\"\n", name.c_str(), editName, end.c_str(),
+                      start.c_str());
+        }
         std::optional<size_t> differs;
         std::string parting;
         if (Failed(intoFresh) || Failed(inPlace)) {
@@ -314,19 +362,20 @@ TEST(EditThenFormatAgain, Table) {
   }
   std::printf("\n%d pages\n%-18s %6s %8s %7s", pages, "edit", "edits", "skipped", "differ");
   for (const char* kind : kDifferences) std::printf(" %10s", kind);
-  std::printf(" %8s\n", "covered");
+  std::printf(" %8s %8s\n", "covered", "unlinked");
   Row total;
   for (size_t kind = 0; kind < rows.size(); ++kind) {
     const Row& row = rows[kind];
     std::printf("%-18s %6d %8d %7d", Edits()[kind].first, row.edits, row.skipped, row.differ);
     for (const int count : row.counts) std::printf(" %10d", count);
-    std::printf(" %8d\n", row.covered);
+    std::printf(" %8d %8d\n", row.covered, row.unlinked);
     total.edits += row.edits;
     total.differ += row.differ;
     total.covered += row.covered;
+    total.unlinked += row.unlinked;
   }
-  std::printf("%-18s %6d %8s %7d   covered letters read as text: %d\n", "all", total.edits, "", total.differ,
-              total.covered);
+  std::printf("%-18s %6d %8s %7d   covered letters read as text: %d, edits that lose a link: %d\n", "all", total.edits,
+              "", total.differ, total.covered, total.unlinked);
 }
 
 }  // namespace
