@@ -102,8 +102,8 @@ class StoredPage {
   // Whether the line begins a stored paragraph that no other goes on in: the page showed it beginning on its own.
   static bool BeginsOnItsOwn(const NupaLTextLine& line);
   // Whether the page showed the paragraph that ends with `last` and the one that begins with `first` apart: the second
-  // began on its own, or the first went on in none or in another paragraph. Lines that no stored paragraph holds show
-  // nothing of it.
+  // began on its own, or `first` begins a stored paragraph and the one that holds the end of `last` went on in none or
+  // in another. Lines that no stored paragraph holds show nothing of it.
   static bool ShowedApart(const NupaLTextLine& last, const NupaLTextLine& first);
   // Whether a stored paragraph holds the line.
   static bool HoldsLine(const NupaLTextLine& line);
