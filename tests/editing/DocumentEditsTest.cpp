@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -511,31 +512,10 @@ TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenTheP
   EXPECT_EQ(page.Texts(), texts) << page;
 }
 
-// A garden text whose third line runs askew: its first words stand low, the words right of where a picture will be
+// The garden text with its third line askew: its first words stand low, the words right of where a picture will be
 // drawn higher and higher, and the picture's lower edge runs through the line.
-constexpr std::string_view kAskewLine = R"(<html><body>
-<div class="ocr_page" title="bbox 0 0 1700 2200; scan_res 300 300">
-<div class="ocr_carea" title="bbox 200 200 1500 580">
-<span class="ocr_line" title="bbox 200 200 1500 240">
-<span class="ocrx_word" title="bbox 200 200 300 240; x_fsize 12">Der</span>
-<span class="ocrx_word" title="bbox 320 200 520 240; x_fsize 12">Garten</span>
-<span class="ocrx_word" title="bbox 540 200 660 240; x_fsize 12">liegt</span>
-<span class="ocrx_word" title="bbox 700 200 800 240; x_fsize 12">still</span>
-<span class="ocrx_word" title="bbox 900 200 1050 240; x_fsize 12">unter</span>
-<span class="ocrx_word" title="bbox 1100 200 1250 240; x_fsize 12">alten</span>
-<span class="ocrx_word" title="bbox 1300 200 1500 240; x_fsize 12">Baumen.</span>
-</span>
-<span class="ocr_line" title="bbox 200 280 1500 320">
-<span class="ocrx_word" title="bbox 200 280 300 320; x_fsize 12">Dort</span>
-<span class="ocrx_word" title="bbox 320 280 470 320; x_fsize 12">wachst</span>
-<span class="ocrx_word" title="bbox 490 280 590 320; x_fsize 12">viel</span>
-<span class="ocrx_word" title="bbox 650 280 850 320; x_fsize 12">Salbei</span>
-<span class="ocrx_word" title="bbox 920 280 1060 320; x_fsize 12">neben</span>
-<span class="ocrx_word" title="bbox 1080 280 1220 320; x_fsize 12">Minze</span>
-<span class="ocrx_word" title="bbox 1240 280 1320 320; x_fsize 12">und</span>
-<span class="ocrx_word" title="bbox 1340 280 1500 320; x_fsize 12">Thymian.</span>
-</span>
-<span class="ocr_line" title="bbox 200 330 1500 424">
+std::string AskewLine() {
+  constexpr std::string_view kThirdLine = R"(<span class="ocr_line" title="bbox 200 330 1500 424">
 <span class="ocrx_word" title="bbox 200 384 300 424; x_fsize 12">Wer</span>
 <span class="ocrx_word" title="bbox 320 382 420 422; x_fsize 12">nur</span>
 <span class="ocrx_word" title="bbox 440 380 580 420; x_fsize 12">hier</span>
@@ -543,15 +523,12 @@ constexpr std::string_view kAskewLine = R"(<html><body>
 <span class="ocrx_word" title="bbox 1060 352 1200 392; x_fsize 12">Garten</span>
 <span class="ocrx_word" title="bbox 1220 336 1360 376; x_fsize 12">bluhen</span>
 <span class="ocrx_word" title="bbox 1380 330 1500 370; x_fsize 12">sieht.</span>
-</span>
-<span class="ocr_line" title="bbox 200 460 1500 500">
-<span class="ocrx_word" title="bbox 200 460 400 500; x_fsize 12">Abends</span>
-<span class="ocrx_word" title="bbox 420 460 600 500; x_fsize 12">duftet</span>
-<span class="ocrx_word" title="bbox 620 460 700 500; x_fsize 12">es</span>
-<span class="ocrx_word" title="bbox 720 460 900 500; x_fsize 12">stark.</span>
-</span>
-</div>
-</div></body></html>)";
+</span>)";
+  std::string page(kLineAlongAnEdge);
+  const size_t first = page.find(R"(<span class="ocr_line" title="bbox 400 340)");
+  page.replace(first, page.find("</span>\n</span>", first) + std::strlen("</span>\n</span>") - first, kThirdLine);
+  return page;
+}
 
 // The picture leaves the text around it in two pieces, which meet where its lower edge runs on to the text's right
 // side: the words beside the picture go to the one, the text below to the other. The askew line's words right of the
@@ -561,7 +538,7 @@ constexpr std::string_view kAskewLine = R"(<html><body>
 // "heute aren".
 TEST(DocumentEdits, AnAskewLineAlongAPicturesEdgeReadsWholeWithItsBlanks) {
   TestDocument document;
-  const FormattedPage page = document.Add(std::move(ParseHocr(kAskewLine, "askew").front()));
+  const FormattedPage page = document.Add(std::move(ParseHocr(AskewLine(), "askew").front()));
   {
     EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
     // In twips, over "Salbei" and down to the askew line's lower words.
