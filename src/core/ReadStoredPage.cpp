@@ -24,15 +24,6 @@ namespace {
 constexpr char kMarkerNotRestored[] = "A list marker cannot be put back into the page's letters";
 constexpr char kPictureNotRestored[] = "A picture cannot be put back into its table cell";
 
-// Those that another paragraph of the page goes on in.
-std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& paras) {
-  std::set<const NupaLPara*> continuations;
-  for (const Ref<NupaLPara>& para : paras) {
-    if (para->m_para2Link) continuations.insert(para->m_para2Link.get());
-  }
-  return continuations;
-}
-
 // Recognition ends the letters of each table cell with the zone-end mark, and the simple layout takes the letters up to
 // each such mark as one cell's. The run that stored the page wrote its own ends in their place, with the mark also
 // behind a paragraph that ends in a real hyphen: read back so, a page formatted again by the simple layout would give a
@@ -85,7 +76,6 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
   // The store reads the paragraphs through the page's articles and groups; one that it reads twice takes its place
   // where it reads it first.
   const std::vector<Ref<NupaLPara>> paras = ParagraphsInCountOrder(*page.m_logPage);
-  const std::set<const NupaLPara*> continuations = Continuations(paras);
   std::set<const NupaLPara*> placed;
   size_t place = 0;
   for (const Ref<NupaLPara>& para : paras) {
@@ -103,12 +93,9 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
     const _LE_ALIGNMENT alignment = showsAlignment ? para->m_Format.alignment : L_ALIGN_NOSET;
     const std::optional<int32_t> goesOnIn =
         para->m_para2Link ? letters.FirstShown(para->m_para2Link->m_Range) : std::nullopt;
-    stored.AddParagraph(*first, {.end = end,
-                                 .lastLetter = last,
-                                 .place = place++,
-                                 .continuesAnother = continuations.contains(para.get()),
-                                 .goesOnIn = goesOnIn.value_or(-1),
-                                 .alignment = alignment});
+    stored.AddParagraph(
+        *first,
+        {.end = end, .lastLetter = last, .place = place++, .goesOnIn = goesOnIn.value_or(-1), .alignment = alignment});
   }
   for (ZoneLetters& beyond : ParagraphLettersBeyondTheirZone(page)) stored.AddLettersBeyondZones(std::move(beyond));
   for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*page.m_physPage)) {
