@@ -9,12 +9,12 @@
 #include "ParaDetect/lines/LineLetters.h"
 
 void StoredPage::AddParagraph(int32_t start, StoredParagraph paragraph) {
+  if (paragraph.goesOnIn >= 0) m_continuations.insert(paragraph.goesOnIn);
   const auto [found, added] = m_paragraphs.try_emplace(start, paragraph);
   if (added) return;
   StoredParagraph& kept = found->second;
   kept.end = std::max(kept.end, paragraph.end);
   kept.lastLetter = std::max(kept.lastLetter, paragraph.lastLetter);
-  kept.continuesAnother |= paragraph.continuesAnother;
   if (kept.goesOnIn < 0) kept.goesOnIn = paragraph.goesOnIn;
   // One that shows no alignment leaves the other's.
   if (paragraph.alignment == L_ALIGN_NOSET || m_alignmentsDisagree.contains(start)) return;
@@ -40,7 +40,7 @@ StoredLine StoredPage::LineOf(int32_t firstLetter, int32_t lastLetter, const Sto
   if (const std::optional<int32_t> start = ParagraphHolding(firstLetter)) {
     line.paragraph = *start;
     line.startsParagraph = *start == firstLetter;
-    line.startsContinuation = line.startsParagraph && m_paragraphs.at(*start).continuesAnother;
+    line.startsContinuation = line.startsParagraph && m_continuations.contains(*start);
   }
   line.paragraphOfEnd = ParagraphHolding(lastLetter).value_or(-1);
   if (line.paragraphOfEnd >= 0) line.goesOnIn = m_paragraphs.at(line.paragraphOfEnd).goesOnIn;

@@ -26,9 +26,8 @@ struct StoredParagraph {
   int32_t end = 0;
   int32_t lastLetter = -1;  // its last shown letter
   size_t place = 0;         // in the stored page's reading order, from 0
-  // Another paragraph of the page goes on in it, as one at the foot of a column goes on at the top of the next.
-  bool continuesAnother = false;
-  // Where the stored paragraph that it goes on in begins; -1 for none.
+  // Where the stored paragraph that it goes on in begins, as one at the foot of a column goes on at the top of the
+  // next; -1 for none.
   int32_t goesOnIn = -1;
   _LE_ALIGNMENT alignment = L_ALIGN_NOSET;
 };
@@ -102,8 +101,8 @@ class StoredPage {
   // Whether the line begins a stored paragraph that no other goes on in: the page showed it beginning on its own.
   static bool BeginsOnItsOwn(const NupaLTextLine& line);
   // Whether the page showed the paragraph that ends with `last` and the one that begins with `first` apart: the second
-  // began on its own, or the first went on in none or in another paragraph. Lines that no stored paragraph holds show
-  // nothing of it.
+  // began on its own, or `first` begins a stored paragraph and the one that holds the end of `last` went on in none or
+  // in another. Lines that no stored paragraph holds show nothing of it.
   static bool ShowedApart(const NupaLTextLine& last, const NupaLTextLine& first);
   // Whether a stored paragraph holds the line.
   static bool HoldsLine(const NupaLTextLine& line);
@@ -130,6 +129,7 @@ class StoredPage {
   std::map<int32_t, StoredParagraph> m_paragraphs;  // by their first shown letter
   std::map<int32_t, _LE_BULLETTYPE> m_markers;      // by their first letter
   std::set<int32_t> m_alignmentsDisagree;           // paragraphs, by their first shown letter, that show two
+  std::set<int32_t> m_continuations;                // those that another paragraph goes on in
   std::vector<ZoneLetters> m_lettersBeyondZones;
   std::vector<_LS_COUNTRANGE> m_rangesBeyondZones;  // of those letters, also once font mapping took them
   std::vector<tagRECT> m_emptyCellParagraphs;

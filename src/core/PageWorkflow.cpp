@@ -221,8 +221,12 @@ void FormatEmptyPage(PageFormatterImpl& formatter) {
 }
 
 void FormatSimply(PageFormatterImpl& formatter) {
-  if (formatter.StoredPageOfRun()) GiveBackTheBlanksOfMarks(*formatter.m_physPage);
-  formatter.m_logPage = PFMain(*formatter.m_pageHeader);
+  ZoneReadingPlaces places;
+  if (const StoredPage* stored = formatter.StoredPageOfRun()) {
+    places = ReadingPlacesOfZones(*formatter.m_physPage, *stored);
+    GiveBackTheBlanksOfMarks(*formatter.m_physPage);
+  }
+  formatter.m_logPage = PFMain(*formatter.m_pageHeader, places);
   formatter.m_pageIsWhole = true;
 }
 

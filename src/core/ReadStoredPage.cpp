@@ -24,24 +24,6 @@ namespace {
 constexpr char kMarkerNotRestored[] = "A list marker cannot be put back into the page's letters";
 constexpr char kPictureNotRestored[] = "A picture cannot be put back into its table cell";
 
-// Those that another paragraph of the page goes on in.
-std::set<const NupaLPara*> Continuations(const std::vector<Ref<NupaLPara>>& paras) {
-  std::set<const NupaLPara*> continuations;
-  for (const Ref<NupaLPara>& para : paras) {
-    if (para->m_para2Link) continuations.insert(para->m_para2Link.get());
-  }
-  return continuations;
-}
-
-// Where the paragraph's first shown letter stands in the page's letters; none for a paragraph that shows none.
-std::optional<int32_t> FirstShownLetter(const NupaLPara& para, const LetterArray& letters) {
-  const int32_t end = std::min(para.m_Range.high, letters.Count());
-  for (int32_t first = std::max(para.m_Range.low, 0); first < end; ++first) {
-    if (IsShownCode(letters[first].charCode)) return first;
-  }
-  return std::nullopt;
-}
-
 // Recognition ends the letters of each table cell with the zone-end mark, and the simple layout takes the letters up to
 // each such mark as one cell's. The run that stored the page wrote its own ends in their place, with the mark also
 // behind a paragraph that ends in a real hyphen: read back so, a page formatted again by the simple layout would give a
@@ -94,13 +76,12 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
   // The store reads the paragraphs through the page's articles and groups; one that it reads twice takes its place
   // where it reads it first.
   const std::vector<Ref<NupaLPara>> paras = ParagraphsInCountOrder(*page.m_logPage);
-  const std::set<const NupaLPara*> continuations = Continuations(paras);
   std::set<const NupaLPara*> placed;
   size_t place = 0;
   for (const Ref<NupaLPara>& para : paras) {
     if (!placed.insert(para.get()).second) continue;
     const int32_t end = std::min(para->m_Range.high, letters.Count());
-    const std::optional<int32_t> first = FirstShownLetter(*para, letters);
+    const std::optional<int32_t> first = letters.FirstShown(para->m_Range);
     if (!first) {
       const bool inCell = para->m_Parent && para->m_Parent->Is(NodeType::Cell);
       if (inCell && keepsDecisions) stored.AddEmptyCellParagraph(para->Box());
@@ -111,13 +92,10 @@ std::optional<StoredPage> ReadStoredPage(NupaPageHeader& page, StoredPage::Keeps
     const bool showsAlignment = keepsDecisions && para->m_Format.Has(L_PF_ALIGNMENT);
     const _LE_ALIGNMENT alignment = showsAlignment ? para->m_Format.alignment : L_ALIGN_NOSET;
     const std::optional<int32_t> goesOnIn =
-        para->m_para2Link ? FirstShownLetter(*para->m_para2Link, letters) : std::nullopt;
-    stored.AddParagraph(*first, {.end = end,
-                                 .lastLetter = last,
-                                 .place = place++,
-                                 .continuesAnother = continuations.contains(para.get()),
-                                 .goesOnIn = goesOnIn.value_or(-1),
-                                 .alignment = alignment});
+        para->m_para2Link ? letters.FirstShown(para->m_para2Link->m_Range) : std::nullopt;
+    stored.AddParagraph(
+        *first,
+        {.end = end, .lastLetter = last, .place = place++, .goesOnIn = goesOnIn.value_or(-1), .alignment = alignment});
   }
   for (ZoneLetters& beyond : ParagraphLettersBeyondTheirZone(page)) stored.AddLettersBeyondZones(std::move(beyond));
   for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(*page.m_physPage)) {

@@ -119,9 +119,19 @@ bool IsLetterRangeOf(const LetterArray& letters, _LS_COUNTRANGE range) {
 }
 
 LetterIndexMap FilterLettersByShape(LetterArray& letters, const NupaShape& shape) {
+  std::vector<bool> keeps;
+  keeps.reserve(letters.size());
+  for (const _LS_LETTER& letter : letters) keeps.push_back(IsCovered(letter, shape));
+  return FilterLetters(letters, keeps);
+}
+
+LetterIndexMap FilterLetters(LetterArray& letters, const std::vector<bool>& keeps) {
   CutBehind cutBehind;
-  LetterIndexMap indexMap = DropLetters(letters, cutBehind, [&shape](const _LS_LETTER& letter, bool afterDropped) {
-    return !IsCovered(letter, shape) && (afterDropped || LetterHasRect(letter));
+  size_t index = 0;
+  LetterIndexMap indexMap = DropLetters(letters, cutBehind, [&](const _LS_LETTER& letter, bool afterDropped) {
+    const bool kept = index < keeps.size() && keeps[index];
+    ++index;
+    return !kept && (afterDropped || LetterHasRect(letter));
   });
   TerminateTextLines(letters, &indexMap, std::move(cutBehind));
   return indexMap;

@@ -17,6 +17,8 @@ bool IsLetterRangeOf(const LetterArray& letters, _LS_COUNTRANGE range);
 
 // Keep, or drop, the letters that the shape covers by more than half. Both end with `TerminateTextLines`.
 LetterIndexMap FilterLettersByShape(LetterArray& letters, const NupaShape& shape);
+// Keeps the letters that `keeps` names, one flag for each letter, as `FilterLettersByShape` keeps those in its shape.
+LetterIndexMap FilterLetters(LetterArray& letters, const std::vector<bool>& keeps);
 void RemoveLettersInShape(LetterArray& letters, const NupaShape& shape);
 // Every line gets a last letter with `L_MU_ENDOFLINE`: its own blank, or a new one.
 void TerminateTextLines(LetterArray& letters, LetterIndexMap* indexMap = nullptr);

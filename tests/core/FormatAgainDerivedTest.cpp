@@ -3,7 +3,8 @@
 //   MORVAT_DERIVED_PAGES=path/to/pages core_tests --gtest_filter='FormatAgainDerivedPages.*'
 //
 // MORVAT_DERIVED_ONLY=text keeps the pages whose name holds the text; MORVAT_DERIVED_WRITE=folder writes the hOCR of
-// each page made there.
+// each page made there; MORVAT_DERIVED_SETTINGS='key=value;key=value' runs every run under those settings, as
+// MORVAT_DERIVED_SETTINGS='Formatter.pf.simplePF=true'.
 //
 // Each page is cut into its halves and quarters, has zones dropped, moved or scaled, is set beside or above the next
 // page of its folder, or keeps only its small zones (catchwords, marginal notes, page numbers). Each page so made is
@@ -31,6 +32,7 @@
 #include "morvat/PageExports.h"
 #include "morvat/PageFormatter.h"
 #include "support/Format.h"
+#include "support/HostSettings.h"
 #include "support/ModelCheckLog.h"
 #include "support/ReadingText.h"
 #include "support/ScopedSetting.h"
@@ -333,6 +335,7 @@ std::vector<Derived> Derive(const std::vector<Page>& folderPages, const std::str
 TEST(FormatAgainDerivedPages, Table) {
   const char* folder = std::getenv("MORVAT_DERIVED_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_DERIVED_PAGES";
+  const HostSettings host("MORVAT_DERIVED_SETTINGS");
   const ModelCheckLog check;
   std::map<std::string, std::vector<Page>> folders;
   for (const std::filesystem::path& file : PageFilesAndSamples(folder)) {

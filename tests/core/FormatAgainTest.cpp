@@ -484,6 +484,40 @@ TEST(FormatAgainSettings, UnderTheSimpleLayoutATableCellKeepsTheTextOfTheStoredP
   }
 }
 
+// The simple layout reads a page's zones in their order, here the running footer's first. A document pass reads the
+// footer last, in the page's footer group; formatted again by the simple layout, the page reads it there still.
+TEST(FormatAgainSettings, UnderTheSimpleLayoutAPageFormattedAgainAfterAPassKeepsTheOrderThatThePassLeft) {
+  UniquePageFormatter simple;
+  {
+    const ScopedSetting setting("Formatter.pf.simplePF", "true");
+    simple.reset(PageFormatter::Create(kGetSID()));
+  }
+  constexpr char kFooter[] = "Annual report of the harbour board";
+  TestDocument document;
+  std::vector<FormattedPage> pages;
+  for (const char* opening : {"Ships", "Weather"}) {
+    PageBuilder builder;
+    builder.Seed(static_cast<uint32_t>(pages.size() + 1));
+    builder.Label({5800, 14800}, kFooter);
+    builder.Text({1440, 1800, 10800, 13600}, opening);
+    CPage scan = builder.Build();
+    pages.emplace_back(document.AddEmptyPage());
+    ASSERT_EQ(simple->FormatRecognizedPage(&scan, pages.back().Id()), RECERR::Ok);
+    ASSERT_EQ(pages.back().FirstWords().front(), "Annual") << pages.back();
+  }
+  {
+    const ScopedSetting mode("Formatter.df.mode", "DFM_Essay");
+    ASSERT_EQ(DocFormatter(kGetSID(), document.Storage(), nullptr, nullptr), RECERR::Ok);
+  }
+  for (const FormattedPage& page : pages) {
+    const std::vector<std::string> passed = page.FirstWords();
+    ASSERT_THAT(passed, testing::ElementsAre(testing::_, "Annual")) << "the pass reads the footer last" << page;
+
+    ASSERT_EQ(simple->FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.FirstWords(), passed) << page;
+  }
+}
+
 // One zone as a run of the full layout stores it. The simple layout makes one paragraph of the zone and no marks; on
 // the stored page it reads the zone's letters as a first run under it does: without a line break where a paragraph
 // ended on a mark made of its last blank, and without one behind a line-end hyphen that had no blank behind it, where

@@ -771,6 +771,52 @@ TEST(ZoneCut, AListItemKeepsItsNumberInFrontOfWhatAPictureLeavesOfIt) {
   }
 }
 
+// Words cut from the middle of a text leave a ring of it, which the zone's pieces share: the band right of the cut ends
+// a piece of its own where the cut ends, and the band below goes on in the other piece. The last word of the line that
+// the cut ends in stands across that edge, clear of the cut, its tall letters higher than its short ones. Shared out
+// letter by letter, it was parted between the two zones, or lost a letter that both pieces cover by half; it stays
+// whole, in one of them.
+TEST(ZoneCut, AWordClearOfACutStaysWholeWhereThePiecesOfItsZoneMeet) {
+  const struct {
+    const char* name;
+    std::function<int32_t(const tagRECT& tall, const tagRECT& small)> end;
+  } cases[] = {
+      {"the cut ends through the middle of the small letters",
+       [](const tagRECT&, const tagRECT& small) { return (small.top + small.bottom) / 2; }},
+      {"the cut ends between the middles of the tall and the small letters",
+       [](const tagRECT& tall, const tagRECT& small) {
+         return (tall.top + tall.bottom + small.top + small.bottom) / 4;
+       }},
+  };
+  for (const auto& [name, end] : cases) {
+    SCOPED_TRACE(name);
+    PageBuilder page;
+    page.Typewriter({1440, 1440}, "alpha bravo charlie\ndelta echo foxtrot\ngolf hotel india\njuliet kilo lima\nmike");
+    EditSession session(page);
+    // A paragraph is one box, from its first line to its last: it reaches over the cut.
+    session.tolerated = {"Dosn't contains - LPara"};
+    const LetterArray& letters = session.Editor().m_physPage->m_letterArray;
+    const std::u16string text = letters.Text();
+    const auto boxOf = [&](size_t first, size_t count) {
+      tagRECT box = letters[static_cast<int32_t>(first)].Rect();
+      for (size_t letter = first; letter < first + count; ++letter)
+        box = Union(box, letters[static_cast<int32_t>(letter)].Rect());
+      return box;
+    };
+    const auto wordBox = [&](std::u16string_view word) { return boxOf(text.find(word), word.size()); };
+    const size_t lima = text.find(u"lima");
+    ASSERT_LT(boxOf(lima, 2).top, boxOf(lima + 2, 2).top) << "\"li\" stands taller than \"ma\"";
+    const int32_t left = std::max({wordBox(u"delta").right, wordBox(u"golf").right, wordBox(u"juliet").right}) + 20;
+    const int32_t right = std::min({wordBox(u"foxtrot").left, wordBox(u"india").left, wordBox(u"lima").left}) - 20;
+    const tagRECT cut = {left, wordBox(u"delta").top - 10, right, end(boxOf(lima, 2), boxOf(lima + 2, 1))};
+    EXPECT_THAT(session.Check(Command(MI_SubRect).Rect(cut)), Each(kOk));
+
+    const std::vector<std::string> words = StoreWords(session);
+    EXPECT_EQ(std::ranges::count(words, "lima"), 1) << testing::PrintToString(words);
+    for (const char* part : {"li", "ma"}) EXPECT_EQ(std::ranges::count(words, part), 0) << part;
+  }
+}
+
 // Two list zones far apart made one text area. The store keeps a list marker with its paragraph, not among the page's
 // letters, so the new area, which reads its text from the letters, must spell the markers back: each item keeps the
 // marker that the page showed, also when the page is formatted again.

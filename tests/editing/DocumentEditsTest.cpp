@@ -488,11 +488,11 @@ constexpr std::string_view kLineAlongAnEdge = R"(<html><body>
 </div>
 </div></body></html>)";
 
-// A picture whose lower edge runs through a line gives each of the line's letters to the text beside the picture or to
-// the text below it, by how far it reaches over the edge. The part below holds most of the line, from its first words
-// left of the picture to the hyphen of a word that goes on into the next line, and has its middle beside the picture.
-// Formatted again, into another page or in place, the page reads as the edit left it: that part stays in its
-// paragraph, and the word reads whole.
+// A picture whose lower edge runs through a line gives the text below it the line's letters that reach down over the
+// edge, which are most of the line, from its first words left of the picture to the hyphen of a word that goes on into
+// the next line; "hohe", clear of the picture, its ascenders beside it and its small letters below, goes whole with
+// them. That part of the line has its middle beside the picture. Formatted again, into another page or in place, the
+// page reads as the edit left it: that part stays in its paragraph, and the word reads whole.
 TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenThePageIsFormattedAgain) {
   TestDocument document;
   const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
@@ -502,7 +502,7 @@ TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenTheP
     EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}})), Each(RECERR::Ok));
   }
   const std::vector<std::string> texts = page.Texts();
-  ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer oe nun am sonnigen Ga-len steht"))) << page;
+  ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer hohe nun am sonnigen Ga-len steht"))) << page;
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
   EXPECT_EQ(copy.Texts(), texts) << copy;
@@ -1777,8 +1777,9 @@ std::string ParagraphHolding(const FormattedPage& page, std::string_view text) {
 // "ex-" at the foot of the first column goes on with "tremist" at the top of the next. An edit that makes the first
 // column's zone anew, resized, cut in two, with a picture drawn over some of its words or some cut out, formats that
 // zone's text alone: its paragraph that ends in "ex-" still goes on in "tremist", in the store both ways, and ends as
-// the page showed it, with the hyphen soft and the seam behind it, so that a host reads one word. Formatted again, into
-// another page or in place, it reads so still, and undo and redo give back each link as it was.
+// the page showed it, with the hyphen soft and the seam behind it, so that a host reads one word; so too where the
+// same edit makes the next column's zone anew. Formatted again, into another page or in place, it reads so still, and
+// undo and redo give back each link as it was.
 TEST(DocumentEdits, AParagraphWhoseColumnAnEditMadeAnewGoesOnInTheNextColumnAsThePageShowedIt) {
   const struct {
     const char* name;
@@ -1799,6 +1800,14 @@ TEST(DocumentEdits, AParagraphWhoseColumnAnEditMadeAnewGoesOnInTheNextColumnAsTh
       {"words cut out",
        [](const EditSession&) {
          return Command(MI_SubRect).Rect({1430, 1720, 3200, 1925});
+       }},
+      {"both columns cut in two",
+       [](const EditSession&) {
+         return Command(MI_SubRect).Rect({1400, 1930, 10900, 2000});
+       }},
+      {"picture over words of both columns",
+       [](const EditSession&) {
+         return Command(MI_CreateNewGraphicZone).Shape({{4224, 1720, 10800, 1925}});
        }},
   };
   for (const auto& [name, edit] : cases) {

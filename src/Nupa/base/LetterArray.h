@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "Nupa/base/Letters.h"
 #include "dorvu/Types.h"
 
 class LetterArray : public std::vector<_LS_LETTER> {
@@ -25,6 +27,14 @@ class LetterArray : public std::vector<_LS_LETTER> {
   std::span<_LS_LETTER> Slice(int low, int high) {
     low = std::clamp(low, 0, Count());
     return {begin() + low, begin() + std::clamp(high, low, Count())};
+  }
+
+  // Where the first letter of the range that a reader sees stands; none where it holds none.
+  std::optional<int> FirstShown(_LS_COUNTRANGE range) const {
+    for (int position = std::max(range.low, 0); position < std::min(range.high, Count()); ++position) {
+      if (IsShownCode((*this)[position].charCode)) return position;
+    }
+    return std::nullopt;
   }
 
   std::u16string Text(int low, int high) const {

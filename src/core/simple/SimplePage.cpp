@@ -1,5 +1,7 @@
 #include "core/simple/SimplePage.h"
 
+#include <optional>
+
 #include "Nupa/base/NodeTree.h"
 #include "Nupa/base/NupaTextRun.h"
 #include "Nupa/geometry/NupaNodeShapeObject.h"
@@ -19,6 +21,8 @@
 #include "Nupa/physical/NupaPageHeader.h"
 #include "Nupa/physical/NupaPhysPage.h"
 #include "Nupa/table/NupaLPicture.h"
+#include "ParaDetect/StoredPage.h"
+#include "ReadOrder/order/KeepStoredReadingOrder.h"
 #include "core/logpage/StartLogPage.h"
 #include "core/logpage/ZoneAreas.h"
 #include "core/simple/SimpleTable.h"
@@ -33,8 +37,9 @@ constexpr char16_t kDefaultFontName[] = u"Times New Roman";
 
 class SimplePageBuilder {
  public:
-  explicit SimplePageBuilder(NupaPageHeader& header)
-      : m_header(header),
+  SimplePageBuilder(NupaPageHeader& header, const ZoneReadingPlaces& places)
+      : m_places(places),
+        m_header(header),
         m_physPage(*header.m_physPage),
         m_logPage(StartLogPage(header)),
         m_content{m_logPage->m_PageSize.width, m_logPage->m_PageSize.height, 0, 0} {}
@@ -46,6 +51,8 @@ class SimplePageBuilder {
     AddRuleLinesAndFrames();
     const std::vector<Ref<NupaPZone>> zones = CollectNodes<NupaPZone>(m_physPage);
     for (const Ref<NupaPZone>& zone : zones) AddZone(zone, *body);
+    // A document pass may have read the zones otherwise than in their order, a running footer last, say.
+    if (!m_paraPlaces.empty()) KeepStoredReadingOrder(*body, [this](const NupaLPara& para) { return PlaceOf(para); });
     MarkOverlappedPictures();
 
     const _LS_SIZE size = m_logPage->m_PageSize;
@@ -90,8 +97,17 @@ class SimplePageBuilder {
 
     group->m_area = area;
     m_content = Union(m_content, area->Box());
-    for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*area)) CutIntoRuns(*para);
+    const auto place = m_places.find(zone.get());
+    for (const Ref<NupaLPara>& para : CollectNodes<NupaLPara>(*area)) {
+      CutIntoRuns(*para);
+      if (place != m_places.end()) m_paraPlaces.emplace(para.get(), place->second);
+    }
     group->AddAreaContent(area);
+  }
+
+  std::optional<size_t> PlaceOf(const NupaLPara& para) const {
+    const auto found = m_paraPlaces.find(&para);
+    return found == m_paraPlaces.end() ? std::nullopt : std::optional(found->second);
   }
 
   // False for a table zone without a table.
@@ -157,6 +173,8 @@ class SimplePageBuilder {
     }
   }
 
+  const ZoneReadingPlaces& m_places;
+  std::map<const NupaLPara*, size_t> m_paraPlaces;  // those of the zones, for the paragraphs made of them
   NupaPageHeader& m_header;
   NupaPhysPage& m_physPage;
   Ref<NupaLogPage> m_logPage;
@@ -168,4 +186,19 @@ class SimplePageBuilder {
 
 }  // namespace
 
-Ref<NupaLogPage> PFMain(NupaPageHeader& header) { return SimplePageBuilder(header).Build(); }
+Ref<NupaLogPage> PFMain(NupaPageHeader& header, const ZoneReadingPlaces& places) {
+  return SimplePageBuilder(header, places).Build();
+}
+
+ZoneReadingPlaces ReadingPlacesOfZones(const NupaPhysPage& page, const StoredPage& stored) {
+  ZoneReadingPlaces places;
+  const LetterArray& letters = page.m_letterArray;
+  for (const Ref<NupaPZone>& zone : CollectNodes<NupaPZone>(page)) {
+    const std::optional<int32_t> first = letters.FirstShown(zone->m_Range);
+    if (!first) continue;
+    if (const std::optional<size_t> place = stored.PlaceOf(stored.LineOf(*first, *first))) {
+      places.emplace(zone.get(), *place);
+    }
+  }
+  return places;
+}

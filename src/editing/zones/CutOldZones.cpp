@@ -1,5 +1,15 @@
 // What is left of the zones that an edit cuts into.
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "Nupa/base/Letters.h"
 #include "Nupa/base/NodeTree.h"
+#include "Nupa/geometry/Rect.h"
 #include "Nupa/layout/NupaLArea.h"
 #include "Nupa/physical/NupaPZone.h"
 #include "Nupa/physical/NupaPhysPage.h"
@@ -10,9 +20,120 @@
 
 namespace {
 
+constexpr double kHalf = 0.5;
+
+using PieceIndex = std::optional<size_t>;
+
+PieceIndex MostCovering(const std::vector<double>& covered) {
+  const auto most = std::ranges::max_element(covered);
+  if (most == covered.end() || *most <= 0.0) return std::nullopt;
+  return static_cast<size_t>(most - covered.begin());
+}
+
+bool IsWordLetter(const _LS_LETTER& letter) { return LetterHasRect(letter) && !IsWhitespaceCode(letter.charCode); }
+bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & L_MU_ENDOFLINE) != 0; }
+
+// The letters [first, end) of a line or a word.
+struct Span {
+  size_t first;
+  size_t end;
+};
+
+// What of each letter's box each piece covers.
+class PieceCover {
+ public:
+  PieceCover(std::span<const _LS_LETTER> letters, std::span<const NupaShape> pieces) {
+    for (const _LS_LETTER& letter : letters) {
+      m_ratios.emplace_back();
+      for (const NupaShape& piece : pieces) m_ratios.back().push_back(GetShapeCoverRatio(piece, letter.Rect()));
+      m_surfaces.push_back(RectSurface(letter.Rect()));
+    }
+  }
+
+  const std::vector<double>& Ratios(size_t letter) const { return m_ratios[letter]; }
+
+  // Of the letters that have a piece, the surface that each piece covers.
+  std::vector<double> Covered(Span letters, const std::vector<PieceIndex>& shares) const {
+    std::vector<double> covered(m_ratios.empty() ? 0 : m_ratios.front().size(), 0.0);
+    for (size_t letter = letters.first; letter < letters.end; ++letter) {
+      if (!shares[letter]) continue;
+      for (size_t piece = 0; piece < covered.size(); ++piece)
+        covered[piece] += m_ratios[letter][piece] * m_surfaces[letter];
+    }
+    return covered;
+  }
+
+ private:
+  std::vector<std::vector<double>> m_ratios;
+  std::vector<double> m_surfaces;
+};
+
+// A piece keeps each letter that it covers by more than half. Where what the cut leaves is more than one piece, pieces
+// also meet along edges that the cut did not draw: a band of the zone beside the cut ends a piece of its own where the
+// cut ends, and the band below it goes on in another.
+//
+//     +---------------------+
+//     |  first piece        |
+//     +-----+-------+-------+
+//     |     |  cut  | second|
+//     |     +-------+-------+  <- the second piece ends here, the first goes on below
+//     |                     |
+//     +---------------------+
+//
+// A line across such an edge would have its letters shared out letter by letter, each by where most of its box lies:
+// a word that stands clear of the cut, its tall letters above the edge and its small ones below, would be parted
+// between two zones, and a letter that both pieces cover by half kept by neither. So a letter that no piece covers by
+// more than half, though together they do, goes to the one that covers most of it, and a word clear of the cut that
+// the pieces share goes whole to the piece that holds most of its line, where the rest of the line's text is read.
+std::vector<PieceIndex> ShareOutLetters(std::span<const _LS_LETTER> letters, std::span<const NupaShape> pieces,
+                                        const NupaShape& cut) {
+  const PieceCover cover(letters, pieces);
+  std::vector<PieceIndex> shares;
+  for (size_t letter = 0; letter < letters.size(); ++letter) {
+    const std::vector<double>& ratios = cover.Ratios(letter);
+    const auto own = std::ranges::find_if(ratios, [](double ratio) { return ratio > kHalf; });
+    const double together = std::accumulate(ratios.begin(), ratios.end(), 0.0);
+    if (own != ratios.end()) {
+      shares.push_back(static_cast<size_t>(own - ratios.begin()));
+    } else {
+      shares.push_back(HasSurface(letters[letter].Rect()) && together > kHalf ? MostCovering(ratios) : std::nullopt);
+    }
+  }
+
+  const std::vector<PieceIndex> byLetter = shares;
+  for (Span line{0, 0}; line.first < letters.size(); line.first = line.end) {
+    line.end = line.first;
+    while (line.end < letters.size() && !EndsLine(letters[line.end++])) {
+    }
+    const PieceIndex lineHolder = MostCovering(cover.Covered(line, byLetter));
+    for (Span word{line.first, line.first}; word.first < line.end; word.first = std::max(word.end, word.first + 1)) {
+      word.end = word.first;
+      std::optional<tagRECT> box;
+      std::set<size_t> holders;
+      for (; word.end < line.end && IsWordLetter(letters[word.end]); ++word.end) {
+        box = Union(box.value_or(letters[word.end].Rect()), letters[word.end].Rect());
+        if (byLetter[word.end]) holders.insert(*byLetter[word.end]);
+      }
+      if (holders.size() < 2 || Overlaps(cut, NupaShape(*box))) continue;
+      const PieceIndex holder = lineHolder ? lineHolder : MostCovering(cover.Covered(word, byLetter));
+      for (size_t letter = word.first; letter < word.end; ++letter) {
+        if (shares[letter]) shares[letter] = holder;
+      }
+    }
+  }
+  return shares;
+}
+
+// Of each letter of the old area's range, whether the piece keeps it.
+KeptLetters KeptByPiece(const std::vector<PieceIndex>& shares, size_t piece) {
+  KeptLetters kept;
+  for (const PieceIndex& share : shares) kept.push_back(share == piece);
+  return kept;
+}
+
 // False when the piece holds none of the zone's text.
 bool AddPiece(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZone>& oldZone, const NupaShape& zoneShape,
-              const NupaShape& areaShape, CarriedText text) {
+              const NupaShape& areaShape, CarriedText text, const KeptLetters& kept = {}) {
   const auto [zone, area] = change.CreateZoneAreaPair();
   zone->CopyZoneData(oldZone);
   zone->m_shape = zoneShape;
@@ -22,7 +143,7 @@ bool AddPiece(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZon
   // A numbered graphic zone too: it holds no letters, and a piece without letters would be dropped with its picture.
   if (IsPictureZone(zone->m_zoneType)) return true;
 
-  if (!CarryLettersOver(*editor.m_physPage, *oldZone->m_pArea, *area, LetterOrder::AsOnPage, text)) {
+  if (!CarryLettersOver(*editor.m_physPage, *oldZone->m_pArea, *area, LetterOrder::AsOnPage, text, {}, kept)) {
     change.RemoveNew(zone, area);
     return false;
   }
@@ -40,8 +161,17 @@ bool CutZone(CRTPageFormatter& editor, CZoneAreaSet& change, const Ref<NupaPZone
 
   if (pieces.size() > 1) {
     const CarriedText text = zone->m_zoneType == L_ZONE_TEXT ? CarriedText::Reflowed : CarriedText::AsItIs;
-    for (const NupaShape& piece : pieces) {
-      if (piece.IsSet()) AddPiece(editor, change, zone, piece, piece, text);
+    std::vector<NupaShape> setPieces;
+    std::ranges::copy_if(pieces, std::back_inserter(setPieces), &NupaShape::IsSet);
+    NupaLArea& oldArea = *zone->m_pArea;
+    oldArea.RecalcRange();
+    const std::vector<PieceIndex> shares =
+        IsLetterRangeOf(editor.m_physPage->m_letterArray, oldArea.m_Range)
+            ? ShareOutLetters(editor.m_physPage->m_letterArray.Slice(oldArea.m_Range.low, oldArea.m_Range.high),
+                              setPieces, cutShape)
+            : std::vector<PieceIndex>{};
+    for (size_t piece = 0; piece < setPieces.size(); ++piece) {
+      AddPiece(editor, change, zone, setPieces[piece], setPieces[piece], text, KeptByPiece(shares, piece));
     }
     change.m_doneSteps = ZES_NewZonesFilled;
   } else if (pieces.size() == 1 && !remainder.IsSet()) {

@@ -200,7 +200,7 @@ RebuiltAreas AreasRebuiltBy(const ZoneAreaSets& changes) {
 }
 
 bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text,
-                      const RebuiltAreas& rebuilt) {
+                      const RebuiltAreas& rebuilt, const KeptLetters& kept) {
   oldArea.RecalcRange();
   if (!IsLetterRangeOf(page.m_letterArray, oldArea.m_Range)) return false;
   const std::span<const _LS_LETTER> source = page.m_letterArray.Slice(oldArea.m_Range.low, oldArea.m_Range.high);
@@ -225,9 +225,18 @@ bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea
     // zone, and carried here as well it would be stored twice. A letter that is not carried maps to 0, as one that
     // the shape drops.
     const LetterIndexMap placed = AppendOwnLetters(source, oldArea, letters);
-    const LetterIndexMap kept = FilterLettersByShape(letters, newArea.m_pZone->m_shape);
+    LetterIndexMap filtered;
+    if (kept.empty()) {
+      filtered = FilterLettersByShape(letters, newArea.m_pZone->m_shape);
+    } else {
+      KeptLetters keeps(static_cast<size_t>(letters.Count()), false);
+      for (size_t letter = 0; letter < placed.size() && letter < kept.size(); ++letter) {
+        if (placed[letter] >= 0) keeps[static_cast<size_t>(placed[letter])] = kept[letter];
+      }
+      filtered = FilterLetters(letters, keeps);
+    }
     indexMap.reserve(placed.size());
-    for (const int32_t place : placed) indexMap.push_back(place < 0 ? 0 : kept[static_cast<size_t>(place)]);
+    for (const int32_t place : placed) indexMap.push_back(place < 0 ? 0 : filtered[static_cast<size_t>(place)]);
   }
   // The map follows what cleaning removes: a bullet put where the letters were would land inside a later word.
   CleanLetters(letters, BlankLines::Remove, &indexMap);

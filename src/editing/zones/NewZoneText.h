@@ -3,6 +3,7 @@
 
 #include <set>
 #include <span>
+#include <vector>
 
 #include "editing/AreaLetters.h"
 #include "editing/CZoneAreaSet.h"
@@ -18,11 +19,16 @@ enum class CarriedText {
 using RebuiltAreas = std::set<const NupaNode*>;
 RebuiltAreas AreasRebuiltBy(const ZoneAreaSets& changes);
 
-// The new area gets the letters that lie in its zone: as on the page, those of the old area's own paragraphs; by rows,
-// those of every paragraph that the old area's range spans, but for the paragraphs of an area that stays with them: one
-// outside `rebuilt` whose zone the new one overlaps. False when there are none.
+// Of each letter of the old area's range, whether a new zone keeps it; where none is given, the new zone keeps the
+// letters that its shape covers by more than half.
+using KeptLetters = std::vector<bool>;
+
+// The new area gets the letters that lie in its zone: as on the page, those of the old area's own paragraphs (of them,
+// those that `kept` names, where given); by rows, those of every paragraph that the old area's range spans, but for the
+// paragraphs of an area that stays with them: one outside `rebuilt` whose zone the new one overlaps. False when there
+// are none.
 bool CarryLettersOver(NupaPhysPage& page, NupaLArea& oldArea, NupaLArea& newArea, LetterOrder order, CarriedText text,
-                      const RebuiltAreas& rebuilt = {});
+                      const RebuiltAreas& rebuilt = {}, const KeptLetters& kept = {});
 
 // Appends the page's letters of the area's range, `source`, that the area's own paragraphs name. An area's range runs
 // from its lowest letter to its highest, so it spans the text of an area that the document pass split off from between
