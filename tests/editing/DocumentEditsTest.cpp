@@ -490,26 +490,50 @@ constexpr std::string_view kLineAlongAnEdge = R"(<html><body>
 </div>
 </div></body></html>)";
 
-// A picture whose lower edge runs through a line gives the text below it the line's letters that reach down over the
-// edge, which are most of the line, from its first words left of the picture to the hyphen of a word that goes on into
-// the next line; "hohe", clear of the picture, its ascenders beside it and its small letters below, goes whole with
-// them. That part of the line has its middle beside the picture. Formatted again, into another page or in place, the
-// page reads as the edit left it: that part stays in its paragraph, and the word reads whole.
-TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenThePageIsFormattedAgain) {
-  TestDocument document;
-  const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
-  {
-    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
-    // In twips, over "Salbei" and up to the third line's middle.
-    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}})), Each(RECERR::Ok));
+// An edit whose cut runs along a line gives each piece of the text the letters of the line that it holds, and each
+// piece is formatted from its own letters: the part of the line in one piece may have its middle beside it or outside
+// both, and reach into the other. A picture whose lower edge runs through the line gives the text below it most of the
+// line, from its first words left of the picture to the hyphen of a word that goes on into the next line; "hohe", clear
+// of the picture, its ascenders beside it and its small letters below, goes whole with them. A band cut out along the
+// line's lower part leaves its tall first letter above and the rest below, whose middle lies in the band and whose top
+// reaches into the piece above. Formatted again, into another page or in place, also under other page settings, the
+// page reads as the edit left it: the part below stays in its paragraph, and the word reads whole.
+TEST(DocumentEdits, ALineThatAnEditsCutRunsAlongStaysInItsParagraphWhenThePageIsFormattedAgain) {
+  struct Case {
+    std::string name;
+    QMVMessage edit;
+    std::string reads;  // right after the edit
+  };
+  const std::vector<Case> cases = {
+      // In twips, over "Salbei" and up to the third line's middle.
+      {"picture", Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}}),
+       "Wer nur unser warmer hohe nun am sonnigen Ga-len steht"},
+      {"band cut out", Command(MI_SubRect).Rect({940, 1870, 7220, 1930}), "nun am sonnigen Ga-len steht"},
+  };
+  for (const auto& [name, edit, reads] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
+    {
+      EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+      EXPECT_THAT(session.Do(edit), Each(RECERR::Ok));
+    }
+    const std::vector<std::string> texts = page.Texts();
+    ASSERT_THAT(texts, Contains(HasSubstr(reads))) << page;
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(copy.Texts(), texts) << copy;
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts) << page;
+    // Under other page settings the run lays the page out anew, and the line stays in its paragraph all the same.
+    UniquePageFormatter other;
+    {
+      const ScopedSetting setting("Formatter.pf.findBullets", "false");
+      other.reset(PageFormatter::Create(kGetSID()));
+    }
+    ASSERT_EQ(other->FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts) << page;
   }
-  const std::vector<std::string> texts = page.Texts();
-  ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer hohe nun am sonnigen Ga-len steht"))) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
 }
 
 // The garden text with its third line askew: its first words stand low, the words right of where a picture will be
