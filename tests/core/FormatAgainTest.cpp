@@ -23,6 +23,7 @@
 #include "morvat/PageFormatter.h"
 #include "store/Printers.h"
 #include "support/Format.h"
+#include "support/HostSettings.h"
 #include "support/ModelCheckLog.h"
 #include "support/ReadingText.h"
 #include "support/ScopedSetting.h"
@@ -1532,7 +1533,8 @@ TEST(FormatAgainCells, AnEmptyCellGetsAnEmptyParagraphOnlyWhereThePageShowedOne)
 // Formats the samples and every page under the folder, then in place twice and into a new page, and prints per run
 // the pages that lost words, markers or pictures against the first run, the pages whose letters grew or changed
 // against the run before, and the words that a line end split in the first run and that no longer read as one.
-// A run that fails leaves the page as it was. Words and markers must all stay.
+// A run that fails leaves the page as it was. Words and markers must all stay. MORVAT_FORMAT_AGAIN_SETTINGS=
+// 'Key=value;Key=value' gives every run of the table, first and again, those settings.
 
 bool IsBlank(char16_t code) { return code == 0 || code == u' ' || code == u'\n' || code == u'\r' || code == u'\t'; }
 
@@ -1595,6 +1597,7 @@ struct Column {
 TEST(FormatAgainPages, Table) {
   const char* folder = std::getenv("MORVAT_FORMAT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_FORMAT_AGAIN_PAGES";
+  const HostSettings host("MORVAT_FORMAT_AGAIN_SETTINGS");
   const std::vector<std::filesystem::path> files = PageFilesAndSamples(folder);
 
   std::vector<Column> columns{{"second"}, {"third"}, {"into a new page"}};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -37,6 +38,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
@@ -503,6 +505,48 @@ TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenTheP
   }
   const std::vector<std::string> texts = page.Texts();
   ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer hohe nun am sonnigen Ga-len steht"))) << page;
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
+// The garden text with its third line askew: its first words stand low, the words right of where a picture will be
+// drawn higher and higher, and the picture's lower edge runs through the line.
+std::string AskewLine() {
+  constexpr std::string_view kThirdLine = R"(<span class="ocr_line" title="bbox 200 330 1500 424">
+<span class="ocrx_word" title="bbox 200 384 300 424; x_fsize 12">Wer</span>
+<span class="ocrx_word" title="bbox 320 382 420 422; x_fsize 12">nur</span>
+<span class="ocrx_word" title="bbox 440 380 580 420; x_fsize 12">hier</span>
+<span class="ocrx_word" title="bbox 920 360 1040 400; x_fsize 12">heute</span>
+<span class="ocrx_word" title="bbox 1060 352 1200 392; x_fsize 12">Garten</span>
+<span class="ocrx_word" title="bbox 1220 336 1360 376; x_fsize 12">bluhen</span>
+<span class="ocrx_word" title="bbox 1380 330 1500 370; x_fsize 12">sieht.</span>
+</span>)";
+  std::string page(kLineAlongAnEdge);
+  const size_t first = page.find(R"(<span class="ocr_line" title="bbox 400 340)");
+  page.replace(first, page.find("</span>\n</span>", first) + std::strlen("</span>\n</span>") - first, kThirdLine);
+  return page;
+}
+
+// The picture leaves the text around it in two pieces, which meet where its lower edge runs on to the text's right
+// side: the words beside the picture go to the one, the text below to the other. The askew line's words right of the
+// picture stand across that edge, clear of the picture, some wholly above it, some with their tall letters above and
+// small ones below, the blanks between them lower still. They read on in their line, with their blanks, right after the
+// edit and when the page is formatted again, where the piece beside the picture took "Gtbluhensieht." and left
+// "heute aren".
+TEST(DocumentEdits, AnAskewLineAlongAPicturesEdgeReadsWholeWithItsBlanks) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(AskewLine(), "askew").front()));
+  {
+    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+    // In twips, over "Salbei" and down to the askew line's lower words.
+    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1824}})), Each(RECERR::Ok));
+  }
+  const std::vector<std::string> texts = page.Texts();
+  ASSERT_THAT(texts, Contains(AllOf(HasSubstr("Wer nur hier"), HasSubstr("heute Garten bluhen sieht.")))) << page;
+  ASSERT_THAT(texts, Contains("neben Minze und Thymian.")) << page;
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
   EXPECT_EQ(copy.Texts(), texts) << copy;

@@ -4,6 +4,7 @@
 // Prints each page and edit that reads otherwise, and a table of them by edit. Column "unlinked" counts the edits after
 // which, or after formatting again, a paragraph no longer goes on in the one that it went on in on the first run,
 // though the two still end and begin so on the page: a host reads the word or sentence across their seam parted.
+// MORVAT_EDIT_AGAIN_SETTINGS='Key=value;Key=value' gives every run and edit those settings.
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,7 @@
 #include "dorvu/Names.h"
 #include "dorvu/Paragraph.h"
 #include "morvat/PageFormatter.h"
+#include "support/HostSettings.h"
 #include "support/SourceTree.h"
 #include "zontak/Hocr.h"
 
@@ -284,6 +286,7 @@ struct Row {
 TEST(EditThenFormatAgain, Table) {
   const char* folder = std::getenv("MORVAT_EDIT_AGAIN_PAGES");
   if (!folder) GTEST_SKIP() << "set MORVAT_EDIT_AGAIN_PAGES";
+  const HostSettings host("MORVAT_EDIT_AGAIN_SETTINGS");
   std::vector<Row> rows(Edits().size());
   int pages = 0;
   for (const std::filesystem::path& file : PageFilesAndSamples(folder)) {

@@ -63,8 +63,8 @@ std::optional<tagRECT> MemberRect(const CPageInfo& page, LS_OBJID member) {
       // side the area's whole height: the paragraph's box in the store gives the band instead.
       if (record->logicalRect.top < record->logicalRect.bottom) return record->logicalRect;
       const TypedObjId paragraph{L_OT_LPARA, member};
-      const NupaShape boxes = BoxesOf(page, std::span(&paragraph, 1));
-      return boxes.IsSet() ? boxes.boundingRect : record->logicalRect;
+      const NupaShape box = BoxAroundObjects(page, std::span(&paragraph, 1));
+      return box.IsSet() ? box.boundingRect : record->logicalRect;
     }
   }
   const std::optional<NupaShape> shape = StoreShape(member);
@@ -177,41 +177,41 @@ std::vector<std::span<const TypedObjId>> PiecesOfOwnLetters(const CPageInfo& pag
   return pieces;
 }
 
-NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
-  NupaShape boxes;
+namespace {
+
+NupaShape ShapeOfBox(const tagRECT& box) { return IsVoidRect(box) ? NupaShape() : NupaShape(box); }
+
+}  // namespace
+
+NupaShape BoxAroundObjects(const CPageInfo& page, std::span<const TypedObjId> objects) {
+  tagRECT around = kUnsetRect;
   for (const TypedObjId& object : objects) {
     // The store's boxes, not the page record's: a paragraph's record can hold its edges swapped.
     const std::optional<NupaShape> shape = StoreShape(object.id);
     if (!shape || !shape->IsSet()) continue;
-    if (HasSurface(shape->boundingRect)) {
-      boxes.AddRect(shape->boundingRect);
-    } else {
-      // The store's box too can hold its top below its bottom, where a paragraph stands outside the area that a run on
-      // a stored page placed it in: such a box holds no place, and the letters give one.
-      for (const tagRECT& box : LetterBoxesOf(page, std::span(&object, 1)).rects) boxes.AddRect(box);
-    }
+    // The store's box too can hold its top below its bottom, where a paragraph stands outside the area that a run on a
+    // stored page placed it in: such a box holds no place, and the letters give one.
+    const tagRECT box = HasSurface(shape->boundingRect) ? shape->boundingRect
+                                                        : BoxAroundLettersOf(page, std::span(&object, 1)).boundingRect;
+    around = UnionOfSetBoxes(around, box);
   }
-  return boxes;
+  return ShapeOfBox(around);
 }
 
-NupaShape BoxAround(const NupaShape& boxes) { return boxes.IsSet() ? NupaShape(boxes.boundingRect) : NupaShape(); }
-
-NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
+NupaShape BoxAroundLettersOf(const CPageInfo& page, std::span<const TypedObjId> objects) {
   const _LS_LETTER* letters = nullptr;
   int32_t count = 0;
   kReplaceReporter.Check(L_PPGGetLetters(page.m_physicalPage, &letters, &count),
                          "L_PPGGetLetters( pagePtr->m_physicalPage , &letters , &count )");
-  NupaShape boxes;
+  tagRECT around = kUnsetRect;
   for (const auto& [type, id] : objects) {
     if (type != L_OT_LPARA) continue;
     const _LS_COUNTRANGE range = ParagraphRange(id);
-    tagRECT box = kUnsetRect;
     for (int32_t letter = std::max(range.low, 0); letter < std::min(range.high, count); ++letter) {
-      box = UnionOfSetBoxes(box, letters[letter].Rect());
+      around = UnionOfSetBoxes(around, letters[letter].Rect());
     }
-    if (!IsVoidRect(box)) boxes.AddRect(box);
   }
-  return boxes;
+  return ShapeOfBox(around);
 }
 
 bool MissesTheLettersOf(const CPageInfo& page, const NupaShape& shape, std::span<const TypedObjId> objects) {

@@ -43,16 +43,15 @@ std::optional<_LS_COUNTRANGE> TextRangeOf(std::span<const TypedObjId> objects);
 // or a table goes with the piece before it, or with the first.
 std::vector<std::span<const TypedObjId>> PiecesOfOwnLetters(const CPageInfo& page, std::span<const TypedObjId> objects);
 
-// The boxes that the store keeps for the objects that have a shape, one rectangle each; for a paragraph whose box holds
-// its top below its bottom, or its left right of its right, the box of its letters.
-NupaShape BoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
+// The one rectangle around the boxes that the store keeps for the objects that have a shape; for a paragraph whose box
+// holds its top below its bottom, or its left right of its right, the box of its letters. An unset shape where there
+// are none. A zone or an area is a rectangle, or rectangles stacked edge to edge, which the boxes of two paragraphs
+// with a gap between are not.
+NupaShape BoxAroundObjects(const CPageInfo& page, std::span<const TypedObjId> objects);
 
-// The one rectangle around the boxes; an unset shape where there are none. A zone or an area is a rectangle, or
-// rectangles stacked edge to edge, which the boxes of two paragraphs with a gap between are not.
-NupaShape BoxAround(const NupaShape& boxes);
-
-// One rectangle around the letters of each paragraph among the objects, from the page's letters.
-NupaShape LetterBoxesOf(const CPageInfo& page, std::span<const TypedObjId> objects);
+// The one rectangle around the letters of the paragraphs among the objects, from the page's letters; an unset shape
+// where they have none.
+NupaShape BoxAroundLettersOf(const CPageInfo& page, std::span<const TypedObjId> objects);
 
 // Whether the paragraphs among the objects have letters that show with a box, none of which meets the shape.
 bool MissesTheLettersOf(const CPageInfo& page, const NupaShape& shape, std::span<const TypedObjId> objects);

@@ -36,7 +36,7 @@ class RefitShaper {
   RefitShaper(const CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> stayed, PiecePlace place)
       : m_run(run) {
     if (place != PiecePlace::AroundItsObjects) return;
-    m_box = BoxAround(BoxesOf(page, stayed));
+    m_box = BoxAroundObjects(page, stayed);
   }
 
   NupaShape operator()(const NupaShape& shape) const { return m_box ? *m_box : WithinBand(shape, m_run); }
@@ -52,7 +52,7 @@ void RefitZone(CPageInfo& page, const AreaRun& run, std::span<const TypedObjId> 
   // formatted again after an edit, a paragraph can stand in an area whose zone lies elsewhere, or its box can hold its
   // top below its bottom. The zone would name the run's letters and have no place on the page where they stand; it
   // takes the box around those letters.
-  if (!shape.IsSet() || MissesTheLettersOf(page, shape, stayed)) shape = BoxAround(LetterBoxesOf(page, stayed));
+  if (!shape.IsSet() || MissesTheLettersOf(page, shape, stayed)) shape = BoxAroundLettersOf(page, stayed);
   kReplaceReporter.Check(L_PZSetShape(run.zone, shape.ToStore()), "L_PZSetShape( zoneId, tempShape )");
   if (const auto record = page.m_zoneInfos.find(run.zone); record != page.m_zoneInfos.end()) {
     record->second.rect = shape.boundingRect;

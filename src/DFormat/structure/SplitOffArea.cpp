@@ -107,7 +107,7 @@ class PieceShaper {
               PiecePlace place)
       : m_run(run), m_side(side) {
     if (place != PiecePlace::AroundItsObjects) return;
-    m_box = BoxAround(BoxesOf(page, objects));
+    m_box = BoxAroundObjects(page, objects);
   }
 
   NupaShape operator()(const NupaShape& shape) const { return m_box ? *m_box : PartBeyondRun(shape, m_run, m_side); }
@@ -140,7 +140,7 @@ NupaShape CopyAreaAttributes(const CPageInfo& page, const AreaRun& run, const Pi
   // As its zone below: text that moves out on one side of the run but stands on the other, a note beside it, would
   // have an area with no place on the page, or one away from all of its letters. The area takes the box around them.
   if (!shape.IsSet() || MissesTheLettersOf(page, shape, objects)) {
-    if (NupaShape box = BoxAround(BoxesOf(page, objects)); box.IsSet()) shape = std::move(box);
+    if (NupaShape box = BoxAroundObjects(page, objects); box.IsSet()) shape = std::move(box);
   }
   kReporter.Check(L_LASetShape(area, shape.ToStore()), "L_LASetShape( newAreaId, tempShape )");
 
@@ -199,7 +199,7 @@ void TransferAttributes(const CPageInfo& page, const AreaRun& run, const PieceSh
   // and area that the run put it in, and what is left of the zone lies away from all of its letters. The zone takes
   // the box around that text, as the area does: the boxes of its paragraphs, with gaps between, make no zone.
   if (range && (!zoneShape.IsSet() || MissesTheLettersOf(page, zoneShape, objects))) {
-    zoneShape = BoxAround(BoxesOf(page, objects));
+    zoneShape = BoxAroundObjects(page, objects);
   }
   kReporter.Check(L_PZSetShape(made.zone, zoneShape.ToStore()), "L_PZSetShape( newZoneId, tempShape )");
   if (range) kReporter.Check(L_PZSetRange(made.zone, *range), "L_PZSetRange( newZoneId, range )");

@@ -30,14 +30,20 @@ PieceIndex MostCovering(const std::vector<double>& covered) {
   return static_cast<size_t>(most - covered.begin());
 }
 
-bool IsWordLetter(const _LS_LETTER& letter) { return LetterHasRect(letter) && !IsWhitespaceCode(letter.charCode); }
 bool EndsLine(const _LS_LETTER& letter) { return (letter.makeUp & L_MU_ENDOFLINE) != 0; }
 
-// The letters [first, end) of a line or a word.
+// The letters [first, end) of a line, or of a run of its text.
 struct Span {
   size_t first;
   size_t end;
 };
+
+// The cut reaches into the room between two letters of a line, from the one's right to the other's left.
+bool CutStandsBetween(const NupaShape& cut, const tagRECT& before, const tagRECT& after) {
+  const tagRECT room{std::min(before.right, after.left), std::min(before.top, after.top),
+                     std::max(before.right, after.left), std::max(before.bottom, after.bottom)};
+  return HasSurface(room) && Overlaps(cut, NupaShape(room));
+}
 
 // What of each letter's box each piece covers.
 class PieceCover {
@@ -81,10 +87,11 @@ class PieceCover {
 //     +---------------------+
 //
 // A line across such an edge would have its letters shared out letter by letter, each by where most of its box lies:
-// a word that stands clear of the cut, its tall letters above the edge and its small ones below, would be parted
-// between two zones, and a letter that both pieces cover by half kept by neither. So a letter that no piece covers by
-// more than half, though together they do, goes to the one that covers most of it, and a word clear of the cut that
-// the pieces share goes whole to the piece that holds most of its line, where the rest of the line's text is read.
+// a word clear of the cut, its tall letters above the edge and its small ones below, would be parted between two
+// zones, the blanks between words go one way and the words the other, and a letter that both pieces cover by half is
+// kept by neither. So a letter that no piece covers by more than half, though together they do, goes to the one that
+// covers most of it, and a run of a line's text that the pieces would share, up to where the cut takes a letter, goes
+// whole to the piece that holds most of the line, where the rest of the line's text is read.
 std::vector<PieceIndex> ShareOutLetters(std::span<const _LS_LETTER> letters, std::span<const NupaShape> pieces,
                                         const NupaShape& cut) {
   const PieceCover cover(letters, pieces);
@@ -106,18 +113,21 @@ std::vector<PieceIndex> ShareOutLetters(std::span<const _LS_LETTER> letters, std
     while (line.end < letters.size() && !EndsLine(letters[line.end++])) {
     }
     const PieceIndex lineHolder = MostCovering(cover.Covered(line, byLetter));
-    for (Span word{line.first, line.first}; word.first < line.end; word.first = std::max(word.end, word.first + 1)) {
-      word.end = word.first;
-      std::optional<tagRECT> box;
+    // A run of the line's text clear of the cut ends at a letter that goes with the cut, or where the cut stands
+    // between two letters.
+    for (Span run{line.first, line.first}; run.first < line.end; run.first = std::max(run.end, run.first + 1)) {
       std::set<size_t> holders;
-      for (; word.end < line.end && IsWordLetter(letters[word.end]); ++word.end) {
-        box = Union(box.value_or(letters[word.end].Rect()), letters[word.end].Rect());
-        if (byLetter[word.end]) holders.insert(*byLetter[word.end]);
+      std::optional<tagRECT> last;
+      for (run.end = run.first; run.end < line.end; ++run.end) {
+        const _LS_LETTER& letter = letters[run.end];
+        if (!LetterHasRect(letter)) continue;
+        if (!byLetter[run.end] || (last && CutStandsBetween(cut, *last, letter.Rect()))) break;
+        holders.insert(*byLetter[run.end]);
+        last = letter.Rect();
       }
-      if (holders.size() < 2 || Overlaps(cut, NupaShape(*box))) continue;
-      const PieceIndex holder = lineHolder ? lineHolder : MostCovering(cover.Covered(word, byLetter));
-      for (size_t letter = word.first; letter < word.end; ++letter) {
-        if (shares[letter]) shares[letter] = holder;
+      if (holders.size() < 2) continue;
+      for (size_t letter = run.first; letter < run.end; ++letter) {
+        if (shares[letter]) shares[letter] = lineHolder;
       }
     }
   }
