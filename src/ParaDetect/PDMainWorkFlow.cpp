@@ -201,7 +201,7 @@ class Workflow {
     m_drawing.paraPixelRange = false;
 
     CalcPara(m_input.pictureAreas, m_input.defaultRun, {.calcAreaValues = false});
-    AddHangingIndentTabs(m_areas);
+    AddHangingIndentTabs(m_areas, m_input.stored);
     Pass("Before_TableFormat");
     OptionalStep("Error in FindTablePara function", [this] { FormatTables(m_input.tableAreas); });
     Pass("After_TableFormat");

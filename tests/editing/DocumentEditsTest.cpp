@@ -676,6 +676,30 @@ TEST(DocumentEdits, ATabThatAnEditPutInAHangingIndentStaysATabWhenThePageIsForma
   EXPECT_EQ(page.Texts(), texts) << page;
 }
 
+// Under other page settings the page is laid out anew, and what the edit decided does not hold: the tab that it put in
+// front of the other goes back, and the page reads as the column lays it out, with no blank that it never showed.
+TEST(DocumentEdits, ATabThatAnEditPutInAHangingIndentGoesBackUnderOtherPageSettings) {
+  TestDocument document;
+  UniquePageFormatter withoutMarkers;  // the page has none: its first run reads the same under either
+  {
+    const ScopedSetting setting("Formatter.pf.findBullets", "false");
+    withoutMarkers.reset(PageFormatter::Create(kGetSID()));
+  }
+  const FormattedPage page = document.Add(std::move(ParseHocr(kSideHeadingInAHangingIndent, "slides").front()));
+  ASSERT_THAT(page.Texts(), Contains(HasSubstr("COMMONS\tCommons, where"))) << page;
+  {
+    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+    EXPECT_THAT(session.Do(Command(MI_ChangeZoneShape, session.Zone("Start")).Shape({{1512, 2347, 8824, 7080}})),
+                Each(RECERR::Ok));
+  }
+  ASSERT_THAT(page.Texts(), Contains(HasSubstr("COMMONS\t\tCommons, where"))) << page;
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(withoutMarkers->FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_THAT(copy.Texts(), Contains(HasSubstr("COMMONS\tCommons, where"))) << copy;
+  ASSERT_EQ(withoutMarkers->FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), copy.Texts()) << page;
+}
+
 // A host that has failures leave the call sees a run on a stored page break off with an exception. What that run
 // knew of the stored page goes with it: the next page, read for the first time, is formatted as by a fresh formatter,
 // and its line that begins where the stored page had a list marker gets no marker of its own.

@@ -223,6 +223,20 @@ bool PutHangingTab(NupaLTextLine& line, int32_t position, bool stopBeyondHang) {
   return true;
 }
 
+// The run that stored the page put a tab in front of another, which the line analysis reads again as a blank without a
+// box, in front of the blank or tab that the other was. On a line that no stored paragraph holds, as under other page
+// settings, that run's decision does not hold: its tab is taken back, as the line analysis takes back the marks that
+// it put behind a line's end, and this run puts in its own where its stops ask for one. Left a blank, it would part
+// the line's words by a blank that the page never showed.
+void TakeBackHangingTabs(NupaLTextLine& line) {
+  const LetterArray& letters = line.m_letters;
+  for (int32_t position = letters.Count() - 1; position > 0; --position) {
+    const _LS_LETTER& next = letters[position];
+    const bool nextWasBlankOrTab = (next.charCode == u'\t' || IsPlainSpace(next)) && HasLetterBox(next);
+    if (nextWasBlankOrTab && IsHangingTabReadAgain(letters[position - 1])) RemoveLetter(line, position - 1);
+  }
+}
+
 void AddHangingIndentTab(NupaLPara& para) {
   NupaParaFormat& format = para.m_Format;
   if (!format.Has(L_PF_FIRSTLINEINDENT) || !format.Has(L_PF_TABS) || format.firstLineIndent >= 0) return;
@@ -246,8 +260,15 @@ void CalcPara(const NodeList& areas, const NupaNodePtr& defaultRun, CalcParaOpti
   }
 }
 
-void AddHangingIndentTabs(const NodeList& areas) {
+void AddHangingIndentTabs(const NodeList& areas, const StoredPage* stored) {
   for (const Ref<NupaLArea>& area : AreasIn(areas)) {
-    for (const Ref<NupaLPara>& para : ParasOf(*area)) AddHangingIndentTab(*para);
+    for (const Ref<NupaLPara>& para : ParasOf(*area)) {
+      if (stored) {
+        for (const Ref<NupaLTextLine>& line : LinesOf(*para)) {
+          if (!StoredPage::HoldsLine(*line)) TakeBackHangingTabs(*line);
+        }
+      }
+      AddHangingIndentTab(*para);
+    }
   }
 }

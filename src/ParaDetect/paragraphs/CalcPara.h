@@ -14,5 +14,6 @@ struct CalcParaOptions {
 
 // What a format has set already is kept. The default run may be null.
 void CalcPara(const NodeList& areas, const NupaNodePtr& defaultRun, CalcParaOptions options = {});
-// Adds a tab and a stop at the left indent where a hanging first line would otherwise jump past it.
-void AddHangingIndentTabs(const NodeList& areas);
+// Adds a tab and a stop at the left indent where a hanging first line would otherwise jump past it. On a page formatted
+// again, the record of the stored page says which tabs the run that stored it put in.
+void AddHangingIndentTabs(const NodeList& areas, const StoredPage* stored = nullptr);
