@@ -490,6 +490,16 @@ constexpr std::string_view kLineAlongAnEdge = R"(<html><body>
 </div>
 </div></body></html>)";
 
+// Formatted again, into another page and in place, the page reads as the edit left it.
+void ExpectToReadAsEditedWhenFormattedAgain(TestDocument& document, const FormattedPage& page) {
+  const std::vector<std::string> texts = page.Texts();
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
 // A picture whose lower edge runs through a line gives the text below it the line's letters that reach down over the
 // edge, which are most of the line, from its first words left of the picture to the hyphen of a word that goes on into
 // the next line; "hohe", clear of the picture, its ascenders beside it and its small letters below, goes whole with
@@ -505,11 +515,7 @@ TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenTheP
   }
   const std::vector<std::string> texts = page.Texts();
   ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer hohe nun am sonnigen Ga-len steht"))) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
+  ExpectToReadAsEditedWhenFormattedAgain(document, page);
 }
 
 // The garden text with its third line askew: its first words stand low, the words right of where a picture will be
@@ -547,11 +553,7 @@ TEST(DocumentEdits, AnAskewLineAlongAPicturesEdgeReadsWholeWithItsBlanks) {
   const std::vector<std::string> texts = page.Texts();
   ASSERT_THAT(texts, Contains(AllOf(HasSubstr("Wer nur hier"), HasSubstr("heute Garten bluhen sieht.")))) << page;
   ASSERT_THAT(texts, Contains("neben Minze und Thymian.")) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
+  ExpectToReadAsEditedWhenFormattedAgain(document, page);
 }
 
 // A side heading set in the overhang of a paragraph with a hanging indent, its text behind a tab. Area joining makes
@@ -630,28 +632,6 @@ constexpr std::string_view kSideHeadingInAHangingIndent = R"(<html><body>
 </div>
 </div></body></html>)";
 
-// Made narrower, the zone is an area of its own width for the edit, which measures the tab behind "COMMONS" as a right
-// one ending at the line's end, beyond the hanging indent, and puts a second tab in front of it, to the indent.
-// Formatted again, the area is as wide as the column and the tab a left one at the indent: the page keeps the tab that
-// it showed, and does not read it as a blank that the page never had.
-TEST(DocumentEdits, ATabThatAnEditPutInAHangingIndentStaysATabWhenThePageIsFormattedAgain) {
-  TestDocument document;
-  const FormattedPage page = document.Add(std::move(ParseHocr(kSideHeadingInAHangingIndent, "slides").front()));
-  {
-    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
-    // In twips: the joined zone, a fifth narrower.
-    EXPECT_THAT(session.Do(Command(MI_ChangeZoneShape, session.Zone("Start")).Shape({{1512, 2347, 8824, 7080}})),
-                Each(RECERR::Ok));
-  }
-  const std::vector<std::string> texts = page.Texts();
-  ASSERT_THAT(texts, Contains(HasSubstr("COMMONS\t\tCommons, where"))) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
-}
-
 // A column whose lines end on its right edge, one of them with a short word, "gleich", behind a wide gap.
 constexpr std::string_view kLineEndingAtAStop = R"(<html><body>
 <div class="ocr_page" title="bbox 0 0 1728 2646; scan_res 300 300">
@@ -710,25 +690,45 @@ constexpr std::string_view kLineEndingAtAStop = R"(<html><body>
 </div>
 </div></body></html>)";
 
-// A picture drawn over the column's middle leaves the text around it in pieces, and the edit formats each alone. In the
-// piece beside the picture the lines' ends line up as a right stop, and "gleich", ending there too, gets the stop: the
-// blank behind it becomes a tab. Formatted again, the area is as wide as the column: the page keeps that tab, and
-// does not make the blank that it never showed there.
-TEST(DocumentEdits, ATabThatAnEditPutBehindALinesLastWordStaysATabWhenThePageIsFormattedAgain) {
-  TestDocument document;
-  const FormattedPage page = document.Add(std::move(ParseHocr(kLineEndingAtAStop, "stop").front()));
-  {
-    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
-    // In twips, the second quarter across and down of the column's zone.
-    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{1813, 4351, 3089, 6609}})), Each(RECERR::Ok));
+// An edit formats the area that it makes alone, in the area's own zone; the page run lays the area out in its column,
+// and measures its tabs otherwise. Formatted again, the page keeps each tab that the edit put in and does not read it
+// as a blank that the page never showed:
+// - made narrower, the zone's tab behind "COMMONS" measures as a right one ending at the line's end, beyond the hanging
+//   indent, and the edit puts a second tab in front of it, to the indent; in the column it is a left one at the indent;
+// - a picture drawn over the column's middle leaves the text around it in pieces; in the piece beside the picture the
+//   lines' ends line up as a right stop, and "gleich", ending there too, gets the stop: the blank behind it becomes a
+//   tab, which the line's end follows.
+TEST(DocumentEdits, ATabThatAnEditPutInALineStaysATabWhenThePageIsFormattedAgain) {
+  const struct {
+    const char* name;
+    std::string_view page;
+    std::function<Command(const EditSession&)> edit;
+    const char* shown;
+  } cases[] = {
+      // In twips: the joined zone, a fifth narrower.
+      {"hanging indent", kSideHeadingInAHangingIndent,
+       [](const EditSession& s) {
+         return Command(MI_ChangeZoneShape, s.Zone("Start")).Shape({{1512, 2347, 8824, 7080}});
+       },
+       "COMMONS\t\tCommons, where"},
+      // In twips, the second quarter across and down of the column's zone.
+      {"right stop", kLineEndingAtAStop,
+       [](const EditSession&) {
+         return Command(MI_CreateNewGraphicZone).Shape({{1813, 4351, 3089, 6609}});
+       },
+       "Daher dachte er gleich\t darauf,"},
+  };
+  for (const auto& [name, text, edit, shown] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(text, name).front()));
+    {
+      EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+      EXPECT_THAT(session.Do(edit(session)), Each(RECERR::Ok));
+    }
+    ASSERT_THAT(page.Texts(), Contains(HasSubstr(shown))) << page;
+    ExpectToReadAsEditedWhenFormattedAgain(document, page);
   }
-  const std::vector<std::string> texts = page.Texts();
-  ASSERT_THAT(texts, Contains(HasSubstr("Daher dachte er gleich\t darauf,"))) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
 }
 
 // A host that has failures leave the call sees a run on a stored page break off with an exception. What that run
