@@ -499,9 +499,10 @@ TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenTheP
   TestDocument document;
   const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
   {
-    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+    // A paragraph is one box, from its first line to its last: it reaches over the picture.
+    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
     // In twips, over "Salbei" and up to the third line's middle.
-    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}})), Each(RECERR::Ok));
+    EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}})), Each(RECERR::Ok));
   }
   const std::vector<std::string> texts = page.Texts();
   ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer hohe nun am sonnigen Ga-len steht"))) << page;
@@ -540,9 +541,10 @@ TEST(DocumentEdits, AnAskewLineAlongAPicturesEdgeReadsWholeWithItsBlanks) {
   TestDocument document;
   const FormattedPage page = document.Add(std::move(ParseHocr(AskewLine(), "askew").front()));
   {
-    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+    // A paragraph is one box, from its first line to its last: it reaches over the picture.
+    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
     // In twips, over "Salbei" and down to the askew line's lower words.
-    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1824}})), Each(RECERR::Ok));
+    EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1824}})), Each(RECERR::Ok));
   }
   const std::vector<std::string> texts = page.Texts();
   ASSERT_THAT(texts, Contains(AllOf(HasSubstr("Wer nur hier"), HasSubstr("heute Garten bluhen sieht.")))) << page;
