@@ -520,26 +520,50 @@ constexpr std::string_view kLineAlongAnEdge = R"(<html><body>
 </div>
 </div></body></html>)";
 
-// A picture whose lower edge runs through a line gives the text below it the line's letters that reach down over the
-// edge, which are most of the line, from its first words left of the picture to the hyphen of a word that goes on into
-// the next line; "hohe", clear of the picture, its ascenders beside it and its small letters below, goes whole with
-// them. That part of the line has its middle beside the picture. Formatted again, into another page or in place, the
-// page reads as the edit left it: that part stays in its paragraph, and the word reads whole.
-TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenThePageIsFormattedAgain) {
-  TestDocument document;
-  const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
-  {
-    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
-    // In twips, over "Salbei" and up to the third line's middle.
-    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}})), Each(RECERR::Ok));
+// An edit whose cut runs along a line gives each piece of the text the letters of the line that it holds, and each
+// piece is formatted from its own letters: the part of the line in one piece may have its middle beside it or outside
+// both, and reach into the other. A picture whose lower edge runs through the line gives the text below it most of the
+// line, from its first words left of the picture to the hyphen of a word that goes on into the next line; "hohe", clear
+// of the picture, its ascenders beside it and its small letters below, goes whole with them. A band cut out along the
+// line's lower part leaves its tall first letter above and the rest below, whose middle lies in the band and whose top
+// reaches into the piece above. Formatted again, into another page or in place, also under other page settings, the
+// page reads as the edit left it: the part below stays in its paragraph, and the word reads whole.
+TEST(DocumentEdits, ALineThatAnEditsCutRunsAlongStaysInItsParagraphWhenThePageIsFormattedAgain) {
+  struct Case {
+    std::string name;
+    QMVMessage edit;
+    std::string reads;  // right after the edit
+  };
+  const std::vector<Case> cases = {
+      // In twips, over "Salbei" and up to the third line's middle.
+      {"picture", Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}}),
+       "Wer nur unser warmer hohe nun am sonnigen Ga-len steht"},
+      {"band cut out", Command(MI_SubRect).Rect({940, 1870, 7220, 1930}), "nun am sonnigen Ga-len steht"},
+  };
+  for (const auto& [name, edit, reads] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
+    {
+      EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+      EXPECT_THAT(session.Do(edit), Each(RECERR::Ok));
+    }
+    const std::vector<std::string> texts = page.Texts();
+    ASSERT_THAT(texts, Contains(HasSubstr(reads))) << page;
+    const FormattedPage copy(document.AddEmptyPage());
+    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+    EXPECT_EQ(copy.Texts(), texts) << copy;
+    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts) << page;
+    // Under other page settings the run lays the page out anew, and the line stays in its paragraph all the same.
+    UniquePageFormatter other;
+    {
+      const ScopedSetting setting("Formatter.pf.findBullets", "false");
+      other.reset(PageFormatter::Create(kGetSID()));
+    }
+    ASSERT_EQ(other->FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts) << page;
   }
-  const std::vector<std::string> texts = page.Texts();
-  ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer hohe nun am sonnigen Ga-len steht"))) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
 }
 
 // The garden text with its third line askew: its first words stand low, the words right of where a picture will be
@@ -577,6 +601,104 @@ TEST(DocumentEdits, AnAskewLineAlongAPicturesEdgeReadsWholeWithItsBlanks) {
   const std::vector<std::string> texts = page.Texts();
   ASSERT_THAT(texts, Contains(AllOf(HasSubstr("Wer nur hier"), HasSubstr("heute Garten bluhen sieht.")))) << page;
   ASSERT_THAT(texts, Contains("neben Minze und Thymian.")) << page;
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
+// A side heading set in the overhang of a paragraph with a hanging indent, its text behind a tab. Area joining makes
+// one zone of the heading, the paragraph and the line below them; the page run lays that zone out in the column, as
+// wide as the wide lines further down.
+constexpr std::string_view kSideHeadingInAHangingIndent = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 2550 3300; scan_res 300 300">
+<div class="ocr_carea" title="bbox 778 489 2219 735">
+<span class="ocr_line" title="bbox 778 568 2093 620; baseline 0 -12">
+<span class="ocrx_word" title="bbox 778 568 886 620; x_fsize 14">Start</span>
+<span class="ocrx_word" title="bbox 901 568 958 620; x_fsize 14">by</span>
+<span class="ocrx_word" title="bbox 972 568 1192 620; x_fsize 14">searching</span>
+<span class="ocrx_word" title="bbox 1206 568 1273 620; x_fsize 14">for</span>
+<span class="ocrx_word" title="bbox 1287 568 1558 620; x_fsize 14">information</span>
+<span class="ocrx_word" title="bbox 1572 568 1630 620; x_fsize 14">on</span>
+<span class="ocrx_word" title="bbox 1644 568 1864 620; x_fsize 14">platforms</span>
+<span class="ocrx_word" title="bbox 1878 568 1964 620; x_fsize 14">like</span>
+<span class="ocrx_word" title="bbox 1979 568 2093 620; x_fsize 14">OER</span>
+</span>
+<span class="ocr_line" title="bbox 778 625 2219 677; baseline 0 -12">
+<span class="ocrx_word" title="bbox 778 625 1028 677; x_fsize 14">Commons,</span>
+<span class="ocrx_word" title="bbox 1042 625 1182 677; x_fsize 14">where</span>
+<span class="ocrx_word" title="bbox 1197 625 1366 677; x_fsize 14">authors</span>
+<span class="ocrx_word" title="bbox 1380 625 1501 677; x_fsize 14">share</span>
+<span class="ocrx_word" title="bbox 1515 625 1620 677; x_fsize 14">their</span>
+<span class="ocrx_word" title="bbox 1635 625 1845 677; x_fsize 14">materials</span>
+<span class="ocrx_word" title="bbox 1859 625 2007 677; x_fsize 14">freely,</span>
+<span class="ocrx_word" title="bbox 2021 625 2219 677; x_fsize 14">ensuring</span>
+</span>
+<span class="ocr_line" title="bbox 778 683 1235 735; baseline 0 -12">
+<span class="ocrx_word" title="bbox 778 683 835 735; x_fsize 14">no</span>
+<span class="ocrx_word" title="bbox 850 683 1069 735; x_fsize 14">copyright</span>
+<span class="ocrx_word" title="bbox 1084 683 1235 735; x_fsize 14">issues.</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 315 539 550 681">
+<span class="ocr_line" title="bbox 319 644 531 681; baseline 0 -9">
+<span class="ocrx_word" title="bbox 319 644 531 681; x_fsize 10">COMMONS</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 778 1228 2205 1475">
+<span class="ocr_line" title="bbox 778 1423 2120 1475; baseline 0 -12">
+<span class="ocrx_word" title="bbox 778 1423 893 1475; x_fsize 14">main</span>
+<span class="ocrx_word" title="bbox 908 1423 1063 1475; x_fsize 14">points,</span>
+<span class="ocrx_word" title="bbox 1078 1423 1161 1475; x_fsize 14">and</span>
+<span class="ocrx_word" title="bbox 1175 1423 1258 1475; x_fsize 14">any</span>
+<span class="ocrx_word" title="bbox 1273 1423 1452 1475; x_fsize 14">specific</span>
+<span class="ocrx_word" title="bbox 1467 1423 1736 1475; x_fsize 14">instructions</span>
+<span class="ocrx_word" title="bbox 1750 1423 1817 1475; x_fsize 14">for</span>
+<span class="ocrx_word" title="bbox 1832 1423 1941 1475; x_fsize 14">slide</span>
+<span class="ocrx_word" title="bbox 1955 1423 2120 1475; x_fsize 14">design.</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 347 1715 548 1844">
+<span class="ocr_line" title="bbox 347 1715 548 1844; baseline 0 -30">
+<span class="ocrx_word" title="bbox 347 1715 548 1844; x_fsize 34">&lt;/&gt;</span>
+</span>
+</div>
+<div class="ocr_carea" title="bbox 778 2009 2279 2250">
+<span class="ocr_line" title="bbox 778 2140 2279 2192; baseline 0 -12">
+<span class="ocrx_word" title="bbox 778 2140 887 2192; x_fsize 14">code</span>
+<span class="ocrx_word" title="bbox 902 2140 1108 2192; x_fsize 14">provided</span>
+<span class="ocrx_word" title="bbox 1123 2140 1181 2192; x_fsize 14">by</span>
+<span class="ocrx_word" title="bbox 1195 2140 1429 2192; x_fsize 14">ChatGPT.</span>
+<span class="ocrx_word" title="bbox 1443 2140 1540 2192; x_fsize 14">Run</span>
+<span class="ocrx_word" title="bbox 1554 2140 1625 2192; x_fsize 14">the</span>
+<span class="ocrx_word" title="bbox 1640 2140 1769 2192; x_fsize 14">script</span>
+<span class="ocrx_word" title="bbox 1783 2140 1828 2192; x_fsize 14">to</span>
+<span class="ocrx_word" title="bbox 1843 2140 2158 2192; x_fsize 14">auto-generate</span>
+<span class="ocrx_word" title="bbox 2173 2140 2279 2192; x_fsize 14">your</span>
+</span>
+<span class="ocr_line" title="bbox 778 2198 1026 2250; baseline 0 -12">
+<span class="ocrx_word" title="bbox 778 2198 888 2250; x_fsize 14">slide</span>
+<span class="ocrx_word" title="bbox 902 2198 1026 2250; x_fsize 14">deck.</span>
+</span>
+</div>
+</div></body></html>)";
+
+// Made narrower, the zone is an area of its own width for the edit, which measures the tab behind "COMMONS" as a right
+// one ending at the line's end, beyond the hanging indent, and puts a second tab in front of it, to the indent.
+// Formatted again, the area is as wide as the column and the tab a left one at the indent: the page keeps the tab that
+// it showed, and does not read it as a blank that the page never had.
+TEST(DocumentEdits, ATabThatAnEditPutInAHangingIndentStaysATabWhenThePageIsFormattedAgain) {
+  TestDocument document;
+  const FormattedPage page = document.Add(std::move(ParseHocr(kSideHeadingInAHangingIndent, "slides").front()));
+  {
+    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+    // In twips: the joined zone, a fifth narrower.
+    EXPECT_THAT(session.Do(Command(MI_ChangeZoneShape, session.Zone("Start")).Shape({{1512, 2347, 8824, 7080}})),
+                Each(RECERR::Ok));
+  }
+  const std::vector<std::string> texts = page.Texts();
+  ASSERT_THAT(texts, Contains(HasSubstr("COMMONS\t\tCommons, where"))) << page;
   const FormattedPage copy(document.AddEmptyPage());
   ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
   EXPECT_EQ(copy.Texts(), texts) << copy;

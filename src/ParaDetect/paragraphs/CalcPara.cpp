@@ -205,11 +205,15 @@ bool IsHangingTabReadAgain(const _LS_LETTER& letter) { return IsPlainSpace(lette
 
 // Puts a tab in front of the one at the position; false where the line takes none. A stored page formatted again keeps
 // the text it showed: the tab that an earlier run put in the line becomes a tab again, and a line that showed none gets
-// none. The stops that this run finds need not be those of the first: measured in the zone that the page stored, which
-// may be narrower than the area that the first run measured in, a tab that the first run read as a left one may read
-// as a right one. Put in anew, the tab would go in between the blank and the tab, one more blank with every run.
-bool PutHangingTab(NupaLTextLine& line, int32_t position) {
+// none, however the first stop measures now. The stops that this run finds need not be those of the run that stored
+// the page: measured in the zone that the page stored, which may be narrower than the area that the first run measured
+// in, a tab that the first run read as a left one may read as a right one, and an edit measures the area that it
+// makes in its zone, narrower than the column that this run lays the area out in. Put in anew, the tab would go in
+// between the blank and the tab, one more blank with every run; left a blank, it would part the line's words by a
+// blank that the page never showed.
+bool PutHangingTab(NupaLTextLine& line, int32_t position, bool stopBeyondHang) {
   if (!StoredPage::HoldsLine(line)) {
+    if (!stopBeyondHang) return false;
     InsertLetter(line, BareLetter(u'\t'), position);
     return true;
   }
@@ -223,11 +227,12 @@ void AddHangingIndentTab(NupaLPara& para) {
   NupaParaFormat& format = para.m_Format;
   if (!format.Has(L_PF_FIRSTLINEINDENT) || !format.Has(L_PF_TABS) || format.firstLineIndent >= 0) return;
   std::vector<_LS_TAB> stops(format.Tabs().begin(), format.Tabs().end());
-  if (stops.empty() || stops.front().position <= para.Box().left - format.firstLineIndent) return;
+  if (stops.empty()) return;
+  const bool stopBeyondHang = stops.front().position > para.Box().left - format.firstLineIndent;
 
   const TextLines lines = LinesOf(para);
   const std::optional<int32_t> position = FindTabInOverhang(lines);
-  if (!position || !PutHangingTab(*lines.front(), *position)) return;
+  if (!position || !PutHangingTab(*lines.front(), *position, stopBeyondHang)) return;
   stops.push_back({format.leftIndent, L_ALIGN_LEFT, stops.front().leadingChar});
   format.SetTabs(stops);
 }
