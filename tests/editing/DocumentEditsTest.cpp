@@ -368,6 +368,36 @@ TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsForma
   }
 }
 
+// Under the simple layout, which makes one paragraph of each zone and shows no list markers, a numbered list whose zone
+// an edit made larger: the edit lays the area out anew and its items show their markers. Formatted again, into another
+// page or in place, the page reads as a first run under the simple layout does, each marker as the text in front of
+// its item, and the run succeeds: a marker that the simple layout never shows is no marker that it failed to put back.
+TEST(DocumentEdits, UnderTheSimpleLayoutAListThatAnEditLaidOutReadsAsAFirstRunWhenFormattedAgain) {
+  const ScopedSetting simple("Formatter.pf.simplePF", "true");
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 2000}).Paragraph("Jobs for the autumn work day").Tight();
+  builder.Zone({1440, 2400, 10800, 3600})
+      .Paragraph("1. Clear the ditch along the north fence.\n2. Paint the tool shed and mend its door.");
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<std::string> firstRun = page.Texts();
+  ASSERT_THAT(firstRun,
+              ElementsAre("Jobs for the autumn work day",
+                          "1. Clear the ditch along the north fence. 2. Paint the tool shed and mend its door."));
+  {
+    EditSession session(document, page.Id());
+    const tagRECT zone = FindNodeById(session.Zone("1."), *session.Editor().m_physPage)->Box();
+    EXPECT_THAT(session.Do(Command(MI_ChangeZoneShape, session.Zone("1.")).Shape({Inflated(zone, -10, -10)})),
+                Each(RECERR::Ok));
+    ASSERT_THAT(page.Markers(), ElementsAre("1.", "2.")) << page;
+  }
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), firstRun) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), firstRun) << page;
+}
+
 // A running head of a page number and a section's title, in zones of their own a little apart in height, over the
 // first lines of the body.
 constexpr std::string_view kHeadOverABody = R"(<html><body>
