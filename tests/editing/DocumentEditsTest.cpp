@@ -368,6 +368,36 @@ TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsForma
   }
 }
 
+// Under the simple layout, which makes one paragraph of each zone and shows no list markers, a numbered list whose zone
+// an edit made larger: the edit lays the area out anew and its items show their markers. Formatted again, into another
+// page or in place, the page reads as a first run under the simple layout does, each marker as the text in front of
+// its item, and the run succeeds: a marker that the simple layout never shows is no marker that it failed to put back.
+TEST(DocumentEdits, UnderTheSimpleLayoutAListThatAnEditLaidOutReadsAsAFirstRunWhenFormattedAgain) {
+  const ScopedSetting simple("Formatter.pf.simplePF", "true");
+  PageBuilder builder;
+  builder.Zone({1440, 1440, 10800, 2000}).Paragraph("Jobs for the autumn work day").Tight();
+  builder.Zone({1440, 2400, 10800, 3600})
+      .Paragraph("1. Clear the ditch along the north fence.\n2. Paint the tool shed and mend its door.");
+  TestDocument document;
+  const FormattedPage page = document.Add(builder);
+  const std::vector<std::string> firstRun = page.Texts();
+  ASSERT_THAT(firstRun,
+              ElementsAre("Jobs for the autumn work day",
+                          "1. Clear the ditch along the north fence. 2. Paint the tool shed and mend its door."));
+  {
+    EditSession session(document, page.Id());
+    const tagRECT zone = FindNodeById(session.Zone("1."), *session.Editor().m_physPage)->Box();
+    EXPECT_THAT(session.Do(Command(MI_ChangeZoneShape, session.Zone("1.")).Shape({Inflated(zone, -10, -10)})),
+                Each(RECERR::Ok));
+    ASSERT_THAT(page.Markers(), ElementsAre("1.", "2.")) << page;
+  }
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), firstRun) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), firstRun) << page;
+}
+
 // A running head of a page number and a section's title, in zones of their own a little apart in height, over the
 // first lines of the body.
 constexpr std::string_view kHeadOverABody = R"(<html><body>
@@ -500,22 +530,47 @@ void ExpectToReadAsEditedWhenFormattedAgain(TestDocument& document, const Format
   EXPECT_EQ(page.Texts(), texts) << page;
 }
 
-// A picture whose lower edge runs through a line gives the text below it the line's letters that reach down over the
-// edge, which are most of the line, from its first words left of the picture to the hyphen of a word that goes on into
-// the next line; "hohe", clear of the picture, its ascenders beside it and its small letters below, goes whole with
-// them. That part of the line has its middle beside the picture. Formatted again, into another page or in place, the
-// page reads as the edit left it: that part stays in its paragraph, and the word reads whole.
-TEST(DocumentEdits, ALineThatAPicturesEdgeRunsThroughStaysInItsParagraphWhenThePageIsFormattedAgain) {
-  TestDocument document;
-  const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
-  {
-    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
-    // In twips, over "Salbei" and up to the third line's middle.
-    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}})), Each(RECERR::Ok));
+// An edit whose cut runs along a line gives each piece of the text the letters of the line that it holds, and each
+// piece is formatted from its own letters: the part of the line in one piece may have its middle beside it or outside
+// both, and reach into the other. A picture whose lower edge runs through the line gives the text below it most of the
+// line, from its first words left of the picture to the hyphen of a word that goes on into the next line; "hohe", clear
+// of the picture, its ascenders beside it and its small letters below, goes whole with them. A band cut out along the
+// line's lower part leaves its tall first letter above and the rest below, whose middle lies in the band and whose top
+// reaches into the piece above. Formatted again, into another page or in place, also under other page settings, the
+// page reads as the edit left it: the part below stays in its paragraph, and the word reads whole.
+TEST(DocumentEdits, ALineThatAnEditsCutRunsAlongStaysInItsParagraphWhenThePageIsFormattedAgain) {
+  struct Case {
+    std::string name;
+    QMVMessage edit;
+    std::string reads;  // right after the edit
+  };
+  const std::vector<Case> cases = {
+      // In twips, over "Salbei" and up to the third line's middle.
+      {"picture", Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1920}}),
+       "Wer nur unser warmer hohe nun am sonnigen Ga-len steht"},
+      {"band cut out", Command(MI_SubRect).Rect({940, 1870, 7220, 1930}), "nun am sonnigen Ga-len steht"},
+  };
+  for (const auto& [name, edit, reads] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(kLineAlongAnEdge, "garden").front()));
+    {
+      // A paragraph is one box, from its first line to its last: it reaches over the cut.
+      EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
+      EXPECT_THAT(session.Check(edit), Each(RECERR::Ok));
+    }
+    const std::vector<std::string> texts = page.Texts();
+    ASSERT_THAT(texts, Contains(HasSubstr(reads))) << page;
+    ExpectToReadAsEditedWhenFormattedAgain(document, page);
+    // Under other page settings the run lays the page out anew, and the line stays in its paragraph all the same.
+    UniquePageFormatter other;
+    {
+      const ScopedSetting setting("Formatter.pf.findBullets", "false");
+      other.reset(PageFormatter::Create(kGetSID()));
+    }
+    ASSERT_EQ(other->FormatPageInPlace(page.Id()), RECERR::Ok);
+    EXPECT_EQ(page.Texts(), texts) << page;
   }
-  const std::vector<std::string> texts = page.Texts();
-  ASSERT_THAT(texts, Contains(HasSubstr("Wer nur unser warmer hohe nun am sonnigen Ga-len steht"))) << page;
-  ExpectToReadAsEditedWhenFormattedAgain(document, page);
 }
 
 // The garden text with its third line askew: its first words stand low, the words right of where a picture will be
@@ -546,9 +601,10 @@ TEST(DocumentEdits, AnAskewLineAlongAPicturesEdgeReadsWholeWithItsBlanks) {
   TestDocument document;
   const FormattedPage page = document.Add(std::move(ParseHocr(AskewLine(), "askew").front()));
   {
-    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+    // A paragraph is one box, from its first line to its last: it reaches over the picture.
+    EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
     // In twips, over "Salbei" and down to the askew line's lower words.
-    EXPECT_THAT(session.Do(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1824}})), Each(RECERR::Ok));
+    EXPECT_THAT(session.Check(Command(MI_CreateNewGraphicZone).Shape({{2880, 1200, 4320, 1824}})), Each(RECERR::Ok));
   }
   const std::vector<std::string> texts = page.Texts();
   ASSERT_THAT(texts, Contains(AllOf(HasSubstr("Wer nur hier"), HasSubstr("heute Garten bluhen sieht.")))) << page;
