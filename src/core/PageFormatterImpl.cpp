@@ -33,6 +33,11 @@ constexpr uint32_t kLastProgressStep = 100;
 constexpr char kConstructionFailure[] = "Error in PageFormatterImpl::PageFormatterImpl!";
 constexpr char kTextLost[] = "The page would lose text";
 
+// Only a run that finds list markers can show again each marker that the page showed. The simple layout makes one
+// paragraph of each zone and finds no marker on any page: it reads each as the text in front of its item, as its first
+// run does, also where an edit, which lays out the area that it makes with paragraph detection, showed the marker.
+bool FindsListMarkers(const FormatterSettingImpl& settings) { return settings.m_findBullets && !settings.m_simplePF; }
+
 std::mutex g_liveFormattersLock;
 std::list<PageFormatterImpl*> g_liveFormatters;  // in the order of their making
 
@@ -203,7 +208,7 @@ RECERR PageFormatterImpl::FormatStorePage(LS_OBJID source, LS_OBJID target, bool
       kPageExportLog.Log(kTextLost);
       return RECERR::FormatterFailed;
     }
-    if (m_storedPage && m_settings->m_findBullets && !ShowsEveryStoredMarker(*header, *m_storedPage)) {
+    if (m_storedPage && FindsListMarkers(*m_settings) && !ShowsEveryStoredMarker(*header, *m_storedPage)) {
       return RECERR::FormatterFailed;
     }
 
