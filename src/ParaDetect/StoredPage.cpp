@@ -120,6 +120,10 @@ bool StoredPage::HoldsLine(const NupaLTextLine& line) { return line.stored.parag
 
 bool StoredPage::ShowedNoTab(const NupaLTextLine& line) { return HoldsLine(line) && !line.stored.showsTab; }
 
+bool StoredPage::ShowedTabAtEnd(const NupaLTextLine& line, int32_t position) {
+  return HoldsLine(line) && line.stored.endsInTab && position == line.m_letters.Count() - 1;
+}
+
 bool StoredPage::GoesOn(const NupaLTextLine& line, const NupaLTextLine& before) {
   return line.stored.paragraph >= 0 && !line.stored.startsParagraph &&
          line.stored.paragraph == before.stored.paragraphOfEnd;

@@ -109,6 +109,8 @@ class StoredPage {
   // Whether a stored paragraph holds the line and the page showed no tab in it: each of its blanks stays a blank,
   // however wide a gap it spans.
   static bool ShowedNoTab(const NupaLTextLine& line);
+  // Whether a stored paragraph holds the line and the page showed its letter at the position, its last, as a tab.
+  static bool ShowedTabAtEnd(const NupaLTextLine& line, int32_t position);
   // Whether the line goes on in the stored paragraph that holds the end of the line before it.
   static bool GoesOn(const NupaLTextLine& line, const NupaLTextLine& before);
   // Whether the page showed the second line's text right behind the first's, in one paragraph: a line set behind

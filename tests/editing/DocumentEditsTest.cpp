@@ -520,6 +520,16 @@ constexpr std::string_view kLineAlongAnEdge = R"(<html><body>
 </div>
 </div></body></html>)";
 
+// Formatted again, into another page and in place, the page reads as the edit left it.
+void ExpectToReadAsEditedWhenFormattedAgain(TestDocument& document, const FormattedPage& page) {
+  const std::vector<std::string> texts = page.Texts();
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
 // An edit whose cut runs along a line gives each piece of the text the letters of the line that it holds, and each
 // piece is formatted from its own letters: the part of the line in one piece may have its middle beside it or outside
 // both, and reach into the other. A picture whose lower edge runs through the line gives the text below it most of the
@@ -551,11 +561,7 @@ TEST(DocumentEdits, ALineThatAnEditsCutRunsAlongStaysInItsParagraphWhenThePageIs
     }
     const std::vector<std::string> texts = page.Texts();
     ASSERT_THAT(texts, Contains(HasSubstr(reads))) << page;
-    const FormattedPage copy(document.AddEmptyPage());
-    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-    EXPECT_EQ(copy.Texts(), texts) << copy;
-    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-    EXPECT_EQ(page.Texts(), texts) << page;
+    ExpectToReadAsEditedWhenFormattedAgain(document, page);
     // Under other page settings the run lays the page out anew, and the line stays in its paragraph all the same.
     UniquePageFormatter other;
     {
@@ -603,11 +609,7 @@ TEST(DocumentEdits, AnAskewLineAlongAPicturesEdgeReadsWholeWithItsBlanks) {
   const std::vector<std::string> texts = page.Texts();
   ASSERT_THAT(texts, Contains(AllOf(HasSubstr("Wer nur hier"), HasSubstr("heute Garten bluhen sieht.")))) << page;
   ASSERT_THAT(texts, Contains("neben Minze und Thymian.")) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
+  ExpectToReadAsEditedWhenFormattedAgain(document, page);
 }
 
 // A side heading set in the overhang of a paragraph with a hanging indent, its text behind a tab. Area joining makes
@@ -686,26 +688,103 @@ constexpr std::string_view kSideHeadingInAHangingIndent = R"(<html><body>
 </div>
 </div></body></html>)";
 
-// Made narrower, the zone is an area of its own width for the edit, which measures the tab behind "COMMONS" as a right
-// one ending at the line's end, beyond the hanging indent, and puts a second tab in front of it, to the indent.
-// Formatted again, the area is as wide as the column and the tab a left one at the indent: the page keeps the tab that
-// it showed, and does not read it as a blank that the page never had.
-TEST(DocumentEdits, ATabThatAnEditPutInAHangingIndentStaysATabWhenThePageIsFormattedAgain) {
-  TestDocument document;
-  const FormattedPage page = document.Add(std::move(ParseHocr(kSideHeadingInAHangingIndent, "slides").front()));
-  {
-    EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
-    // In twips: the joined zone, a fifth narrower.
-    EXPECT_THAT(session.Do(Command(MI_ChangeZoneShape, session.Zone("Start")).Shape({{1512, 2347, 8824, 7080}})),
-                Each(RECERR::Ok));
+// A column whose lines end on its right edge, one of them with a short word, "gleich", behind a wide gap.
+constexpr std::string_view kLineEndingAtAStop = R"(<html><body>
+<div class="ocr_page" title="bbox 0 0 1728 2646; scan_res 300 300">
+<div class="ocr_separator" title="bbox 499 350 789 402">
+</div>
+<div class="ocr_carea" title="bbox 112 436 1175 2318">
+<span class="ocr_line" title="bbox 122 770 1157 829; baseline 0 -13">
+<span class="ocrx_word" title="bbox 122 784 249 822; x_fsize 14">Landen</span>
+<span class="ocrx_word" title="bbox 273 775 499 829; x_fsize 14">einzufuhren.</span>
+<span class="ocrx_word" title="bbox 568 777 644 820; x_fsize 14">Auf</span>
+<span class="ocrx_word" title="bbox 664 776 782 818; x_fsize 14">seinem</span>
+<span class="ocrx_word" title="bbox 804 770 974 816; x_fsize 14">Lustschloß</span>
+<span class="ocrx_word" title="bbox 997 771 1157 815; x_fsize 14">Schwet-</span>
+</span>
+<span class="ocr_line" title="bbox 124 881 1160 941; baseline 0 -14">
+<span class="ocrx_word" title="bbox 124 906 195 933; x_fsize 14">war</span>
+<span class="ocrx_word" title="bbox 210 902 246 931; x_fsize 14">es</span>
+<span class="ocrx_word" title="bbox 265 890 451 941; x_fsize 14">geschehen,</span>
+<span class="ocrx_word" title="bbox 471 891 504 934; x_fsize 14">so</span>
+<span class="ocrx_word" title="bbox 520 890 633 926; x_fsize 14">wurde</span>
+<span class="ocrx_word" title="bbox 651 896 683 922; x_fsize 14">er</span>
+<span class="ocrx_word" title="bbox 702 884 764 922; x_fsize 14">mit</span>
+<span class="ocrx_word" title="bbox 782 881 905 922; x_fsize 14">Bitten</span>
+<span class="ocrx_word" title="bbox 925 882 1026 927; x_fsize 14">seiner</span>
+<span class="ocrx_word" title="bbox 1044 883 1160 919; x_fsize 14">Unter-</span>
+</span>
+<span class="ocr_line" title="bbox 221 1823 1172 1879; baseline 0 -9">
+<span class="ocrx_word" title="bbox 221 1835 311 1873; x_fsize 12">Nun</span>
+<span class="ocrx_word" title="bbox 333 1836 384 1877; x_fsize 12">fiel</span>
+<span class="ocrx_word" title="bbox 408 1833 524 1872; x_fsize 12">diesem</span>
+<span class="ocrx_word" title="bbox 547 1831 674 1879; x_fsize 12">grosem</span>
+<span class="ocrx_word" title="bbox 694 1823 946 1874; x_fsize 12">Reichsfursten</span>
+<span class="ocrx_word" title="bbox 967 1827 1046 1872; x_fsize 12">auch</span>
+<span class="ocrx_word" title="bbox 1066 1827 1172 1878; x_fsize 12">Chur-</span>
+</span>
+<span class="ocr_line" title="bbox 137 1882 1172 1934; baseline 0 -9">
+<span class="ocrx_word" title="bbox 137 1887 273 1927; x_fsize 12">Baiern</span>
+<span class="ocrx_word" title="bbox 298 1890 396 1934; x_fsize 12">durch</span>
+<span class="ocrx_word" title="bbox 421 1886 594 1930; x_fsize 12">Erbschaft</span>
+<span class="ocrx_word" title="bbox 615 1895 668 1928; x_fsize 12">zu.</span>
+<span class="ocrx_word" title="bbox 732 1882 856 1931; x_fsize 12">Daher</span>
+<span class="ocrx_word" title="bbox 883 1882 994 1928; x_fsize 12">dachte</span>
+<span class="ocrx_word" title="bbox 1018 1894 1051 1919; x_fsize 12">er</span>
+<span class="ocrx_word" title="bbox 1073 1882 1172 1930; x_fsize 12">gleich</span>
+</span>
+<span class="ocr_line" title="bbox 137 1935 1173 1987; baseline 0 -9">
+<span class="ocrx_word" title="bbox 137 1943 276 1986; x_fsize 12">darauf,</span>
+<span class="ocrx_word" title="bbox 308 1944 387 1987; x_fsize 12">auch</span>
+<span class="ocrx_word" title="bbox 408 1943 470 1984; x_fsize 12">sein</span>
+<span class="ocrx_word" title="bbox 489 1935 654 1985; x_fsize 12">Muncher</span>
+<span class="ocrx_word" title="bbox 669 1936 807 1983; x_fsize 12">Schloß</span>
+<span class="ocrx_word" title="bbox 828 1937 894 1973; x_fsize 12">und</span>
+<span class="ocrx_word" title="bbox 914 1938 976 1974; x_fsize 12">das</span>
+<span class="ocrx_word" title="bbox 987 1936 1173 1975; x_fsize 12">Sommer-</span>
+</span>
+</div>
+</div></body></html>)";
+
+// An edit formats the area that it makes alone, in the area's own zone; the page run lays the area out in its column,
+// and measures its tabs otherwise. Formatted again, the page keeps each tab that the edit put in and does not read it
+// as a blank that the page never showed:
+// - made narrower, the zone's tab behind "COMMONS" measures as a right one ending at the line's end, beyond the hanging
+//   indent, and the edit puts a second tab in front of it, to the indent; in the column it is a left one at the indent;
+// - a picture drawn over the column's middle leaves the text around it in pieces; in the piece beside the picture the
+//   lines' ends line up as a right stop, and "gleich", ending there too, gets the stop: the blank behind it becomes a
+//   tab, which the line's end follows.
+TEST(DocumentEdits, ATabThatAnEditPutInALineStaysATabWhenThePageIsFormattedAgain) {
+  const struct {
+    const char* name;
+    std::string_view page;
+    std::function<Command(const EditSession&)> edit;
+    const char* shown;
+  } cases[] = {
+      // In twips: the joined zone, a fifth narrower.
+      {"hanging indent", kSideHeadingInAHangingIndent,
+       [](const EditSession& s) {
+         return Command(MI_ChangeZoneShape, s.Zone("Start")).Shape({{1512, 2347, 8824, 7080}});
+       },
+       "COMMONS\t\tCommons, where"},
+      // In twips, the second quarter across and down of the column's zone.
+      {"right stop", kLineEndingAtAStop,
+       [](const EditSession&) {
+         return Command(MI_CreateNewGraphicZone).Shape({{1813, 4351, 3089, 6609}});
+       },
+       "Daher dachte er gleich\t darauf,"},
+  };
+  for (const auto& [name, text, edit, shown] : cases) {
+    SCOPED_TRACE(name);
+    TestDocument document;
+    const FormattedPage page = document.Add(std::move(ParseHocr(text, name).front()));
+    {
+      EditSession session(document, page.Id(), [](const std::string&, const std::string&) {});
+      EXPECT_THAT(session.Do(edit(session)), Each(RECERR::Ok));
+    }
+    ASSERT_THAT(page.Texts(), Contains(HasSubstr(shown))) << page;
+    ExpectToReadAsEditedWhenFormattedAgain(document, page);
   }
-  const std::vector<std::string> texts = page.Texts();
-  ASSERT_THAT(texts, Contains(HasSubstr("COMMONS\t\tCommons, where"))) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
 }
 
 // A host that has failures leave the call sees a run on a stored page break off with an exception. What that run

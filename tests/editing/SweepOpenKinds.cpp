@@ -90,6 +90,10 @@ const std::set<std::string> kOpenKinds = {
     // Found by this sweep with no mend under way yet: the model check on edited pages, and after formatting them.
     "edit: model check: Bad Margin",
     "edit: model check: Bad para range",
+    // Under the simple layout the page has no text direction of its own, which only layout detection gives it, and a
+    // multi-column that an edit makes of its areas, with its columns, has none either: each area, which keeps its
+    // zone's direction, stands in a column that shows none. Nothing is lost, and the store holds what the model does.
+    "edit: model check: Bad Text Direction",
     "edit: model check: Dosn't contains - PTable",
     "edit: model check: Dosn't contains - PZone",
     // A body area clipped to the line of a document footer or header keeps its picture whole, so the picture sticks

@@ -3,6 +3,7 @@
 // hyphen keeps its letters.
 
 #include "DocumentSweep.h"
+#include "dibrel/Settings.h"
 
 namespace sweep {
 
@@ -221,6 +222,13 @@ std::string Spelled(std::span<const std::string> words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
   return text;
+}
+
+// Under the simple layout, which makes one paragraph of each zone, a run finds no list item: a marker that an edit
+// made reads as text again, as on a first run under that layout.
+bool RunsLayOutSimply() {
+  const SettingKey* simple = kRecSettingGetHandle("Formatter.pf.simplePF");
+  return simple && kRecSettingGetUString(kGetSID(), simple) == u"true";
 }
 
 }  // namespace
@@ -462,7 +470,7 @@ void DocumentSweep::CheckWords(LS_OBJID page, const std::string& name) {
                              Excess(Counted(markersGone), surplus).empty() &&
                              Excess(surplus, Counted(markersGone)).empty();
   if (markersAsText) {
-    Find("markers read as text: " + call, name + ": " + Spelled(markersGone));
+    if (!(formatted && RunsLayOutSimply())) Find("markers read as text: " + call, name + ": " + Spelled(markersGone));
     TakeAway(markersGone, is);
   }
   // A run that finds a list item again, where an earlier step left its marker in its text as its first words,

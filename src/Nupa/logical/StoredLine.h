@@ -17,6 +17,7 @@ struct StoredLine {
     joined.endsInLineBreak = next.endsInLineBreak;
     joined.endsInSoftHyphen = next.endsInSoftHyphen;
     joined.showsTab = showsTab || next.showsTab;
+    joined.endsInTab = next.endsInTab;
     joined.showsBlankBehindSoftHyphen = next.showsBlankBehindSoftHyphen;
     return joined;
   }
@@ -45,6 +46,8 @@ struct StoredLine {
   bool endsInSoftHyphen = false;
   // Its letters hold a tab: the run that stored the page set a stop in it.
   bool showsTab = false;
+  // Its last letter is a tab: the run that stored the page set a stop at the line's last word.
+  bool endsInTab = false;
   // It ends in a soft hyphen with a blank behind it in its paragraph, which ends the line as well.
   bool showsBlankBehindSoftHyphen = false;
 };

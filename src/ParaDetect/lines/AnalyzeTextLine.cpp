@@ -211,6 +211,7 @@ class LineAnalysis {
       if (letter.charCode == u'\t') {
         letter.charCode = u' ';
         m_stretchHoldsTab = true;
+        m_lastTabAt = position - 1;
       }
       if (EndsLine(letter) || (position == count && FreesLetters())) {
         position = TakeInMarkMadeOfBlank(position);
@@ -322,6 +323,7 @@ class LineAnalysis {
     line.stored.endsInSoftHyphen = IsSoftHyphen(*lastShown) && !end.endsParagraphAtPlainHyphen;
     line.stored.showsBlankBehindSoftHyphen = ShowsBlankBehindSoftHyphen(low + static_cast<int32_t>(letters.size()));
     line.stored.showsTab = m_stretchHoldsTab;
+    line.stored.endsInTab = m_lastTabAt == low + static_cast<int32_t>(letters.size()) - 1;
   }
 
   // The stored paragraph in which the word that ends the stretch up to `end` goes on into the next line, if it does.
@@ -437,6 +439,7 @@ class LineAnalysis {
   // A tab stood among the letters of the stretch read so far, or in front of them, before the analysis made a blank of
   // it or skipped it.
   bool m_stretchHoldsTab = false;
+  int32_t m_lastTabAt = -1;  // where in the letters the analysis last made a blank of a tab
 };
 
 }  // namespace

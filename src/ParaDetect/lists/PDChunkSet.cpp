@@ -271,8 +271,12 @@ bool PDChunkSet::AdoptRightStop(NupaLTextLine& line, const Stops& model) const {
     if (wanted.alignment != L_ALIGN_RIGHT || std::any_of(stops.begin() + i, stops.end(), isThere)) continue;
     const std::optional<int32_t> end = FindWordEndAt(line.m_letters, m_areaLeft + wanted.position);
     if (!end) continue;
-    // A stored page formatted again showed a blank there, in a line that its tabs did not set: the blank stays.
-    if (line.m_letters.Holds(*end) && StoredPage::HoldsLine(line)) continue;
+    // A stored page formatted again showed a blank there, in a line that its tabs did not set: the blank stays. Where
+    // it showed a tab behind the line's last word, the tab is one again. An edit formats the area that it makes alone
+    // and may give the line that stop; laid out in its column, the line finds the stop again, and its blank, read back
+    // from the tab, would end the line as a blank that the page never showed.
+    const bool showedBlank = StoredPage::HoldsLine(line) && !StoredPage::ShowedTabAtEnd(line, *end);
+    if (line.m_letters.Holds(*end) && showedBlank) continue;
     if (line.m_letters.Holds(*end)) {
       line.m_letters[*end].charCode = u'\t';
       stops.insert(stops.begin() + i, wanted);
