@@ -297,23 +297,39 @@ TEST(FormatAgainHeaders, AHostThatWalksTheHeadersFormattingTheirPagesInPlaceReac
   }
 }
 
-// A marker that has no letters to show cannot be put back: the run fails and the page stays as it was.
-TEST(FormatAgainRefusal, AMarkerThatCannotBeSpelledLeavesThePageAsItWas) {
-  TestDocument document;
-  const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
-  const from_store::Paragraph item = page.Paragraph("Clear");
-  ASSERT_EQ(item.marker, "1.");
-  _LS_PARAGRAPHFORMAT format = item.format;
-  format.bullets.type = L_BULT_BULLET;
-  format.bullets.charCode = 0;
-  format.bullets.space = L_BULS_NONE;
-  ASSERT_EQ(L_LPSetParFormat(item.id, format), RECERR::Ok);
-  const LS_OBJID layer = page.LogicalPage();
-  const std::string text = page.Text();
+// A marker that the page showed and that does not come back as one fails the run, and the page stays as it was: one
+// that has no letters to show cannot be put back, and a list counted from 1001 is spelled back, "1001. Clear", where
+// line analysis reads no number of four digits as a marker, so the marker would read as its item's first word.
+TEST(FormatAgainRefusal, AMarkerThatDoesNotComeBackLeavesThePageAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void(_LS_BULLETS&)> change;
+  };
+  const Case cases[] = {
+      {"cannot be spelled",
+       [](_LS_BULLETS& bullets) {
+         bullets.type = L_BULT_BULLET;
+         bullets.charCode = 0;
+         bullets.space = L_BULS_NONE;
+       }},
+      {"read as text", [](_LS_BULLETS& bullets) { bullets.restart = 1001; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDocument document;
+    const FormattedPage page = document.Add(LoadHocrFile(SourceTree() / "samples/newsletter.hocr").at(0));
+    const from_store::Paragraph item = page.Paragraph("Clear");
+    ASSERT_EQ(item.marker, "1.");
+    _LS_PARAGRAPHFORMAT format = item.format;
+    c.change(format.bullets);
+    ASSERT_EQ(L_LPSetParFormat(item.id, format), RECERR::Ok);
+    const LS_OBJID layer = page.LogicalPage();
+    const std::string text = page.Text();
 
-  EXPECT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::FormatterFailed);
-  EXPECT_EQ(page.LogicalPage(), layer);
-  EXPECT_EQ(page.Text(), text);
+    EXPECT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::FormatterFailed);
+    EXPECT_EQ(page.LogicalPage(), layer);
+    EXPECT_EQ(page.Text(), text);
+  }
 }
 
 // Without its zones the page's letters find no area: every step succeeds, and the text would still be gone.

@@ -369,7 +369,7 @@ TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsForma
 }
 
 // Under the simple layout, which makes one paragraph of each zone and shows no list markers, a numbered list whose zone
-// an edit made larger: the edit lays the area out anew and its items show their markers. Formatted again, into another
+// an edit made smaller: the edit lays the area out anew and its items show their markers. Formatted again, into another
 // page or in place, the page reads as a first run under the simple layout does, each marker as the text in front of
 // its item, and the run succeeds: a marker that the simple layout never shows is no marker that it failed to put back.
 TEST(DocumentEdits, UnderTheSimpleLayoutAListThatAnEditLaidOutReadsAsAFirstRunWhenFormattedAgain) {
