@@ -77,6 +77,16 @@ std::vector<std::pair<int32_t, int32_t>> StoreFields(LS_OBJID paragraph) {
   return fields;
 }
 
+// Formatted again, into another page and in place, the page reads as the edit left it.
+void ExpectToReadAsEditedWhenFormattedAgain(TestDocument& document, const FormattedPage& page) {
+  const std::vector<std::string> texts = page.Texts();
+  const FormattedPage copy(document.AddEmptyPage());
+  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
+  EXPECT_EQ(copy.Texts(), texts) << copy;
+  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
+  EXPECT_EQ(page.Texts(), texts) << page;
+}
+
 // The layout objects at the top of the page, in their order.
 ObjIdList TopObjects(const EditSession& session) {
   constexpr NodeType kTopTypes[] = {NodeType::Area, NodeType::Column, NodeType::MultiColumn, NodeType::Frame,
@@ -359,12 +369,7 @@ TEST(DocumentEdits, ListItemsKeepTheirMarkersWhenAnEditElsewhereOnThePageIsForma
       EXPECT_THAT(session.Do(edit(session)), Each(RECERR::Ok));
       ASSERT_EQ(page.Markers(), markers) << page;
     }
-    const std::vector<std::string> texts = page.Texts();
-    const FormattedPage copy(document.AddEmptyPage());
-    ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-    EXPECT_EQ(copy.Texts(), texts) << copy;
-    ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-    EXPECT_EQ(page.Texts(), texts) << page;
+    ExpectToReadAsEditedWhenFormattedAgain(document, page);
   }
 }
 
@@ -457,13 +462,8 @@ TEST(DocumentEdits, ParagraphsSideBySideOnARowStayApartWhenAnEditElsewhereOnTheP
     EditSession session(document, page.Id(), nullptr, {"Dosn't contains - LPara"});
     EXPECT_THAT(session.Do(Command(MI_SubRect).Rect({3417, 3248, 7642, 3308})), Each(RECERR::Ok));
   }
-  const std::vector<std::string> texts = page.Texts();
-  ASSERT_THAT(texts, testing::IsSupersetOf({"26", "II. Abschnitt."})) << page;
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
+  ASSERT_THAT(page.Texts(), testing::IsSupersetOf({"26", "II. Abschnitt."})) << page;
+  ExpectToReadAsEditedWhenFormattedAgain(document, page);
 }
 
 // A garden text, the third line of which a picture's lower edge will run through: the line's first words reach high,
@@ -519,16 +519,6 @@ constexpr std::string_view kLineAlongAnEdge = R"(<html><body>
 </span>
 </div>
 </div></body></html>)";
-
-// Formatted again, into another page and in place, the page reads as the edit left it.
-void ExpectToReadAsEditedWhenFormattedAgain(TestDocument& document, const FormattedPage& page) {
-  const std::vector<std::string> texts = page.Texts();
-  const FormattedPage copy(document.AddEmptyPage());
-  ASSERT_EQ(document.Formatter().FormatPage(page.Id(), copy.Id()), RECERR::Ok);
-  EXPECT_EQ(copy.Texts(), texts) << copy;
-  ASSERT_EQ(document.Formatter().FormatPageInPlace(page.Id()), RECERR::Ok);
-  EXPECT_EQ(page.Texts(), texts) << page;
-}
 
 // An edit whose cut runs along a line gives each piece of the text the letters of the line that it holds, and each
 // piece is formatted from its own letters: the part of the line in one piece may have its middle beside it or outside
